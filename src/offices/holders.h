@@ -1,0 +1,61 @@
+// Who holds which office or title. The index is rebuilt from the living on every tick; in between it follows only
+// changes of `job` made through `changejob`, so a holder may have died or been displaced since.
+#pragma once
+
+#include "base/ints.h"
+#include "base/ordered.h"
+
+namespace dns {
+
+/// The holders of a code, in order; empty for a code nobody holds. Copy it before recording anything while walking.
+const OrderedSet<int>& jobp(int job);
+
+/// A copy of the holders of a code, in order, safe to walk while offices change.
+Ints holdersOf(int job);
+
+/// Enters a person among the holders of a code.
+void addHolder(int job, int id);
+
+/// Takes a person out of the holders of a code.
+void removeHolder(int job, int id);
+
+/// Empties every holder set.
+void clearHolders();
+
+/// Rebuilds every holder set from the player and the living.
+void cjobnum();
+
+/// The ruler, or -1 while the throne is empty.
+int kingid();
+
+/// Whether the office has a holder.
+bool jobcontain(int job);
+
+/// How many hold the office.
+int jobpcount(int job);
+
+/// With `isfrist` the first holder who is alive and present; without, the last holder, living or not; else -1.
+int rejobp(int job, bool isfrist = true);
+
+/// The first holder, living or not, or -1.
+int firstHolder(int job);
+
+/// A holder drawn at random, or -1.
+int randomjobp(int job);
+
+/// The living members of a department (1..12), a province or army (its block code), or 17, the two court artists.
+Ints getdepart(int jobt);
+
+/// The living head of a department, a province or an army, or -1.
+int getjobtboss(int jobt);
+
+/// The holders of the ministers' offices in the capital.
+Ints getallminister();
+
+/// The senior officials of a department; `withgov` adds those of the three central ones. `h` has no effect.
+Ints rejobtp(int jobt, bool h, bool withgov);
+
+/// The senior officials of the three central departments.
+Ints rejobtp0();
+
+} // namespace dns

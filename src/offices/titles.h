@@ -1,0 +1,27 @@
+// Title codes and their words. A record keeps the title each person bore at the time as one number: a plain office
+// code; a named title (office * 10000 + first word * 100 + second word); or, for someone known only through a
+// relative, 10000 + 10 * the relative's title + a digit for the relation.
+#pragma once
+
+#include <string>
+
+class person;
+
+namespace dns {
+
+/// The title code of a person's highest office or title.
+int jobtoi(const person& p0, bool ispast = false);
+
+/// The title code that the office or title `job` has when `p0` bears it.
+int jobtoi0(int job, const person& p0, bool ispast = false);
+
+/// The words for an office code or a named title; empty for a plain code that has none.
+std::string rejobs(int job);
+
+/// The words for an office code, with the two title words given.
+std::string reinfojobs(int job, int hjob0, int hjob1);
+
+/// The words for any title code. `sex` has no effect.
+std::string rejobints(int job, int sex = 3);
+
+} // namespace dns
