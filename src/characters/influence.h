@@ -1,0 +1,26 @@
+// Influence: what a character's offices are worth, plus a share of what their supporters are worth, scaled by
+// prestige. It ranks the mightiest officials (`dns::powerp`) and tells who has grown too mighty for the throne.
+#pragma once
+
+class person;
+
+/// Recomputes what the four offices are worth (`_jobeff`) and the character's weight as a supporter (`_jobeff1`).
+void resetjobeff(person& p);
+/// The offices' worth plus a commander's share of the army.
+double jobeffwitharmy(const person& p);
+/// Recomputes and returns the influence `eff`, from the office values as last computed.
+int reseteff(person& p);
+/// Over-mighty: one of the two mightiest officials, outweighing the ruler and not devoted to him.
+bool bahu(const person& p);
+/// The character, a close relative, mentor or pupil is one of the three mightiest and outweighs the ruler.
+bool isbahufami(const person& p);
+/// The father, the partner or a child is among the mightiest officials.
+bool ispowerpfami0(const person& p);
+/// As `ispowerpfami0`, also counting the father's father and the sons' children.
+bool ispowerpfami(const person& p);
+/// The most influential of father, partner and children among the mightiest officials; -1 for none.
+int getpowerpfami0(const person& p);
+/// The mightiest official of the character's male line; -1 for none.
+int getpowerpfami(const person& p);
+/// That official's position in `dns::powerp`; -1 for none.
+int getpowerpfamiindex(const person& p);

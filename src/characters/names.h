@@ -1,0 +1,17 @@
+// What a character of either life is called, and the arithmetic of skills.
+#pragma once
+
+#include <string>
+
+namespace dns {
+
+/// Family name and given name; empty when that life has no such character.
+std::string rename(int id, bool ispast = false);
+/// The family name alone.
+std::string renamel(int id, bool ispast = false);
+/// The level, 0 to 10 in hundredths, that a skill value stands for.
+float skill0(int exp);
+/// What practising skill `t` by `add` brings character `id`, after their talents; at least 1.
+int relearnadd(int id, int t, int add);
+
+} // namespace dns

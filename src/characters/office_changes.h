@@ -1,0 +1,33 @@
+// The mechanics of gaining and losing an office or rank: moving to the post's place, keeping the holder sets right,
+// and the titles that pass through marriage and birth. Who deserves which office is decided in offices/.
+#pragma once
+
+class person;
+
+/// What `changejob` takes in place of an office code.
+namespace JobChange {
+inline constexpr int demote = 0; ///< down to the honorary rank of the same level
+inline constexpr int keep = -1; ///< only bring the holder sets up to date
+inline constexpr int remove = -2; ///< no office at all
+} // namespace JobChange
+
+/// Whom `lostjob` blames, in place of a person id.
+namespace Blame {
+inline constexpr int ruler = -1;
+inline constexpr int nobody = -2;
+} // namespace Blame
+
+/// Gives office `j` (or a `JobChange`), moves the character to its place and displaces a holder too many.
+void changejob(person& p, int j, int eventnum);
+/// Dismisses the character, who loses the office's prestige in loyalty toward `npcid` (or a `Blame`).
+void lostjob(person& p, int npcid);
+/// Recomputes the title held through the spouse; true when it changed. `onedit` makes no difference.
+bool setmjob(person& p, bool onedit = false, bool ispast = false);
+/// Gives a child the rank it takes from its parents.
+void setchildpjob(person& p);
+/// The heir of a great house takes over his father's title; his wife, mother and children follow.
+void changepjob11(person& p);
+/// Enrols a boy in the school that his family's rank entitles him to, if any.
+void setstudent(person& p);
+/// The heir down the eldest son's line of `tid`; -1 for none.
+int findking1(int tid);
