@@ -2,13 +2,7 @@
 // faces they get.
 #pragma once
 
-/// Where a new character comes from.
-namespace Nation {
-inline constexpr int home = 0;
-inline constexpr int firstRealm = 8;
-inline constexpr int secondRealm = 9;
-inline constexpr int thirdRealm = 11;
-} // namespace Nation
+#include "state/vocabulary/places.h"
 
 namespace dns {
 
