@@ -1,0 +1,41 @@
+// Life at home: health, kin, mentors and moving house.
+#pragma once
+
+namespace Event {
+
+constexpr int markedByIllness = 360; ///< A long illness leaves its mark. (titled patient, 0 scarred / 1 lamed, physician)
+constexpr int diesOfLongIllness = 381; ///< Dies worn out by a long illness. (titled patient, manner)
+constexpr int illAfterMiscarriage = 393; ///< Falls ill after losing a pregnancy. (titled mother, physician)
+constexpr int diesAfterMiscarriage = 394; ///< Dies after losing a pregnancy. (titled mother, physician)
+constexpr int miscarriesFromWeakness = 395; ///< Loses a pregnancy through ill health. (titled mother, physician, 0 sick / 1 frail)
+constexpr int diesOfShame = 589; ///< Does not survive the shame of a sentence. (person)
+constexpr int murdered = 594; ///< Is killed by a plot. (titled victim, titled killer, means, plotter)
+constexpr int recoversFromIllness = 844; ///< Recovers from an illness. (titled patient)
+constexpr int movesToJoinKin = 493; ///< Moves to join a spouse or parent. (titled person, place, relative, relation)
+constexpr int followsToPlace = 494; ///< Moves to be near a beloved or a master. (titled person, titled followed, place)
+constexpr int setsOutOnJourney = 495; ///< Travels to another place. (titled person, place)
+constexpr int movesWithHousehold = 496; ///< Moves with the head of the household. (titled person, titled head, tie, place)
+constexpr int kindToStepchild = 544; ///< Is kind to a stepchild. (titled step-parent, stepchild, stepchild is still wary)
+constexpr int mistreatsStepchild = 546; ///< Mistreats a stepchild. (titled step-parent, stepchild)
+constexpr int relativeTakesRivalsSide = 659; ///< A relative is turned against someone by a sibling. (slighted, relation, relative, sibling)
+constexpr int envyOfFavouredSibling = 660; ///< Resents a relative's preference for a sibling. (envious, sibling, relation, relative)
+constexpr int siblingsSquabble = 661; ///< Squabbles with a sibling or cousin. (titled person, relation, sibling, cause)
+constexpr int elderNursesSick = 668; ///< An elder nurses a sick younger relative. (elder, relation, younger, dear to the player)
+constexpr int elderGuidesYounger = 669; ///< An elder gives a younger relative guidance. (elder, relation, younger)
+constexpr int elderMakesKeepsake = 670; ///< An elder makes something for a younger relative. (elder, relation, younger, keepsake)
+constexpr int elderScolds = 671; ///< An elder scolds a younger relative. (elder, relation, younger, answers back)
+constexpr int seesLostParentInChild = 673; ///< An old admirer of a lost parent takes an interest in the child. (titled admirer, titled child, parent)
+constexpr int inLawWantsHeir = 800; ///< A parent-in-law reproaches a childless wife. (titled wife, relation, in-law)
+constexpr int attendsInLaw = 801; ///< A wife waits on a parent-in-law. (titled wife, relation, in-law, goes badly)
+constexpr int defiesParent = 809; ///< Defies a parent. (titled child, parent)
+constexpr int taunted = 810; ///< Is taunted by a better-placed sibling or cousin. (titled victim, relation, taunter, 0 blemish / 1 meekness / 2 orphan)
+constexpr int takenAsFellowPupil = 382; ///< Becomes a fellow pupil under another's mentor. (titled sponsor, titled companion, titled pupil)
+constexpr int firstServantGiven = 432; ///< The player is given a devoted servant. (titled giver, titled servant, titled master)
+constexpr int firstTutorEngaged = 462; ///< The player is given a tutor. (titled sponsor, titled tutor, titled pupil, skill, day)
+constexpr int passesOnMastery = 693; ///< A mentor hands the secrets of the art to the best apprentice. (titled mentor, apprentice)
+constexpr int praisesBestApprentice = 695; ///< A mentor praises the best apprentice. (mentor, apprentice)
+constexpr int giftForMentor = 734; ///< Gives the mentor a gift. (titled apprentice, item, mentor)
+constexpr int plansFeastForApprentice = 748; ///< A mentor plans a gathering to present the best apprentice. (titled mentor, apprentice, slot)
+constexpr int castsOffApprentice = 878; ///< A mentor casts off an apprentice. (titled mentor, titled apprentice)
+
+} // namespace Event

@@ -1,0 +1,81 @@
+// Notices of the player's days about the palace and the capital. The player is not among the arguments.
+#pragma once
+
+namespace Event {
+
+constexpr int seenWithCompanion = 3300; ///< Someone is seen with a companion. (titled person, titled companion)
+constexpr int comesUponPair = 3301; ///< The player comes upon two people together. (place, titled person, titled other, jealous)
+constexpr int rulerSeeksColdPlayer = 3302; ///< The ruler seeks the favour of a player who dislikes him. (titled ruler, scene)
+constexpr int snubsRuler = 3303; ///< The player slights the ruler. (titled ruler, scene)
+constexpr int attendsDowager = 3304; ///< The player waits on the dowager. (titled dowager, scene)
+constexpr int rulerShowsFondness = 3305; ///< The ruler shows his fondness for the player. (titled ruler, scene)
+constexpr int greetsRulerAtCourt = 3306; ///< The player meets the ruler at his work. (titled ruler)
+constexpr int quietCallOnDowager = 3307; ///< A quiet call at the dowager's palace. (titled dowager)
+constexpr int noticesDowagersAttendant = 3308; ///< The player notices one of the dowager's attendants. (titled attendant)
+constexpr int dowagersServantAttends = 3309; ///< A servant of the dowager waits on the player. (titled servant, scene)
+constexpr int bulliesDowagersServant = 3310; ///< The player is hard on a servant of the dowager. (titled servant, scene)
+constexpr int kindToServant = 3311; ///< The player is kind to a servant. (titled servant, scene)
+constexpr int friendIntroducesFriend = 3312; ///< A friend introduces someone to the player. (place, titled friend, titled stranger)
+constexpr int idleAtCourt = 3313; ///< The player spends the time at court alone. (0 rules / 1 looks on)
+constexpr int rulerCourtsPlayer = 3314; ///< The ruler courts the player. (titled ruler; couple: ruler and player) [adults]
+constexpr int keepsRulerCompany = 3315; ///< The player keeps the ruler company. (titled ruler, scene)
+constexpr int healsAcquaintance = 3316; ///< The player heals someone met on the way. (titled patient, physician or -1)
+constexpr int admirerLamentsMatch = 3317; ///< An admirer laments the player's match. (titled admirer, temper, is a lover; couple: admirer and player) [adults]
+constexpr int harassesOfficial = 3318; ///< The player makes trouble for an official. (titled official, scene)
+constexpr int bulliesLowborn = 3319; ///< The player bullies someone of low status. (titled victim, scene)
+constexpr int admirerLingers = 3320; ///< An admirer lingers near the player. (titled admirer, scene; couple: admirer and player) [adults]
+constexpr int admirerMeetsRival = 3321; ///< An admirer crosses a rival for the player's love. (titled admirer, titled rival, scene; couple: admirer and player) [adults]
+constexpr int entertainerCharmsPlayer = 3322; ///< An entertainer in love performs for the player alone. (titled entertainer, scene; couple: entertainer and player) [adults]
+constexpr int slightsConsort = 3323; ///< The player slights a consort. (titled consort, scene)
+constexpr int spitesAcquaintance = 3324; ///< The player spites someone disliked, at a price. (titled victim, scene)
+constexpr int monasticIsTroubled = 3325; ///< Someone in religious life is troubled by love of the player. (titled admirer, scene; couple: admirer and player) [adults]
+constexpr int strollsWithAdmirer = 3326; ///< An admirer shares the player's outing. (titled admirer, scene; couple: admirer and player) [adults]
+constexpr int protectorsEvening = 3327; ///< The player's protector stays on in the evening. (titled protector; couple: protector and player) [adults]
+constexpr int insultedOnOuting = 3328; ///< Someone hostile insults the player. (titled enemy, scene)
+constexpr int defendedFromInsult = 3329; ///< A friend answers an insult to the player. (titled enemy, titled friend, scene)
+constexpr int receivesLoveToken = 3330; ///< An admirer gives the player a token. (titled admirer, token; couple: admirer and player) [adults]
+constexpr int stewardReports = 3331; ///< The steward waits on the player. (office, steward, favour)
+constexpr int entertainerPerformsForPlayer = 3332; ///< Someone of the music house shows the player their art. (titled performer, art)
+constexpr int devotedFriendAttends = 3333; ///< A devoted friend does the player a service. (titled friend, scene)
+constexpr int talksWithTrader = 3334; ///< The player talks with a trader. (office, trader, scene)
+constexpr int talksWithMonastic = 3335; ///< The player talks with a monk or nun. (office, person, scene)
+constexpr int exchangesCourtesies = 3336; ///< The player exchanges courtesies with someone. (titled person, scene)
+constexpr int aloneInInnerPalace = 3337; ///< The player walks the inner palace alone. (scene)
+constexpr int shunsProtector = 3338; ///< The player keeps the protector at a distance. (titled protector)
+constexpr int impressesProtector = 3339; ///< The player's learning impresses the protector. (titled protector, scene)
+constexpr int callsOnProtector = 3340; ///< The player calls on the protector. (titled protector, scene)
+constexpr int aloneInTown = 3341; ///< The player goes about the town alone. (scene)
+constexpr int aloneAtMusicHouse = 3342; ///< The player listens at the music house alone. (scene)
+constexpr int musicHouseHeadWelcomes = 3343; ///< The head of the music house receives the player. (titled head, scene)
+constexpr int aloneAtWineHouse = 3344; ///< The player passes the time alone at the wine house. (scene)
+constexpr int tavernKeeperWelcomes = 3345; ///< The keeper of the wine house receives the player. (titled keeper, scene)
+constexpr int aloneAtTemple = 3346; ///< The player visits the temple alone. (scene)
+constexpr int abbotWelcomes = 3347; ///< The head of the temple receives the player. (titled abbot, scene)
+constexpr int curioDealerWelcomes = 3348; ///< The keeper of the treasure shop receives the player. (titled keeper, scene)
+constexpr int comfortsSickAcquaintance = 3349; ///< The player asks after someone sick. (titled patient, -1)
+constexpr int admirerIntroducesSelf = 3353; ///< Someone long devoted greets the player for the first time. (titled person)
+constexpr int protectorGivesToken = 3356; ///< The protector entrusts the player with a token of command. (office, protector)
+constexpr int elderFavoursPlayer = 3357; ///< An elder of the palace shows the player favour. (office, elder, scene)
+constexpr int companionsEvening = 3366; ///< A companion of the player's house stays on in the evening. (titled companion, temper; couple: companion and player) [adults]
+constexpr int curioDealerTakesNotice = 3375; ///< The keeper of the treasure shop takes notice of the player. (titled keeper)
+constexpr int aloneAtTreasureShop = 3376; ///< The player browses at the treasure shop alone. (0)
+constexpr int tavernKeeperTakesNotice = 3377; ///< The keeper of the wine house takes notice of the player. (titled keeper)
+constexpr int meetsOnOuting = 3378; ///< The player meets someone on an outing. (place, titled person)
+constexpr int tutorsRuler = 3384; ///< The player teaches the ruler. (titled ruler, skill)
+constexpr int warnedAgainstFavourite = 3392; ///< Someone warns the player against a favourite. (titled warner, titled favourite)
+constexpr int informantBaresHeart = 3393; ///< The informant's heart is laid bare to the player. (titled informant; couple: informant and player) [adults]
+constexpr int seenWithBeloved = 3396; ///< A spouse or admirer sees the player with the beloved. (titled onlooker, titled beloved, 0 spouse / 1 admirer; couple: beloved and player) [adults]
+constexpr int playerReachesOut = 3400; ///< The player reaches out to someone. (titled person)
+constexpr int admirerShowsArt = 3404; ///< An admirer puts their best art at the player's service. (titled admirer, skill; couple: admirer and player) [adults]
+constexpr int tenderMomentWithAttendant = 3405; ///< A tender moment with the player's beloved attendant. (beloved; couple: beloved and player) [adults]
+constexpr int outingEndsTenderly = 3408; ///< An outing with an admirer ends tenderly. (admirer; couple: admirer and player) [adults]
+constexpr int musicHouseHeadTakesNotice = 3410; ///< The head of the music house takes notice of the player. (office, head)
+constexpr int frailRivalFaints = 3412; ///< A frail admirer is overcome in a quarrel over the player. (frail admirer, rival; couple: frail admirer and player) [adults]
+constexpr int resentfulServantsEvening = 3418; ///< A servant torn between love and resentment stays on in the evening. (titled servant, temper; couple: servant and player) [adults]
+constexpr int recallsOldRescue = 3419; ///< The player hears of an old debt of gratitude. (titled person)
+constexpr int givesEntertainerAway = 3424; ///< The player passes an entertainer to another's household. (office, entertainer, titled new master; couple: entertainer and new master) [adults]
+constexpr int curesOnVisit = 3427; ///< The player cures someone on a visit. (titled patient)
+constexpr int friendTendsSickPlayer = 3428; ///< Someone looks after the sick player. (titled visitor)
+constexpr int formerPartnerLamentsMatch = 3430; ///< A former partner laments the player's new match. (titled former partner, temper, new partner; couple: former partner and player) [adults]
+
+} // namespace Event
