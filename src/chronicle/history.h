@@ -1,0 +1,15 @@
+// The chronicle in words. A record is only numbers; its text is put together when a screen shows it, from the
+// composition of its type (data/chronicle/) and the texts of the current language.
+#pragma once
+
+#include <span>
+
+#include "state/segments.h"
+
+namespace history {
+
+/// The text of a history record [slot, place, parent, type, arguments...], which belongs to the past life when
+/// `ispast`. Empty when the record has no text: its type has none, or something it names is missing.
+Segments re(std::span<const int> record, bool ispast = false);
+
+} // namespace history
