@@ -10,8 +10,8 @@ constexpr int itemOffer = 9993; ///< A merchant's item is for sale. (item, price
 constexpr int partyAnnouncement = 9994; ///< A party is announced. (party kind, titled presider)
 constexpr int dateInvitation = 9995; ///< An invitation to an outing. (outing, inviter, party details)
 constexpr int partyInvitation = 9996; ///< An invitation to a party. (party key, party kind, its persons)
-constexpr int blankMonthRow = 9997; ///< Stands in a chronicle page for a month without records to show (text noevent2).
-constexpr int emptyMonthRow = 9998; ///< Stands in a chronicle page for a month without records to show (text noevent1).
-constexpr int quietMonthRow = 9999; ///< Stands in a chronicle page for a month without records to show (text noevent).
+constexpr int notInThatLifeRow = 9997; ///< Fills the chronicle page of someone who does not exist in that life.
+constexpr int noRecordsRow = 9998; ///< Fills the chronicle page of someone without any record.
+constexpr int quietMonthRow = 9999; ///< Fills a chronicle page for a month in which nothing happened.
 
 } // namespace Event
