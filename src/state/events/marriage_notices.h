@@ -3,7 +3,7 @@
 
 namespace Event {
 
-constexpr int partnerLearnsOfAffair = 3040; ///< Someone's partner learns of their affair. (person, partner, lover or -1, kind of affair, reaction; couple: person and partner) [adults]
+constexpr int partnerTakesAffairBadly = 3040; ///< Someone's partner learns of their affair. (person, partner, lover or -1, kind of affair, reaction; couple: person and partner) [adults]
 constexpr int regretsBrokenBetrothal = 3061; ///< Regrets a broken betrothal. (person)
 constexpr int regretsDivorce = 3062; ///< Regrets a divorce. (person)
 constexpr int weddingWaitsForMourning = 3066; ///< A death in the family puts a wedding off. (titled mourner, relation, titled partner, new slot)
