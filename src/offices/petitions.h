@@ -3,10 +3,11 @@
 #pragma once
 
 #include "base/ints.h"
+#include "state/vocabulary/justice.h"
 
 /// The cells of a petition and of a case. A petition ends with `truth` or with `third`.
 namespace CaseCell {
-inline constexpr int kind = 0; ///< in a petition: 0 a matter of the officials, 1 of the inner palace
+inline constexpr int kind = 0; ///< in a petition: its `PetitionKind`
 inline constexpr int countdown = 0; ///< in an open case: slots until the judgment
 inline constexpr int verdict = 0; ///< in a judged case: its kind, plus 2 when found guilty
 inline constexpr int origin = 1; ///< the record that gave rise to it
@@ -15,20 +16,8 @@ inline constexpr int accuser = 3; ///< 0 for none
 inline constexpr int accused = 4; ///< who is charged
 inline constexpr int truth = 5; ///< 1 when the charge is true
 inline constexpr int third = 6; ///< the victim, 0 for none
-inline constexpr int court = 7; ///< the law office that hears the case
+inline constexpr int court = 7; ///< the `LawCourt` that hears the case
 } // namespace CaseCell
-
-/// The two lists of cases.
-namespace CaseKind {
-inline constexpr int officials = 0; ///< everyone outside the inner palace
-inline constexpr int innerPalace = 1; ///< the ruler's consorts
-} // namespace CaseKind
-
-/// The two courts, as a case stores them.
-namespace LawOffice {
-inline constexpr int ministryOfJustice = 7; ///< the usual court
-inline constexpr int highCourt = 12; ///< the second court
-} // namespace LawOffice
 
 namespace dns {
 
