@@ -1,0 +1,13 @@
+// The evaluation of pending events: offers, invitations and the past life's foreknowledge. Each tick it asks whether
+// an entry can still happen, and on its date it records the outcome.
+#pragma once
+
+#include "base/ints.h"
+
+namespace calhistory {
+
+/// Evaluates the pending record `list0` and writes its state. `id` is its key in `dns::prehis`, or -1 for a record
+/// that is not stored.
+void re(Ints& list0, int id);
+
+} // namespace calhistory
