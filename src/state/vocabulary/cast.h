@@ -27,8 +27,8 @@ constexpr int hiddenSon = 1459; ///< The commander's unacknowledged son
 constexpr int tutor = 92; ///< The grand tutor, the commander's ally
 constexpr int firstElder = 53; ///< A senior official, the first of two to die
 constexpr int secondElder = 69; ///< A senior official, the second of two to die
-constexpr int chessMaster = 546; ///< A Hanlin attendant who teaches the player
-constexpr int paintingMaster = 612; ///< A Hanlin attendant who teaches the player
+constexpr int zitherMaster = 546; ///< The Hanlin master of the zither
+constexpr int danceMaster = 612; ///< The Hanlin master of dance
 constexpr int firstGrandee = 100; ///< A grandee of the court
 constexpr int secondGrandee = 462; ///< Another grandee of the court
 

@@ -56,8 +56,8 @@ constexpr int steward = 193; ///< Steward of the player's household
 constexpr int householdAide = 194; ///< The last office of the imperial household
 constexpr int regent = 196; ///< Stands above the law; the protector's office
 constexpr int hanlinScholar = 197; ///< Scholar of the Hanlin Academy
-constexpr int hanlinChessAttendant = 198; ///< Hanlin attendant in an art
-constexpr int hanlinPaintingAttendant = 199; ///< Hanlin attendant in another art
+constexpr int hanlinZitherMaster = 198; ///< Teaches music at the Hanlin Academy
+constexpr int hanlinDanceMaster = 199; ///< Teaches dance at the Hanlin Academy
 
 // The provinces: a post is 100 x province + one of these
 constexpr int governor = 200; ///< Head of a province
