@@ -1,0 +1,53 @@
+// Time is a count of slots from 1: three to a day, 1095 to a year, no leap years.
+#pragma once
+
+#include <array>
+#include <string>
+
+constexpr int slotsPerDay = 3;
+constexpr int slotsPerYear = 365 * slotsPerDay;
+
+/// The parts of a day, as `dns::etime` holds them.
+namespace DayPart {
+constexpr int morning = 1, noon = 2, evening = 0;
+}
+
+namespace dns {
+
+constexpr std::array montime = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The date of the current slot, as `refreshDate` last worked it out.
+inline int eyear = 1, emon = 0, eday = 0, etime = 0;
+inline int eday10_0 = 0; ///< The ten-day period of the month.
+inline int eday10_1 = 0; ///< The day within that period.
+
+/// The current slot.
+int time();
+/// Sets the slot and redraws the clock; the date fields stay as they are.
+void setTime(int slot);
+/// Works the date fields out from the current slot.
+void refreshDate();
+
+/// A date gate of the storylines: whether month `m` of game year `y` - 2 has come.
+inline bool aftertime(int y, int m) { return eyear > y - 2 || (eyear == y - 2 && emon >= m); }
+
+int getyearnum(int t);
+int getmonthnum(int t);
+int getdaynum(int t);
+/// The `DayPart` of a slot.
+inline int gettimenum(int t) { return t % slotsPerDay; }
+/// The first and last slot of a month. The very first month also holds slot 0, the time before the game.
+std::array<int, 2> gettimestartandend(int year, int mon);
+
+/// A numeral as the language writes it in running text; empty below 1.
+std::string renum(int n);
+/// A game year with its era's name, ending in a blank.
+std::string getyearfromnum(int year);
+/// The same for the year of a slot.
+std::string getyear(int t);
+/// The title of a month's page.
+std::string getmonthfromnum(int m);
+/// The date of a slot; `withtime` adds the part of day and then `withblank` a blank; `isnum` asks for digits.
+std::string gettimes(int t, bool withtime, bool withblank, bool isnum);
+
+} // namespace dns

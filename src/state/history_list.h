@@ -1,0 +1,42 @@
+// The chronicle of a life: every record in the order of its recording, packed into one list.
+// A record is [slot, place, parent record or -1, event type, arguments...]; its number is its position.
+#pragma once
+
+#include "base/ints.h"
+
+/// The cells of a history record.
+namespace RecordCell {
+constexpr int time = 0, place = 1, parent = 2, type = 3, firstArgument = 4;
+}
+
+/// Who may read a record.
+namespace Readable {
+constexpr int known = 0; ///< The player.
+constexpr int concealed = 1; ///< Nobody: a shrewder mind hid it.
+constexpr int informantOnly = 2; ///< The informant, until he shares what he knows.
+} // namespace Readable
+
+class myhislist {
+public:
+    Ints content; ///< All records, one after another.
+    Ints index; ///< Where each starts.
+    Ints readable; ///< The `Readable` code of each.
+    int saveindex = 0; ///< How many records the save files hold.
+
+    /// Appends a record and returns its number.
+    int Add(IntSpan temp, int readnum);
+    /// A copy of a record; empty when there is none.
+    Ints operator[](int i) const { return Ints(st(i)); }
+    /// A record without a copy, good until the next one is added; empty when there is none.
+    IntSpan st(int i) const;
+    /// The slot of a record; 0 when there is none.
+    int gettime(int num) const;
+    int Count() const { return index.count(); }
+    void Clear() { *this = {}; }
+    /// Takes over three lists from a file; fails, unchanged, when they do not fit together.
+    void assign(Ints newContent, Ints newIndex, Ints newReadable);
+};
+
+namespace dns {
+inline myhislist allhistory, allhistory_past;
+}

@@ -1,0 +1,115 @@
+#include "state/persons.h"
+
+#include "characters/influence.h"
+#include "characters/loyalty.h"
+#include "characters/names.h"
+#include "characters/status.h"
+#include "offices/holders.h"
+#include "state/vocabulary/places.h"
+
+person& PersonTable::set(int id, std::unique_ptr<person> p) {
+    if (id < 0 || id >= idLimit || !p) fail("cannot register person", id);
+    if (id >= std::ssize(byId_)) byId_.resize(id + 1);
+    if (byId_[id]) {
+        replaced_.push_back(std::move(byId_[id]));
+    } else {
+        ids_.push_back(id);
+    }
+    byId_[id] = std::move(p);
+    return *byId_[id];
+}
+
+person& PersonTable::create(int id) {
+    person& p = set(id, std::make_unique<person>());
+    p.id = p.face[0] = id;
+    return p;
+}
+
+void PersonTable::remove(int id) {
+    if (ids_.remove(id)) replaced_.push_back(std::move(byId_[id]));
+}
+
+namespace dns {
+namespace {
+
+constexpr int mightyCount = 11;
+
+void indexTheLiving() {
+    liveperson.clear();
+    livepersonwithleave.clear();
+    for (auto& place : posperson) place.second.clear();
+    for (const int id : persons.ids()) {
+        person& p = who(id);
+        if (!p.live) continue;
+        livepersonwithleave.push_back(id);
+        if (p.leave()) continue;
+        swallow("index of the living", [&] {
+            resetjobeff(p);
+            liveperson.push_back(id);
+            if (p.pos > Place::lastProvince && p.pos != Place::firstRealm && p.pos != Place::secondRealm) p.pos = Place::capital;
+            posperson.ensure(p.pos).push_back(id);
+        });
+    }
+    if (Ints* capital = posperson.find(Place::capital)) capital->remove(kingid());
+}
+
+/// A person and three generations of fathers. After a missing father the line reads 0.
+std::array<int, 4> fatherLine(int id) {
+    std::array<int, 4> line = {id, who(id).fa, 0, 0};
+    for (int step = 2; step < 4 && line[step - 1] >= 1; ++step) line[step] = who(line[step - 1]).fa;
+    return line;
+}
+
+/// Namesakes count as one family unless their fathers are all known and all different.
+bool ofOneFamily(int first, int second) {
+    if (renamel(first) != renamel(second)) return false;
+    const auto firstLine = fatherLine(first), secondLine = fatherLine(second);
+    return std::any_of(firstLine.begin(), firstLine.end(), [&](int id) { return contains(secondLine, id); });
+}
+
+void rankTheMighty() {
+    struct Candidate {
+        int eff, order, id;
+    };
+    static std::vector<Candidate> candidates;
+    candidates.clear();
+    for (const int id : liveperson) {
+        person& p = who(id);
+        reseteff(p);
+        if (isofficer(p) && id != Cast::protector) candidates.push_back({p.eff, static_cast<int>(candidates.size()), id});
+    }
+    // A heap, since only the first few are wanted; among equals the earlier one comes first.
+    const auto weaker = [](const Candidate& a, const Candidate& b) { return a.eff != b.eff ? a.eff < b.eff : a.order > b.order; };
+    std::make_heap(candidates.begin(), candidates.end(), weaker);
+    while (!candidates.empty() && powerp.count() < mightyCount) {
+        std::pop_heap(candidates.begin(), candidates.end(), weaker);
+        const int id = candidates.back().id;
+        candidates.pop_back();
+        if (std::none_of(powerp.begin(), powerp.end(), [id](int member) { return ofOneFamily(id, member); })) powerp.push_back(id);
+    }
+}
+
+} // namespace
+
+void cliveperson() {
+    powerp.clear();
+    indexTheLiving();
+    cjobnum();
+    person* ruler = persons.find(kingid());
+    if (ruler) reseteff(*ruler);
+    rankTheMighty();
+    // No ruler stays fond of his mightiest subject.
+    if (ruler && !powerp.empty() && ruler->getloyalty(powerp[0]) > 0) {
+        setloyalty0(*ruler, powerp[0], -1);
+        reseteff(who(powerp[0]));
+    }
+}
+
+bool checklive(int pid, LiveTest test) {
+    const person* p = personsOf(test.ispast).find(pid);
+    if (pid < 1 || !p || p->leave()) return false;
+    if (test.checknothougong && inhougong(*p, /*withjob5=*/false)) return false;
+    return p->live && !(test.check10 && p->has(Flag::busy));
+}
+
+} // namespace dns

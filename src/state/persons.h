@@ -1,0 +1,126 @@
+// The characters of this life and of the past one, the indexes of the living, and the player's marks on them.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "state/person.h"
+
+/// The persons of one life, found by id and walked in the order of their registration. Their addresses are stable,
+/// and one that is replaced under its id lives on until `releaseReplaced`, since a rule may still hold it.
+class PersonTable {
+public:
+    /// Far above any id in use; ids come from files too.
+    static constexpr int idLimit = 1'000'000;
+
+    /// The person, or null.
+    person* find(int id) const { return static_cast<std::size_t>(id) < byId_.size() ? byId_[id].get() : nullptr; }
+    bool contains(int id) const { return find(id) != nullptr; }
+    /// The person; fails when there is none.
+    person& at(int id) const {
+        person* found = find(id);
+        if (!found) [[unlikely]] fail("no person", id);
+        return *found;
+    }
+    person& operator[](int id) const { return at(id); }
+
+    /// Registers `p` under `id`. It takes the place of a person who is there already.
+    person& set(int id, std::unique_ptr<person> p);
+    /// Registers a blank person whose `id` and face name `id`.
+    person& create(int id);
+    /// Takes a person out; only the editor does.
+    void remove(int id);
+    void releaseReplaced() { replaced_.clear(); }
+    void clear() { *this = {}; }
+
+    int size() const { return ids_.count(); }
+    bool empty() const { return ids_.empty(); }
+    /// All ids in order. Copy it when persons may be added during the walk.
+    const Ints& ids() const { return ids_; }
+
+    /// Walks as `person&`, over those who were there when the walk began.
+    struct Walker {
+        const PersonTable* table;
+        int index;
+        person& operator*() const { return table->at(table->ids_[index]); }
+        void operator++() { ++index; }
+        bool operator==(const Walker&) const = default;
+    };
+    Walker begin() const { return {this, 0}; }
+    Walker end() const { return {this, size()}; }
+
+private:
+    std::vector<std::unique_ptr<person>> byId_;
+    Ints ids_;
+    std::vector<std::unique_ptr<person>> replaced_;
+};
+
+/// The optional tests of `dns::checklive`.
+struct LiveTest {
+    bool check10 = false; ///< Not busy in this slot.
+    bool checknothougong = false; ///< Not living in the inner palace.
+    bool ispast = false; ///< In the past life.
+};
+
+namespace dns {
+
+/// The player's id.
+constexpr int hid = Cast::player;
+
+inline PersonTable persons, persons_past;
+/// The persons of the chosen life.
+inline PersonTable& personsOf(bool ispast) { return ispast ? persons_past : persons; }
+
+// The indexes are rebuilt at the start of every tick and are slightly stale in between.
+inline Ints liveperson; ///< The living who have not left.
+inline Ints livepersonwithleave; ///< All the living.
+inline Ints powerp; ///< The mightiest officials, at most 11 and one to a family.
+inline OrderedMap<int, Ints> posperson; ///< `liveperson` by place; the ruler is not listed in the capital.
+/// Rebuilds the indexes and the office holders, and refreshes everyone's influence.
+void cliveperson();
+
+inline Ints usedid; ///< Ids never to be given out again; kept across lives.
+inline IntSet saveface; ///< Whose face the next save must write.
+inline IntSet savedead; ///< Who has died since the life was started or loaded.
+inline Ints didchangepos; ///< Who has moved with their household in this tick.
+inline IntMap pregpersons; ///< Whose pregnancy ended in this tick.
+
+inline IntSet onstars, onstars1, onstars2; ///< The player's marks (`Star`).
+inline IntSet onstars_past, onstars1_past, onstars2_past;
+
+/// Whether `pid` names someone who is alive and has not left.
+inline bool checklive(int pid) {
+    const person* p = persons.find(pid);
+    return pid >= 1 && p && p->live && !p->leave();
+}
+/// The same with further tests: `checklive(id, {.check10 = true})`.
+bool checklive(int pid, LiveTest test);
+/// The light test for partners and kin: alive, present or not.
+inline bool checklive1(int pid) {
+    const person* p = persons.find(pid);
+    return pid >= 1 && p && p->live;
+}
+/// Whether `id` names someone who is busy in this slot.
+inline bool checkflag10(int id) {
+    const person* p = persons.find(id);
+    return p && p->has(Flag::busy);
+}
+
+} // namespace dns
+
+/// This life's person `id`; fails when there is none.
+inline person& who(int id) { return dns::persons.at(id); }
+/// The person `id` of the chosen life.
+inline person& who(int id, bool ispast) { return dns::personsOf(ispast).at(id); }
+inline person& thePlayer() { return who(Cast::player); }
+
+/// Whether `id` names an adult of this life.
+inline bool isAdult(int id) {
+    const person* p = dns::persons.find(id);
+    return p && isAdult(*p);
+}
+/// Whether two persons, each given as a record or an id, may take part in a romance.
+template <class First, class Second>
+bool bothAdults(const First& first, const Second& second) {
+    return isAdult(first) && isAdult(second);
+}

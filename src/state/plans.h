@@ -1,0 +1,65 @@
+// Everything that waits for its time: pending events, deferred happenings, parties, cases, petitions and lessons.
+// The rules that run them live in their own folders; here is only what they keep.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "base/ordered.h"
+
+/// The cells of a pending record: a history record with a `Pending` state in front.
+namespace PendingCell {
+constexpr int state = 0, due = 1, place = 2, parent = 3, type = 4, firstArgument = 5;
+}
+
+/// A pending record; the store and the list of those due share it.
+using PendingRecord = std::shared_ptr<Ints>;
+using PendingMap = OrderedMap<int, PendingRecord>;
+
+/// The pending records by key: negative for offers, else the number of the past life's record.
+class PendingStore : private PendingMap {
+public:
+    using PendingMap::at, PendingMap::begin, PendingMap::end, PendingMap::contains, PendingMap::empty, PendingMap::get,
+        PendingMap::keys, PendingMap::size;
+
+    /// The cells of an entry; fails when there is none.
+    Ints& operator[](int key) const { return *at(key); }
+    /// Stores a record, in the place of one that has the key.
+    void set(int key, Ints record);
+    bool remove(int key);
+    void clear();
+    /// The entries due in a slot, in the store's order. An entry's due slot never changes while it is stored.
+    const PendingMap& dueAt(int slot) const;
+    /// The whole map, as it is saved.
+    const PendingMap& all() const { return *this; }
+
+private:
+    mutable PendingMap due_;
+    mutable int dueSlot_ = -1; ///< The slot that `due_` was made for; -1 when it is stale.
+};
+
+namespace dns {
+
+inline PendingStore prehis;
+inline PendingMap prehisnow; ///< The entries due in this slot; the tick refills it.
+inline Ints fpasthistory; ///< The past life's records that the player follows.
+inline std::vector<Ints> tohappen; ///< Deferred happenings, as effect lists [slot, place, type, due slot, ...].
+inline std::vector<Ints> sch; ///< The player's lessons.
+inline bool didact = false; ///< The player has spent this slot.
+
+inline std::array<std::vector<Ints>, 2> cases; ///< Open cases of officials and of the harem.
+inline std::vector<Ints> tempapply; ///< Petitions queued during the tick.
+
+inline OrderedMap<int, Ints> preparties; ///< Planned parties [slot, place, kind, host, ...] by party key.
+inline OrderedMap<int, Ints> partiesp; ///< Their extra guests.
+inline OrderedMap<int, bool> didparties; ///< Those already held in this tick.
+inline Ints partycontent; ///< The record of the running party. Its guest list is in `parties/`.
+inline bool onparty = false; ///< A party is running: what is recorded gets the party offset.
+inline bool withhid = false; ///< The player is at it.
+inline bool marrychange1 = false, marrychange2 = false; ///< A substitute took that side of the running wedding.
+
+/// Whether a plan in this state can still come true: open, accepted or blocked.
+inline bool cando(int state) { return state == 0 || state == 1 || inRange(state, 20, 29); }
+
+} // namespace dns

@@ -1,0 +1,52 @@
+// The one way from the rules to the screens. This base class is the silent implementation that tests, the simulator
+// and the editor use; the game's controller overrides it. Nothing that decides the world's course is kept behind it.
+#pragma once
+
+#include <string>
+
+#include "base/ints.h"
+
+class Screens {
+public:
+    virtual ~Screens() = default;
+
+    /// Shows a tip that the player dismisses.
+    virtual void showtip(const std::string& /*text*/) {}
+    /// Queues a history record for the feed.
+    virtual void addpasthis(IntSpan /*record*/) {}
+    /// Shows the answer to a request of the player, from its effect list [slot, place, type, arguments...].
+    virtual void showact2tip(IntSpan /*effectList*/) {}
+    /// The rules have raised a prompt; `flow/prompts.h` holds it and takes the answer.
+    virtual void showPrompt() {}
+
+    // Redraws of the top bar and the open sheet.
+    virtual void refreshtime() {}
+    virtual void refreshage() {}
+    virtual void refresheff() {}
+    virtual void refreshface() {}
+    virtual void refreshplay() {}
+    virtual void refreshactbt() {}
+    /// `type` is 1 when the money went down, else 0.
+    virtual void refreshmoney(int /*type*/) {}
+
+    // The panel of pending events, whose entries go by their pending key.
+    virtual void addPendingRow(int /*key*/) {}
+    virtual void removePendingRow(int /*key*/) {}
+    virtual void refreshprehis(int /*key*/) {}
+    virtual void refreshallprehis() {}
+
+    /// Changes the music to one of the game's pieces.
+    virtual void playbgm(const std::string& /*file*/) {}
+    /// The persons are gone: drop their cached portraits.
+    virtual void clearPortraits() {}
+};
+
+namespace dns {
+/// The screen controller; null when there is no window.
+inline Screens* root0 = nullptr;
+} // namespace dns
+
+inline Screens& screens() {
+    static Screens silent;
+    return dns::root0 ? *dns::root0 : silent;
+}

@@ -1,0 +1,25 @@
+// A line as a screen shows it: plain texts and, between them, names that can be clicked. Since a segment says which
+// of the two it is, nothing that a player has typed can pass for a name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Segment {
+    std::string text;
+    std::optional<int> person; ///< Set for a name; the text is then empty.
+
+    Segment(std::string words) : text(std::move(words)) {}
+    Segment(const char* words) : text(words) {}
+    /// The name of person `id`; an id without a person shows as nothing.
+    static Segment name(int id) {
+        Segment segment("");
+        segment.person = id;
+        return segment;
+    }
+    bool isName() const { return person.has_value(); }
+    bool operator==(const Segment&) const = default;
+};
+
+using Segments = std::vector<Segment>;

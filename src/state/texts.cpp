@@ -1,0 +1,85 @@
+#include "state/texts.h"
+
+#include "base/compression.h"
+#include "base/json.h"
+#include "base/resources.h"
+#include "offices/office_table.h"
+
+namespace {
+
+std::vector<std::string> splitAtCommas(std::string_view list) {
+    std::vector<std::string> names(1);
+    for (const char character : list) {
+        if (character == ',') {
+            names.emplace_back();
+        } else {
+            names.back() += character;
+        }
+    }
+    return names;
+}
+
+Dictionary readDictionary(const std::string& name, bool packed) {
+    const std::string bytes = resources::read(name);
+    try {
+        return json::read<Dictionary>(packed ? unpackText(bytes) : bytes);
+    } catch (const Failure& error) {
+        fail("the game's resource \"" + name + "\" is damaged (" + error.what() + ')');
+    }
+}
+
+} // namespace
+
+void dns::init() {
+    lf = readDictionary("lan", /*packed=*/false);
+    setlan();
+    setjobstate();
+}
+
+void dns::setlan() {
+    if (sf["lan"] != "1") sf.set("lan", "0");
+    af = readDictionary(sf["lan"] == "1" ? "preperson/afz" : "preperson/afs", /*packed=*/true);
+    namel = splitAtCommas(af["allnamel"]);
+    namef3 = splitAtCommas(af["allnamef"]);
+    namef4 = splitAtCommas(af["allnamef1"]);
+    aname0 = splitAtCommas(af["aname0"]);
+    aname1 = splitAtCommas(af["aname1"]);
+}
+
+namespace typography {
+
+bool spaced() {
+    const std::string* setting = dns::af.find("typography.spaced");
+    return setting && *setting == "1";
+}
+
+bool needsBlank(std::string_view left, std::string_view right) {
+    if (left.empty() || right.empty()) return false;
+    constexpr std::string_view opening = " \n(", closing = " \n,.;:!?)'";
+    return opening.find(left.back()) == opening.npos && closing.find(right.front()) == closing.npos && spaced();
+}
+
+void append(std::string& text, std::string_view piece) {
+    if (needsBlank(text, piece)) text += ' ';
+    text += piece;
+}
+
+std::string literal(std::string_view text) { return dns::af.get(text, std::string(text)); }
+
+std::string capitalised(std::string text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first != text.npos && text[first] >= 'a' && text[first] <= 'z' && spaced()) text[first] += 'A' - 'a';
+    return text;
+}
+
+std::string grouped(long long amount) {
+    std::string digits = std::to_string(amount);
+    const std::string separator = dns::af.get("typography.thousands");
+    const int first = amount < 0 ? 1 : 0;
+    for (int position = static_cast<int>(digits.size()) - 3; position > first; position -= 3) digits.insert(position, separator);
+    return digits;
+}
+
+int nameLength() { return parseInt(dns::af["typography.namelength"]); }
+
+} // namespace typography

@@ -1,0 +1,63 @@
+// Every visible text is looked up by key in the dictionary of the chosen language. Lines are put together from
+// fragments in a fixed order, so English needs a few typographic rules; entries of its dictionary switch them on, and
+// with the Chinese one pieces are joined exactly as they are.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/stores.h"
+
+/// Texts by key; a missing key fails.
+class Dictionary : public OrderedMap<std::string, std::string> {
+public:
+    const std::string& operator[](std::string_view key) const { return at(key); }
+};
+
+namespace dns {
+
+inline Dictionary af; ///< The texts of the chosen language.
+inline Dictionary lf; ///< The languages' own names, "lan0" and "lan1".
+inline std::vector<std::string> namel; ///< Family names.
+inline std::vector<std::string> namef3, namef4; ///< Given names of men and of women.
+inline std::vector<std::string> aname0, aname1; ///< First and second words of composed titles.
+
+/// Loads everything that start-up needs. Fails with a clear message on a missing or damaged resource.
+void init();
+/// Loads the dictionary and the name lists for the setting "lan".
+void setlan();
+
+} // namespace dns
+
+/// The text under a key made of stems and numbers: `textOf("job", code)`.
+template <class... Pieces>
+const std::string& textOf(const Pieces&... pieces) {
+    return dns::af[keyOf(pieces...)];
+}
+
+namespace typography {
+
+/// Whether the language puts blanks between words and writes numerals as digits.
+bool spaced();
+/// Whether a blank belongs between two pieces.
+bool needsBlank(std::string_view left, std::string_view right);
+/// Adds a piece to a text, with a blank where one belongs.
+void append(std::string& text, std::string_view piece);
+/// Joins pieces, with blanks where they belong.
+template <class... Pieces>
+std::string join(const Pieces&... pieces) {
+    std::string text;
+    (append(text, pieces), ...);
+    return text;
+}
+/// A text fixed in the code: what the dictionary has under it as a key, else itself.
+std::string literal(std::string_view text);
+/// The text with its first letter as a capital.
+std::string capitalised(std::string text);
+/// An amount of money in digits, grouped by thousands where the language does so.
+std::string grouped(long long amount);
+/// How many characters a typed name may have.
+int nameLength();
+
+} // namespace typography

@@ -1,0 +1,92 @@
+// Turns the text sources into the game's two compressed dictionaries and its language list.
+//
+//     pack-texts OUTPUT_FOLDER SOURCE...
+//
+// A source line is `key | Chinese | English`. In a text `\n` is a line break, `\s` a blank that survives the
+// trimming, and `\|` and `\\` stand for themselves.
+#include <iostream>
+#include <sstream>
+
+#include "base/compression.h"
+#include "base/json.h"
+#include "base/ordered.h"
+#include "base/resources.h"
+
+namespace {
+
+using Dictionary = OrderedMap<std::string, std::string>;
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string unescaped(std::string_view text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            result += text[i];
+        } else {
+            const char escape = text[++i];
+            result += escape == 'n' ? '\n' : escape == 's' ? ' ' : escape;
+        }
+    }
+    return result;
+}
+
+std::vector<std::string> fieldsOf(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i + 1 < line.size() && line[i] == '\\') {
+            ++i;
+        } else if (i == line.size() || line[i] == '|') {
+            fields.push_back(unescaped(trimmed(line.substr(start, i - start))));
+            start = i + 1;
+        }
+    }
+    return fields;
+}
+
+/// Adds one source file and answers how many of its lines are at fault.
+int addSource(const std::string& path, Dictionary& chinese, Dictionary& english) {
+    std::istringstream source(readFile(path));
+    int faults = 0, number = 0;
+    for (std::string line; std::getline(source, line);) {
+        ++number;
+        if (trimmed(line).empty() || trimmed(line).front() == '#') continue;
+        const auto fields = fieldsOf(line);
+        const char* fault = fields.size() != 3 ? "needs exactly one text for each language"
+                            : chinese.contains(fields[0]) ? "is doubled" : nullptr;
+        if (fault) {
+            std::cerr << path << ':' << number << ": error: key \"" << fields[0] << "\" " << fault << '\n';
+            ++faults;
+            continue;
+        }
+        chinese.add(fields[0], fields[1]);
+        english.add(fields[0], fields[2]);
+    }
+    return faults;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    if (argc < 3) fail("usage: pack-texts OUTPUT_FOLDER SOURCE...");
+    Dictionary chinese, english;
+    int faults = 0;
+    for (int i = 2; i < argc; ++i) faults += addSource(argv[i], chinese, english);
+    if (faults > 0) return 1;
+
+    // The chooser is shown before a language is known, so its list stands apart from the dictionaries.
+    Dictionary languages;
+    for (const char* key : {"lan0", "lan1"}) languages.add(key, chinese.at(key));
+    const std::string folder = argv[1];
+    writeFile(folder + "/lan", json::write(languages));
+    writeFile(folder + "/preperson/afs", packText(json::write(chinese)));
+    writeFile(folder + "/preperson/afz", packText(json::write(english)));
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}
