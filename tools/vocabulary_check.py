@@ -17,8 +17,11 @@ for header in headers:
     for line in pathlib.Path(header).read_text(encoding="utf-8").splitlines():
         if opening := re.match(r"(?:namespace|enum class) (\w+)", line):
             kind = opening[1]
+        elif line.startswith("}"):
+            kind = None
         elif name := re.match(r"\s*(?:inline )?(?:constexpr int )?(\w+) = -?\d+[,;]", line):
-            kinds[kind].append(name[1])
+            if kind:
+                kinds[kind].append(name[1])
 
 lines = [f'#include "state/{header.rpartition("/state/")[2]}"' for header in headers]
 for kind, names in kinds.items():

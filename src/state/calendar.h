@@ -14,7 +14,7 @@ constexpr int morning = 1, noon = 2, evening = 0;
 
 namespace dns {
 
-constexpr std::array montime = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+inline constexpr std::array montime = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The date of the current slot, as `refreshDate` last worked it out.
 inline int eyear = 1, emon = 0, eday = 0, etime = 0;
