@@ -77,13 +77,4 @@ std::span<const int> rejobs(int type);
 /// list is index i + 4 of the pending record.
 std::span<const int> recheck(std::span<const int> eventList, int party);
 
-/// The base type of an event type: without the party offset and the offset of an outcome or a variant.
-constexpr int baseType(int type) {
-    if (type >= 10000) type -= 10000;
-    if (type >= 6000 && type <= 6999) return type - 6000;
-    if (type >= 5000 && type <= 5999) return type - 5000;
-    if (type >= 1500 && type <= 2999) return type - 1500;
-    return type;
-}
-
 } // namespace reacthistory

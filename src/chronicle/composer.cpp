@@ -1,0 +1,191 @@
+#include "chronicle/composer.h"
+
+#include <algorithm>
+
+#include "characters/names.h"
+#include "characters/titles.h"
+#include "chronicle/history.h"
+#include "offices/armies.h"
+#include "offices/holders.h"
+#include "offices/titles.h"
+#include "state/calendar.h"
+#include "state/event_bands.h"
+#include "state/persons.h"
+#include "state/texts.h"
+#include "state/vocabulary/justice.h"
+#include "state/words.h"
+
+namespace chronicle {
+
+/// The text of data/chronicle/, which the build compiles in.
+extern const char compositionSource[];
+
+namespace {
+
+/// What stands behind each of `personWords`.
+constexpr std::string (*wordFor[])(int, bool) = {dns::ta,    dns::renamel,  dns::muqin,    dns::nver, dns::nvzi,
+                                                 dns::sunnv, dns::waisunnv, dns::jiemei,   dns::qizi, dns::jimu,
+                                                 dns::jizi,  dns::weihunqi, dns::xinniang, dns::zi,   dns::keqi};
+static_assert(std::size(wordFor) == std::size(personWords));
+
+/// Whether a piece names an office through its key, as T"job5000" does; "jobt" keys name departments.
+bool isOfficeKey(const Term& piece) {
+    if (piece.op != Op::key) return false;
+    const std::string& stem = piece.args[0].text;
+    return stem.starts_with("job") && !stem.starts_with("jobt");
+}
+
+} // namespace
+
+const std::vector<Row>& allRows() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> parsed = parseRows(compositionSource, "data/chronicle");
+        std::ranges::stable_sort(parsed, {}, &Row::type);
+        return parsed;
+    }();
+    return rows;
+}
+
+std::span<const Row> rowsOf(int type) { return std::ranges::equal_range(allRows(), type, {}, &Row::type); }
+
+Composer::Composer(std::span<const int> record, bool ispast)
+    : record_(record.first(std::min<std::size_t>(record.size(), lastPosition + 1))), past_(ispast) {}
+
+int Composer::at(int position) const { return position < std::ssize(record_) ? record_[position] : 0; }
+
+int Composer::number(const Term& term) const {
+    switch (term.op) {
+    case Op::constant: return term.number;
+    case Op::position: return at(term.number) * term.scale + term.offset;
+    case Op::past: return past_;
+    case Op::player: return Cast::player;
+    case Op::ruler: return dns::kingid();
+    case Op::army1id: return dns::army1id();
+    case Op::sex: return dns::sex(number(term.args[0]), past_);
+    case Op::getprov: return dns::getprov(number(term.args[0]), past_);
+    case Op::exists: return dns::persons.contains(number(term.args[0]));
+    case Op::job: return character(term.args[0]).job();
+    case Op::hjob0: return character(term.args[0]).hjob0;
+    case Op::hjob1: return character(term.args[0]).hjob1;
+    case Op::rejobint: return rejobint(character(term.args[0]), number(term.args[1]) != 0);
+    default: fail("a composition has no number in term", static_cast<int>(term.op));
+    }
+}
+
+person& Composer::character(const Term& term) const { return who(number(term.args[0]), term.op == Op::pastCharacter); }
+
+std::string Composer::lookUp(const Term& key) const {
+    std::string name;
+    for (const Term& part : key.args) name += part.op == Op::literal ? part.text : std::to_string(number(part));
+    return standIn && !dns::af.contains(name) ? standIn(name) : dns::af[name];
+}
+
+std::string Composer::text(const Term& term) const {
+    const auto arg = [&](int index) { return number(term.args[index]); };
+    switch (term.op) {
+    case Op::literal: return typography::literal(term.text);
+    case Op::key: return lookUp(term);
+    case Op::date: return dns::gettimes(arg(0), /*withtime=*/true, /*withblank=*/true, /*isnum=*/false);
+    case Op::gettimes: return dns::gettimes(arg(0), arg(1) != 0, arg(2) != 0, arg(3) != 0);
+    case Op::title: return dns::rejobints(arg(0));
+    case Op::rejobints: return rejobints(character(term.args[0]), arg(1) != 0);
+    case Op::reinfojobs: return dns::reinfojobs(arg(0), arg(1), arg(2));
+    case Op::repjob: return dns::repjob(arg(0), arg(1));
+    case Op::num: return typography::grouped(arg(0));
+    case Op::dynasty: return dns::helps["dname"];
+    case Op::word: return wordFor[term.number](arg(0), past_);
+    case Op::repos: return dns::repos(arg(0));
+    case Op::reposs: return dns::reposs(arg(0));
+    case Op::relocations: return dns::relocations(arg(0));
+    case Op::rekingdomname: return dns::rekingdomname(arg(0));
+    default: fail("a composition has no text in term", static_cast<int>(term.op));
+    }
+}
+
+bool Composer::holds(const Test& test) const {
+    const int left = number(test.left);
+    const auto isLeft = [&](const Term& right) { return number(right) == left; };
+    switch (test.comparison) {
+    case Comparison::equal: return std::ranges::any_of(test.right, isLeft);
+    case Comparison::unequal: return std::ranges::none_of(test.right, isLeft);
+    case Comparison::less: return left < number(test.right[0]);
+    case Comparison::atMost: return left <= number(test.right[0]);
+    case Comparison::greater: return left > number(test.right[0]);
+    case Comparison::atLeast: return left >= number(test.right[0]);
+    }
+    return false;
+}
+
+bool Composer::applies(const Row& row) const {
+    return std::ranges::any_of(row.alternatives, [&](const std::vector<Test>& tests) {
+        return std::ranges::all_of(tests, [&](const Test& test) { return holds(test); });
+    });
+}
+
+Petition Composer::petition(int kind, const Term& call, int first) const {
+    const auto arg = [&](int index) { return number(call.args[first + index]); };
+    return {kind, arg(0), {arg(1), arg(2)}, {arg(3), arg(4)}, {arg(5), arg(6)}};
+}
+
+void Composer::addNames(Sentence& sentence, int first) const {
+    for (int position = first; position < std::ssize(record_); ++position) {
+        if (position > first) sentence.text(typography::literal("，"));
+        sentence.name(at(position));
+    }
+}
+
+void Composer::addTitledNames(Sentence& sentence, int first) const {
+    for (int position = first; position + 1 < std::ssize(record_); position += 2) {
+        if (!typography::spaced()) sentence.text(" ");
+        sentence.titled(at(position), at(position + 1));
+    }
+}
+
+void Composer::add(Sentence& sentence, const Term& piece) const {
+    const auto arg = [&](int index) { return number(piece.args[index]); };
+    // The petition phrases take the life flag as their argument 0 and do not read it.
+    switch (piece.op) {
+    case Op::name: sentence.name(arg(0)); break;
+    case Op::names: addNames(sentence, arg(0)); break;
+    case Op::titledNames: addTitledNames(sentence, arg(0)); break;
+    case Op::reapply0s: reapply0s(sentence, petition(PetitionKind::official, piece, 1)); break;
+    case Op::reapplys2: reapplys2(sentence, petition(arg(1), piece, 2)); break;
+    case Op::reapply2s: reapply2s(sentence, arg(1), {arg(2), arg(3)}); break;
+    case Op::reapply2_1s: reapply2_1s(sentence, arg(1), arg(2), arg(3)); break;
+    case Op::date:
+    case Op::gettimes: sentence.date(text(piece)); break;
+    case Op::title:
+    case Op::rejobints:
+    case Op::repjob: sentence.title(text(piece)); break;
+    default:
+        if (isOfficeKey(piece)) {
+            sentence.title(text(piece));
+        } else {
+            sentence.text(text(piece));
+        }
+    }
+}
+
+Segments Composer::compose(const Row& row) const {
+    Sentence sentence;
+    for (const std::vector<Term>& pieces : row.segments) {
+        for (const Term& piece : pieces) add(sentence, piece);
+        sentence.cut();
+    }
+    return sentence.segments();
+}
+
+} // namespace chronicle
+
+Segments history::re(std::span<const int> record, bool ispast) {
+    if (record.size() < 4) return {};
+    const int type = withoutParty(record[3]);
+    const chronicle::Composer composer(record, ispast);
+    Segments segments;
+    swallow("text of event", type, [&] {
+        const auto rows = chronicle::rowsOf(type);
+        const auto row = std::ranges::find_if(rows, [&](const chronicle::Row& each) { return composer.applies(each); });
+        if (row != rows.end()) segments = composer.compose(*row);
+    });
+    return segments;
+}

@@ -1,0 +1,52 @@
+// Runs compositions: reads one record and answers what a row's condition and pieces come to for it.
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "chronicle/notation.h"
+#include "chronicle/petition_texts.h"
+#include "chronicle/sentence.h"
+
+class person;
+
+namespace chronicle {
+
+/// Every row of data/chronicle/, ordered by type.
+const std::vector<Row>& allRows();
+/// The rows of one type.
+std::span<const Row> rowsOf(int type);
+
+class Composer {
+public:
+    /// `record` must outlive the composer. Positions past its end read 0.
+    Composer(std::span<const int> record, bool ispast);
+
+    /// Whether the row's condition holds for the record.
+    bool applies(const Row& row) const;
+    /// The value of a term that is a number.
+    int number(const Term& term) const;
+    /// The row's segments; fails when a text or a character is missing.
+    Segments compose(const Row& row) const;
+
+    /// When set, it answers for a key that the row names and the dictionary lacks.
+    std::function<std::string(const std::string& key)> standIn;
+
+private:
+    int at(int position) const;
+
+    person& character(const Term& term) const;
+    std::string lookUp(const Term& key) const;
+    std::string text(const Term& term) const;
+    bool holds(const Test& test) const;
+    /// The petition whose code is argument `first` of a call, with three (title, person) pairs after it.
+    Petition petition(int kind, const Term& call, int first) const;
+    void addNames(Sentence& sentence, int first) const;
+    void addTitledNames(Sentence& sentence, int first) const;
+    void add(Sentence& sentence, const Term& piece) const;
+
+    std::span<const int> record_;
+    bool past_;
+};
+
+} // namespace chronicle

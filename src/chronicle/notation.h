@@ -1,0 +1,103 @@
+// Compositions: the recipes by which a record becomes a sentence, and the reader of the notation in which
+// data/chronicle/ writes them down (see docs/content.md). Nothing here knows the world, so the build can check the
+// rows before the game is compiled.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chronicle {
+
+/// The last position of a record that a composition can read.
+constexpr int lastPosition = 30;
+
+/// What a term stands for.
+enum class Op {
+    // Numbers.
+    constant, ///< `number` itself
+    position, ///< The record at position `number`, times `scale`, plus `offset`
+    past, ///< 1 for a record of the past life
+    player, ///< The player's id
+    ruler, ///< The ruler's id
+    army1id, ///< The id of the second army's commander
+    sex, ///< A person's sex code
+    getprov, ///< A person's home province
+    exists, ///< 1 when this life has the person
+    job, ///< A character's office
+    hjob0, ///< A character's first title word
+    hjob1, ///< A character's second title word
+    rejobint, ///< A character's present title code
+    // Characters.
+    character, ///< A character of this life
+    pastCharacter, ///< A character of the past life
+    // Texts.
+    literal, ///< `text` itself
+    key, ///< The dictionary's text under the arguments, strung together
+    date, ///< The date that opens a line
+    gettimes, ///< A date in the given form
+    title, ///< The words for a title code
+    rejobints, ///< A character's present title
+    reinfojobs, ///< An office with the given title words
+    repjob, ///< The name of an office
+    num, ///< A number in digits
+    dynasty, ///< The name the player gave the dynasty
+    word, ///< A word that depends on a person: entry `number` of `personWords`
+    repos, ///< A place
+    reposs, ///< A place, as a character sheet names it
+    relocations, ///< An outing place
+    rekingdomname, ///< A realm
+    // A person's clickable name.
+    name,
+    // Runs of segments.
+    names, ///< The persons from a position to the record's end
+    titledNames, ///< The same for (title, person) pairs
+    reapply0s, ///< One family's charge against another
+    reapplys2, ///< A petition, or a party with its host
+    reapply2s, ///< A party, as the occasion of an incident
+    reapply2_1s, ///< A party, by whom it is for
+};
+
+/// The words that depend on a person, in the order in which `Op::word` numbers them.
+constexpr std::string_view personWords[] = {"ta",    "renamel",  "muqin",    "nver", "nvzi",
+                                            "sunnv", "waisunnv", "jiemei",   "qizi", "jimu",
+                                            "jizi",  "weihunqi", "xinniang", "zi",   "keqi"};
+
+/// A number, a character, a piece of text, a name or a run of segments.
+struct Term {
+    Op op = Op::constant;
+    int number = 0;
+    int scale = 1;
+    int offset = 0;
+    std::string text{};
+    std::vector<Term> args{};
+};
+
+/// How a test compares its two sides.
+enum class Comparison { equal, unequal, less, atMost, greater, atLeast };
+
+/// One test of a row's condition. `equal` holds for any of the right-hand terms, `unequal` for none of them.
+struct Test {
+    Term left;
+    Comparison comparison = Comparison::equal;
+    std::vector<Term> right;
+};
+
+/// One way in which an event type reads.
+struct Row {
+    int type = 0;
+    std::string when; ///< The condition as it is written
+    std::vector<std::vector<Test>> alternatives; ///< The row applies when all tests of one alternative hold
+    std::vector<std::vector<Term>> segments; ///< Each segment's pieces; none when the case has no text
+};
+
+/// A row that cannot be read; the message names the source and the line.
+struct NotationError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The rows of a composition file. `source` names it in errors.
+std::vector<Row> parseRows(std::string_view text, std::string_view source);
+
+} // namespace chronicle

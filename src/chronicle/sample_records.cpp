@@ -1,0 +1,272 @@
+#include "chronicle/sample_records.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <ranges>
+#include <set>
+
+#include "chronicle/composer.h"
+#include "offices/holders.h"
+#include "state/persons.h"
+#include "state/reset.h"
+#include "state/texts.h"
+#include "state/vocabulary.h"
+
+namespace chronicle {
+namespace {
+
+/// Values for some positions of a record.
+using Values = std::map<int, int>;
+
+constexpr int sampleSlot = 1318;
+
+/// Each position has a man and a woman of its own.
+int personAt(int position, int sex) { return 2000 + 2 * position + (sex == Sex::female); }
+/// The sexes take turns along a record's (title, person) pairs.
+int usualSex(int position) { return position / 2 % 2 == 0 ? Sex::male : Sex::female; }
+
+int titleAt(int position) {
+    constexpr int daughterOfMinister = 10000 + 10 * Office::ritesMinister + Sex::female;
+    constexpr int men[] = {Office::chiefCensor, Office::warMinister, Office::hanlinScholar};
+    constexpr int women[] = {Office::clansman, daughterOfMinister, Office::consort};
+    return (usualSex(position + 1) == Sex::male ? men : women)[(position + 1) / 4 % 3];
+}
+
+/// A value that has a text in a shared family of keys.
+int usualMember(const std::string& stem) {
+    static const std::map<std::string, int> members = {
+        {"job", Office::warMinister},    {"jobt", Department::justice}, {"srela", Relation::elderBrother},
+        {"apply0", Offence::bribery},    {"apply2", PartyKind::poetry}, {"punish", Punishment::exile},
+        {"province", Place::firstFront}, {"snvzi", Sex::male},          {"n", 3}};
+    const auto found = members.find(stem);
+    return found == members.end() ? 0 : found->second;
+}
+
+/// What each argument of a service is, a letter each: t title, p person, k kind of party, c offence, d date,
+/// o office, l place, m amount, and a dash for any other.
+std::string_view rolesOf(Op op) {
+    switch (op) {
+    case Op::name:
+    case Op::word:
+    case Op::sex:
+    case Op::getprov:
+    case Op::exists:
+    case Op::character:
+    case Op::pastCharacter: return "p";
+    case Op::title:
+    case Op::reinfojobs: return "t";
+    case Op::repjob: return "o";
+    case Op::date:
+    case Op::gettimes: return "d";
+    case Op::repos:
+    case Op::reposs:
+    case Op::relocations: return "l";
+    case Op::num: return "m";
+    case Op::reapply0s: return "-ctptptp";
+    case Op::reapplys2: return "--ctptptp";
+    case Op::reapply2s: return "-ktp";
+    case Op::reapply2_1s: return "-kpp";
+    default: return "";
+    }
+}
+
+int usualValue(char role, int position) {
+    switch (role) {
+    case 'p': return personAt(position, usualSex(position));
+    case 't': return titleAt(position);
+    case 'o': return Office::consort;
+    case 'k': return PartyKind::poetry;
+    case 'c': return Offence::sellingOffices;
+    case 'd': return sampleSlot + 3 * position;
+    case 'l': return Place::firstFront;
+    case 'm': return 12000;
+    default: return 0;
+    }
+}
+
+bool isEventKey(const Term& term) { return term.op == Op::key && term.args[0].text.find("event") != std::string::npos; }
+
+/// Whether a composed key's value is the line's single digit; more digits would make it another type's line.
+bool hasLineDigit(const Term& family) { return !family.args[0].text.ends_with('_'); }
+
+/// Whether some row of the type names the key outright, so that it is no variant.
+bool isFixedLine(int type, std::string_view key) {
+    for (const Row& row : rowsOf(type)) {
+        for (const Term& piece : row.segments | std::views::join) {
+            if (piece.op == Op::key && piece.args.size() == 1 && piece.args[0].text == key) return true;
+        }
+    }
+    return false;
+}
+
+/// The values that make a composed key read `key`, if any do.
+std::optional<Values> match(const Term& family, std::string_view key) {
+    Values values;
+    for (const Term& part : family.args) {
+        if (part.op == Op::literal) {
+            if (!key.starts_with(part.text)) return std::nullopt;
+            key.remove_prefix(part.text.size());
+            continue;
+        }
+        int value = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
+        if (error != std::errc() || (hasLineDigit(family) && end != key.data() + 1)) return std::nullopt;
+        key.remove_prefix(end - key.data());
+        if (part.op == Op::position) values[part.number] = (value - part.offset) / part.scale;
+        if (part.op == Op::sex) values[part.args[0].number] = personAt(part.args[0].number, value);
+    }
+    return key.empty() ? std::optional(values) : std::nullopt;
+}
+
+std::string spell(const Term& family) {
+    std::string spelling;
+    for (const Term& part : family.args) {
+        spelling += part.op == Op::literal ? part.text : part.op == Op::sex ? "[sex]" : keyOf("[p", part.number, "]");
+    }
+    return spelling;
+}
+
+class Sampler {
+public:
+    explicit Sampler(const Row& row) : row_(row), usual_(lastPosition + 1) {
+        usual_[3] = row.type;
+        for (const auto& pieces : row.segments) {
+            for (const Term& piece : pieces) study(piece);
+        }
+        for (const Term* family : families_) findVariants(*family);
+        for (const auto& tests : row.alternatives) {
+            for (const Test& test : tests) study(test);
+        }
+    }
+
+    RowSamples samples() {
+        for (const Values& seed : seeds_) addCompletion(seed);
+        if (samples_.records.empty()) addCompletion({});
+        return samples_;
+    }
+
+private:
+    /// Learns from a piece what its positions should hold.
+    void study(const Term& term) {
+        if (isEventKey(term) && term.args.size() > 1) families_.push_back(&term);
+        const std::string_view roles = rolesOf(term.op);
+        for (std::size_t i = 0; i < term.args.size(); ++i) {
+            const Term& arg = term.args[i];
+            study(arg);
+            if (arg.op != Op::position) continue;
+            if (i < roles.size()) usual_[arg.number] = usualValue(roles[i], arg.number);
+            if (term.op == Op::key && !isEventKey(term)) usual_[arg.number] = usualMember(term.args[0].text);
+        }
+    }
+
+    void findVariants(const Term& family) {
+        std::set<Values> variants;
+        for (const auto& [key, text] : dns::af) {
+            const auto values = match(family, key);
+            if (values && !(hasLineDigit(family) && isFixedLine(row_.type, key))) variants.insert(*values);
+        }
+        if (variants.empty()) samples_.emptyFamilies.push_back(spell(family));
+        for (const Term& part : family.args) {
+            if (part.op == Op::position) keyPositions_.insert(part.number);
+        }
+        seeds_.insert(variants.begin(), variants.end());
+        choices_.emplace_back(variants.begin(), variants.end());
+    }
+
+    /// Lists the values worth trying for the position that a test reads.
+    void study(const Test& test) {
+        if (test.left.op == Op::past) samples_.ispast = test.comparison == Comparison::unequal;
+        for (const Term* side : {&test.left, &test.right[0]}) {
+            const bool ofPerson = side->op == Op::sex || side->op == Op::exists;
+            if (!ofPerson && side->op != Op::position) continue;
+            const int position = ofPerson ? side->args[0].number : side->number;
+            std::vector<Values>& options = choices_.emplace_back();
+            const auto offer = [&](int value) { options.push_back({{position, value}}); };
+            offer(usual_[position]);
+            for (const Term& other : test.right) {
+                const int value = Composer(usual_, false).number(other);
+                for (const int near : {value, value + 1, value - 1}) offer(near);
+                if (test.comparison == Comparison::equal && keyPositions_.contains(position) && !ofPerson) {
+                    seeds_.insert(Values{{position, value}});
+                }
+            }
+            for (const int sex : {Sex::male, Sex::female}) offer(personAt(position, sex));
+        }
+    }
+
+    std::vector<int> recordWith(const Values& values) const {
+        std::vector<int> record = usual_;
+        for (const auto& [position, value] : values) record[position] = value;
+        return record;
+    }
+
+    /// Extends `values` by one option of each choice from `next` on, until the row applies. A choice may be passed over.
+    std::optional<Values> complete(const Values& values, std::size_t next) const {
+        if (next == choices_.size()) {
+            return Composer(recordWith(values), samples_.ispast).applies(row_) ? std::optional(values) : std::nullopt;
+        }
+        for (const Values& option : choices_[next]) {
+            Values both = values;
+            both.insert(option.begin(), option.end());
+            const bool agrees =
+                std::ranges::all_of(option, [&](const auto& entry) { return both[entry.first] == entry.second; });
+            if (!agrees || both == values) continue;
+            if (const auto completed = complete(both, next + 1)) return completed;
+        }
+        return complete(values, next + 1);
+    }
+
+    void addCompletion(const Values& seed) {
+        const auto values = complete(seed, 0);
+        if (!values) return;
+        SampleRecord sample{recordWith(*values)};
+        for (const int position : keyPositions_) sample.label += keyOf("p", position, "=", sample.cells[position], " ");
+        if (std::ranges::find(samples_.records, sample.cells, &SampleRecord::cells) == samples_.records.end()) {
+            samples_.records.push_back(sample);
+        }
+    }
+
+    const Row& row_;
+    std::vector<int> usual_; ///< The record before any variant is chosen
+    std::vector<const Term*> families_; ///< The event keys that are composed at run time
+    std::set<int> keyPositions_; ///< The positions that go into the composed keys
+    std::set<Values> seeds_; ///< Each is to be shown in some sample
+    std::vector<std::vector<Values>> choices_; ///< The ways to fill the positions that a seed leaves open
+    RowSamples samples_;
+};
+
+void addToBothLives(int id, int sex, int job) {
+    const auto nameIn = [&](const std::vector<std::string>& names) { return id * 7 % std::max(1, int(names.size())); };
+    for (const bool ispast : {false, true}) {
+        person& p = dns::personsOf(ispast).create(id);
+        p.setSex(sex);
+        p.setAge(30);
+        p.setJob(job);
+        p.prov = Place::firstProvince;
+        p.namel = nameIn(dns::namel);
+        p.namef = nameIn(sex == Sex::male ? dns::namef3 : dns::namef4);
+    }
+    dns::addHolder(job, id);
+}
+
+} // namespace
+
+void makeSampleCast() {
+    dns::varinit();
+    dns::varinit_past();
+    dns::helps.set("dname", dns::namel.at(0));
+    dns::helps.set("dyear0", typography::spaced() ? "Yongan" : "永安");
+    addToBothLives(Cast::player, Sex::female, Office::royalPrincess);
+    addToBothLives(Cast::ruler, Sex::male, Office::ruler);
+    addToBothLives(Cast::commander, Sex::male, Office::secondArmyCommander);
+    addToBothLives(Cast::attendant, Sex::male, Office::servant);
+    for (int position = 0; position <= lastPosition; ++position) {
+        for (const int sex : {Sex::male, Sex::female}) addToBothLives(personAt(position, sex), sex, Office::clansman);
+    }
+}
+
+RowSamples samplesOf(const Row& row) { return Sampler(row).samples(); }
+
+} // namespace chronicle

@@ -1,0 +1,31 @@
+// Made-up records for a composition row: persons and titles where the row wants them, and between them every variant
+// for which the dictionary has a text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chronicle/notation.h"
+
+namespace chronicle {
+
+/// A made-up record, and the values that set it apart from the row's others, such as "p6=2".
+struct SampleRecord {
+    std::vector<int> cells;
+    std::string label;
+};
+
+/// What a row can be shown with.
+struct RowSamples {
+    std::vector<SampleRecord> records;
+    bool ispast = false; ///< The row is for records of the past life
+    std::vector<std::string> emptyFamilies; ///< Keys composed at run time for which there is no text at all
+};
+
+/// Replaces both lives by the persons that the made-up records name.
+void makeSampleCast();
+
+/// The samples of a row; `makeSampleCast` must have run.
+RowSamples samplesOf(const Row& row);
+
+} // namespace chronicle

@@ -1,0 +1,113 @@
+#include "chronicle/samples.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/failure.h"
+#include "base/ints.h"
+#include "characters/names.h"
+#include "chronicle/composer.h"
+#include "chronicle/sample_records.h"
+#include "events/participant_rows.h"
+#include "state/event_bands.h"
+
+namespace chronicle {
+namespace {
+
+/// Panel entries and the stand-in lines of a chronicle page start here.
+constexpr int firstPanelType = 9000;
+
+/// A sample as one line, or what kept it from being composed. Keys that are missing go to `missing`.
+std::string lineOf(const Row& row, const SampleRecord& sample, bool ispast, std::set<std::string>& missing) {
+    Composer composer(sample.cells, ispast);
+    composer.standIn = [&](const std::string& key) {
+        missing.insert(key);
+        return "‹" + key + "›";
+    };
+    try {
+        std::string line;
+        for (const Segment& segment : composer.compose(row)) {
+            line += segment.isName() ? dns::rename(*segment.person, ispast) : segment.text;
+        }
+        return line;
+    } catch (const Failure& error) {
+        return *missing.insert(std::string("(") + error.what() + ")").first;
+    }
+}
+
+/// Calls `visit` with each row of the types that has a text.
+template <class Visit>
+void forEachRow(const std::vector<int>& types, Visit visit) {
+    makeSampleCast();
+    for (const int type : types) {
+        for (const Row& row : rowsOf(type)) {
+            if (!row.segments.empty()) visit(row, samplesOf(row));
+        }
+    }
+}
+
+std::string headingOf(const Row& row) {
+    return std::to_string(row.type) + (row.when == "always" ? "" : " [" + row.when + "]");
+}
+
+} // namespace
+
+std::vector<int> parseTypeList(std::string_view list) {
+    std::vector<int> types;
+    while (!list.empty()) {
+        const std::string_view item = list.substr(0, list.find(','));
+        list.remove_prefix(std::min(item.size() + 1, list.size()));
+        const std::size_t dash = item.find('-');
+        const int first = parseInt(item.substr(0, dash));
+        const int last = std::min(dash == item.npos ? first : parseInt(item.substr(dash + 1)), Band::atParty - 1);
+        for (int type = first; type <= last; ++type) {
+            for (const int variant : {type, withPlayer(type), awakened(type), awakenedOther(type)}) {
+                const bool wanted = variant == type || baseType(variant) == type;
+                if (wanted && std::ranges::find(types, variant) == types.end()) types.push_back(variant);
+            }
+        }
+    }
+    return types;
+}
+
+std::vector<int> shownTypes() {
+    std::vector<int> types;
+    for (const Row& row : allRows()) {
+        const bool shown = row.type >= firstPanelType || participants::rowOf(row.type);
+        if (shown && (types.empty() || types.back() != row.type)) types.push_back(row.type);
+    }
+    return types;
+}
+
+void printSamples(std::ostream& out, const std::vector<int>& types) {
+    forEachRow(types, [&](const Row& row, const RowSamples& samples) {
+        std::set<std::string> missing;
+        for (const SampleRecord& sample : samples.records) {
+            out << headingOf(row) << ' ' << sample.label << "| " << lineOf(row, sample, samples.ispast, missing)
+                << '\n';
+        }
+    });
+}
+
+int printMissingTexts(std::ostream& out, const std::vector<int>& types) {
+    int rows = 0;
+    forEachRow(types, [&](const Row& row, const RowSamples& samples) {
+        std::set<std::string> missing;
+        for (const SampleRecord& sample : samples.records) lineOf(row, sample, samples.ispast, missing);
+        // An empty family speaks for its members.
+        for (const std::string& family : samples.emptyFamilies) {
+            const std::string stem = family.substr(0, family.find('['));
+            if (stem.ends_with('_'))
+                std::erase_if(missing, [&](const std::string& key) { return key.starts_with(stem); });
+        }
+        missing.insert(samples.emptyFamilies.begin(), samples.emptyFamilies.end());
+        if (missing.empty()) return;
+        ++rows;
+        out << headingOf(row) << ':';
+        for (const std::string& key : missing) out << ' ' << key;
+        out << '\n';
+    });
+    return rows;
+}
+
+} // namespace chronicle

@@ -1,0 +1,69 @@
+#include "chronicle/sentence.h"
+
+#include "offices/titles.h"
+#include "state/texts.h"
+
+namespace chronicle {
+namespace {
+
+/// Stands for a name's letters in deciding on blanks.
+constexpr std::string_view anyName = "A";
+
+} // namespace
+
+Sentence& Sentence::text(std::string_view words) {
+    if (!open_) segments_.emplace_back("");
+    open_ = true;
+    afterName_ = false;
+    if (words.empty()) return *this;
+
+    std::string& segment = segments_.back().text;
+    if (typography::needsBlank(last_, words)) segment += ' ';
+    last_ = capitalDue_ ? typography::capitalised(std::string(words)) : words;
+    segment += last_;
+    capitalDue_ = false;
+    return *this;
+}
+
+Sentence& Sentence::date(std::string_view words) {
+    const bool opensLine = last_.empty();
+    // Within an English sentence a comma may follow the date.
+    if (!opensLine && typography::spaced() && words.ends_with(' ')) words.remove_suffix(1);
+    text(words);
+    capitalDue_ = opensLine;
+    return *this;
+}
+
+Sentence& Sentence::title(std::string_view words) {
+    joinToPreviousName();
+    return text(words);
+}
+
+Sentence& Sentence::name(int id) {
+    const bool shows = id >= 1;
+    if (shows) {
+        joinToPreviousName();
+        if (typography::needsBlank(last_, anyName)) {
+            if (segments_.back().isName()) segments_.emplace_back("");
+            segments_.back().text += ' ';
+        }
+        last_ = anyName;
+        capitalDue_ = false;
+        afterName_ = true;
+    }
+    segments_.push_back(Segment::name(id));
+    return cut();
+}
+
+Sentence& Sentence::titled(int titleCode, int id) { return title(dns::rejobints(titleCode)).name(id); }
+
+Sentence& Sentence::cut() {
+    open_ = false;
+    return *this;
+}
+
+void Sentence::joinToPreviousName() {
+    if (afterName_ && typography::spaced()) text(dns::af["he"]);
+}
+
+} // namespace chronicle

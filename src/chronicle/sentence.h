@@ -1,0 +1,40 @@
+// A line of the chronicle while it is being written. A screen lays segments side by side with nothing between them, so
+// the sentence itself supplies what English needs: the blanks, the opening capital, and the "and" between two persons
+// whom a composition names one straight after the other. In Chinese it only strings the pieces together.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "state/segments.h"
+
+namespace chronicle {
+
+class Sentence {
+public:
+    /// Adds words to the current text segment, or opens one.
+    Sentence& text(std::string_view words);
+    /// Adds a date. The sentence proper starts after a date that opens the line.
+    Sentence& date(std::string_view words);
+    /// Adds the title of the person who is named next.
+    Sentence& title(std::string_view words);
+    /// Adds a person's name, which is a segment of its own.
+    Sentence& name(int id);
+    /// Adds the words for a title code, then the name.
+    Sentence& titled(int titleCode, int id);
+    /// Ends the current text segment.
+    Sentence& cut();
+
+    const Segments& segments() const { return segments_; }
+
+private:
+    void joinToPreviousName();
+
+    Segments segments_;
+    std::string last_; ///< The last piece that shows anything
+    bool open_ = false; ///< The last segment is a text that may still grow
+    bool capitalDue_ = true; ///< No word but a date has been written
+    bool afterName_ = false; ///< The last piece was a name
+};
+
+} // namespace chronicle

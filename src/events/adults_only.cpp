@@ -1,0 +1,81 @@
+#include "events/adults_only.h"
+
+#include "events/slot_table.h"
+#include "state/persons.h"
+#include "state/vocabulary.h"
+
+namespace {
+
+/// Members of a couple whom no argument names.
+constexpr int thePlayer = -1, theRuler = -2;
+
+/// The romantic event types, each with the argument numbers of its couple. A variant has its base type's.
+const SlotTable& couples() {
+    using namespace Event;
+    // clang-format off
+    static const SlotTable table{
+        {{heartsickOverPlayer, attendantLongsForPlayer, attendantConfides, seeksPostNearPlayer, movesNearPlayer,
+          admirerAttendsPlayer, admirerWatchedByGuest, admirersCollide, admirerComesToParty, admirerSpendsAllOnGift,
+          enviesGiftToBeloved, outingMeetsRival, playerAnswersProposal, playerAnswersFavourite, playerElopesWithPrince,
+          playerWedsForeignKing, playerRefusesForeignMatch, rulerRefusesForeignMatch, playerWedsExile,
+          jealousInTheMorning, jealousByDay, rulerRefusesSuitor, playerAnswersCompanion, lessonWithLover,
+          tutorDistractedByLove, attachmentStirs, attachmentMissesPlayer, attachmentRekindled, attachmentComplete,
+          diesOfSpurnedLove, smittenByColdness, rulerStaysTheNight, nightWithAttendant, cooksForBelovedAttendant,
+          dayWithBeloved, nightWithEstrangedHusband, nightWithHusband, nightWithRetainer, resentfulAdmirer, doteAtHome,
+          rulerCourtsPlayer, admirerLamentsMatch, admirerLingers, admirerMeetsRival, entertainerCharmsPlayer,
+          monasticIsTroubled, strollsWithAdmirer, protectorsEvening, receivesLoveToken, companionsEvening,
+          longsForPlayer, informantBaresHeart, rivalsWithFamilyHead, admirerShowsArt, familyHeadOpposesSuit,
+          outingEndsTenderly, foreignLoveEpilogue, resentfulServantsEvening, formerPartnerLamentsMatch},
+         {3, thePlayer}},
+        {{losesHeartToEntertainer}, {3, 6}},
+        {{eveningAtMusicHouse, becomesConsort, becomesEmpress, jiltsForPlayer, elopersBetrothed, rulerFavoursConsort,
+          palaceManAdmires, palaceTryst, palaceEncounter, smittenByStarGuest, coupleCaught, partyTryst, loveAtSickbed,
+          coupleAtFestival, courtsAtFestival, winsDowagersMaid, palaceFeastAffair, suitRefused, elopes,
+          proposesMarriage, fallsForFamilyFriend, entertainerCharms, smittenByVictor, palaceFlirtation,
+          entertainerMeetsBeloved, entertainerReceivesGuest, snubbedByBeloved, seeksToLeaveForBeloved,
+          consortsAffairExposed, betrothedToFosterSibling, spousesDriftApart, unequalBetrothalChafes, writesLoveLetter,
+          loversSpendNight, absenceCoolsLove, loversPledge, loversMeet, warPartsLovers, loveTurnsBitter, quietWedding,
+          consortPinesForGuest, hastyWedding, givesEntertainerAway},
+         {3, 5}},
+        {{debtsForgiven, monkTroubledByLove}, {3}},
+        {{consortCourtsRuler, entertainerWoosMaster, drawnToFosterChild, dotesOnWife, caresForSpouse, spousesSpendNight,
+          sickensFromNeglect, hurtByColdSpouse, slightedByBetrothed},
+         {3, 4}},
+        {{acceptsRulersLove, refusesRulersLove, rulerDeclaresLove}, {thePlayer, theRuler}},
+        {{playersAdmirersQuarrel, spouseQuarrelsWithAdmirer}, {3, 5, thePlayer}},
+        {{rescuedFromPond, strollsWithBeloved, showsLoveOpenly, fallsForGuest, smittenWithEntertainer, smittenAtParty},
+         {3, 8}},
+        {{reputationCompromised}, {2}},
+        {{schemerSetsTrap}, {8, 10}},
+        {{servantCarriesNote, noteIntercepted, matchForAcquittal}, {3, 9}},
+        {{betrothedToRescuer, weddingNight, marryForChildsSake, betrothedToSaveFace, makesLoveToken, vieForBeloved,
+          partnerLearnsOfAffair, partnerTakesAffairBadly, turnsDownForAnother, fosterKinMayWed},
+         {2, 3}},
+        {{shieldsBeloved, shieldsBelovedOverPartner}, {3, 7}},
+        {{matchArranged, matchImposed}, {6, 7}},
+        {{brideSubstituted, resentsPartnersAdmirer}, {5, 7}},
+        {{smittenAtFirstSight}, {3, 5}},
+        {{seenWithBeloved, rulerForbidsSuit}, {5, thePlayer}},
+        {{informerTellsOfAffair}, {6, 8}},
+        {{noticesPartnerStraying}, {4, 6}},
+        {{tenderMomentWithAttendant, frailRivalFaints, oldLoveFadesForPlayer, leavesPartnerForPlayer}, {2, thePlayer}},
+    };
+    // clang-format on
+    return table;
+}
+
+int memberOfCouple(int slot, std::span<const int> eventList) {
+    if (slot == thePlayer) return Cast::player;
+    if (slot == theRuler) return Cast::ruler;
+    return slot <= std::ssize(eventList) ? eventList[slot - 1] : -1;
+}
+
+} // namespace
+
+bool breaksAdultsOnly(std::span<const int> eventList) {
+    if (eventList.empty()) return false;
+    return std::ranges::any_of(couples()[baseType(eventList[0])], [&](int slot) {
+        const person* member = dns::persons.find(memberOfCouple(slot, eventList));
+        return member && !isAdult(*member);
+    });
+}
