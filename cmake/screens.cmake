@@ -1,0 +1,21 @@
+# The window and everything in it. Only annals_platform and its test robot see Qt.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Quick Multimedia Network Test)
+
+annals_sources(sources src/platform)
+list(FILTER sources EXCLUDE REGEX "/testing/")
+add_library(annals_platform STATIC ${sources} src/platform/stage.h)
+set_target_properties(annals_platform PROPERTIES AUTOMOC ON)
+target_link_libraries(annals_platform PUBLIC annals_base PRIVATE Qt6::Quick Qt6::Multimedia Qt6::Network)
+
+add_library(annals_robot STATIC src/platform/testing/robot.cpp)
+target_link_libraries(annals_robot PUBLIC annals_platform PRIVATE Qt6::Quick Qt6::Test)
+
+annals_copy_resources(ui_templates data/ui ui)
+file(GLOB scores CONFIGURE_DEPENDS data/sounds/*.score)
+add_custom_command(OUTPUT ${ANNALS_RESOURCE_DIR}/se/bt.wav
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/make_sounds.py
+            ${CMAKE_SOURCE_DIR}/data/sounds ${ANNALS_RESOURCE_DIR}/se
+    DEPENDS tools/make_sounds.py ${scores})
+annals_add_resources(sounds ${ANNALS_RESOURCE_DIR}/se/bt.wav)
+
+annals_add_tests(platform annals_robot)

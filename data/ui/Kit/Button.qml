@@ -1,0 +1,52 @@
+// A button with a caption "Text", an icon, or both. It is paper; `primary` and `selected` make it lacquer.
+import QtQuick
+
+Tap {
+    id: button
+    property alias text: caption.text
+    property alias size: caption.size
+    property alias label: caption
+    property alias sprite: icon.sprite
+    property real iconSize: Math.min(56, height - 24)
+    property bool primary: false
+    property bool selected: false
+    property color tint: "transparent" // a wash over the paper
+    readonly property bool red: interactable && (primary || selected)
+
+    width: 280
+    height: Theme.touch
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: Qt.darker(button.red ? Theme.lacquer
+               : button.interactable ? Qt.tint(Theme.paperLight, Theme.faded(button.tint, button.tint.a * 0.3))
+               : "#ddd3bd", button.down ? 1.15 : 1)
+        border.width: 3
+        border.color: button.red ? Theme.lacquerDark : button.interactable ? Theme.gold : "#c4b99f"
+
+        Rectangle {
+            anchors { fill: parent; margins: 8 }
+            visible: button.red
+            radius: 6
+            color: "transparent"
+            border { width: 2; color: "#c9803f" }
+        }
+    }
+    Icon {
+        id: icon
+        x: caption.text ? 20 : (parent.width - width) / 2
+        y: (parent.height - height) / 2
+        width: button.iconSize
+        height: button.iconSize
+        opacity: button.interactable ? 1 : 0.4
+    }
+    Label {
+        id: caption
+        objectName: "Text"
+        anchors { fill: parent; margins: 8; rightMargin: 16; leftMargin: icon.sprite ? 28 + icon.width : 16 }
+        color: button.red ? Theme.paperLight : button.interactable ? Theme.ink : "#988c76"
+        centred: true
+        fit: true
+    }
+}

@@ -1,0 +1,24 @@
+// A framed portrait. Until its picture is drawn it shows a silhouette.
+import QtQuick
+import Platform
+
+Rectangle {
+    id: portrait
+    property color tint: "white" // only the alpha counts
+
+    width: 200
+    height: width
+    color: "#e6dcc0"
+
+    Icon { anchors.fill: picture; sprite: picture.empty ? "ui/silhouette" : "" }
+    Picture {
+        id: picture
+        anchors { fill: parent; margins: 4 }
+        opacity: portrait.tint.a
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border { width: 4; color: Theme.gold }
+    }
+}

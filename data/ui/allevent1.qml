@@ -1,0 +1,4 @@
+// A row with names on a character's chronicle page.
+import Kit
+
+NamesRow { width: Theme.pageRow }

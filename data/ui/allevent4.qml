@@ -1,0 +1,4 @@
+// A row without names in the feed.
+import Kit
+
+LabelRow { width: Theme.feedRow }

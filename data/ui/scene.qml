@@ -1,0 +1,51 @@
+// The game's window, back to front: the main screen, the pop-ups, the loader's cover and the overlay.
+import QtQuick
+import Kit
+
+Item {
+    Item {
+        objectName: "Canvas"
+        anchors.fill: parent
+
+        Backdrop { objectName: "Image" }
+        MainPanel { objectName: "main" }
+        TopBar { objectName: "top"; z: 1 }
+        BottomBar { objectName: "bottom"; z: 1 }
+    }
+    Item {
+        objectName: "this1"
+        anchors.fill: parent
+
+        ChangeNotice { objectName: "lotexta"; z: 1 }
+    }
+    Item {
+        objectName: "Canvas4"
+        anchors.fill: parent
+    }
+    Item {
+        objectName: "Canvas2"
+        anchors.fill: parent
+
+        Label {
+            objectName: "errtext"
+            z: 1
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            anchors.bottomMargin: Theme.bottomBar
+            size: Theme.small
+            color: Theme.lacquer
+        }
+        Overlay {
+            id: mask
+            objectName: "mask"
+            z: 1
+            visible: false
+            color: Theme.night
+
+            NumberAnimation {
+                objectName: "mask"
+                target: mask; property: "opacity"; from: 1; to: 0; duration: 1000; easing.type: Easing.InQuad
+            }
+        }
+    }
+    TouchMark { objectName: "touchp" }
+}

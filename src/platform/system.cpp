@@ -1,0 +1,60 @@
+#include "platform/system.h"
+
+#include "base/failure.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUuid>
+
+namespace platform {
+namespace {
+
+std::filesystem::path userFolder(QStandardPaths::StandardLocation standard) {
+    QString folder = qEnvironmentVariable("ANNALS_HOME");
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(standard);
+    std::filesystem::create_directories(folder.toStdString());
+    return folder.toStdString();
+}
+
+QString preferencesFile() { return QString::fromStdString((configFolder() / "preferences.json").string()); }
+
+QJsonObject readPreferences() {
+    QFile file(preferencesFile());
+    if (!file.exists()) return {};
+    const QJsonDocument stored = file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+    if (!stored.isObject()) throw Failure(file.fileName().toStdString() + " is damaged or cannot be read");
+    return stored.object();
+}
+
+} // namespace
+
+std::filesystem::path dataFolder() { return userFolder(QStandardPaths::AppDataLocation); }
+
+std::filesystem::path configFolder() { return userFolder(QStandardPaths::AppConfigLocation); }
+
+std::string preference(const std::string& key) {
+    return readPreferences().value(QString::fromStdString(key)).toString().toStdString();
+}
+
+void setPreference(const std::string& key, const std::string& value) {
+    QJsonObject preferences = readPreferences();
+    preferences[QString::fromStdString(key)] = QString::fromStdString(value);
+    QSaveFile file(preferencesFile());
+    const bool written = file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                         file.write(QJsonDocument(preferences).toJson()) >= 0 && file.commit();
+    if (!written) throw Failure(file.fileName().toStdString() + " cannot be written");
+}
+
+std::string newGuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
+
+bool openWebAddress(const std::string& address) {
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && QDesktopServices::openUrl(url);
+}
+
+} // namespace platform

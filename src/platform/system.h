@@ -1,0 +1,25 @@
+// What the game asks of the machine it runs on: the user's folders, the preferences, unique ids and the browser.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+/// The folder of the saves: the user's standard one, or $ANNALS_HOME. It is made when missing.
+std::filesystem::path dataFolder();
+/// The folder of the preferences: the user's standard one, or $ANNALS_HOME. It is made when missing.
+std::filesystem::path configFolder();
+
+/// A stored preference; "" when it is not set. Throws when the file is there but cannot be read, since taking that for
+/// a first run would make a new install id and so lose every save.
+std::string preference(const std::string& key);
+/// Stores a preference at once. The file is replaced atomically, and only its owner can read it.
+void setPreference(const std::string& key, const std::string& value);
+
+/// A new random GUID: 36 characters, lower case, with hyphens.
+std::string newGuid();
+/// Opens an http or https address in the browser; any other is refused. Tells whether it was opened.
+bool openWebAddress(const std::string& address);
+
+} // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/window.h"
+
+#include "base/failure.h"
+#include "base/routine.h"
+#include "platform/audio.h"
+#include "platform/stage.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QTimer>
+#include <iostream>
+
+namespace ui {
+namespace {
+
+std::unique_ptr<Stage> openStage;
+
+/// Says why the program cannot start. It needs no resource, since a missing one is the likeliest reason.
+class FailureWindow : public QRasterWindow {
+public:
+    explicit FailureWindow(QString message) : message_(std::move(message)) {
+        resize(640, 280);
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect all(QPoint(), size());
+        painter.fillRect(all, Qt::white);
+        painter.drawText(all.adjusted(24, 24, -24, -24), Qt::TextWordWrap | Qt::AlignVCenter, message_);
+    }
+
+private:
+    QString message_;
+};
+
+int reportFailedStart(const std::string& title, const std::string& reason) {
+    const std::string message = title + " cannot start: " + reason;
+    std::cerr << message << '\n';
+    if (QGuiApplication::platformName() != "offscreen") {
+        const FailureWindow window(toQt(message));
+        QGuiApplication::exec();
+    }
+    return 1;
+}
+
+} // namespace
+
+Stage& stage() {
+    if (!openStage) throw Failure("no window is open");
+    return *openStage;
+}
+
+void startToolkit(int argc, char** argv) {
+    if (QGuiApplication::instance()) return;
+    // The screens are flat and mostly still: the processor draws them well within a frame, on any machine.
+    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    static int count = argc; // Qt keeps a reference
+    new QGuiApplication(count, argv);
+    QGuiApplication::setApplicationName("annals");
+    QFont font("LXGW WenKai");
+    font.setHintingPreference(QFont::PreferNoHinting); // so that widths scale with the window
+    QGuiApplication::setFont(font);
+    qmlRegisterType<Picture>("Platform", 1, 0, "Picture");
+}
+
+void openWindow(const WindowOptions& options) {
+    closeWindow();
+    openStage = std::make_unique<Stage>(options);
+}
+
+void closeWindow() {
+    routines::stopAll();
+    audio::shutDown();
+    openStage.reset();
+}
+
+void step(double seconds) {
+    routines::step(seconds);
+    stage().frame();
+}
+
+int run(int argc, char** argv, const WindowOptions& options, const Action& start) {
+    startToolkit(argc, argv);
+    const auto toolkit = qScopeGuard([] {
+        closeWindow();
+        delete QGuiApplication::instance();
+    });
+    try {
+        openWindow(options);
+        start();
+    } catch (const std::exception& failure) {
+        closeWindow();
+        return reportFailedStart(options.title, failure.what());
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.callOnTimeout([&clock] { step(double(clock.restart()) / 1000); });
+    frames.start(16);
+    return QGuiApplication::exec();
+}
+
+Node scene() { return openStage ? openStage->node(openStage->scene) : Node(); }
+
+Pointer pointer() { return stage().pointer; }
+
+void onBackKey(Action action) { stage().onBack = std::move(action); }
+
+void quit() { QGuiApplication::exit(0); }
+
+} // namespace ui

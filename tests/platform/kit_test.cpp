@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "base/resources.h"
+#include "platform/system.h"
+#include "platform/testing/robot.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+namespace {
+
+class Kit : public testing::Test {
+protected:
+    void SetUp() override { robot::open(); }
+    void TearDown() override {
+        robot::close();
+        EXPECT_THAT(robot::takeWarnings(), IsEmpty());
+    }
+    static ui::Node popups() { return ui::scene()["this1"]; }
+};
+
+TEST_F(Kit, EveryTemplateLoadsAndDrawsWithoutAWarning) {
+    int loaded = 0;
+    for (const auto& file : std::filesystem::directory_iterator(resources::path("ui"))) {
+        const std::string name = file.path().stem();
+        if (file.path().extension() != ".qml" || !std::islower(name[0])) continue;
+        const ui::Node copy = popups().add("ui/" + name);
+        robot::draw();
+        copy.destroy();
+        robot::frames();
+        EXPECT_THAT(robot::takeWarnings(), IsEmpty()) << name;
+        ++loaded;
+    }
+    EXPECT_GT(loaded, 15);
+}
+
+TEST_F(Kit, WhatIsMissingIsNamed) {
+    EXPECT_THAT([] { popups().add("ui/nosuch"); }, ThrowsMessage<Failure>(HasSubstr("ui/nosuch")));
+    const ui::Node dialog = popups().add("ui/yesorno");
+    // A path takes one named step at a time, however deep the same name occurs.
+    EXPECT_THAT([&] { dialog["yesbt"]; }, ThrowsMessage<Failure>(HasSubstr("this1/yesorno")));
+    EXPECT_THROW(dialog.set("nosuch", 1), Failure);
+}
+
+TEST_F(Kit, AButtonMayDestroyItsOwnScreenAndWhatItCoveredIsReachedOnlyThen) {
+    int below = 0;
+    const ui::Node covered = ui::scene()["Canvas/top/helpbt"].onClick([&] { ++below; });
+    const ui::Node dialog = popups().add("ui/yesorno");
+    const ui::Node yes = dialog["Image/yesbt"].onClick([dialog] {
+        dialog.destroy();
+        fail("and then it fails");
+    });
+    robot::click(covered);
+    EXPECT_EQ(below, 0);
+    robot::click(yes);
+    EXPECT_FALSE(yes);
+    EXPECT_FALSE(popups().find("yesorno"));
+    robot::click(covered);
+    EXPECT_EQ(below, 1);
+}
+
+TEST_F(Kit, AHeldButtonRepeatsFromItsTwentyFourthFrame) {
+    int clicks = 0;
+    const ui::Node button = ui::scene()["Canvas/top/helpbt"].onClick([&] { ++clicks; });
+    const auto holdFor = [&](int frames) {
+        clicks = 0;
+        robot::press(button);
+        robot::frames(frames);
+        const int whileHeld = clicks;
+        robot::release();
+        robot::frames(30);
+        return std::pair(whileHeld, clicks);
+    };
+    EXPECT_EQ(holdFor(40), std::pair(0, 1));
+    button.set("canpress", true);
+    EXPECT_EQ(holdFor(23), std::pair(0, 1));
+    EXPECT_EQ(holdFor(26), std::pair(3, 4));
+    button.interactable(false);
+    EXPECT_EQ(holdFor(26), std::pair(0, 0));
+}
+
+TEST_F(Kit, AListScrollsByWheelAndDragAndKeepsToItsBottomUnlessLeft) {
+    const ui::Node view = ui::scene()["Canvas/main/rrect"];
+    const auto grow = [&](int rows) {
+        while (rows--) view["content"].add("ui/allevent0").set("height", 200);
+        view.layOut();
+    };
+    grow(20);
+    EXPECT_TRUE(view.flag("atEnd"));
+    grow(1);
+    EXPECT_TRUE(view.flag("atEnd"));
+    robot::wheel(view, 5);
+    const double afterWheel = view.number("contentY");
+    grow(1);
+    EXPECT_FALSE(view.flag("atEnd"));
+    EXPECT_EQ(view.number("contentY"), afterWheel);
+    robot::drag(view, 0, 400);
+    EXPECT_LT(view.number("contentY"), afterWheel - 200);
+}
+
+TEST_F(Kit, OnlyColourTagsAreMarkupAndOnlyWhereAskedFor) {
+    const ui::Node label = popups().add("ui/text0");
+    const auto shows = [&](std::string_view text) { return std::abs(label.width() - ui::textWidth(text, 31)) < 2; };
+    label.markup("<color=#ff0000>a<b>c</color></color>");
+    EXPECT_TRUE(shows("a<b>c</color>"));
+    label.text("<color=#ff0000><i>x</i></color>");
+    EXPECT_TRUE(shows("<color=#ff0000><i>x</i></color>"));
+}
+
+TEST_F(Kit, PreferencesAreTheOwnersAloneAndDamageIsNotTakenForAFirstRun) {
+    using std::filesystem::perms;
+    EXPECT_EQ(platform::preference("uuid0"), "");
+    platform::setPreference("uuid0", "一");
+    platform::setPreference("username", "b");
+    EXPECT_EQ(platform::preference("uuid0"), "一");
+    const auto file = platform::configFolder() / "preferences.json";
+    EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+    writeFile(file, "{\"uuid0\": ");
+    EXPECT_THROW(platform::preference("uuid0"), Failure);
+}
+
+} // namespace
