@@ -4,6 +4,13 @@
 
 #include "state/vocabulary/places.h"
 
+class person;
+
+/// Gives an unskilled character two talents of level 2 to 7, scaled by `maturity`.
+void drawTalents(person& p, float maturity);
+/// Draws the second hobby and its level.
+void drawSecondHobby(person& p);
+
 namespace dns {
 
 /// Makes and registers a random character and returns the id. -1 draws the sex or the age, or takes a new id.
@@ -12,7 +19,7 @@ int creatperson(int sex, int nation, int age, int id = -1);
 int getapersonid(bool save = false);
 /// Makes the fresh character `cid` the newborn child of `fa` and `mo`; returns `cid`.
 int creatson(int fa, int mo, int cid);
-/// Brings the past life's character `pid` into this life at the given age.
+/// Brings the past life's character `pid` into this life at the given age, unless it is here already.
 void creatpastperson(int pid, int age);
 /// This life's `pid` takes the looks, schedule, traits and names that it had in the past life.
 void copypastperson(int pid);

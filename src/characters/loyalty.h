@@ -31,6 +31,8 @@ void checkflag47(person& p, int id0, int add);
 /// `faid` recognises `p` as his child, who inherits half his friendships and enmities. With `checkapply` a consort may
 /// accuse the mother of a ruler's child; with `addlo` father and child become devoted to each other.
 void setfalo(person& p, int faid, int eventnum, bool checkapply = true, bool addlo = true);
+/// A parent and a new child become devoted to each other.
+void bondParentAndChild(person& parent, person& child);
 /// What `getfalo` answers for a character without elders.
 inline constexpr int noFamilyStance = -999;
 /// The stance of `p`'s nearest elders toward `pid`, or `noFamilyStance`.

@@ -18,6 +18,7 @@ inline constexpr int nobody = -2;
 } // namespace Blame
 
 /// Gives office `j` (or a `JobChange`), moves the character to its place and displaces a holder too many.
+/// Someone under 18 is made a pupil in place of an entertainer, and never a consort.
 void changejob(person& p, int j, int eventnum);
 /// Dismisses the character, who loses the office's prestige in loyalty toward `npcid` (or a `Blame`).
 void lostjob(person& p, int npcid);
@@ -27,7 +28,17 @@ bool setmjob(person& p, bool onedit = false, bool ispast = false);
 void setchildpjob(person& p);
 /// The heir of a great house takes over his father's title; his wife, mother and children follow.
 void changepjob11(person& p);
+/// The school (1 to 3, 1 the highest) that a boy's family entitles him to; 0 for none, or when he cannot study.
+int schoolOf(const person& p);
 /// Enrols a boy in the school that his family's rank entitles him to, if any.
 void setstudent(person& p);
+/// The rank that a child takes from a foreign father; 0 for any other father.
+int rankFromForeignFather(const person& child, const person& father);
+/// The rank that a child takes from a foreign mother; 0 for any other mother.
+int rankFromForeignMother(const person& mother);
+/// Holds a title whose children are kin of the ruling house, provided they bear its name.
+bool headsTitledLine(const person& father);
+/// Bears the player's family name.
+bool bearsRoyalName(const person& p);
 /// The heir down the eldest son's line of `tid`; -1 for none.
 int findking1(int tid);

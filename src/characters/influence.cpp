@@ -1,0 +1,135 @@
+#include "characters/influence.h"
+
+#include "characters/status.h"
+#include "offices/holders.h"
+#include "offices/office_table.h"
+#include "state/persons.h"
+#include "state/stores.h"
+#include "state/vocabulary.h"
+
+namespace {
+
+/// What the living who are loyal to `p` add to its influence.
+double supportOf(const person& p) {
+    double sum = 0;
+    for (const auto& [id, loyalty] : p.reloyalty) {
+        if (loyalty >= 31 && id != Cast::player && dns::checklive(id)) sum += loyalty * who(id)._jobeff1;
+    }
+    return sum;
+}
+
+/// How much of that support a character can bring to bear.
+double shareOfSupport(const person& p) {
+    if ((p.sex() == Sex::female && p.id != Cast::dowager) || p.id == Cast::tutor || p.id == Cast::firstGrandee)
+        return 0.67;
+    if (p.id == Cast::secondGrandee || (p.id == Cast::ruler && dns::kingid() == p.id) || ismonk(p)) return 0.5;
+    return 1;
+}
+
+/// Whether the official at `rank` among the mightiest has more influence than the ruler.
+bool outweighsRuler(int rank) {
+    const person* ruler = dns::persons.find(dns::kingid());
+    return ruler && rank < dns::powerp.count() && who(dns::powerp[rank]).eff > ruler->eff;
+}
+
+bool isCloseTo(const person& p, int id) {
+    if (oneOf(id, {p.id, p.fa, p.ma, p.par()}) || p.cds.contains(id) || p.apps.contains(id)) return true;
+    const int grandfather = p.fa == -1 ? -1 : who(p.fa).fa;
+    return grandfather != -1 && (id == grandfather || id == who(grandfather).fa);
+}
+
+bool hasMightyChild(const person& p) {
+    return std::any_of(p.cds.begin(), p.cds.end(), [](int child) { return dns::powerp.contains(child); });
+}
+
+/// Adds `id` and the sons below him for `generations` more, then the children of the last of them.
+void collectMaleLine(int id, int generations, Ints& line) {
+    line.push_back(id);
+    for (const int child : who(id).cds) {
+        if (generations == 0) {
+            line.push_back(child);
+        } else if (who(child).sex() == Sex::male) {
+            collectMaleLine(child, generations - 1, line);
+        }
+    }
+}
+
+} // namespace
+
+void resetjobeff(person& p) {
+    const auto power = [](int code) { return dns::jobstate(code).power; };
+    const int office = dns::officeRow(p.job()).power, rank = power(p.pjob), bySpouse = power(p.mjob),
+              dignity = power(p.hjob);
+    const int best = std::max({office, rank, bySpouse, dignity});
+    const double worth = best + 0.5 * (office + rank + bySpouse + dignity - best);
+    p._jobeff = static_cast<int>(worth);
+    p._jobeff1 = (p.pre() * 0.005 + 0.5) * worth * 0.008;
+}
+
+double jobeffwitharmy(const person& p) {
+    switch (p.job()) {
+    case Office::firstArmyCommander: return p._jobeff + 0.05 * dns::ints["army0"];
+    case Office::secondArmyCommander: return p._jobeff + 0.05 * dns::ints["army1"];
+    case Office::firstRealmKing: return p._jobeff + 0.01 * dns::ints["kingdom0army"];
+    case Office::secondRealmKing: return p._jobeff + 0.01 * dns::ints["kingdom1army"];
+    default: return p._jobeff;
+    }
+}
+
+int reseteff(person& p) {
+    if (p.job() == Office::eunuch) return p.eff = 0;
+    double influence = (jobeffwitharmy(p) + shareOfSupport(p) * supportOf(p)) * (0.5 + 0.005 * std::max(p.pre(), 0.0F));
+    // The western army stands behind the princess for as long as its commander does.
+    if (p.isPlayer() && dns::checklive1(Cast::commander) && who(Cast::commander).job() == Office::secondArmyCommander) {
+        influence += 1000;
+    }
+    return p.eff = static_cast<int>(influence);
+}
+
+bool bahu(const person& p) {
+    const int rank = dns::powerp.indexOf(p.id);
+    return p.live && inRange(rank, 0, 1) && outweighsRuler(rank) && p.getloyalty(dns::kingid()) < 70;
+}
+
+bool isbahufami(const person& p) {
+    if (!outweighsRuler(0)) return false;
+    for (int rank = 0; rank < 3; ++rank) {
+        if (outweighsRuler(rank) && isCloseTo(p, dns::powerp[rank])) return true;
+    }
+    return false;
+}
+
+bool ispowerpfami0(const person& p) {
+    return dns::powerp.contains(p.fa) || dns::powerp.contains(p.par()) || hasMightyChild(p);
+}
+
+bool ispowerpfami(const person& p) {
+    if (ispowerpfami0(p) || (p.fa != -1 && dns::powerp.contains(who(p.fa).fa))) return true;
+    return std::any_of(p.cds.begin(), p.cds.end(),
+                       [](int child) { return who(child).sex() == Sex::male && hasMightyChild(who(child)); });
+}
+
+int getpowerpfami0(const person& p) {
+    int best = dns::powerp.contains(p.fa) ? p.fa : -1;
+    const auto compare = [&](int id) {
+        if (dns::powerp.contains(id) && who(id).eff > (best == -1 ? 0 : who(best).eff)) best = id;
+    };
+    compare(p.par());
+    for (const int child : p.cds) compare(child);
+    return best;
+}
+
+int getpowerpfami(const person& p) {
+    const int rank = getpowerpfamiindex(p);
+    return rank == -1 ? -1 : dns::powerp[rank];
+}
+
+int getpowerpfamiindex(const person& p) {
+    if (p.fa == -1) return -1;
+    Ints line;
+    collectMaleLine(who(p.fa).fa != -1 ? who(p.fa).fa : p.fa, 3, line);
+    for (int rank = 0; rank < dns::powerp.count(); ++rank) {
+        if (line.contains(dns::powerp[rank])) return rank;
+    }
+    return -1;
+}

@@ -1,0 +1,143 @@
+#include "characters/loyalty_spread.h"
+
+#include "characters/loyalty.h"
+#include "offices/holders.h"
+#include "state/persons.h"
+
+namespace {
+
+/// One change of loyalty on its way through a circle. The dead take no share, and pass on only half.
+class Spread {
+public:
+    Spread(const person& source, int target, int change, bool heat)
+        : source_(source), target_(target), change_(change), heat_(heat), ruler_(dns::kingid()) {}
+
+    void run() const {
+        if (leads(source_.fa) && source_.fa != ruler_) throughParent(who(source_.fa), /*allPupils=*/true);
+        if (leads(source_.mo)) throughParent(who(source_.mo), /*allPupils=*/false);
+        if (leads(source_.ma)) throughMentor(who(source_.ma));
+        if (leads(source_.par())) throughPartner(who(source_.par()));
+        for (const int child : source_.cds) {
+            if (follows(child)) throughChild(who(child));
+        }
+        for (const int pupil : source_.apps) {
+            if (follows(pupil)) throughPupil(who(pupil));
+        }
+        forEachSibling(source_, [&](int sibling, bool full) {
+            if (sibling != source_.id && follows(sibling)) throughSibling(who(sibling), full);
+        });
+    }
+
+private:
+    bool leads(int id) const { return id != -1 && id != target_; }
+    bool isLoyal(const person& relative) const { return relative.getloyalty(source_.id) >= 0; }
+    bool follows(int id) const { return id != target_ && id != ruler_ && isLoyal(who(id)); }
+    static int passedOn(const person& head, int amount) { return head.live ? amount : shareOf(amount, 0.5F); }
+
+    void apply(person& relative, int share) const {
+        setloyalty(relative, target_, relative.getloyalty(target_) + share, /*oncreat=*/false, heat_);
+    }
+    /// Gives a share to a relative who is not hostile to the source, be it the ruler.
+    void giveAnyone(int id, int base, float factor) const {
+        if (id != -1 && isLoyal(who(id))) apply(who(id), shareOf(base, factor));
+    }
+    /// The same, but the ruler keeps his own mind.
+    void give(int id, int base, float factor) const {
+        if (id != ruler_) giveAnyone(id, base, factor);
+    }
+    void give(const IntSet& ids, int base, float factor) const {
+        for (const int id : ids) give(id, base, factor);
+    }
+    void givePartner(const person& head, int base, float married, float engaged) const {
+        if (head.par() != -1) give(head.par(), base, who(head.par()).waitm < 1 ? married : engaged);
+    }
+    void giveSiblings(const person& head, int base) const {
+        forEachSibling(head, [&](int sibling, bool full) { give(sibling, base, full ? 0.3F : 0.15F); });
+    }
+
+    /// Visits the children of both parents once each, `p` among them; the target's children are left out.
+    void forEachSibling(const person& p, auto&& visit) const {
+        const IntSet* paternal = leads(p.fa) ? &who(p.fa).cds : nullptr;
+        const auto visitOne = [&](int id) { visit(id, who(id).fa == p.fa && who(id).mo == p.mo); };
+        if (paternal) std::for_each(paternal->begin(), paternal->end(), visitOne);
+        if (!leads(p.mo)) return;
+        for (const int id : who(p.mo).cds) {
+            if (!paternal || !paternal->contains(id)) visitOne(id);
+        }
+    }
+
+    /// A father's pupils follow him whatever they think of his child.
+    void throughParent(const person& parent, bool allPupils) const {
+        const int base = passedOn(parent, change_);
+        give(parent.id, change_, 0.7F);
+        give(parent.fa, base, 0.49F);
+        giveAnyone(parent.mo, base, 0.49F);
+        giveAnyone(parent.ma, base, 0.25F);
+        for (const int pupil : parent.apps) {
+            if (pupil != ruler_ && (allPupils || isLoyal(who(pupil)))) apply(who(pupil), shareOf(base, 0.3F));
+        }
+        giveSiblings(parent, base);
+    }
+
+    void throughMentor(const person& mentor) const {
+        const int base = passedOn(mentor, change_);
+        give(mentor.id, change_, 0.5F);
+        give(mentor.fa, base, 0.25F);
+        giveAnyone(mentor.mo, base, 0.25F);
+        giveAnyone(mentor.ma, base, 0.2F);
+        for (const int pupil : mentor.apps) {
+            if (pupil != source_.id) give(pupil, base, 0.3F);
+        }
+        give(mentor.par(), base, 0.3F);
+        give(mentor.cds, base, 0.2F);
+    }
+
+    void throughPartner(const person& partner) const {
+        int base = passedOn(partner, change_);
+        if (source_.waitm >= 1) base = shareOf(base, 0.8F);
+        give(partner.id, base, 0.8F);
+        give(partner.fa, base, 0.49F);
+        giveAnyone(partner.mo, base, 0.49F);
+        give(partner.ma, base, 0.25F);
+        give(partner.apps, base, 0.2F);
+        giveSiblings(partner, base);
+    }
+
+    void throughChild(person& child) const {
+        const int base = passedOn(child, change_);
+        apply(child, shareOf(change_, 0.7F));
+        give(child.ma, base, 0.2F);
+        give(child.apps, base, 0.25F);
+        give(child.cds, base, 0.25F);
+        givePartner(child, base, 0.6F, 0.4F);
+    }
+
+    void throughPupil(person& pupil) const {
+        const int base = passedOn(pupil, change_);
+        apply(pupil, shareOf(change_, 0.6F));
+        give(pupil.fa, base, 0.2F);
+        giveAnyone(pupil.mo, base, 0.2F);
+        give(pupil.apps, base, 0.2F);
+        give(pupil.cds, base, 0.2F);
+        givePartner(pupil, base, 0.25F, 0.2F);
+    }
+
+    void throughSibling(person& sibling, bool full) const {
+        const int share = shareOf(change_, full ? 0.4F : 0.2F);
+        const int base = passedOn(sibling, share);
+        apply(sibling, share);
+        give(sibling.ma, base, 0.1F);
+        givePartner(sibling, base, 0.1F, 0.08F);
+        give(sibling.apps, base, 0.1F);
+        give(sibling.cds, base, 0.1F);
+    }
+
+    const person& source_;
+    int target_, change_;
+    bool heat_;
+    int ruler_;
+};
+
+} // namespace
+
+void spreadLoyalty(const person& p, int target, int change, bool heat) { Spread(p, target, change, heat).run(); }
