@@ -18,6 +18,12 @@ public:
     virtual void showact2tip(IntSpan /*effectList*/) {}
     /// The rules have raised a prompt; `flow/prompts.h` holds it and takes the answer.
     virtual void showPrompt() {}
+    /// The life is over and its epilogue recorded; `flow/ending.h` tells how.
+    virtual void showEnding() {}
+    /// The player has won and may end the life.
+    virtual void showVictory() {}
+    /// A month has begun: save, over the coming frames.
+    virtual void startMonthlySave() {}
 
     // Redraws of the top bar and the open sheet.
     virtual void refreshtime() {}

@@ -1,0 +1,97 @@
+// Each character but the player lives by its own schedule: one day in ten for its daily update and its storyline,
+// another for its ten-day update.
+#include "daily/daily_update.h"
+#include "daily/occupations.h"
+#include "events/reacthistory.h"
+#include "flow/phases.h"
+#include "player/story/storylines.h"
+#include "state/calendar.h"
+#include "state/history_list.h"
+#include "state/matching.h"
+#include "state/plans.h"
+#include "state/recorder.h"
+
+namespace {
+
+bool isFirstUpdateDay(const person& p) { return p.schedule && at(p.schedule->time0, dns::eday10_0) == dns::eday10_1; }
+bool isSecondUpdateDay(const person& p) { return p.schedule && at(p.schedule->time1, dns::eday10_0) == dns::eday10_1; }
+bool isFree(int id) { return dns::checklive(id) && !dns::checkflag10(id); }
+
+/// Those whom the past life has something in store for later today; they wait for it instead of acting.
+class ForetoldLaterToday {
+public:
+    ForetoldLaterToday() {
+        if (dns::etime == DayPart::evening || dns::persons_past.empty()) return;
+        const int first = dns::time() + 1, last = dns::etime == DayPart::morning ? first + 1 : first;
+        for (const auto& [key, plan] : dns::prehis) {
+            if (key < 1 || !inRange((*plan)[PendingCell::due], first, last)) continue;
+            for (const bool actors : {false, true}) {
+                for (const int id : reacthistory::rep(dns::allhistory_past.st(key), actors)) keysByPerson_.ensure(id).push_back(key);
+            }
+        }
+    }
+
+    bool holds(int id) const {
+        const Ints* keys = keysByPerson_.find(id);
+        return keys && dns::persons_past.contains(id) && std::any_of(keys->begin(), keys->end(), [](int key) {
+            return dns::prehis.contains(key) && dns::cando(dns::prehis[key][PendingCell::state]);
+        });
+    }
+
+private:
+    OrderedMap<int, Ints> keysByPerson_;
+};
+
+/// A day on which nothing happened in the past life passes quietly again.
+bool waitsForThePast(int id, const ForetoldLaterToday& foretold) {
+    bool waits = false;
+    swallow("schedule", [&] { waits = dns::checkhistory0(std::array{Event::idleDay, id}) != -1 || foretold.holds(id); });
+    return waits;
+}
+
+/// Takes a step of the wars; true when that has used up the slot.
+bool storyStepTakesSlot(person& p) {
+    swallow("war story", [&p] { checkwar1(p); });
+    return p.has(Flag::busyToday) || p.has(Flag::busy);
+}
+
+void firstUpdate(person& p, const ForetoldLaterToday& foretold) {
+    if (dns::etime == DayPart::evening && p.has(Flag::storyStepDue) && storyStepTakesSlot(p)) return;
+    if (p.has(Flag::busyToday) || waitsForThePast(p.id, foretold) || storyStepTakesSlot(p)) return;
+    swallow("daily update", [&p] { addday(p); });
+}
+
+void secondUpdate(person& p, const ForetoldLaterToday& foretold) {
+    if (!p.has(Flag::busyToday) && !waitsForThePast(p.id, foretold)) swallow("ten-day update", [&p] { addday0(p); });
+}
+
+/// The records as they are now: one that is replaced under its id during a pass is still walked as it was.
+std::vector<person*> everyone() {
+    std::vector<person*> snapshot;
+    snapshot.reserve(dns::persons.size());
+    for (person& p : dns::persons) snapshot.push_back(&p);
+    return snapshot;
+}
+
+} // namespace
+
+void phase::storylines() {
+    if (dns::etime != DayPart::morning) return;
+    for (person* p : everyone()) {
+        p->removeflag(Flag::busyToday);
+        if (dns::checklive(p->id) && !p->isPlayer() && isFirstUpdateDay(*p)) swallow("storyline", [p] { checkwar(*p); });
+    }
+}
+
+void phase::characterUpdates() {
+    dns::liveperson.remove(Cast::player);
+    const ForetoldLaterToday foretold;
+    for (person* p : everyone()) {
+        if (!p->live || p->age() < 5 || p->isPlayer()) continue;
+        if (isFirstUpdateDay(*p)) {
+            if (isFree(p->id)) firstUpdate(*p, foretold);
+        } else if (isSecondUpdateDay(*p) && isFree(p->id)) {
+            secondUpdate(*p, foretold);
+        }
+    }
+}
