@@ -167,9 +167,9 @@ void eventp6y(person& general) {
     const bool hostile = general.getloyalty(Cast::player) < -29;
     record(Event::playerWedsExile, titled(general), hostile);
     if (hostile) {
-        general.face[Face::hairHue] = 100;
-        general.face[Face::hairSaturation] = 10;
-        general.face[Face::hairValue] = 200;
+        general.face[FaceCell::hairHue] = 100;
+        general.face[FaceCell::hairSaturation] = 10;
+        general.face[FaceCell::hairValue] = 200;
         dns::savenewface(general.id);
     } else {
         addlo0(general, Cast::player, +100);

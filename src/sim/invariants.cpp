@@ -1,0 +1,75 @@
+#include "sim/invariants.h"
+
+#include "base/log.h"
+#include "state/calendar.h"
+#include "state/persons.h"
+#include "state/stores.h"
+#include "state/vocabulary.h"
+
+namespace sim {
+namespace {
+
+template <class Test>
+bool allOf(const auto& list, Test test) {
+    return std::all_of(std::begin(list), std::end(list), test);
+}
+
+bool linksNameRecords(const person& p) {
+    const std::array links = {p.fa, p.mo, p.fa0, p.mo0, p.rfa, p.ma, p.master, p.par(), p.par0, p.toid, p.nid, p.changeid, p.ben,
+                              p.fakeben, p.fakeid, p.fakeid1, p.target, p.lookinto, p.lostmemoryid, p.beforlostid,
+                              p.beforlostmemoryid, p.beforleaveid};
+    return allOf(links, [](int id) { return id == -1 || dns::persons.contains(id); });
+}
+
+// Archives and retired identities copy links one-sidedly, so these two hold only among those who are present.
+bool listedByParents(const person& p) {
+    return !dns::checklive(p.id) || allOf(std::array{p.fa, p.mo}, [&p](int id) { return !dns::checklive(id) || who(id).cds.contains(p.id); });
+}
+
+bool loveIsMirrored(const person& p) {
+    return !dns::checklive(p.id) || allOf(p.love, [&p](const auto& love) { return !dns::checklive(love.first) || who(love.first).relove.get(p.id) == love.second; });
+}
+
+bool loveIsInRange(const person& p) {
+    return allOf(p.love, [&p](const auto& love) {
+        return inRange(love.second, 0, 100) && dns::persons.contains(love.first) && who(love.first).sex() != p.sex();
+    });
+}
+
+bool numbersAreInRange(const person& p) {
+    for (int skill = 0; skill < person::skillCount; ++skill) {
+        if (!inRange(p.e(skill), 0, 10300)) return false;
+    }
+    return p.pre() >= -100 && p.pre() <= 100;
+}
+
+bool childIsLeftAlone(const person& p) {
+    if (isAdult(p) || !dns::checklive(p.id)) return true;
+    const auto isNoLove = [](const auto& love) { return love.second == 0; };
+    const auto isOpenToChildren = [](int code) {
+        return !oneOf(code, {Office::musician, Office::singer, Office::dancer, Office::dowagerConsort, Office::empress, Office::nobleConsort,
+                             Office::consort, Office::favourite});
+    };
+    return p.par() == -1 && allOf(p.love, isNoLove) && allOf(p.relove, isNoLove) && allOf(std::array{p.job(), p.pjob, p.hjob}, isOpenToChildren);
+}
+
+} // namespace
+
+void checkInvariants(Counts& violations) {
+    for (const int id : dns::persons.ids()) {
+        const person& p = who(id);
+        const auto require = [&](bool holds, const char* invariant) {
+            if (!holds && ++violations[invariant] == 1) logLine(keyOf("slot ", dns::time(), ", person ", id, " breaks: ", invariant));
+        };
+        require(p.id == id && p.face[0] == id, "key, id and face agree");
+        require(linksNameRecords(p), "every link names a record");
+        require(listedByParents(p), "a child is listed by its parents");
+        require(loveIsInRange(p), "love is 0..100 and between the sexes");
+        require(loveIsMirrored(p), "love is mirrored");
+        require(!p.isPlayer() || (p.love.empty() && p.loyalty.empty()), "the player holds no feelings");
+        require(numbersAreInRange(p), "prestige and skills are in range");
+        require(childIsLeftAlone(p), "no one under 18 has love, a partner or an adult's office");
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,109 @@
+#include "sim/random_player.h"
+
+#include "base/random.h"
+#include "pending/choices.h"
+#include "pending/store.h"
+#include "player/gifts.h"
+#include "player/lessons.h"
+#include "player/letters.h"
+#include "player/outings.h"
+#include "player/parting.h"
+#include "player/visits.h"
+#include "state/calendar.h"
+#include "state/persons.h"
+#include "state/plans.h"
+#include "state/vocabulary.h"
+
+namespace sim {
+namespace {
+
+/// Someone she has met; half the time one of those she has marked, as a real player keeps to a few.
+int acquaintance() {
+    const bool onlyMarked = chance(0.5F);
+    Ints known;
+    for (const int id : dns::liveperson) {
+        const person& p = who(id);
+        if (!p.isPlayer() && p.has(Flag::metPlayer) && (!onlyMarked || p.onstar() > Star::none)) known.push_back(id);
+    }
+    return known.empty() ? Cast::dowager : pick(known);
+}
+
+void answerOffer() {
+    Ints open;
+    for (const auto& [key, plan] : dns::prehis) {
+        if ((*plan)[PendingCell::state] == Pending::open && (*plan)[PendingCell::due] > dns::time() && root::hasPendingRow(key)) open.push_back(key);
+    }
+    if (!open.empty()) root::setprehis(pick(open), Pending::accepted);
+}
+
+void visit() {
+    if (const int id = acquaintance(); mayVisit(id)) root::showinfoact1(id);
+}
+
+void writeLetter() {
+    const int reader = acquaintance();
+    const int subject = acquaintance();
+    if (reader != subject && mayWriteTo(reader)) root::sendletter(reader, subject, chance(0.7F) ? LetterKind::praise : LetterKind::slander);
+}
+
+void giveGift() {
+    const int id = acquaintance();
+    Ints spare;
+    for (int item = 0; item < itemKinds; ++item) {
+        if (hasSpareItem(item)) spare.push_back(item);
+    }
+    if (!spare.empty() && mayGiveTo(id)) giveItem(id, pick(spare));
+}
+
+void changeStar() {
+    person& p = who(acquaintance());
+    if (p.has(Flag::metPlayer)) p.setOnstar(drawInt(Star::disliked, Star::beloved + 1));
+}
+
+void rearrangeOutings() {
+    const Ints places = outingList();
+    const int position = drawInt(0, places.count());
+    if (places.empty()) return;
+    if (isOutingOff(places[position]) || chance(0.1F)) toggleOuting(places[position]);
+    moveOuting(position, -1);
+}
+
+void rearrangeLessons() {
+    const Ints lessons = lessonList();
+    const int position = drawInt(0, lessons.count());
+    if (lessons.empty()) return;
+    if (isLessonOff(lessons[position]) || chance(0.1F)) toggleLesson(lessons[position]);
+    moveLesson(position, -1);
+}
+
+void part() {
+    const int id = chance(0.5F) ? thePlayer().par() : acquaintance();
+    if (!dns::checklive(id)) return;
+    if (mayDismissFavourite(id)) {
+        dismissFavourite(id);
+    } else if (mayPartFrom(id)) {
+        root::showinfoact5(id);
+    }
+}
+
+struct Habit {
+    float chancePerTick;
+    void (*act)();
+};
+
+constexpr Habit habits[] = {
+    {0.1F, answerOffer}, {0.05F, visit}, {0.02F, writeLetter}, {0.02F, giveGift}, {0.01F, changeStar},
+    {0.05F, rearrangeOutings}, {0.01F, rearrangeLessons}, {0.0005F, part},
+};
+
+} // namespace
+
+void playAtRandom() {
+    for (const Habit& habit : habits) {
+        if (chance(habit.chancePerTick)) swallow("random player", habit.act);
+    }
+}
+
+bool answerAtRandom(int kind) { return !oneOf(kind, {Prompt::leaveWithKing, Prompt::leaveWithGeneral, Prompt::princeCoup}) && chance(0.5F); }
+
+} // namespace sim

@@ -1,0 +1,11 @@
+// A player who presses buttons at random, through the same operations as the screens. She never ends the life.
+#pragma once
+
+namespace sim {
+
+/// What she does between two ticks; mostly nothing.
+void playAtRandom();
+/// Her answer to a prompt of this kind.
+bool answerAtRandom(int kind);
+
+} // namespace sim

@@ -1,0 +1,159 @@
+#include "sim/simulation.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "base/json.h"
+#include "base/random.h"
+#include "characters/names.h"
+#include "chronicle/history.h"
+#include "events/reacthistory.h"
+#include "flow/ending.h"
+#include "flow/life.h"
+#include "flow/prompts.h"
+#include "flow/tick.h"
+#include "pending/notices.h"
+#include "sim/invariants.h"
+#include "sim/random_player.h"
+#include "state/calendar.h"
+#include "state/cipher.h"
+#include "state/history_list.h"
+#include "state/persons.h"
+#include "state/reset.h"
+#include "state/texts.h"
+
+namespace sim {
+namespace {
+
+void beginLife() {
+    root::beginNextLife();
+    if (!root::confirmCharacter(root::currentNames()).empty()) fail("the preset world leaves a name empty");
+    root::startPlaying();
+}
+
+std::string digestOf(IntSpan cells) { return dns::md5get({reinterpret_cast<const char*>(cells.data()), cells.size_bytes()}); }
+
+std::string plainText(const Segments& segments) {
+    std::string line;
+    for (const Segment& segment : segments) typography::append(line, segment.isName() ? dns::rename(*segment.person) : segment.text);
+    return line;
+}
+
+void writeRecord(std::ostream& stream, IntSpan record, const Segments& segments) {
+    IntMap ages;
+    for (const int id : reacthistory::rep(record, /*forflag10=*/false)) {
+        if (dns::persons.contains(id)) ages.set(id, who(id).age());
+    }
+    json::Writer out;
+    out.beginObject();
+    out.key("life");
+    out.value(dns::lifenum());
+    out.key("record");
+    out.value(record);
+    out.key("ages");
+    json::put(out, ages);
+    out.key("text");
+    segments.empty() ? out.null() : out.value(plainText(segments));
+    out.endObject();
+    stream << out.text() << '\n';
+}
+
+class LifeRun {
+public:
+    explicit LifeRun(const Options& options) : options_(options) {}
+
+    LifeReport play() {
+        clearSwallowedFailures();
+        const int lastSlot = options_.years > 0 ? options_.years * slotsPerYear : root::endOfLife;
+        while (!root::ending && dns::time() < lastSlot) {
+            if (options_.randomPlayer) playAtRandom();
+            timeTick();
+            if (root::openPrompt) root::answerPrompt(options_.randomPlayer && answerAtRandom(root::openPrompt->kind));
+            root::lotexts.clear();
+            readNewRecords();
+            if (dns::eday == 1 && dns::etime == DayPart::morning) endMonth();
+        }
+        if (!root::ending) root::gameover(Ending::timeLimit);
+        readNewRecords();
+        endMonth();
+        return finish();
+    }
+
+private:
+    void timeTick() {
+        const auto start = std::chrono::steady_clock::now();
+        root::addtime();
+        tickSeconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+
+    void readNewRecords() {
+        for (; report_.records < dns::allhistory.Count(); ++report_.records) {
+            const IntSpan record = dns::allhistory.st(report_.records);
+            const std::string type = std::to_string(record[RecordCell::type]);
+            ++report_.types[type];
+            if (record[RecordCell::parent] >= report_.records) ++report_.violations["a parent record is older than its child"];
+            if (!options_.render && !options_.records) continue;
+            const Segments segments = history::re(record);
+            if (segments.empty()) ++report_.unrendered[type];
+            if (options_.records) writeRecord(*options_.records, record, segments);
+        }
+    }
+
+    void endMonth() {
+        checkInvariants(report_.violations);
+        if (options_.progress) options_.progress(dns::lifenum(), dns::eyear, dns::emon);
+    }
+
+    LifeReport finish() {
+        report_.ticks = static_cast<int>(tickSeconds_.size());
+        for (const double seconds : tickSeconds_) report_.seconds += seconds;
+        std::sort(tickSeconds_.begin(), tickSeconds_.end());
+        if (report_.ticks > 0) report_.tickMsP99 = tickSeconds_[tickSeconds_.size() * 99 / 100] * 1000;
+        report_.persons = dns::persons.size();
+        report_.swallowed = swallowedFailures();
+        return report_;
+    }
+
+    const Options& options_;
+    LifeReport report_;
+    std::vector<double> tickSeconds_;
+};
+
+} // namespace
+
+void startGame(int seed, int language) {
+    dns::resetAll();
+    dns::sf.set("lan", std::to_string(language));
+    dns::init();
+    seedRandom(seed);
+    beginLife();
+}
+
+void startNextLife() {
+    root::markLifeEnded();
+    root::passToNextLife();
+    beginLife();
+}
+
+std::string worldDigest() {
+    std::string digests = digestOf(dns::allhistory.content) + digestOf(dns::allhistory.readable);
+    for (const person& p : dns::persons) digests += digestOf(p.save().c) + digestOf(p.face);
+    return dns::md5get(digests);
+}
+
+Report run(const Options& options) {
+    Report report;
+    startGame(options.seed, options.language);
+    for (int life = 1; life <= options.lives; ++life) {
+        if (life > 1) startNextLife();
+        report.lives.push_back(LifeRun(options).play());
+        report.digest = dns::md5get(report.digest + worldDigest());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    report.peakMb = static_cast<int>(usage.ru_maxrss / 1024);
+    return report;
+}
+
+} // namespace sim
