@@ -1,7 +1,11 @@
 #include "state/reset.h"
 
 #include "families/heads.h"
+#include "flow/ending.h"
+#include "flow/prompts.h"
+#include "flow/tick.h"
 #include "offices/holders.h"
+#include "pending/notices.h"
 #include "state/calendar.h"
 #include "state/history_list.h"
 #include "state/persons.h"
@@ -38,6 +42,11 @@ void resetAll() {
     clearEach(sf, usedid, onstars_past, onstars1_past, onstars2_past, posperson, powerp, didchangepos, pregpersons);
     clearEach(prehisnow, tempapply, didparties, partycontent);
     clearHolders();
+    root::lotexts.clear();
+    root::ending.reset();
+    root::openPrompt.reset();
+    root::_onpause = true;
+    root::onsave = root::onsave1 = root::contrlpause = false;
     ongame = onedit = didact = onparty = withhid = marrychange1 = marrychange2 = false;
 }
 
