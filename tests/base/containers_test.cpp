@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "base/log.h"
+#include "base/ordered.h"
+#include "base/random.h"
+
+using testing::ElementsAre;
+
+TEST(Ordered, NewEntriesTakeTheSlotFreedLast) {
+    OrderedSet<std::string> set = {"A", "B", "C"};
+    set.remove("A");
+    set.remove("C");
+    set.add("D");
+    set.add("E");
+    EXPECT_THAT(set.items(), ElementsAre("E", "B", "D"));
+}
+
+TEST(Ordered, AgreesWithAPlainMapThroughGrowthAndRemoval) {
+    seedRandom(7);
+    IntMap map;
+    std::map<int, int> expected;
+    for (int step = 0; step < 20'000; ++step) {
+        const int key = drawInt(-step / 20 - 2, step / 20 + 2);
+        if (chance(0.4F)) {
+            ASSERT_EQ(map.remove(key), expected.erase(key) == 1);
+        } else {
+            map.set(key, step);
+            expected[key] = step;
+        }
+        ASSERT_EQ(map.size(), std::ssize(expected));
+    }
+    EXPECT_EQ((std::map<int, int>(map.begin(), map.end())), expected);
+}
+
+TEST(Ordered, AWalkSurvivesGrowthAndRemoval) {
+    IntSet set = {0, 1};
+    Ints walked;
+    for (const int member : set) {
+        walked.push_back(member);
+        if (member == 1) {
+            for (int more = 2; more < 100; ++more) set.add(more);
+        }
+        set.remove(50);
+    }
+    EXPECT_EQ(walked.count(), 99);
+}
+
+TEST(CheckedAccess, MissingThingsFailAndNothingIsInserted) {
+    IntMap map = {{1, 2}};
+    const Ints list = {5};
+    EXPECT_THROW(map.at(3), Failure);
+    EXPECT_THROW(map.add(1, 9), Failure);
+    EXPECT_EQ(map.get(3), 0);
+    EXPECT_THAT(map.keys(), ElementsAre(1));
+    EXPECT_THROW(list[1], Failure);
+    EXPECT_THROW(list[-1], Failure);
+    EXPECT_THROW(pick(Ints()), Failure);
+    for (const char* text : {"", "1x", " 1", "99999999999"}) EXPECT_THROW(parseInt(text), Failure) << text;
+}
+
+TEST(Swallow, CountsEveryFailureBySiteButLogsOnlyTheFirstFew) {
+    clearSwallowedFailures();
+    int logged = 0;
+    const LogSink former = setLogSink([&logged](std::string_view) { ++logged; });
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(swallow("effect", 7, [] { fail("no"); }));
+    EXPECT_TRUE(swallow("sound", [] {}));
+    setLogSink(former);
+    EXPECT_EQ(swallowedFailures(), (std::map<std::string, int>{{"effect 7", 10}}));
+    EXPECT_LT(logged, 10);
+}
+
+TEST(Random, ScriptedDrawsReachBothEndsOfARange) {
+    scriptDraws({0, 0.999F, 0, 0.999F, 0.5F}, 0.25F);
+    EXPECT_EQ(drawInt(3, 7), 3);
+    EXPECT_EQ(drawInt(3, 7), 6);
+    EXPECT_EQ(drawInt(-2, -4), -2);
+    EXPECT_EQ(drawInt(-2, -4), -3);
+    EXPECT_FALSE(chance(0.5F));
+    EXPECT_EQ(drawFloat(2, 6), 3);
+}
+
+TEST(Random, ASeedRepeatsAndSpreadsEvenly) {
+    const auto tally = [](int seed) {
+        seedRandom(seed);
+        Ints counts(10, 0);
+        for (int i = 0; i < 50'000; ++i) ++counts[drawInt(0, 10)];
+        return counts;
+    };
+    EXPECT_EQ(tally(1), tally(1));
+    EXPECT_NE(tally(1), tally(2));
+    for (const int count : tally(3)) EXPECT_NEAR(count, 5000, 300);
+}

@@ -1,0 +1,168 @@
+#include "characters/loyalty.h"
+#include "families/heads.h"
+#include "offices/holders.h"
+#include "state/matching.h"
+#include "state/plans.h"
+#include "state/reset.h"
+#include "state/texts.h"
+#include "support/world_fixture.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Recording : public WorldFixture {
+protected:
+    Recording() { neverByChance(); }
+
+    static Ints illness(person& p) { return eventList(Event::fallsIll, titled(p), 0, -1, 0); }
+
+    /// Stores a plan for the event, due now.
+    static Ints& plan(int key, int state, const Ints& event) {
+        Ints cells = {state, dns::time(), 0, -1};
+        cells.append(event);
+        dns::prehis.set(key, cells);
+        dns::prehisnow = dns::prehis.dueAt(dns::time());
+        return dns::prehis[key];
+    }
+};
+
+} // namespace
+
+TEST_F(Recording, AnEventIsStoredToldAndActedOn) {
+    person& p = add({.pos = 4});
+    const int number = dns::addhistory(illness(p), 77);
+    EXPECT_THAT(Ints(dns::allhistory.st(number).first(4)), ElementsAre(dns::time(), 4, 77, Event::fallsIll));
+    EXPECT_THAT(p.history, ElementsAre(number));
+    EXPECT_TRUE(p.has(Flag::busy) && p.has(Flag::busyToday) && p.has(Tag::sick));
+    EXPECT_TRUE(shown.feed.empty());
+
+    p.setOnstar(Star::followed);
+    dns::addhistory(illness(p));
+    EXPECT_TRUE(shown.feed.empty());
+    dns::sf.set("ftext", "1");
+    dns::addhistory(illness(p));
+    EXPECT_EQ(shown.feed.size(), 1U);
+}
+
+TEST_F(Recording, APartyWithoutThePlayerHasNoOutcomeWithHer) {
+    Ints event = illness(add());
+    event[0] = withPlayer(Event::fallsIll);
+    dns::onparty = true;
+    EXPECT_EQ(dns::allhistory[dns::addhistory(event)][RecordCell::type], atParty(Event::fallsIll));
+    dns::withhid = true;
+    EXPECT_EQ(dns::allhistory[dns::addhistory(event)][RecordCell::type], atParty(withPlayer(Event::fallsIll)));
+}
+
+TEST_F(Recording, TheInformantKeepsHisRecordsUntilHeSharesThem) {
+    person& informant = who(Cast::informant);
+    const int number = dns::addhistory(illness(informant));
+    EXPECT_EQ(dns::allhistory.readable[number], Readable::informantOnly);
+    informant.addflag(Flag::secretsRevealed);
+    EXPECT_EQ(dns::allhistory.readable[number], Readable::known);
+}
+
+TEST_F(Recording, ARomanceWithAChildIsRefused) {
+    person& suitor = add({.age = 17});
+    EXPECT_EQ(record(Event::playerAnswersProposal, titled(suitor), 0), -1);
+    EXPECT_EQ(dns::allhistory.Count(), 0);
+    suitor.setPar(Cast::player);
+    suitor.setOnstar(Star::beloved);
+    suitor.addflag(Flag::playersLover);
+    EXPECT_TRUE(suitor.par() == -1 && suitor.onstar() == Star::none && !suitor.has(Flag::playersLover));
+}
+
+TEST_F(Recording, APlanDecidesHowItsEventTurnsOut) {
+    const struct {
+        int state, stateAfter, type;
+    } cases[] = {
+        {Pending::open, Pending::happened, Event::fallsIll},
+        {Pending::accepted, Pending::happenedWithPlayer, withPlayer(Event::fallsIll)},
+        {Pending::blocked + Pending::accepted, Pending::happened, Event::fallsIll},
+        {Pending::cancelled + Pending::accepted, Pending::cancelled + Pending::accepted, Event::fallsIll},
+    };
+    for (const auto& c : cases) {
+        const Ints event = illness(add());
+        const Ints& planned = plan(5, c.state, event);
+        const int number = dns::allhistory.Count();
+        EXPECT_EQ(dns::checkhistory(event), c.type == Event::fallsIll);
+        EXPECT_EQ(planned[PendingCell::state], c.stateAfter);
+        EXPECT_EQ(dns::allhistory[number][RecordCell::type], c.type);
+    }
+}
+
+TEST_F(Recording, TheSearchesDifferInWhichPlanTheyFind) {
+    const Ints event = illness(add());
+    plan(5, Pending::open, event);
+    Ints& later = plan(6, Pending::accepted, event);
+    plan(7, Pending::open, illness(add()));
+    EXPECT_EQ(dns::checkhistory3(event), 5);
+    EXPECT_THAT(dns::checkhistorys0(event), ElementsAre(5, 6));
+    EXPECT_THAT(dns::checkhistorys2(Event::fallsIll), ElementsAre(5, 6, 7));
+    dns::didact = true;
+    EXPECT_EQ(dns::checkhistory0(event), 6);
+    EXPECT_EQ(dns::setprehiend(6), 0) << "the acceptance of a busy player lapses";
+    EXPECT_EQ(later[PendingCell::state], Pending::happened);
+    EXPECT_EQ(dns::checkhistory4(event), -2);
+}
+
+TEST_F(Recording, TagsCostPrestigeOnce) {
+    person& p = add();
+    p.addtag(Tag::illegitimate);
+    p.addtag(Tag::illegitimate);
+    p.removetag(Tag::illegitimate);
+    p.removetag(Tag::scarred);
+    EXPECT_NEAR(p.pre(), -30, 0.05);
+}
+
+TEST_F(Recording, AnAwakeningBringsBackThePastSelfIfThereWasOne) {
+    person &p = add(), &newcomer = add();
+    person& past = dns::persons_past.create(p.id);
+    past.sete(Skill::chess, 500);
+    past.love = {{Cast::player, 80}};
+    past.loyalty = {{Cast::player, -50}};
+    setloyalty0(p, newcomer.id, 20);
+    p.addtag(Tag::awakened);
+    EXPECT_EQ(p.e(Skill::chess), 500);
+    EXPECT_EQ(p.getloyalty(Cast::player), 100);
+    EXPECT_EQ(p.getloyalty(newcomer.id), 0);
+    EXPECT_TRUE(p.has(Flag::wrongedLover) && p.has(Flag::lovedPlayerBefore));
+
+    newcomer.addtag(Tag::awakened);
+    EXPECT_TRUE(newcomer.has(Tag::awakened));
+}
+
+TEST_F(Recording, AFullListOfStarsRefusesWithATip) {
+    for (int i = 0; i < 10; ++i) add().setOnstar(Star::close);
+    person& p = add();
+    p.setOnstar(Star::beloved);
+    p.setOnstar(Star::close);
+    EXPECT_EQ(p.onstar(), Star::beloved);
+    EXPECT_THAT(shown.tips, ElementsAre(dns::af["onstarf1"]));
+    p.setOnstar(Star::disliked);
+    EXPECT_LT(dns::onlove(), 1);
+}
+
+TEST_F(Recording, TheIndexesHoldOneMightyOfficialToAFamily) {
+    person& father = add({.age = 60, .job = Office::premier});
+    add({.job = Office::warMinister, .fa = father.id});
+    person& other = add({.job = Office::ritesMinister, .pos = Place::farRealm});
+    person& demoted = add({.job = Office::civilHonour + 1});
+    setloyalty0(who(Cast::ruler), father.id, 40);
+    dns::cliveperson();
+    EXPECT_THAT(dns::powerp, ElementsAre(father.id, other.id));
+    EXPECT_EQ(who(Cast::ruler).getloyalty(father.id), -1);
+    EXPECT_EQ(other.pos, Place::capital);
+    EXPECT_TRUE(dns::liveperson.contains(demoted.id));
+    EXPECT_FALSE(dns::posperson.at(Place::capital).contains(Cast::ruler));
+}
+
+TEST_F(Recording, ClearingALifeForgetsItsClanHeads) {
+    const int head = add().id;
+    dns::setXiaoboss(head);
+    dns::varinit();
+    add({.id = Cast::player});
+    add({.id = Cast::marquisClanFounder});
+    add({.id = head});
+    EXPECT_NE(dns::xiaoboss(), head);
+}
