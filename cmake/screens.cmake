@@ -10,6 +10,11 @@ target_link_libraries(annals_platform PUBLIC annals_base PRIVATE Qt6::Quick Qt6:
 add_library(annals_robot STATIC src/platform/testing/robot.cpp)
 target_link_libraries(annals_robot PUBLIC annals_platform PRIVATE Qt6::Quick Qt6::Test)
 
+annals_sources(sources src/screens)
+add_library(annals_screens STATIC ${sources})
+target_link_libraries(annals_screens PUBLIC annals_platform annals_rules)
+target_precompile_headers(annals_screens PRIVATE ${ANNALS_STANDARD_HEADERS})
+
 annals_copy_resources(ui_templates data/ui ui)
 file(GLOB scores CONFIGURE_DEPENDS data/sounds/*.score)
 add_custom_command(OUTPUT ${ANNALS_RESOURCE_DIR}/se/bt.wav
@@ -18,4 +23,9 @@ add_custom_command(OUTPUT ${ANNALS_RESOURCE_DIR}/se/bt.wav
     DEPENDS tools/make_sounds.py ${scores})
 annals_add_resources(sounds ${ANNALS_RESOURCE_DIR}/se/bt.wav)
 
+add_executable(annals src/apps/game_main.cpp)
+target_link_libraries(annals PRIVATE annals_screens)
+add_dependencies(annals resources)
+
 annals_add_tests(platform annals_robot)
+annals_add_tests(screens annals_screens annals_robot)

@@ -1,0 +1,11 @@
+// What the top bar's two plus buttons lead to. Both need the game's server.
+#pragma once
+
+namespace root {
+
+/// Exchanges the server's currency for 10,000 money.
+void re1();
+/// Opens the shop of the server's items.
+void al3();
+
+} // namespace root

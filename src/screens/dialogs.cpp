@@ -1,0 +1,103 @@
+#include "screens/dialogs.h"
+
+#include "base/utf.h"
+#include "flow/tick.h"
+#include "screens/sounds.h"
+#include "screens/text/rows.h"
+#include "screens/widgets.h"
+#include "state/texts.h"
+
+namespace root {
+namespace {
+
+constexpr std::array helpKeys{"helpsave",      "helpui",        "helpui1",       "helplife",      "helpnextlife",
+                              "helpnextlife1", "helpnextlife2", "helpnextlife3", "helpnextlife4", "helpprehis",
+                              "helpprehis1",   "helphistory",   "helplo",        "helplove",      "helpstar",
+                              "helppre",       "helpeff",       "helpact",       "helpmoney",     "helpskill"};
+
+/// Puts a text into a tip box and tells how high the box must be for it.
+double tipHeight(const Node& box, std::u32string_view text) {
+    return box["Image/Text"].text(utf::encode(text)).preferredHeight() + 40;
+}
+
+/// How many characters the first page of an overlong tip takes: all that fit, but it leaves two for the next page.
+std::size_t firstPageLength(const Node& box, std::u32string_view text, double room) {
+    std::size_t fits = 1, tooMany = text.size() - 1;
+    while (tooMany - fits > 1) {
+        const std::size_t middle = (fits + tooMany) / 2;
+        (tipHeight(box, text.substr(0, middle)) <= room ? fits : tooMany) = middle;
+    }
+    return fits;
+}
+
+} // namespace
+
+Node showask(const std::string& text, Action yesfunc) {
+    const bool wasPaused = onpause();
+    setOnpause(true);
+    const Node dialog = this1().add("ui/yesorno");
+    const auto close = [dialog, wasPaused] {
+        setOnpause(wasPaused);
+        playsebt();
+        dialog.destroy();
+    };
+    dialog["Image/Text"].text(text);
+    dialog["Image/nobt"].text(dns::af["nobt"]).onClick(close);
+    dialog["Image/yesbt"].text(dns::af["yesbt"]).onClick([close, yesfunc = std::move(yesfunc)] {
+        close();
+        yesfunc();
+    });
+    return dialog;
+}
+
+Node showaskwithrect(const Segments& text, const std::string& yestext, Action yesfunc, const std::string& notext,
+                     Action nofunc) {
+    setOnpause(true);
+    const Node dialog = this1().add("ui/yesornowithrect");
+    const auto answer = [dialog](Action action) {
+        return [dialog, action = std::move(action)] {
+            dialog.destroy();
+            setOnpause(false);
+            action();
+        };
+    };
+    showtextwithbt(dialog["Image/content"], text, /*ispast=*/false, /*clear=*/true);
+    onPress(dialog["Image/yesbt"], yestext, answer(std::move(yesfunc)));
+    onPress(dialog["Image/nobt"], notext, answer(std::move(nofunc)));
+    return dialog;
+}
+
+void showenter(const std::string& text, Action yesfunc) {
+    playse("ask");
+    const Node dialog = this1().add("ui/enter");
+    dialog["Image/Text"].text(text);
+    onPress(dialog["Image/bt"], dns::af["enterbt"], [dialog, yesfunc = std::move(yesfunc)] {
+        dialog.destroy();
+        yesfunc();
+    });
+}
+
+void showtip(const std::string& tip) {
+    const Node box = this1().replace("ui/helps", "tip");
+    const std::u32string text = utf::decode(tip);
+    const double room = screen().height();
+    const bool whole = text.size() < 3 || tipHeight(box, text) <= room;
+    const std::size_t shown = whole ? text.size() : firstPageLength(box, text, room);
+    box["Image"].set("height", tipHeight(box, text.substr(0, shown)));
+    onPress(box, [box, rest = utf::encode(text.substr(shown))] {
+        box.destroy();
+        if (!rest.empty()) showtip(rest);
+    });
+}
+
+void showhelp() {
+    if (helpnum >= std::ssize(helpKeys)) helpnum = 0;
+    showtip(dns::af[helpKeys[helpnum]]);
+    ++helpnum;
+}
+
+void resethelp(const std::string& content) {
+    onPress(screen()["top/helpbt"], [content] { content.empty() ? showhelp() : showtip(dns::af[content]); });
+}
+
+} // namespace root

@@ -1,0 +1,28 @@
+// What the game says to the player over the screen: the three dialogs, the tip box and the cycle of help texts. Their
+// texts are shown as they are and never read as markup.
+#pragma once
+
+#include "screens/layers.h"
+#include "state/segments.h"
+
+namespace root {
+
+/// Asks a question and stops time. Either answer first puts the pause state back as it was; yes then runs `yesfunc`.
+Node showask(const std::string& text, Action yesfunc);
+/// Asks a question with names that can be pressed, and stops time. Either answer lets time run, then runs its action.
+Node showaskwithrect(const Segments& text, const std::string& yestext, Action yesfunc, const std::string& notext,
+                     Action nofunc);
+/// Shows a message with one button. Time is left alone.
+void showenter(const std::string& text, Action yesfunc);
+
+/// Shows a text until it is tapped, in place of any other tip, in pages if it is taller than the screen.
+void showtip(const std::string& tip);
+
+/// The next text of the help cycle.
+inline int helpnum = 0;
+/// Shows the next of the twenty help texts.
+void showhelp();
+/// Makes the help button show the text of this key; with "" it walks the help cycle.
+void resethelp(const std::string& content);
+
+} // namespace root

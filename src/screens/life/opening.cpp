@@ -1,0 +1,72 @@
+#include "screens/life/opening.h"
+
+#include "flow/life.h"
+#include "flow/tick.h"
+#include "persistence/saves.h"
+#include "screens/life/black_screen.h"
+#include "screens/shell/main_screen.h"
+#include "screens/widgets.h"
+#include "state/persons.h"
+#include "state/texts.h"
+
+namespace root {
+namespace {
+
+void raiseMainScreen() {
+    dns::cliveperson();
+    buildMainScreen();
+}
+
+void showTutorialPage(const std::string& name, Action then) {
+    const Node page = this1().replace("ui/" + name, name);
+    page["text0"].text(dns::af[name]);
+    onPress(page, [page, then = std::move(then)] {
+        page.destroy();
+        then();
+    });
+}
+
+/// The first save of a life.
+void startevent6() {
+    savegame2();
+    if (dns::lifenum() == 1)
+        showtutor0();
+    else
+        setOnpause(true);
+    startPlaying();
+}
+
+/// The music starts and the night lifts.
+void startevent5() {
+    playbgm1();
+    disblackeventbg(startevent6);
+}
+
+/// The main screen is built behind the intro's last text.
+void startevent4() {
+    raiseMainScreen();
+    showblackevent(dns::af["startevent4"], startevent5);
+}
+
+/// A later life needs no intro. The end of the last one stopped the music.
+void startlife() {
+    raiseMainScreen();
+    playbgm1();
+    startevent6();
+}
+
+} // namespace
+
+void startgame1() {
+    if (dns::lifenum() != 1) return startlife();
+    showblackeventbg();
+    tellInTurn({"startevent0", "startevent1", "startevent2", "startevent3"}, startevent4);
+}
+
+void showtutor0() { showTutorialPage("tutor0", showtutor1); }
+
+void showtutor1() {
+    showTutorialPage("tutor1", [] { setOnpause(false); });
+}
+
+} // namespace root

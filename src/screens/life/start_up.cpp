@@ -1,0 +1,99 @@
+#include "screens/life/start_up.h"
+
+#include "flow/life.h"
+#include "flow/tick.h"
+#include "pending/store.h"
+#include "persistence/saves.h"
+#include "platform/system.h"
+#include "platform/window.h"
+#include "screens/controller.h"
+#include "screens/dialogs.h"
+#include "screens/life/endings.h"
+#include "screens/panels.h"
+#include "screens/shell/clock.h"
+#include "screens/shell/feed.h"
+#include "screens/shell/main_screen.h"
+#include "screens/widgets.h"
+#include "state/cipher.h"
+#include "state/plans.h"
+#include "state/texts.h"
+
+namespace root {
+namespace {
+
+/// Petals scatter under the pointer for as long as it is down.
+Routine followPointer() {
+    const Node mark = ui::scene()["touchp"];
+    for (;;) {
+        if (const ui::Pointer pointer = ui::pointer(); pointer.down) mark.place(pointer.x, pointer.y).play("scatter");
+        co_await nextFrame();
+    }
+}
+
+void askToQuit() {
+    // A question under the chooser could be neither seen nor answered, and one is enough however often the key is hit.
+    static Node question;
+    if (canvas2().find("lanchoose") || (question && question.onScreen())) return;
+    question = showask(dns::af["askquit"], al0);
+}
+
+} // namespace
+
+void start() {
+    connectScreens();
+    clearscreen();
+    setOnpause(true);
+    dns::init();
+    _uuid = platform::preference("uuid0");
+    _username = platform::preference("username");
+    _pw = platform::preference("pw");
+    dataFolder = platform::dataFolder();
+    dlog(dataFolder);
+    ui::onBackKey(askToQuit);
+    followPointer();
+
+    if (!_uuid.empty()) return startall();
+    _uuid = platform::newGuid();
+    platform::setPreference("uuid0", _uuid);
+    showsetlan(LanguageChoice::firstStart);
+}
+
+void showsetlan(LanguageChoice occasion) {
+    const bool first = occasion == LanguageChoice::firstStart;
+    const Node chooser = canvas2().replace("ui/lanchoose", "lanchoose");
+    onPress(chooser.interactable(!first), [chooser] { chooser.destroy(); });
+    for (const int language : {0, 1}) {
+        onPress(chooser[keyOf("bt", language)], dns::lf[keyOf("lan", language)], [=] {
+            dns::sf.set("lan", std::to_string(language));
+            chooser.destroy();
+            if (!first) return refreshlan();
+            dns::setlan();
+            startall();
+        });
+    }
+}
+
+void startall() {
+    loadgame(0, /*withpastlife=*/true);
+    setOnpause(true);
+    looptime();
+    showpasthis();
+    showchangelo();
+}
+
+Routine loadsceen() {
+    co_await nextFrame();
+    dlog("loadsceen");
+    if (lifeHasEnded()) co_return overeventend1();
+    buildMainScreen();
+    for (const auto apply : {refreshmusic, refreshse, refreshspeed, refreshftext, refreshftext1}) apply();
+    playbgm1();
+    setOnpause(true);
+    startPlaying();
+    for (const int key : dns::prehis.keys()) swallow("pending row", [key] { addprehis0(key); });
+    setrrecth();
+}
+
+void al0() { ui::quit(); }
+
+} // namespace root

@@ -1,0 +1,20 @@
+// The game's clock on the screen's side: the loop that runs a tick whenever nothing holds time back, and the save that
+// the player sees.
+#pragma once
+
+#include "base/routine.h"
+
+namespace root {
+
+/// The seconds between two ticks; the speed setting replaces it.
+inline float spawnWait = 1;
+
+/// Waits and ticks for as long as the program runs. A turn that is held back is not made up.
+Routine looptime();
+
+/// Saves under a notice, which stays for half a second before and after.
+Routine savegame();
+/// Saves at once.
+void savegame1();
+
+} // namespace root

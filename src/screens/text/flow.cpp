@@ -1,0 +1,109 @@
+#include "screens/text/flow.h"
+
+#include "base/utf.h"
+#include "platform/colour_tags.h"
+
+namespace {
+
+constexpr double margin = 8, endMargin = 16;
+constexpr double reserve = 36; ///< a line is full when less than this is left of it
+constexpr double nameGap = 2, namePadding = 6, backStep = 2;
+constexpr double punctuationRoom = 16; ///< kept free after a name for the comma or "'s" that clings to it
+constexpr std::size_t mostPieces = 100, mostCutFromName = 100;
+
+/// Characters `from` up to `to` of some runs, as text with tags.
+std::string slice(const std::vector<ui::ColourRun>& runs, std::size_t from, std::size_t to) {
+    std::string text;
+    std::size_t start = 0;
+    for (const ui::ColourRun& run : runs) {
+        const std::u32string characters = utf::decode(run.text);
+        const std::size_t first = std::max(from, start), last = std::min(to, start + characters.size());
+        if (first < last) text += ui::tagged({utf::encode(characters.substr(first - start, last - first)), run.colour});
+        start += characters.size();
+    }
+    return text;
+}
+
+} // namespace
+
+TextFlow::TextFlow(double width, Measure measure, bool breaksAtBlanks)
+    : measure_(std::move(measure)),
+      breaksAtBlanks_(breaksAtBlanks),
+      right_(width - endMargin),
+      x_(margin),
+      y_(margin) {}
+
+double TextFlow::widthOf(std::u32string_view text) const { return measure_(utf::encode(text)); }
+
+void TextFlow::newLine() {
+    x_ = margin;
+    y_ += lineHeight;
+}
+
+/// The character that crosses the reserve stays on its line.
+TextFlow::Cut TextFlow::cutAnywhere(std::u32string_view text) const {
+    if (text.empty() || right_ - x_ - widthOf(text) >= reserve) return {text.size(), false};
+    std::size_t length = 1;
+    while (right_ - x_ - widthOf(text.substr(0, length)) >= reserve) ++length;
+    return {length, true};
+}
+
+TextFlow::Cut TextFlow::cutAtBlank(std::u32string_view text) const {
+    const double room = right_ - x_;
+    if (text.empty() || widthOf(text) <= room) return {text.size(), false};
+    // What begins with a comma or the like clings to the piece before it, even into the margin.
+    const bool clings = x_ > margin && std::u32string_view(U",.;:!?)'").find(text[0]) != text.npos;
+    std::size_t length = clings ? std::min(text.find(U' '), text.size()) : 0;
+    for (std::size_t blank = text.find(U' ', length); blank != text.npos && widthOf(text.substr(0, blank)) <= room;
+         blank = text.find(U' ', blank + 1))
+        length = blank;
+    if (length == 0 && x_ <= margin) length = std::max<std::size_t>(1, longestFit(text, room));
+    return {length, true};
+}
+
+std::size_t TextFlow::longestFit(std::u32string_view text, double room) const {
+    std::size_t length = text.size();
+    while (length > 0 && text.size() - length < mostCutFromName && widthOf(text.substr(0, length)) > room) --length;
+    return length;
+}
+
+std::vector<TextFlow::Piece> TextFlow::addText(std::string_view text) {
+    const std::vector<ui::ColourRun> runs = ui::colourRuns(text);
+    std::u32string plain;
+    for (const ui::ColourRun& run : runs) plain += utf::decode(run.text);
+
+    std::vector<Piece> pieces;
+    std::size_t done = 0;
+    do {
+        if (breaksAtBlanks_ && x_ <= margin) done = std::min(plain.find_first_not_of(U' ', done), plain.size());
+        const std::u32string_view rest = std::u32string_view(plain).substr(done);
+        const Cut cut = breaksAtBlanks_ ? cutAtBlank(rest) : cutAnywhere(rest);
+        if (breaksAtBlanks_ && rest.empty()) break;
+        pieces.push_back({slice(runs, done, done + cut.length), x_, y_, right_ - x_});
+        done += cut.length;
+        if (cut.lineFull)
+            newLine();
+        else
+            x_ += widthOf(rest) - backStep;
+    } while (done < plain.size() && pieces.size() < mostPieces);
+    return pieces;
+}
+
+std::vector<TextFlow::Piece> TextFlow::addName(std::string_view name) {
+    const std::u32string whole = utf::decode(name);
+    if (breaksAtBlanks_ && x_ > margin && widthOf(whole) + nameGap + punctuationRoom > right_ - x_) newLine();
+
+    std::vector<Piece> pieces;
+    for (std::u32string_view rest = whole; !rest.empty() && pieces.size() < mostPieces;) {
+        x_ += nameGap;
+        const std::u32string_view shown = rest.substr(0, longestFit(rest, right_ - x_));
+        const double width = widthOf(shown);
+        pieces.push_back({utf::encode(shown), x_, y_, width + namePadding});
+        rest.remove_prefix(shown.size());
+        x_ += width + nameGap;
+        if (!rest.empty() || (!breaksAtBlanks_ && right_ - x_ < reserve)) newLine();
+    }
+    return pieces;
+}
+
+double TextFlow::height() const { return y_ + (x_ == margin ? 0 : lineHeight) + endMargin; }

@@ -1,0 +1,49 @@
+// Lays plain text and names out as one paragraph of single-line pieces. Chinese breaks at any character; a language
+// with blanks breaks at them. It needs no window: the caller says how wide a text is.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TextFlow {
+public:
+    /// The width of one line of plain text.
+    using Measure = std::function<double(std::string_view)>;
+
+    /// A stretch of one line. y grows downward.
+    struct Piece {
+        std::string text; ///< with its colour tags, each closed within the piece
+        double x, y, width;
+    };
+
+    static constexpr double lineHeight = 40;
+
+    TextFlow(double width, Measure measure, bool breaksAtBlanks);
+
+    /// Adds plain text and returns its pieces.
+    std::vector<Piece> addText(std::string_view text);
+    /// Adds a name and returns its pieces, each of which becomes a button.
+    std::vector<Piece> addName(std::string_view name);
+    /// The height of the paragraph so far, with its margins.
+    double height() const;
+
+private:
+    /// How much of some text goes on the present line.
+    struct Cut {
+        std::size_t length;
+        bool lineFull;
+    };
+
+    double widthOf(std::u32string_view text) const;
+    Cut cutAnywhere(std::u32string_view text) const;
+    Cut cutAtBlank(std::u32string_view text) const;
+    std::size_t longestFit(std::u32string_view text, double room) const;
+    void newLine();
+
+    Measure measure_;
+    bool breaksAtBlanks_;
+    double right_;
+    double x_, y_;
+};

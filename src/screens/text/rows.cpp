@@ -1,0 +1,63 @@
+#include "screens/text/rows.h"
+
+#include "characters/names.h"
+#include "screens/panels.h"
+#include "screens/text/flow.h"
+#include "screens/widgets.h"
+#include "state/persons.h"
+#include "state/texts.h"
+
+namespace root {
+namespace {
+
+constexpr int fontSize = 31; // Theme.chronicle
+
+void addName(const Node& container, TextFlow& flow, int id, bool ispast) {
+    const bool past = ispast || !dns::persons.contains(id);
+    const person* named = dns::personsOf(past).find(id);
+    if (!named) return;
+    const std::string name = dns::rename(id, past) + (named->onstar() != Star::none ? "★" : "");
+    for (const TextFlow::Piece& piece : flow.addName(name)) {
+        const Node button = container.add("ui/namebt0").place(piece.x, piece.y).set("width", piece.width);
+        button["Text"].text(piece.text);
+        onPress(button, [id, past] { showinfo(id, past); });
+    }
+}
+
+Node tinted(const Node& row, RowKind kind) { return kind == RowKind::feed ? row.tint(dns::btdisable) : row; }
+
+} // namespace
+
+void showtextwithbt(const Node& container, const Segments& text, bool ispast, bool clear) {
+    if (clear) clearobj(container);
+    const auto measure = [](std::string_view line) { return ui::textWidth(line, fontSize); };
+    TextFlow flow(container.width(), measure, typography::spaced());
+    for (const Segment& segment : text) {
+        if (segment.isName()) {
+            addName(container, flow, *segment.person, ispast);
+            continue;
+        }
+        for (const TextFlow::Piece& piece : flow.addText(segment.text))
+            container.add("ui/text0").place(piece.x, piece.y).markup(piece.text);
+    }
+    container.set("height", flow.height());
+}
+
+Node gethistoty0(const std::string& text, RowKind kind) {
+    const Node row = ui::create(kind == RowKind::feed ? "ui/allevent4" : "ui/allevent0");
+    row.set("height", row["text1"].markup(text).preferredHeight() + 30);
+    return tinted(row, kind);
+}
+
+Node gethistoty1(const Segments& text, bool ispast, RowKind kind) {
+    const Node row = ui::create(kind == RowKind::feed ? "ui/allevent5" : "ui/allevent1");
+    showtextwithbt(row["content"], text, ispast, /*clear=*/true);
+    row.set("height", row["content"].height());
+    return tinted(row, kind);
+}
+
+Node chronicleRow(const Segments& text, bool ispast, RowKind kind) {
+    return text.size() == 1 && !text[0].isName() ? gethistoty0(text[0].text, kind) : gethistoty1(text, ispast, kind);
+}
+
+} // namespace root

@@ -1,0 +1,23 @@
+// Chronicle text on the screen: a paragraph whose names open the character's sheet, and the rows that hold one.
+#pragma once
+
+#include "screens/layers.h"
+#include "state/segments.h"
+
+/// Where a row of the chronicle is shown; it decides its width and its tint.
+enum class RowKind { page, feed };
+
+namespace root {
+
+/// Lays segments out in a container, which keeps its width and gets their height. Names are looked up in the past life
+/// with `ispast`, and otherwise in this life first. `clear` first destroys what the container holds.
+void showtextwithbt(const Node& container, const Segments& text, bool ispast, bool clear);
+
+/// A row of one text without names, not yet placed anywhere.
+Node gethistoty0(const std::string& text, RowKind kind);
+/// A row of segments with names, not yet placed anywhere.
+Node gethistoty1(const Segments& text, bool ispast, RowKind kind);
+/// Whichever of the two rows a text needs.
+Node chronicleRow(const Segments& text, bool ispast, RowKind kind);
+
+} // namespace root

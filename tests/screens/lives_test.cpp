@@ -1,0 +1,133 @@
+#include "screen_fixture.h"
+
+#include "characters/face_parts.h"
+#include "characters/names.h"
+#include "flow/ending.h"
+#include "flow/tick.h"
+#include "platform/audio.h"
+#include "platform/system.h"
+#include "screens/shell/clock.h"
+#include "state/calendar.h"
+#include "state/persons.h"
+#include "state/texts.h"
+
+using namespace root;
+
+using Lives = ScreenTest;
+IN_BOTH_LANGUAGES(Lives);
+
+TEST_P(Lives, ANewcomerPlaysFromTheFirstStartToAMonthIn) {
+    const bool english = GetParam() == 1;
+    shot("language");
+    robot::clickAt(20, 20);
+    ASSERT_TRUE(canvas2().find("lanchoose")) << "the first choice cannot be skipped";
+    EXPECT_EQ(platform::preference("uuid0").size(), 36U);
+    playToForm();
+
+    const Node form = this1()["startgame/content"];
+    robot::type(form["bgname/text0/InputField"], english ? "Sima" : "司马");
+    robot::type(form["bgname/text1/InputField"], english ? "<b>Abcdefghijklm" : "𠮷安太长");
+    shot("form");
+    robot::click(form["enterbt"]);
+    for (int text = 0; text < 5; ++text) {
+        robot::waitUntil([] { return this1()["blackevent"].flag("interactable"); });
+        EXPECT_EQ(this1()["blackevent/Text"].text(), textOf("startevent", text));
+        shot(keyOf("intro", text));
+        robot::click(this1()["blackevent"]);
+        robot::click(this1()["blackevent"]); // a double click is one
+    }
+    for (const char* page : {"tutor0", "tutor1"}) {
+        await(page);
+        robot::wait(3);
+        EXPECT_EQ(dns::time(), 1) << "no time passes under the tutorial";
+        shot(page);
+        robot::click(this1()[page]);
+    }
+    EXPECT_EQ(screen()["top/face/Text"].text(), english ? "Sima <b>Abcdefghi" : "司马𠮷安");
+    EXPECT_EQ(audio::status(audio::Channel::music).clip, "se/bgm1");
+
+    spawnWait = 0.1F;
+    ASSERT_TRUE(robot::waitUntil([] { return dns::emon == 2 && dns::eday == 2; }, 120));
+    robot::click(screen()["top/timebt"]);
+    robot::wait(1);
+    EXPECT_EQ(screen()["top/timebt/Text"].text(), dns::gettimes(dns::time(), true, true, true));
+    EXPECT_GT(screen()["main/lrect/content"].children().size(), 5U);
+    shot("main");
+}
+
+TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {
+    playToForm();
+    const Node form = this1()["startgame/content"];
+    person& player = thePlayer();
+    player.birthm = 1;
+    player.birthd = 31;
+    robot::click(form["bgbirth/text0/mbt"]);
+    EXPECT_EQ(form["bgbirth/text0/dbt"].text(), "28");
+    robot::click(form["bgbirth/text0/dbt"]);
+    EXPECT_EQ(std::pair(player.birthm, player.birthd), std::pair(2, 1));
+
+    player.face[FaceCell::youngBackHair] = 0;
+    robot::click(form["bghair/face3/lbt"]);
+    EXPECT_EQ(form["bghair/face3/Text"].text(), "7");
+    robot::click(form["bghair/face3/rbt"]);
+    EXPECT_EQ(player.face[FaceCell::youngBackHair], 0);
+
+    robot::click(form["bghair/face0/cbt"]);
+    robot::drag(form["colors/bg/face2/Slider"], 400, 0);
+    EXPECT_EQ(player.face[FaceCell::hairValue], 300);
+    shot("colours");
+    robot::clickAt(540, 1600);
+    EXPECT_FALSE(form["colors"].shown());
+
+    robot::type(form["bgname0/text1/InputField"], "");
+    robot::click(form["enterbt"]);
+    EXPECT_EQ(this1()["tip/Image/Text"].text(), dns::af["nonamer"]);
+    EXPECT_TRUE(form);
+}
+
+TEST_P(Lives, AVictoryLeadsThroughItsEndingIntoAPausedSecondLife) {
+    playToMainScreen();
+    const std::string name = dns::rename(Cast::player);
+    robot::click(screen()["bottom/bts/bt3"]);
+    showgameend();
+    shot("victory");
+    EXPECT_FALSE(audio::status(audio::Channel::music).started);
+    robot::click(this1()["gameend/Image/bt1"]);
+    for (const std::string& key : endingTextKeys(Ending::victory)) {
+        robot::waitUntil([] { return this1()["blackevent"].flag("interactable"); });
+        EXPECT_EQ(this1()["blackevent/Text"].text(), dns::af[key]);
+        tapBlackScreen();
+    }
+    await("startgame");
+    robot::wait(1.1);
+    robot::click(this1()["startgame/content/enterbt"]);
+    robot::wait(3);
+
+    EXPECT_EQ(dns::lifenum(), 2);
+    EXPECT_EQ(dns::time(), 1);
+    EXPECT_EQ(screen()["top/face/Text"].text(), name);
+    EXPECT_TRUE(screen()["main"].onScreen());
+    EXPECT_EQ(screen()["bottom/bts"].number("bt"), 0);
+    robot::click(screen()["top/timebt1"]);
+    EXPECT_TRUE(robot::waitUntil([] { return dns::time() == 2; }));
+}
+
+TEST_P(Lives, AFullRestartBeginsTheFirstLifeInTheSameLanguage) {
+    playToMainScreen();
+    dns::setLifenum(3);
+    showgameend();
+    robot::click(this1()["gameend/Image/bt0"]);
+    shot("question");
+    robot::click(this1()["yesorno/Image/yesbt"]);
+    await("startgame");
+    EXPECT_EQ(dns::lifenum(), 1);
+    EXPECT_EQ(dns::sf["lan"], std::to_string(GetParam()));
+    EXPECT_TRUE(onpause());
+}
+
+TEST_P(Lives, TheLanguageIsAskedForOnlyOnANewInstall) {
+    const std::string installId = platform::preference("uuid0");
+    restart();
+    EXPECT_FALSE(canvas2().find("lanchoose"));
+    EXPECT_EQ(platform::preference("uuid0"), installId);
+}

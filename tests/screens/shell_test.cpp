@@ -1,0 +1,172 @@
+#include "screen_fixture.h"
+
+#include <set>
+
+#include "characters/names.h"
+#include "flow/prompts.h"
+#include "flow/tick.h"
+#include "pending/notices.h"
+#include "screens/dialogs.h"
+#include "screens/shell/clock.h"
+#include "screens/shell/feed.h"
+#include "screens/shell/top_bar.h"
+#include "screens/text/live_labels.h"
+#include "screens/text/rows.h"
+#include "screens/widgets.h"
+#include "state/calendar.h"
+#include "state/persons.h"
+#include "state/purse.h"
+#include "state/texts.h"
+#include "state/vocabulary.h"
+
+using namespace root;
+using testing::HasSubstr;
+
+class Shell : public ScreenTest {
+    void SetUp() override {
+        ScreenTest::SetUp();
+        playToMainScreen();
+    }
+};
+IN_BOTH_LANGUAGES(Shell);
+
+TEST_P(Shell, TheTimeButtonsSetThePauseAndItsPicture) {
+    const auto after = [](const char* button) {
+        robot::click(screen()["top"][button]);
+        return std::tuple(onpause(), contrlpause, screen()["top/timebt/Image"].string("sprite"));
+    };
+    EXPECT_EQ(after("timebt1"), std::tuple(false, true, "ui/playbt0"));
+    EXPECT_EQ(after("timebt"), std::tuple(true, false, "ui/playbt1"));
+    EXPECT_EQ(after("timebt"), std::tuple(false, false, "ui/playbt0"));
+}
+
+TEST_P(Shell, AQuestionRestoresThePauseButAPromptLetsTimeRun) {
+    for (const bool paused : {false, true}) {
+        setOnpause(paused);
+        robot::back();
+        robot::back();
+        EXPECT_TRUE(onpause());
+        robot::click(this1()["yesorno/Image/nobt"]);
+        EXPECT_FALSE(this1().find("yesorno"));
+        EXPECT_EQ(onpause(), paused);
+    }
+    dns::ints.set("suitor", Cast::commander);
+    showyn(Prompt::armyTally, {Segment::name(Cast::commander), typography::join("", dns::af["eventp90"])});
+    shot("prompt");
+    EXPECT_EQ(this1()["yesornowithrect/Image/content/namebt0/Text"].text(), dns::rename(Cast::commander));
+    robot::click(this1()["yesornowithrect/Image/yesbt"]);
+    EXPECT_EQ(dns::ints["pitem1"], 1);
+    EXPECT_FALSE(onpause());
+}
+
+TEST_P(Shell, AnOverlongTipIsReadPageByPageWithNothingLost) {
+    std::string text, read;
+    for (int line = 0; line < 90; ++line) text += keyOf("第", line, "行 <i>line</i>\n");
+    showtip("replaced");
+    showtip(text);
+    int pages = 0;
+    for (; this1().find("tip") && pages < 10; ++pages) {
+        EXPECT_LE(this1()["tip/Image"].height(), screen().height());
+        read += this1()["tip/Image/Text"].text();
+        robot::click(this1()["tip"]);
+    }
+    EXPECT_EQ(read, text);
+    EXPECT_EQ(pages, 3);
+}
+
+TEST_P(Shell, HelpComesRoundAfterTwentyTexts) {
+    std::vector<std::string> seen;
+    for (int tap = 0; tap < 21; ++tap) {
+        robot::click(screen()["top/helpbt"]);
+        seen.push_back(this1()["tip/Image/Text"].text());
+        if (tap == 3) shot("help");
+        robot::click(this1()["tip"]);
+    }
+    EXPECT_EQ(seen.back(), dns::af["helpsave"]);
+    EXPECT_EQ(std::set(seen.begin(), seen.end()).size(), 20U);
+}
+
+TEST_P(Shell, TimeWaitsForTheFeedWhichKeepsItsNewestFiftyRowsOnTop) {
+    const Node content = screen()["main/lrect/content"];
+    for (int row = 0; row < 60; ++row)
+        forshowpasthis.push_back(gethistoty0(std::to_string(row), RowKind::feed).hide().moveTo(content));
+    robot::waitUntil([] { return forshowpasthis.size() == 59; });
+    setOnpause(false);
+    robot::frames(58);
+    EXPECT_EQ(forshowpasthis.size(), 1U);
+    robot::frames();
+    EXPECT_EQ(dns::time(), 1);
+    ASSERT_EQ(content.children().size(), 50U);
+    EXPECT_EQ(content.children().front()["text1"].text(), "59");
+    EXPECT_EQ(content.children().back()["text1"].text(), "10");
+    robot::wait(1.02);
+    EXPECT_EQ(dns::time(), 2) << "the missed turn is not made up";
+}
+
+TEST_P(Shell, MoneyIsShownInLargerUnitsAndExplained) {
+    const std::tuple<int, const char*, const char*> amounts[] = {{100'000, "100000", "100000"},
+                                                                 {199'999, "19万", "190K"},
+                                                                 {10'000'000, "1000万", "10000K"},
+                                                                 {10'000'001, "10百万", "10M"}};
+    for (const auto& [amount, chinese, english] : amounts) {
+        setMoney(amount);
+        EXPECT_EQ(screen()["top/money/Text"].text(), GetParam() == 0 ? chinese : english);
+    }
+    dns::ints.set("m1", 7);
+    robot::click(screen()["top/money/bt"]);
+    shot("accounts");
+    EXPECT_THAT(this1()["tip/Image/Text"].text(),
+                HasSubstr(typography::join(dns::af["moneys0"], "7") + dns::af["moneys1"]));
+}
+
+TEST_P(Shell, ANameIsStarredAndAnUnknownOneLeftOut) {
+    const Node row = gethistoty1({Segment::name(999'999), Segment::name(Cast::dowager), Segment::name(Cast::player)},
+                                 /*ispast=*/false, RowKind::feed);
+    std::vector<std::string> names;
+    for (const Node& button : row["content"].children()) names.push_back(button["Text"].text());
+    EXPECT_THAT(names, testing::ElementsAre(dns::rename(Cast::dowager) + "★", dns::rename(Cast::player)));
+}
+
+TEST_P(Shell, LiveLabelsFollowTheirValues) {
+    const Node label = this1().add("ui/text0");
+    const auto shown = [&label] { return robot::frames(), label.text(); };
+    showloyalty(label, Cast::dowager);
+    who(Cast::dowager).loyalty.set(Cast::player, 130);
+    EXPECT_EQ(shown(), "100");
+    who(Cast::dowager).loyalty.set(Cast::player, -35);
+    EXPECT_EQ(shown(), "-35");
+    showlove(label, 999'999);
+    EXPECT_EQ(shown(), "-35");
+
+    dns::floats.set("x", 9999.999F);
+    showfloats(label, "x");
+    EXPECT_EQ(shown(), "10000.00");
+    showfloatstoint(label, "x");
+    EXPECT_EQ(shown(), "9999");
+    dns::ints.set("x", 125'000);
+    showints(label, "x");
+    EXPECT_EQ(shown(), GetParam() == 0 ? "12.50万" : "125.00K");
+}
+
+TEST_P(Shell, ChangeNoticesComeOneAtATime) {
+    thePlayer().addskill(Skill::music, 5);
+    thePlayer().addskill(Skill::chess, 5);
+    ASSERT_TRUE(robot::waitUntil([] { return lotexts.size() == 1; }));
+    robot::wait(0.7);
+    EXPECT_THAT(this1()["lotexta"].text(), HasSubstr(textOf("skill", Skill::music).substr(1)));
+    robot::wait(0.1);
+    EXPECT_THAT(this1()["lotexta"].text(), HasSubstr(textOf("skill", Skill::chess).substr(1)));
+    shot("notice");
+}
+
+TEST_P(Shell, TheMonthlySaveHoldsTimeForASecond) {
+    setOnpause(false);
+    spawnWait = 0.1F;
+    savegame();
+    shot("saving");
+    robot::wait(0.95);
+    EXPECT_EQ(dns::time(), 1);
+    robot::wait(0.3);
+    EXPECT_GT(dns::time(), 1);
+    EXPECT_FALSE(this1().find("helps1"));
+}

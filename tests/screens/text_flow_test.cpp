@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "base/utf.h"
+#include "screens/text/flow.h"
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+namespace {
+
+/// Room for eleven characters of ten units before the reserve is crossed: the twelfth still stays on the line.
+TextFlow paragraph(bool breaksAtBlanks) {
+    return {170, [](std::string_view text) { return 10.0 * utf::length(text); }, breaksAtBlanks};
+}
+
+std::vector<std::string> linesOf(const std::vector<TextFlow::Piece>& pieces) {
+    std::vector<std::string> lines;
+    for (const TextFlow::Piece& piece : pieces) lines.push_back(piece.text);
+    return lines;
+}
+
+TEST(TextFlow, AnEmptyLastLineIsNotCounted) {
+    TextFlow flow = paragraph(false);
+    EXPECT_EQ(flow.height(), 24);
+    EXPECT_THAT(linesOf(flow.addText("一二三四五六七八九十百千")), ElementsAre("一二三四五六七八九十百千"));
+    EXPECT_EQ(flow.height(), 64);
+    flow.addText("万");
+    EXPECT_EQ(flow.height(), 104);
+}
+
+TEST(TextFlow, ANameFollowsTheTextAndGoesOnInTheNextLine) {
+    TextFlow flow = paragraph(false);
+    flow.addText("一二三四五六七八九十百");
+    EXPECT_THAT(flow.addName("皇甫明昭★"), ElementsAre(FieldsAre("皇甫明", 118, 8, 36), FieldsAre("昭★", 10, 48, 26)));
+}
+
+TEST(TextFlow, AColourIsClosedAndOpenedAgainAtALinesEnd) {
+    EXPECT_THAT(linesOf(paragraph(false).addText("一二三四五六七八九十<color=#112233>百千万</color>亿")),
+                ElementsAre("一二三四五六七八九十<color=#112233>百千</color>", "<color=#112233>万</color>亿"));
+}
+
+TEST(TextFlow, EnglishBreaksAtBlanksAndKeepsANameWithItsComma) {
+    TextFlow flow = paragraph(true);
+    EXPECT_THAT(linesOf(flow.addText("the case went to the ")), ElementsAre("the case went", "to the "));
+    EXPECT_THAT(flow.addName("Zhao Mingyu"), ElementsAre(FieldsAre("Zhao Mingyu", 10, 88, 116)));
+    EXPECT_THAT(linesOf(flow.addText(", incomprehensibility")), ElementsAre(",", "incomprehensib", "ility"));
+}
+
+TEST(TextFlow, AnEndlessTextStopsAtAHundredPieces) {
+    EXPECT_EQ(paragraph(false).addText(std::string(5000, 'x')).size(), 100U);
+}
+
+} // namespace
