@@ -36,6 +36,8 @@ void addhidskill(int skill, int add);
 
 } // namespace dns
 
+/// Whether anyone would teach the player a skill: intrigue never, and wine lore only once she is grown.
+bool canBeTaught(int skill);
 /// The listed lessons, as indexes into `dns::sch`.
 Ints lessonList();
 /// Whether the player skips the lesson of that row.

@@ -2,6 +2,8 @@
 // in one record, whose effect does the rest.
 #pragma once
 
+#include <string>
+
 #include "base/ints.h"
 
 /// How a visit that was received turned out.
@@ -24,6 +26,9 @@ constexpr int expected = 12; ///< an awakened admirer knew that she would come (
 /// Whether the player may book a visit to `id` now: someone of the capital, not called on in these ten days, while no
 /// other visit is booked.
 bool mayVisit(int id);
+/// The tip that tells how a visit went, for `Screens::showact2tip` to show over an open sheet. `list` is the effect
+/// list [slot, place, type, title, host, outcome, fell in love, party kind or skill].
+std::string visitOutcomeTip(IntSpan list);
 
 namespace root {
 
@@ -31,7 +36,5 @@ namespace root {
 void showinfoact1(int id);
 /// Pays the visit to `id`.
 void act1(int id);
-/// Tells the outcome of a visit, if a sheet is open. `list` is [time, place, type, title, host, outcome, mark, extra].
-void showact2tip(IntSpan list);
 
 } // namespace root

@@ -3,17 +3,17 @@
 
 namespace Event {
 
-constexpr int seenWithCompanion = 3300; ///< Someone is seen with a companion. (titled person, titled companion)
-constexpr int comesUponPair = 3301; ///< The player comes upon two people together. (place, titled person, titled other, jealous)
+constexpr int enemyReprimanded = 3300; ///< On the player's complaint someone of good family is reprimanded. (titled patron, titled enemy)
+constexpr int praisesFavourite = 3301; ///< The player praises a favourite to a friend. (outing place, titled friend, titled favourite, jealous)
 constexpr int rulerSeeksColdPlayer = 3302; ///< The ruler seeks the favour of a player who dislikes him. (titled ruler, scene)
 constexpr int snubsRuler = 3303; ///< The player slights the ruler. (titled ruler, scene)
 constexpr int attendsDowager = 3304; ///< The player waits on the dowager. (titled dowager, scene)
 constexpr int rulerShowsFondness = 3305; ///< The ruler shows his fondness for the player. (titled ruler, scene)
-constexpr int greetsRulerAtCourt = 3306; ///< The player meets the ruler at his work. (titled ruler)
+constexpr int greetsRulerAtDowagers = 3306; ///< The player greets the ruler at the dowager's. (titled ruler)
 constexpr int quietCallOnDowager = 3307; ///< A quiet call at the dowager's palace. (titled dowager)
 constexpr int noticesDowagersAttendant = 3308; ///< The player notices one of the dowager's attendants. (titled attendant)
 constexpr int dowagersServantAttends = 3309; ///< A servant of the dowager waits on the player. (titled servant, scene)
-constexpr int bulliesDowagersServant = 3310; ///< The player is hard on a servant of the dowager. (titled servant, scene)
+constexpr int slightsDowagersGuest = 3310; ///< The player slights a guest of the dowager. (titled guest, scene)
 constexpr int kindToServant = 3311; ///< The player is kind to a servant. (titled servant, scene)
 constexpr int friendIntroducesFriend = 3312; ///< A friend introduces someone to the player. (place, titled friend, titled stranger)
 constexpr int idleAtCourt = 3313; ///< The player spends the time at court alone. (0 rules / 1 looks on)
@@ -42,7 +42,7 @@ constexpr int talksWithMonastic = 3335; ///< The player talks with a monk or nun
 constexpr int exchangesCourtesies = 3336; ///< The player exchanges courtesies with someone. (titled person, scene)
 constexpr int aloneInInnerPalace = 3337; ///< The player walks the inner palace alone. (scene)
 constexpr int shunsProtector = 3338; ///< The player keeps the protector at a distance. (titled protector)
-constexpr int impressesProtector = 3339; ///< The player's learning impresses the protector. (titled protector, scene)
+constexpr int cooksForProtector = 3339; ///< The player cooks for her protector. (titled protector, dish)
 constexpr int callsOnProtector = 3340; ///< The player calls on the protector. (titled protector, scene)
 constexpr int aloneInTown = 3341; ///< The player goes about the town alone. (scene)
 constexpr int aloneAtMusicHouse = 3342; ///< The player listens at the music house alone. (scene)
@@ -72,7 +72,7 @@ constexpr int outingEndsTenderly = 3408; ///< An outing with an admirer ends ten
 constexpr int musicHouseHeadTakesNotice = 3410; ///< The head of the music house takes notice of the player. (office, head)
 constexpr int frailRivalFaints = 3412; ///< A frail admirer is overcome in a quarrel over the player. (frail admirer, rival; couple: frail admirer and player) [adults]
 constexpr int resentfulServantsEvening = 3418; ///< A servant torn between love and resentment stays on in the evening. (titled servant, temper; couple: servant and player) [adults]
-constexpr int recallsOldRescue = 3419; ///< The player hears of an old debt of gratitude. (titled person)
+constexpr int seemsLongFamiliar = 3419; ///< Someone looks at the player as if they had always known her. (titled person)
 constexpr int givesEntertainerAway = 3424; ///< The player passes an entertainer to another's household. (office, entertainer, titled new master; couple: entertainer and new master) [adults]
 constexpr int curesOnVisit = 3427; ///< The player cures someone on a visit. (titled patient)
 constexpr int friendTendsSickPlayer = 3428; ///< Someone looks after the sick player. (titled visitor)

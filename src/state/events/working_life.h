@@ -4,8 +4,8 @@
 
 namespace Event {
 
-constexpr int visitRequestAnswered = 0; ///< The player asks something of the person she visits. (titled host, request, falls-in-love mark, extra values)
-constexpr int playerMeetsPair = 1; ///< The player comes upon two people together. (titled first, titled second, kind)
+constexpr int visitRequestAnswered = 0; ///< The player is received on a visit. (titled host, `VisitOutcome`, falls-in-love mark, extra values)
+constexpr int playerMeetsPair = 1; ///< On a visit the player finds a second guest. (titled host, titled guest, manner, the two falls-in-love marks)
 constexpr int pupilGraduates = 3; ///< A pupil of the music house comes of age and takes up the profession. (pupil, new office)
 constexpr int takesServant = 5; ///< Someone of good family is given a personal servant. (titled master, servant)
 constexpr int leavesMonkhood = 6; ///< A monk is put out of the order. (monk)
