@@ -30,7 +30,6 @@ constexpr int dangerousDuty = 753; ///< An official's work brings danger on a de
 constexpr int colleaguesAtWork = 755; ///< Colleagues work together. (titled official, colleague, scene)
 constexpr int underminesColleague = 760; ///< Undermines a colleague. (titled official, titled colleague, department head, scene)
 constexpr int generalsInCamp = 796; ///< Officers meet in camp. (titled officer, titled other, 0 commended / 1 first acquaintance)
-constexpr int generalsSpar = 799; ///< Two officers try their strength. (titled winner, titled loser, contest)
 constexpr int everydayMeeting = 529; ///< Two friends meet. (titled person, titled friend, scene, person warms, friend warms)
 constexpr int sharedPastime = 530; ///< Two friends share a pastime. (titled person, titled friend, skill, person warms, friend warms)
 constexpr int pitiesOutcast = 549; ///< Takes pity on someone cast down. (titled neighbour, titled outcast)
