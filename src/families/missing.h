@@ -12,6 +12,13 @@ constexpr int takenAway = 2; ///< Abducted; a deferred event settles the fate.
 constexpr int unaccounted = 3; ///< Missing for a slot or three.
 } // namespace Missing
 
+/// How someone comes to be found.
+namespace Found {
+constexpr int runaway = 0; ///< Left for good, and is recognised by kin.
+constexpr int inSecondLife = 1; ///< Lives under a new record, and may be taken back to the old one.
+constexpr int byForgottenPartner = 2; ///< An amnesiac, met by a former partner.
+} // namespace Found
+
 /// The character lives on as the record `newid`, with the same body and birth parents but a new name.
 void leaveperson(person& p, int newid, bool withskill);
 
@@ -33,8 +40,8 @@ void setlostchildreturnhome(int nowid, int eventnum);
 /// home. False when it is neither.
 bool checkchangeorlost(int id, int faid, int tag22id);
 
-/// The finder `p2` meets `p1`, whose former self is `p0`. `type` is 0 for a runaway, 1 for someone living a second life
-/// and 2 for an amnesiac met by a partner; `memorytype` says whether the memory returns.
+/// The finder `p2` meets `p1`, whose former self is `p0`, in one of the `Found` ways; `memorytype` says whether the
+/// memory returns.
 void findlostperson(person& p2, person& p1, person& p0, int memorytype, int p1par, int type, int eventnum);
 
 /// Where the nearest living elder of `id` lives, or -1.

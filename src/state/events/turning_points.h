@@ -64,5 +64,7 @@ constexpr int leavesPartnerForPlayer = 3431; ///< Leaves a partner, remembering 
 constexpr int awakenedByItem = 3432; ///< An item awakens the memory of the past life. (titled person)
 constexpr int memoryRestoredByItem = 3433; ///< An item restores a lost memory. (titled person)
 constexpr int cleansedByItem = 3434; ///< An item cleanses someone of every affliction. (titled person)
+constexpr int awakenedByDream = 3435; ///< Another awakening by an item; it has no text. (titled person)
+constexpr int awakenedByOmen = 3436; ///< A third; it has no text either. (titled person)
 
 } // namespace Event

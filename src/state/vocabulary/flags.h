@@ -89,6 +89,7 @@ enum class Flag : int {
     castOut = 90, ///< Was turned out in disgrace: neither studies nor moves house by choice.
     storyStepDue = 91, ///< Takes an extra step of the war story this evening.
     playersEscort = 96, ///< Came to the party in the player's company.
+    betrothalPassedOn = 99, ///< A swapped child whose betrothal has just passed to its double.
     partyAdmired = 100, ///< Has been admired, or has had a scene with a partner, at this party.
     partySmitten = 101, ///< Has fallen for someone at this party.
     partyJealous = 102, ///< Has had a jealous or longing moment at this party.
