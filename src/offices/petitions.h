@@ -33,7 +33,8 @@ void fileQueuedPetitions();
 /// Whether a petition repeats an open case, or its accused has already been accused in this slot.
 bool checkapply(int type, const Ints& content);
 
-/// The court to which `nid` sends a case against `did`: never the accused's own, else the one more loyal to `nid`.
+/// The court to which `nid` sends a case against `did`: never the Ministry for its own staff, else as a rule the
+/// one whose head is more loyal to `nid`.
 int getlawoffice(int nid, int did);
 
 /// A charge made up against a person; `lite` leaves out the grave ones.

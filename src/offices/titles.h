@@ -10,7 +10,7 @@ class person;
 namespace dns {
 
 /// The title code of a person's highest office or title.
-int jobtoi(const person& p0, bool ispast = false);
+int jobtoi(person& p0, bool ispast = false);
 
 /// The title code that the office or title `job` has when `p0` bears it.
 int jobtoi0(int job, const person& p0, bool ispast = false);

@@ -1,0 +1,80 @@
+#include "offices/titles.h"
+
+#include "characters/status.h"
+#include "state/persons.h"
+#include "state/texts.h"
+#include "state/vocabulary/offices.h"
+
+namespace {
+
+constexpr int firstRelationTitle = 10000;
+constexpr int firstNamedTitle = Office::princess * 10000;
+constexpr int lastNamedTitle = 10 * firstNamedTitle - 1;
+
+/// The person whose two title words name the title `job` when `bearer` holds it, or null.
+const person* namesake(int job, const person& bearer, const PersonTable& life) {
+    if (job == Office::princess || job == Office::grandPrincess ||
+        inRange(job, Office::commanderyPrincess, Office::lifeMarquis)) {
+        return &bearer;
+    }
+    if (!inRange(job, Office::housePrince, Office::earlWidow)) return nullptr;
+    switch (Office::housePrince + job % 100) { // The four ranks of house have the same five titles.
+    case Office::housePrince: return &bearer;
+    case Office::housePrinceSpouse:
+    case Office::housePrinceWidow: return life.find(bearer.par());
+    case Office::housePrinceHeir: return life.find(bearer.fa);
+    case Office::housePrinceHeirSpouse: {
+        const person* heir = life.find(bearer.par());
+        return heir ? life.find(heir->fa) : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+bool isArmyPost(int job) { return inRange(job, Office::firstArmyCommander, Office::secondArmyCommander + 99); }
+
+/// A post of an army or a province, after the name of that army or province.
+std::string postText(int job) {
+    const bool army = isArmyPost(job);
+    const int unit = (job - (army ? Office::firstArmyCommander : Office::governor)) / 100;
+    return typography::join(textOf(army ? "army" : "province", unit), textOf("job", job - 100 * unit));
+}
+
+/// A title after its name, which is one word made of one or two syllables.
+std::string namedText(int job, int firstWord, int secondWord, bool firstWordOnly) {
+    std::string name = at(dns::aname0, firstWord);
+    if (!firstWordOnly) name += at(dns::aname1, secondWord);
+    return typography::join(name, textOf("job", job));
+}
+
+} // namespace
+
+int dns::jobtoi(person& p0, bool ispast) { return jobtoi0(tjob(p0), p0, ispast); }
+
+int dns::jobtoi0(int job, const person& p0, bool ispast) {
+    const person* named = namesake(job, p0, personsOf(ispast));
+    return named ? job * 10000 + named->hjob0 * 100 + named->hjob1 : job;
+}
+
+std::string dns::rejobs(int job) {
+    if (isArmyPost(job) || inRange(job, Office::firstGovernor, Office::lastProvincial)) return postText(job);
+    if (job < firstNamedTitle) return af.get(keyOf("job", job));
+    const int office = job / 10000;
+    return namedText(office, job % 10000 / 100, job % 100, /*firstWordOnly=*/office == Office::stateLady);
+}
+
+std::string dns::reinfojobs(int job, int hjob0, int hjob1) {
+    if (isArmyPost(job) || inRange(job, Office::governor, Office::lastProvincial)) return postText(job);
+    if (job == Office::royalPrincess || job == Office::princess ||
+        inRange(job, Office::elderPrincess, Office::grandPrincessSpouse) ||
+        inRange(job, Office::housePrince, Office::earlWidow)) {
+        return namedText(job, hjob0, hjob1, /*firstWordOnly=*/oneOf(job, {Office::stateLady, Office::commanderyLady}));
+    }
+    return textOf("job", job);
+}
+
+std::string dns::rejobints(int job, int /*sex*/) {
+    if (job < firstRelationTitle || inRange(job, firstNamedTitle, lastNamedTitle)) return rejobs(job);
+    const int relation = job - firstRelationTitle;
+    return typography::join(rejobs(relation / 10), textOf("fjobs", relation % 10));
+}

@@ -1,0 +1,216 @@
+// The storylines that move on the morning of a schedule day: the feud of the great houses, the two foreign thrones
+// and the wars.
+#include "player/story/storylines.h"
+
+#include "characters/loyalty.h"
+#include "characters/office_changes.h"
+#include "characters/status.h"
+#include "daily/death.h"
+#include "daily/punishment.h"
+#include "families/heads.h"
+#include "families/relation_circles.h"
+#include "offices/armies.h"
+#include "offices/foreign_realms.h"
+#include "offices/holders.h"
+#include "offices/throne.h"
+#include "player/story/steps.h"
+
+namespace story {
+namespace {
+
+/// The chancellor's clan takes its daughter back from the fallen house.
+bool clanEndsMatch(person& son) {
+    if (!dns::flags["e409_0"] || son.par() != Cast::chancellorDaughter || !dns::checklive1(son.par())) return false;
+    const int chancellor = dns::wangboss();
+    const bool married = son.waitm < 1;
+    endMatch(son, record(Event::clanEndsMatch, titled(chancellor), titled(son.par()), titled(son), married));
+    return true;
+}
+
+/// The youngest living boy under 11 among some persons, or -1.
+int youngestBoy(const IntSet& candidates) {
+    int youngest = -1;
+    int ageBound = 11;
+    for (const int id : candidates) {
+        if (!dns::checklive(id) || who(id).sex() != Sex::male || who(id).age() >= ageBound) continue;
+        youngest = id;
+        ageBound = who(id).age();
+    }
+    return youngest;
+}
+
+/// A child to set on the western throne: the king's son, a royal cousin, or a boy from nowhere.
+int findPuppetKing() {
+    const person* king = dns::persons.find(dns::kingdom1id());
+    int boy = king ? youngestBoy(king->cds) : -1;
+    if (boy == -1) boy = youngestBoy(dns::jobp(Office::secondRealmNoble));
+    if (boy == -1) {
+        boy = dns::creatrofori(Nation::secondRealm, /*age=*/3);
+        record(Event::originGeneralOfSecondRealm, boy);
+    }
+    return boy;
+}
+
+/// The exiled younger son kills the western king and his sons, and rules through a child.
+bool exileSeizesRealm(person& exile) {
+    if (exile.job() != Office::secondRealmGeneral || !dns::aftertime(16, 1) || dns::flags["e409_3"]) return false;
+    dns::flags.set("e409_3", true);
+    person& puppet = who(findPuppetKing());
+    const int coup = record(Event::youngerSonSeizesRealm, titled(exile), titled(puppet));
+    if (person* king = dns::persons.find(dns::kingdom1id())) {
+        recordUnder(coup, Event::isKilled, titled(*king), Fate::slain);
+        addlo(*king, exile.id, -100);
+        dead(*king, coup, /*changejob=*/false, /*withparty=*/false, /*withdeadhis=*/false);
+        for (const int id : king->cds.items()) {
+            if (id == puppet.id || !dns::checklive(id) || who(id).sex() != Sex::male) continue;
+            recordUnder(coup, Event::isKilled, titled(id), Fate::slain);
+            dead(who(id), coup, /*changejob=*/false, /*withparty=*/false);
+        }
+    }
+    addlo(puppet, exile.id, +100);
+    puppet.setJob(Office::secondRealmKing);
+    exile.hjob = Office::secondRealmOldKing;
+    return true;
+}
+
+/// An elder son who remembers the past life ends the match himself, and tells what he knows.
+bool awakenedSonEndsMatch(person& son) {
+    if (son.par() != Cast::chancellorDaughter || !son.has(Tag::awakened)) return false;
+    dns::flags.set("e408_3", true);
+    const bool engaged = son.waitm >= 1;
+    endMatch(son, record(Event::awakenedEndsMatch, titled(son), titled(son.par()), engaged));
+    record(Event::awakenedGoesOwnWay, titled(son));
+    return true;
+}
+
+/// Three months after the northern war, or at once if he was let go, the hostage returns to his people.
+bool hostageGoesHome(person& prince) {
+    if (!dns::flags["eventwar0_0_2"] || dns::flags["e1084_1"]) return false;
+    if (prince.pos != Place::capital || prince.pjob != Office::firstRealmHostage) return false;
+    if (dns::time() - dns::ints["e1084_0time"] < 270 && !dns::flags["e1084_0"]) return false;
+    dns::flags.set("e1084_1", true);
+    dns::ints.set("e1084_1time", dns::time());
+    const int departure = record(Event::hostageGoesHome, titled(prince));
+    prince.setJob(Office::none);
+    prince.pjob = Office::firstRealmPrince;
+    if (dns::checklive(prince.par()) && !canmove(who(prince.par()), /*withoutfori=*/true)) {
+        recordUnder(departure, Event::princeGoesHomeAlone, prince.id, prince.par());
+        endMatch(prince, departure);
+    }
+    dns::changefamipos(prince.id, Place::firstRealm, departure);
+    return true;
+}
+
+/// Three months later he takes the throne.
+bool hostageSeizesThrone(person& prince) {
+    if (!dns::flags["e1084_1"] || dns::flags["e1084_2"] || prince.job() == Office::firstRealmKing) return false;
+    if (dns::time() - dns::ints["e1084_1time"] < 270) return false;
+    dns::flags.set("e1084_2", true);
+    person* khan = dns::persons.find(dns::kingdom0id());
+    const int coup = record(Event::hostageSeizesThrone, titled(prince));
+    if (khan) {
+        addlo(*khan, prince.id, -200);
+        recordUnder(coup, Event::isKilled, titled(*khan), Fate::poisoned);
+        dead(*khan, coup, /*changejob=*/false, /*withparty=*/false, /*withdeadhis=*/false);
+    }
+    prince.setJob(Office::firstRealmKing);
+    if (dns::checklive(prince.par())) {
+        person& partner = who(prince.par());
+        setmjob(partner);
+        partner.pos = Place::firstRealm;
+    }
+    return true;
+}
+
+/// The impeachment ruins the chancellor; the dowager, if she rules, also humbles his successor.
+void ruinChancellor(person& rival, person& chancellor, person& realRuler) {
+    const int impeachment =
+        record(Event::censorImpeachesMinister, titled(rival), titled(chancellor), titled(realRuler), /*ruinous=*/1);
+    chancellor.hjob = Office::none;
+    punish(chancellor, Punishment::dismissal, Blame::ruler, -1);
+    punish(chancellor, Punishment::lossOfPeerage, Blame::ruler, -1);
+    if (chancellor.id == Cast::oldChancellor && realRuler.id == Cast::dowager && dns::checklive(Cast::nextClanHead) &&
+        isworker(who(Cast::chancellorKinsman), /*withgen=*/true, /*onlycenter=*/false)) {
+        recordUnder(impeachment, Event::dowagerDemotesAlly, titled(realRuler), titled(Cast::nextClanHead));
+        punish(who(Cast::nextClanHead), Punishment::demotion, Blame::ruler, -1);
+    }
+    rival.addPre(+20);
+    realRuler.addPre(+10);
+}
+
+/// Warned by the awakened elder son, the head of the rival clan impeaches the chancellor years early.
+bool rivalImpeachesChancellor(person& rival) {
+    if (rival.id != dns::xieboss() || !dns::flags["e408_3"] || dns::flags["e408_1"]) return false;
+    dns::flags.set("e408_1", true);
+    person& chancellor = who(dns::resetwangboss());
+    const int realRuler = dns::getkingdomboss();
+    if (realRuler == dns::kingid() && chancellor.id != dns::powerp[0]) {
+        record(Event::censorImpeachesMinister, titled(rival), titled(chancellor), titled(realRuler), /*ruinous=*/0);
+        punish(chancellor, Punishment::demotion, Blame::ruler, -1);
+        rival.addPre(+10);
+    } else if (isForewarned(chancellor)) {
+        record(Event::impeachmentForeseen, titled(rival), titled(chancellor), realRuler);
+    } else {
+        ruinChancellor(rival, chancellor, who(realRuler));
+    }
+    dns::allsublo(rival.id, chancellor.id, /*sub=*/true);
+    return true;
+}
+
+/// Who in the camp remembers the betrayal of the past life, or -1.
+int forewarnedOfficer(int commander) {
+    if (dns::checklive(Cast::youngGeneral)) {
+        const person& brother = who(Cast::youngGeneral);
+        if (isinarmy(brother, 1) && brother.has(Tag::awakened) && brother.getloyalty(Cast::hiddenSon) < 0)
+            return brother.id;
+    }
+    return who(commander).has(Tag::awakened) ? commander : -1;
+}
+
+/// In the third western campaign the unacknowledged son sells his father's army.
+bool hiddenSonBetraysArmy(person& traitor) {
+    if (!dns::flags["eventwar1_2_1"] || dns::flags["eventwar1_2_2"] || !dns::flags["onwar1"]) return false;
+    if (dns::flags["e1459_1"] || !isinarmy(traitor, 1)) return false;
+    const int commander = dns::army1id();
+    if (!oneOf(commander, {Cast::commander, Cast::youngGeneral, Cast::elderSon})) return false;
+    const int watcher = forewarnedOfficer(commander);
+    if (watcher != -1 && dns::flags_past["e1459_1"]) {
+        record(awakened(Event::bastardBetraysArmy), titled(traitor), titled(watcher));
+        return true;
+    }
+    return unfold(Event::bastardBetraysArmy, titled(traitor), titled(watcher != -1 ? watcher : Cast::youngGeneral));
+}
+
+/// The marquis opens the plot against the dowager with a visit to the music house.
+bool marquisVisitsMusicHouse(person& keeper) {
+    if (keeper.job() != Office::musicHouseMaster || !dns::aftertime(3, 4)) return false;
+    if (dns::flags["e126_1"] || !dns::checklive(Cast::dowager)) return false;
+    const int marquis = dns::xiaoboss();
+    if (!isPresent(marquis) || !dns::powerp.contains(marquis)) return false;
+    record(Event::clanHeadVisitsMusicHouse, titled(marquis), titled(keeper), /*startsPlot=*/1);
+    return true;
+}
+
+constexpr CastStep morningChain[] = {
+    {Cast::elderSon, clanEndsMatch},
+    {Cast::youngGeneral, exileSeizesRealm},
+    {Cast::elderSon, awakenedSonEndsMatch},
+    {Cast::hostagePrince, hostageGoesHome},
+    {Cast::hostagePrince, hostageSeizesThrone},
+    {anyone, rivalImpeachesChancellor},
+    {anyone, leadWesternWar},
+    {Cast::hiddenSon, hiddenSonBetraysArmy},
+    {anyone, leadNorthernWar},
+    {anyone, marquisVisitsMusicHouse},
+};
+
+} // namespace
+} // namespace story
+
+void checkwar(person& self) {
+    if (self.id == dns::kingid()) {
+        kingadddayfist(self);
+    } else {
+        story::runChain(story::morningChain, self);
+    }
+}
