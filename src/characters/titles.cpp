@@ -16,7 +16,7 @@ constexpr int wife = 0, father = 1, mother = 2, husband = 5;
 /// From this level on, a title styles no relative.
 constexpr int unranked = 40;
 
-int kinTitle(const person& holder, int digit, bool ispast) { return 10000 + 10 * dns::jobtoi(holder, ispast) + digit; }
+int kinTitle(person& holder, int digit, bool ispast) { return 10000 + 10 * dns::jobtoi(holder, ispast) + digit; }
 
 /// The parent `id` when a child may be styled by them: a living title holder, or kin of the ruling house.
 person* stylingParent(int id, bool ispast) {
