@@ -56,7 +56,7 @@ int getmjob(person& p, bool ispast) {
     person* mother = stylingParent(p.mo, ispast);
     if (mother && (!parent || tjobl(*mother) < tjobl(*parent))) parent = mother;
     if (parent && tjobl(*parent) < unranked) return kinTitle(*parent, p.sex(), ispast);
-    if (const person* child = highestChild(p, ispast)) {
+    if (person* child = highestChild(p, ispast)) {
         return kinTitle(*child, p.sex() == Sex::female ? KinDigit::mother : KinDigit::father, ispast);
     }
     return 0;
