@@ -33,11 +33,15 @@ function(annals_add_resources name)
 endfunction()
 
 # Copies every file below the folder `from` of the sources to the folder `to` of the resources.
+# With WITHOUT_SUFFIX the copies go by their bare names.
 function(annals_copy_resources name from to)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${from} ${CMAKE_SOURCE_DIR}/${from}/*)
     set(copies)
     foreach(file ${files})
         cmake_path(SET copy NORMALIZE ${ANNALS_RESOURCE_DIR}/${to}/${file})
+        if("WITHOUT_SUFFIX" IN_LIST ARGN)
+            cmake_path(REMOVE_EXTENSION copy LAST_ONLY)
+        endif()
         add_custom_command(OUTPUT ${copy} COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/${from}/${file} ${copy}
                            DEPENDS ${CMAKE_SOURCE_DIR}/${from}/${file} COMMENT "Copying ${file}")
         list(APPEND copies ${copy})

@@ -1,0 +1,19 @@
+# The editor's model, which needs no window, and the builder that makes the preset world with it.
+annals_sources(sources src/editor/model)
+add_library(annals_editor_model STATIC ${sources})
+target_link_libraries(annals_editor_model PUBLIC annals_rules)
+
+annals_sources(sources tools/world_builder)
+list(FILTER sources EXCLUDE REGEX "/main.cpp$")
+add_library(annals_world_builder STATIC ${sources})
+target_include_directories(annals_world_builder PUBLIC tools)
+target_link_libraries(annals_world_builder PUBLIC annals_editor_model)
+
+add_executable(annals-world-builder tools/world_builder/main.cpp)
+target_link_libraries(annals-world-builder PRIVATE annals_world_builder)
+add_dependencies(annals-world-builder dictionaries)
+
+annals_add_tests(editor annals_world_builder)
+if(TARGET editor_tests)
+    target_compile_definitions(editor_tests PRIVATE ANNALS_WORLD_FOLDER="${CMAKE_SOURCE_DIR}/data/world")
+endif()

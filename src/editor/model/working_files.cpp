@@ -1,0 +1,210 @@
+#include "editor/model/working_files.h"
+
+#include <filesystem>
+
+#include "base/compression.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "base/resources.h"
+#include "editor/model/validator.h"
+#include "state/history_list.h"
+#include "state/persons.h"
+#include "state/plans.h"
+#include "state/preset_world.h"
+
+namespace fs = std::filesystem;
+
+namespace addp {
+namespace {
+
+/// The folder whose last load failed: the world in memory is only a part of it.
+std::string halfLoadedFolder;
+
+std::string workingFile(const std::string& worldFolder, const std::string& name) {
+    return worldFolder + "/presave/" + name + ".txt";
+}
+
+/// Reads the working files of one world, and knows which one it is at.
+class WorkingFileReader {
+public:
+    explicit WorkingFileReader(std::string folder) : folder_(std::move(folder)) {}
+
+    bool has(const std::string& name) const { return fs::exists(workingFile(folder_, name)); }
+    const std::string& reading() const { return reading_; }
+
+    void readAll() {
+        readStore("ints", dns::ints);
+        readStore("floats", dns::floats);
+        readStore("flags", dns::flags);
+        readStore("helps", dns::helps);
+        englishHelps.clear();
+        readStore("english", englishHelps);
+        if (has("cases")) readCases();
+        const std::string records = text("fperson"), faces = text("fpersonf");
+        reading_ = "fperson.txt or fpersonf.txt";
+        dns::loadPresetPersons(records, faces);
+        Ints content = list("alog_run"), index = list("alog_run_index"), readable = list("alog_run_readable");
+        dns::allhistory.assign(std::move(content), std::move(index), std::move(readable));
+        dns::allhistory.saveindex = 0;
+    }
+
+private:
+    std::string text(const std::string& name) {
+        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+        reading_ = name + ".txt";
+        std::string bytes = readFile(workingFile(folder_, name));
+        return bytes.starts_with(byteOrderMark) ? bytes.substr(byteOrderMark.size()) : bytes;
+    }
+    Ints list(const std::string& name) { return json::read<Ints>(text(name)); }
+
+    template <class Value>
+    void readStore(const std::string& name, Store<Value>& store) {
+        if (!has(name + "_key")) return;
+        const std::string keys = text(name + "_key");
+        if (!store.setre(keys, text(name + "_value"))) fail("the keys and values do not fit together");
+    }
+
+    void readCases() {
+        const auto cases = json::read<std::vector<std::vector<Ints>>>(text("cases"));
+        if (cases.size() != dns::cases.size()) fail("there must be two lists of cases");
+        std::copy(cases.begin(), cases.end(), dns::cases.begin());
+    }
+
+    std::string folder_, reading_;
+};
+
+/// Files that are replaced together: none is touched until all have been written under another name.
+class FileSet {
+public:
+    void add(std::string path, std::string bytes) { files_.emplace_back(std::move(path), std::move(bytes)); }
+
+    void write() const {
+        try {
+            for (const auto& [path, bytes] : files_) {
+                if (fs::is_directory(path)) fail("a folder is in the way of " + path);
+                writeFile(draftOf(path), bytes);
+            }
+        } catch (const Failure&) {
+            std::error_code ignored;
+            for (const auto& file : files_) fs::remove(draftOf(file.first), ignored);
+            throw;
+        }
+        for (const auto& file : files_) {
+            std::error_code error;
+            fs::rename(draftOf(file.first), file.first, error);
+            if (error) fail("cannot replace " + file.first);
+        }
+    }
+
+private:
+    static std::string draftOf(const std::string& path) { return path + ".draft"; }
+
+    std::vector<std::pair<std::string, std::string>> files_;
+};
+
+/// The custom texts without the player's enciphered skills, which no other install could read.
+mydicstring customTexts() {
+    mydicstring texts = dns::helps;
+    for (int skill = 0; skill < person::skillCount; ++skill) texts.re.remove(keyOf("hide", skill));
+    return texts;
+}
+
+mydicstring inEnglish(mydicstring texts) {
+    for (auto& [key, text] : texts.re) {
+        if (englishHelps.contains(key)) text = englishHelps[key];
+    }
+    return texts;
+}
+
+/// The whole world as JSON texts.
+struct WorldTexts {
+    WorldTexts() {
+        std::vector<sp> saved;
+        std::vector<Ints> savedFaces;
+        for (person& p : dns::persons) {
+            savedFaces.push_back(p.saveface());
+            saved.push_back(p.save());
+        }
+        records = json::write(saved);
+        faces = json::write(savedFaces);
+    }
+
+    std::string records, faces;
+    std::string content = json::write(dns::allhistory.content), index = json::write(dns::allhistory.index),
+                readable = json::write(dns::allhistory.readable);
+    mydicstring helps = customTexts();
+};
+
+void addWorkingFiles(FileSet& files, const std::string& folder, const WorldTexts& world) {
+    const auto add = [&](const std::string& name, std::string text) {
+        files.add(workingFile(folder, name), std::move(text));
+    };
+    const auto addStore = [&](const std::string& name, const auto& store) {
+        add(name + "_key", store.keytojson());
+        add(name + "_value", store.valuetojson());
+    };
+    addStore("ints", dns::ints);
+    addStore("floats", dns::floats);
+    addStore("helps", world.helps);
+    addStore("english", englishHelps);
+    addStore("flags", dns::flags);
+    add("cases", json::write(dns::cases));
+    add("fperson", world.records);
+    add("fpersonf", world.faces);
+    add("alog_run", world.content);
+    add("alog_run_index", world.index);
+    add("alog_run_readable", world.readable);
+}
+
+void addResources(FileSet& files, const std::string& folder, const WorldTexts& world) {
+    const auto add = [&](const std::string& name, std::string bytes) {
+        files.add(folder + "/resources/" + name, std::move(bytes));
+    };
+    add("preperson/fperson.bytes", packText(world.records));
+    add("preperson/fpersonf.bytes", packText(world.faces));
+    add("preperson/al.txt", world.content);
+    add("preperson/al_index.txt", world.index);
+    add("preperson/al_readable.txt", world.readable);
+    add("preperson/ik.txt", dns::ints.keytojson());
+    add("preperson/iv.txt", dns::ints.valuetojson());
+    add("preperson/hk.txt", world.helps.keytojson());
+    add("chstext/hv.txt", world.helps.valuetojson());
+    add("chztext/hv.txt", inEnglish(world.helps).valuetojson());
+}
+
+} // namespace
+
+void loadf(const std::string& worldFolder) {
+    WorkingFileReader reader(worldFolder);
+    halfLoadedFolder.clear();
+    if (!reader.has("fperson")) return;
+    try {
+        reader.readAll();
+    } catch (const std::exception& error) {
+        halfLoadedFolder = worldFolder;
+        fail("cannot load the world from " + reader.reading() + ": " + error.what());
+    }
+    if (dns::persons.contains(dns::hid)) swallow("indexes of the edited world", dns::cliveperson);
+    logLine(std::to_string(dns::persons.size()));
+}
+
+std::vector<std::string> savef(const std::string& worldFolder) {
+    if (worldFolder == halfLoadedFolder) fail("the world was only partly loaded, and must not be saved over its files");
+    const WorldTexts world;
+    const std::vector<std::string> faults = validateWorld();
+    FileSet files;
+    addWorkingFiles(files, worldFolder, world);
+    if (faults.empty()) addResources(files, worldFolder, world);
+    files.write();
+    return faults;
+}
+
+void showfacesavecontent(const std::string& saveFolder) {
+    // Every face in the file is followed by a comma.
+    std::string faces = unpackText(readFile(saveFolder + "/1/persons_face.sa"));
+    if (!faces.empty()) faces.pop_back();
+    for (const Ints& face : json::read<std::vector<Ints>>('[' + faces + ']'))
+        logLine(std::to_string(face[2 * Schedule::periods]));
+}
+
+} // namespace addp

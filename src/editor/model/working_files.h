@@ -1,0 +1,26 @@
+// The edited world on disk. Below the world's folder (data/world), "presave" holds the working files, plain JSON that
+// the editor reads back, and "resources" the same world in the form that a new life reads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/stores.h"
+
+namespace addp {
+
+/// The English of the custom names in `dns::helps`; a name that has none here is the same in both languages.
+inline mydicstring englishHelps;
+
+/// Reads the working files into the cleared state and rebuilds the indexes; without a file of persons it reads nothing.
+/// Fails with a message that names a damaged or missing file, and `savef` then refuses to write to that folder.
+void loadf(const std::string& worldFolder);
+/// Writes the working files, and the resources too when the world is sound. Returns the validator's faults. Fails when
+/// it cannot write, and then leaves the files as they were.
+std::vector<std::string> savef(const std::string& worldFolder);
+/// The save of the editor's clock panel.
+inline std::vector<std::string> savehis(const std::string& worldFolder) { return savef(worldFolder); }
+/// Logs the id of every face in the first life's face file, below the game's folder of saves.
+void showfacesavecontent(const std::string& saveFolder);
+
+} // namespace addp
