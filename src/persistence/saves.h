@@ -1,7 +1,19 @@
-// The saves: three sets of files in the data folder, with a folder for each life.
+// The saves: three sets of files in the data folder, with a folder for each life. A save goes into the current set,
+// after that has been copied to the pre-save backup; a set that has loaded well is kept as the last good set. Whatever
+// goes wrong and whenever, one of them is whole.
 #pragma once
 
 #include <string>
+
+#include "base/routine.h"
+
+/// How the loader ended; the screens learn it through `Screens::loadFinished`.
+enum class LoadResult {
+    loaded,
+    newGame, ///< No set had readable settings and past life. All is cleared, and the life number is 0.
+    restartLife, ///< The settings and the past life are loaded, but this life is lost.
+    brokenResource, ///< A file of the game itself is damaged; no save was touched.
+};
 
 namespace root {
 
@@ -10,13 +22,14 @@ inline std::string dataFolder;
 /// The account's name and its stored credential; empty while nobody is signed in.
 inline std::string _username, _pw;
 
-/// Starts the loader on a save set, 0 being the current one. It ends in `loadsceen` or in the offer of a new life.
-void loadgame(int bb, bool withpastlife);
-/// Writes the whole state into the current save set, within the call.
-void savegame2();
+/// Loads the first whole set from `bb` on (0 current, 1 pre-save backup, 2 last good) into the cleared state, over a
+/// few frames. Saves that it gives up on are moved into the folder "abandoned".
+Routine loadgame(int bb = 0, bool withpastlife = true);
+/// Writes the whole state into the current set, within the call. A failure is shown and undone, and gives false.
+bool savegame2();
 /// Deletes the folder of one life, if there is one.
 void deletesavewithlife(int num);
-/// Deletes the folders of all lives so far, and the global files of every save set.
+/// Deletes the folders of all lives, and the global files of every set.
 void deleteallsave();
 
 } // namespace root

@@ -1,6 +1,7 @@
 #include "sim/invariants.h"
 
 #include "base/log.h"
+#include "persistence/life_reader.h"
 #include "state/calendar.h"
 #include "state/persons.h"
 #include "state/stores.h"
@@ -56,6 +57,8 @@ bool childIsLeftAlone(const person& p) {
 } // namespace
 
 void checkInvariants(Counts& violations) {
+    // The loader refuses a save that breaks this.
+    if (findMissingPerson(dns::persons) != -1) ++violations["kin, servants and feelings name records"];
     for (const int id : dns::persons.ids()) {
         const person& p = who(id);
         const auto require = [&](bool holds, const char* invariant) {

@@ -6,6 +6,8 @@
 
 #include "base/ints.h"
 
+enum class LoadResult;
+
 class Screens {
 public:
     virtual ~Screens() = default;
@@ -40,6 +42,15 @@ public:
     virtual void removePendingRow(int /*key*/) {}
     virtual void refreshprehis(int /*key*/) {}
     virtual void refreshallprehis() {}
+
+    /// The loader's status line, and how far it has come, from 0 to 1.
+    virtual void showsavelog(const std::string& /*status*/, float /*done*/) {}
+    /// The loader has ended; `message` names a broken resource.
+    virtual void loadFinished(LoadResult /*result*/, const std::string& /*message*/) {}
+    /// A save has failed; the one before it still stands.
+    virtual void showSaveError() {}
+    /// Sends an error report to the game's server, if there is one.
+    virtual void posterr(const std::string& /*text*/) {}
 
     /// Changes the music to one of the game's pieces.
     virtual void playbgm(const std::string& /*file*/) {}

@@ -1,0 +1,132 @@
+#include "persistence/file_system.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <utility>
+
+#include "base/resources.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The message may be sent as an error report, so it never holds a folder.
+void check(std::error_code error, const fs::path& path) {
+    if (error) fail(path.filename().string() + ": " + error.message());
+}
+
+class OpenFile {
+public:
+    OpenFile(fs::path path, int flags) : path_(std::move(path)), descriptor_(::open(path_.c_str(), flags | O_CLOEXEC, 0600)) { require(descriptor_ >= 0); }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+
+    void write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+            require(written >= 0 || errno == EINTR);
+            if (written > 0) bytes.remove_prefix(written);
+        }
+    }
+    /// Lets the disk begin its work, so that `sync` waits for many files at once.
+    void startWriting() const { ::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE); }
+    void sync() { require(::fsync(descriptor_) == 0); }
+    void close() { require(::close(std::exchange(descriptor_, -1)) == 0); }
+
+private:
+    void require(bool done) const {
+        if (!done) check({errno, std::generic_category()}, path_);
+    }
+
+    fs::path path_;
+    int descriptor_;
+};
+
+class Disk : public FileSystem {
+public:
+    bool exists(const std::string& path) override { return checked(path, [&](auto& error) { return fs::exists(path, error); }); }
+    std::string read(const std::string& path) override { return readFile(path); }
+    std::size_t size(const std::string& path) override { return checked(path, [&](auto& error) { return fs::file_size(path, error); }); }
+
+    std::vector<std::string> list(const std::string& folder) override {
+        std::vector<std::string> names;
+        if (!exists(folder)) return names;
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) names.push_back(entry->path().filename());
+        check(error, folder);
+        return names;
+    }
+
+    void write(const std::string& path, std::string_view bytes) override { put(path, bytes, O_TRUNC); }
+    void append(const std::string& path, std::string_view bytes) override { put(path, bytes, O_APPEND); }
+
+    void copy(const std::string& from, const std::string& to) override {
+        prepare(to);
+        checked(to, [&](auto& error) { return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error); });
+        OpenFile(to, O_WRONLY).startWriting();
+    }
+
+    void rename(const std::string& from, const std::string& to) override {
+        prepare(to);
+        unflushed_.insert(fs::path(from).parent_path());
+        std::error_code error;
+        fs::rename(from, to, error);
+        check(error, from);
+    }
+
+    void remove(const std::string& path) override {
+        if (checked(path, [&](auto& error) { return fs::remove_all(path, error); }) > 0) unflushed_.insert(fs::path(path).parent_path());
+    }
+
+    void flush() override {
+        for (const fs::path& path : std::exchange(unflushed_, {})) {
+            if (!exists(path)) continue;
+            OpenFile file(path, O_RDONLY);
+            file.sync();
+            file.close();
+        }
+    }
+
+private:
+    template <class Operation>
+    static auto checked(const fs::path& path, Operation operation) -> std::invoke_result_t<Operation, std::error_code&> {
+        std::error_code error;
+        const auto result = operation(error);
+        check(error, path);
+        return result;
+    }
+
+    /// Makes the folder of a file that is about to change.
+    void prepare(const fs::path& path) {
+        const fs::path folder = path.parent_path();
+        if (checked(path, [&](auto& error) { return fs::create_directories(folder, error); })) unflushed_.insert(folder.parent_path());
+        unflushed_.insert({path, folder});
+    }
+
+    void put(const std::string& path, std::string_view bytes, int mode) {
+        prepare(path);
+        OpenFile file(path, O_WRONLY | O_CREAT | mode);
+        file.write(bytes);
+        file.startWriting();
+        file.close();
+    }
+
+    std::set<fs::path> unflushed_;
+};
+
+FileSystem* replaced = nullptr;
+
+} // namespace
+
+FileSystem& files() {
+    static Disk disk;
+    return replaced ? *replaced : disk;
+}
+
+void useFileSystem(FileSystem* replacement) { replaced = replacement; }

@@ -1,0 +1,35 @@
+// The saves reach the disk only through this interface, so that tests can make any operation fail. Every operation
+// throws `Failure` when it does not succeed, and names the file without its folder.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual bool exists(const std::string& path) = 0;
+    virtual std::string read(const std::string& path) = 0;
+    virtual std::size_t size(const std::string& path) = 0;
+    /// The names in a folder; none when it does not exist.
+    virtual std::vector<std::string> list(const std::string& folder) = 0;
+
+    /// Replaces a file's content. Like the next three, it makes the folder that it needs.
+    virtual void write(const std::string& path, std::string_view bytes) = 0;
+    virtual void append(const std::string& path, std::string_view bytes) = 0;
+    virtual void copy(const std::string& from, const std::string& to) = 0;
+    /// Moves a file or a folder.
+    virtual void rename(const std::string& from, const std::string& to) = 0;
+    /// Removes a file, or a folder with all that is in it, if it is there.
+    virtual void remove(const std::string& path) = 0;
+    /// Returns once every change so far would survive a loss of power.
+    virtual void flush() = 0;
+};
+
+/// The file system in use: the disk, unless a test has put another in its place.
+FileSystem& files();
+/// Null restores the disk.
+void useFileSystem(FileSystem* replacement);

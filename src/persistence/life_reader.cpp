@@ -1,0 +1,264 @@
+#include "persistence/life_reader.h"
+
+#include <chrono>
+
+#include "base/compression.h"
+#include "base/json.h"
+#include "persistence/file_system.h"
+#include "persistence/steps.h"
+#include "state/history_list.h"
+#include "state/persons.h"
+#include "state/plans.h"
+#include "state/texts.h"
+
+template <class Value>
+void readStore(SaveFolder folder, std::string_view name, Store<Value>& store, const std::string& key, const std::string& rebuildKey) {
+    const std::string keys = step(key, [&] { return folder.readSealed(keyOf(name, "_key")); });
+    const std::string values = step(key, [&] { return folder.readSealed(keyOf(name, "_value")); });
+    if (keys.empty() || values.empty()) throw StepFailure(key + "_decry");
+    if (!store.setre(keys, values)) throw StepFailure(rebuildKey + "_setre");
+}
+
+template void readStore(SaveFolder, std::string_view, mydicstring&, const std::string&, const std::string&);
+
+int findMissingPerson(const PersonTable& persons) {
+    int missing = -1;
+    const auto require = [&](int id) {
+        if (id >= 1 && !persons.contains(id)) missing = id;
+    };
+    for (const person& p : persons) {
+        for (const int id : {p.fa, p.mo, p.ma, p.master, p.par()}) require(id);
+        for (const IntSet* set : {&p.cds, &p.cds0, &p.apps, &p.employee}) std::for_each(set->begin(), set->end(), require);
+        for (const IntMap* feelings : {&p.love, &p.loyalty, &p.relove, &p.reloyalty}) {
+            for (const auto& feeling : *feelings) require(feeling.first);
+        }
+    }
+    return missing;
+}
+
+namespace {
+
+/// Where the id stands in a face save.
+constexpr int faceIdCell = 2 * Schedule::periods;
+/// How long the log is read before a frame is drawn.
+constexpr std::chrono::milliseconds frameBudget(12);
+
+void requireLength(const Ints& row, int least) {
+    if (row.count() < least) fail("a row is too short:", row.count());
+}
+
+class LifeReader {
+public:
+    LifeReader(SaveFolder folder, bool ispast, LifeProgress progress)
+        : folder_(folder), ispast_(ispast), progress_(std::move(progress)), persons_(dns::personsOf(ispast)),
+          flags_(ispast ? dns::flags_past : dns::flags), chronicle_(ispast ? dns::allhistory_past : dns::allhistory) {}
+
+    Routine read(const std::vector<Ints>& presetFaces) {
+        if (step("unfinished_", [this] { return folder_.isMarked(); })) throw StepFailure("unfinished");
+        readStores();
+        ispast_ ? readPastStars() : step("others_", [this] { readLists(); });
+
+        co_await show("读取角色1", "读取前世角色1", 0.05F);
+        readPersons("persons_value", pick("persons_", "ppersons_"), pick("1persons", "p1persons"));
+        for (int chunk = 0; has(personsChunk(chunk)); ++chunk) {
+            co_await show("读取角色2:", "读取前世角色2:", std::min(0.1F + 0.05F * chunk, 0.4F), keyOf(chunk));
+            readPersons(personsChunk(chunk), "ppersons_", "p1persons");
+        }
+
+        registerRemainder();
+
+        co_await show("读取角色外观", "读取前世角色外观", 0.4F);
+        step(pick("personface", "ppersonface"), [&] { applyFaces(presetFaces); });
+        has("persons_face") ? convertOldFaces() : step("2personface1_", [this] { readFaceChunks(); });
+
+        co_await show("读取角色履历", "读取前世角色履历", 0.5F);
+        if (has("persons_log")) co_await readChronicle();
+        verify();
+    }
+
+private:
+    const char* pick(const char* present, const char* past) const { return ispast_ ? past : present; }
+    bool has(const std::string& base) const { return step("exists_", [&] { return folder_.has(base); }); }
+
+    Wait show(const char* present, const char* past, float done, const std::string& count = {}) {
+        progress_(typography::join(typography::literal(pick(present, past)), count), done);
+        return nextFrame();
+    }
+
+    void readStores() {
+        const std::string key = pick("load_", "pload_");
+        readStore(folder_, "ints", ispast_ ? dns::ints_past : dns::ints, key + "ints", key + "ints");
+        if (!ispast_) readStore(folder_, "floats", dns::floats, "load_floats", "load_floats");
+        readStore(folder_, "helps", ispast_ ? dns::helps_past : dns::helps, key + "helps", "load_helps");
+        readStore(folder_, "flags", flags_, key + "flags", "load_flags");
+    }
+
+    /// A list file is enciphered from the format `sealedFrom` on. Only a save of the oldest formats may lack one.
+    template <class List>
+    List readList(std::string_view base, std::string_view sealedFrom) {
+        if (!flags_["newsave2"] && !folder_.has(base)) return {};
+        return json::read<List>(flags_[sealedFrom] ? folder_.readSealed(base) : folder_.read(base));
+    }
+
+    std::vector<Ints> readRows(std::string_view base, std::string_view sealedFrom, int leastLength) {
+        auto rows = readList<std::vector<Ints>>(base, sealedFrom);
+        for (const Ints& row : rows) requireLength(row, leastLength);
+        return rows;
+    }
+
+    void readCases() {
+        const auto courts = readList<std::vector<std::vector<Ints>>>("cases", "newsave2");
+        for (std::size_t court = 0; court < courts.size(); ++court) {
+            at(dns::cases, court) = courts[court];
+            for (const Ints& row : courts[court]) requireLength(row, 8);
+        }
+    }
+
+    void readLists() {
+        using Rows = OrderedMap<int, Ints>;
+        readCases();
+        dns::onstars = readList<IntSet>("onstars", "newsave1");
+        dns::onstars1 = readList<IntSet>("onstars1", "newsave1");
+        dns::onstars2 = readList<IntSet>("onstars2", "newsave1");
+        for (const auto& [key, plan] : readList<Rows>("prehis", "newsave2")) {
+            requireLength(plan, PendingCell::firstArgument);
+            dns::prehis.set(key, plan);
+        }
+        dns::preparties = readList<Rows>("preparties", "newsave2");
+        for (const auto& party : dns::preparties) requireLength(party.second, 3);
+        dns::partiesp = readList<Rows>("partiesp", "newsave2");
+        dns::sch = readRows("sch", "newsave1", 5);
+        dns::tohappen = readRows("tohappen", "newsave2", 4);
+        dns::fpasthistory = readList<Ints>("fpasthistory", "newsave2");
+    }
+
+    /// They matter only while a character is created, so their loss is not worth an older set.
+    void readPastStars() {
+        swallow("onstars_past", [this] { dns::onstars_past = readList<IntSet>("onstars", "newsave1"); });
+        swallow("onstars_past1", [this] { dns::onstars1_past = readList<IntSet>("onstars1", "newsave1"); });
+        swallow("onstars_past2", [this] { dns::onstars2_past = readList<IntSet>("onstars2", "newsave1"); });
+    }
+
+    /// The remainder file holds the newest persons. It is read first, since a stale one must lose to the numbered
+    /// files, but its persons are registered last: the order of the persons decides the course of a life.
+    void readPersons(const std::string& base, std::string_view readKey, std::string_view parseKey) {
+        if (!has(base)) return;
+        const std::string text = step(readKey, [&] { return unpackText(folder_.read(base)); });
+        step(parseKey, [&] {
+            for (const sp& saved : json::read<std::vector<sp>>(text)) {
+                auto p = std::make_unique<person>();
+                p->load(saved, /*isold=*/!flags_["newsave0"]);
+                const int id = p->id;
+                if (!inRange(id, 1, PersonTable::idLimit - 1)) fail("no such id:", id);
+                if (base == "persons_value") {
+                    remainder_.push_back(std::move(p));
+                } else {
+                    persons_.set(id, std::move(p));
+                }
+            }
+        });
+    }
+
+    void registerRemainder() {
+        for (auto& p : std::exchange(remainder_, {})) {
+            if (const int id = p->id; !persons_.contains(id)) persons_.set(id, std::move(p));
+        }
+    }
+
+    /// A face of someone whom this life lacks is passed over: the preset world may have grown since the save.
+    void applyFaces(const std::vector<Ints>& faces) {
+        for (const Ints& face : faces) {
+            if (person* p = persons_.find(face[faceIdCell])) p->loadface(face);
+        }
+    }
+
+    void readFaceChunks() {
+        if (!folder_.has("persons_face_new") && !folder_.has("persons_index")) return;
+        const std::string chunks = folder_.read("persons_face_new");
+        const Ints bounds = json::read<Ints>('[' + folder_.read("persons_index") + std::to_string(chunks.size()) + ']');
+        if (bounds[0] != 0 || bounds.back() != std::ssize(chunks) || !std::is_sorted(bounds.begin(), bounds.end())) fail("the face index does not fit");
+        for (int i = 0; i + 1 < bounds.count(); ++i) {
+            applyFaces(json::read<std::vector<Ints>>(unpackText(std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i]))));
+        }
+    }
+
+    /// Early saves kept all faces in one file. It goes last, so that an interrupted conversion is simply done again.
+    void convertOldFaces() {
+        std::string text = step(pick("1personface", "p1personface_"), [this] { return unpackText(folder_.read("persons_face")); });
+        step(pick("2personface", "p2personface"), [&] {
+            if (!text.empty()) text.pop_back();
+            text = '[' + text + ']';
+            applyFaces(json::read<std::vector<Ints>>(text));
+            folder_.write("persons_face_new", packText(text));
+            folder_.write("persons_index", "0,");
+            files().flush();
+            files().remove(folder_.path("persons_face"));
+        });
+    }
+
+    struct LogFile {
+        const char *base, *status, *pastStatus, *key, *pastKey;
+        float from, to; ///< Its share of the progress bar.
+    };
+
+    Routine readLog(LogFile file, Ints& list) {
+        const char* key = pick(file.key, file.pastKey);
+        const std::string text = step(key, [&] { return folder_.read(file.base); });
+        const int total = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+        std::size_t start = 0;
+        for (int number = 0; number < total; ++number) {
+            if (number == 0 || std::chrono::steady_clock::now() - frameStart_ > frameBudget) {
+                const bool counted = ispast_ || &list != &readable_;
+                const Wait frame = show(file.status, file.pastStatus, file.from + (file.to - file.from) * number / total, counted ? keyOf(number, "/", total) : "");
+                co_await frame;
+                frameStart_ = std::chrono::steady_clock::now();
+            }
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            const std::string_view line = std::string_view(text).substr(start, end - start);
+            start = end + 1;
+            if (line.empty()) continue;
+            const Ints cells = step(key, [line] { return json::read<Ints>(line); });
+            list.insert(list.end(), cells.begin(), cells.end());
+        }
+    }
+
+    Routine readChronicle() {
+        static constexpr LogFile logs[] = {
+            {"persons_log", "读取角色履历文件1：", "读取前世角色履历文件1:", "2personlog1_", "2personlog1_", 0.5F, 0.85F},
+            {"persons_log_index", "读取角色履历文件2：", "读取前世角色履历文件2:", "2personlog2_", "2personlog2_", 0.85F, 0.95F},
+            {"persons_log_readable", "读取角色履历文件3", "读取前世角色履历文件3:", "2personlog2_", "2personlog3_", 0.95F, 1},
+        };
+        co_await readLog(logs[0], content_);
+        co_await readLog(logs[1], index_);
+        co_await readLog(logs[2], readable_);
+        step("personcheck0", [this] { chronicle_.assign(std::move(content_), std::move(index_), std::move(readable_)); });
+        chronicle_.saveindex = chronicle_.Count();
+    }
+
+    void verify() const {
+        const auto isRecord = [count = chronicle_.Count()](int number) { return number >= 0 && number < count; };
+        for (const person& p : persons_) {
+            if (!std::all_of(p.history.begin(), p.history.end(), isRecord)) throw StepFailure("personcheck");
+            if (!p.schedule) throw StepFailure(keyOf("noface", p.id));
+        }
+        if (!persons_.contains(Cast::player)) throw StepFailure("no1");
+        if (const int missing = findMissingPerson(persons_); missing != -1) throw StepFailure(keyOf("noperson", missing));
+    }
+
+    SaveFolder folder_;
+    bool ispast_;
+    LifeProgress progress_;
+    PersonTable& persons_;
+    mydicbool& flags_;
+    myhislist& chronicle_;
+    std::vector<std::unique_ptr<person>> remainder_;
+    Ints content_, index_, readable_;
+    std::chrono::steady_clock::time_point frameStart_;
+};
+
+} // namespace
+
+Routine readLife(SaveFolder folder, bool ispast, const std::vector<Ints>* presetFaces, LifeProgress progress) {
+    LifeReader reader(folder, ispast, std::move(progress));
+    co_await reader.read(*presetFaces);
+}

@@ -1,0 +1,26 @@
+// Reads one life from one save set: this life or the past one, by the same routine.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/routine.h"
+#include "persistence/save_sets.h"
+
+class PersonTable;
+
+/// Shows a status line, with how much of the life has been read, from 0 to 1.
+using LifeProgress = std::function<void(const std::string& status, float done)>;
+
+/// Fills the cleared state of the chosen life, over a few frames. Fails with a `StepFailure` on anything unsound.
+/// `presetFaces` must outlive the routine.
+Routine readLife(SaveFolder folder, bool ispast, const std::vector<Ints>* presetFaces, LifeProgress progress);
+
+/// Reads a pair of files into a store. `key` starts the report of a failure, `rebuildKey` that of an unfit pair.
+template <class Value>
+void readStore(SaveFolder folder, std::string_view name, Store<Value>& store, const std::string& key, const std::string& rebuildKey);
+
+/// A person whom the links of kin, service or feeling name but the table lacks; -1 when there is none. This is how a
+/// lost file of persons shows.
+int findMissingPerson(const PersonTable& persons);

@@ -1,0 +1,156 @@
+#include "persistence/save_sets.h"
+
+#include "persistence/file_system.h"
+#include "persistence/saves.h"
+#include "state/cipher.h"
+
+namespace dns {
+/// The base names of a life's files. A life of 3,500 persons or more has further numbered files of persons.
+constexpr std::string_view files[] = {
+    "ints_key", "ints_value", "floats_key", "floats_value", "flags_key", "flags_value", "helps_key", "helps_value", "persons_value",
+    "persons_value0", "persons_value1", "persons_value2", "persons_value3", "persons_value4", "persons_value5", "persons_face",
+    "persons_index", "persons_face_new", "persons_log", "persons_log_index", "persons_log_readable", "cases", "onstars", "onstars1",
+    "onstars2", "prehis", "preparties", "partiesp", "sch", "tohappen", "fpasthistory"};
+} // namespace dns
+
+namespace {
+
+constexpr std::string_view globalNames[] = {"sf_key", "sf_value", "usedid"};
+constexpr std::string_view marker = "unfinished";
+constexpr int firstUnlistedChunk = 6;
+
+std::string lifeFolder(int life) { return keyOf(root::dataFolder, "/", life); }
+
+/// The base names of the files that a set has in one folder.
+std::vector<std::string> namesIn(SaveFolder folder) {
+    std::vector<std::string> names;
+    for (const std::string_view name : folder.life == 0 ? std::span<const std::string_view>(globalNames) : dns::files) {
+        if (folder.has(name)) names.emplace_back(name);
+    }
+    for (int chunk = firstUnlistedChunk; folder.life != 0 && folder.has(personsChunk(chunk)); ++chunk) names.push_back(personsChunk(chunk));
+    return names;
+}
+
+void removeFiles(SaveFolder folder) {
+    // Backwards, so that an interruption leaves no gap in the numbered files.
+    const std::vector<std::string> names = namesIn(folder);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) files().remove(folder.path(*name));
+}
+
+/// The life that a set belongs to. At a life's first save that is still the one before.
+int lifeOf(std::string_view suffix) {
+    const SaveFolder set = globalFiles(suffix);
+    mydicstring settings;
+    const bool readable = set.has("sf_key") && set.has("sf_value") && settings.setre(set.readSealed("sf_key"), set.readSealed("sf_value"));
+    return readable ? parseInt(settings["lifenum"]) : dns::lifenum();
+}
+
+/// The names in the data folder that belong to the saves.
+std::vector<std::string> everySave() {
+    std::vector<std::string> names;
+    for (const std::string_view suffix : Suffix::inOrder) {
+        for (const std::string& name : namesIn(globalFiles(suffix))) names.push_back(keyOf(name, suffix));
+        if (globalFiles(suffix).isMarked()) names.push_back(keyOf(marker, suffix));
+    }
+    for (const int life : savedLives()) names.push_back(keyOf(life));
+    return names;
+}
+
+} // namespace
+
+std::string SaveFolder::folder() const {
+    if (root::dataFolder.empty()) fail("there is no data folder");
+    return life == 0 ? root::dataFolder : lifeFolder(life);
+}
+std::string SaveFolder::path(std::string_view base) const { return keyOf(folder(), "/", base, suffix); }
+bool SaveFolder::has(std::string_view base) const { return files().exists(path(base)); }
+std::string SaveFolder::read(std::string_view base) const { return files().read(path(base)); }
+void SaveFolder::write(std::string_view base, std::string_view bytes) const { files().write(path(base), bytes); }
+void SaveFolder::append(std::string_view base, std::string_view bytes) const { files().append(path(base), bytes); }
+std::string SaveFolder::readSealed(std::string_view base) const { return dns::DecryptDES(read(base), root::_uuid); }
+bool SaveFolder::isMarked() const { return has(marker); }
+
+// The life's folder has a marker of its own, since it is read without the global files once it is the past life.
+void markSet(SaveFolder set) {
+    globalFiles(set.suffix).write(marker, "");
+    set.write(marker, "");
+    files().flush();
+}
+
+void unmarkSet(SaveFolder set) {
+    files().flush();
+    files().remove(set.path(marker));
+    files().remove(globalFiles(set.suffix).path(marker));
+    files().flush();
+}
+
+void restoreCurrentSet() {
+    root::copysavewithname(baseSet, Suffix::current);
+    baseSet = Suffix::current;
+}
+
+Ints savedLives() {
+    Ints lives;
+    for (const std::string& name : files().list(globalFiles(Suffix::current).folder())) {
+        const bool isNumber = name.size() < 10 && name[0] != '0' && name.find_first_not_of("0123456789") == name.npos;
+        if (isNumber) lives.push_back(parseInt(name));
+    }
+    std::sort(lives.begin(), lives.end());
+    return lives;
+}
+
+void abandonSaves(std::optional<int> life) {
+    const std::string heap = root::dataFolder + "/abandoned/";
+    int number = 1;
+    while (files().exists(keyOf(heap, number))) ++number;
+    for (const std::string& name : everySave()) {
+        if (!life || name == keyOf(*life)) files().rename(keyOf(root::dataFolder, "/", name), keyOf(heap, number, "/", name));
+    }
+    files().flush();
+}
+
+namespace root {
+
+void copysavewithname(std::string_view oname, std::string_view dname) {
+    if (oname == dname) return;
+    if (globalFiles(oname).isMarked()) fail("an unfinished save set is not copied");
+    const int life = lifeOf(oname);
+    markSet({life, dname});
+    for (const int folder : {0, life}) {
+        const SaveFolder from = {folder, oname}, to = {folder, dname};
+        removeFiles(to);
+        for (const std::string& name : namesIn(from)) files().copy(from.path(name), to.path(name));
+    }
+    unmarkSet({life, dname});
+}
+
+void deletesavewithname(std::string_view backup) {
+    removeFiles(globalFiles(backup));
+    removeFiles({dns::lifenum(), backup});
+    unmarkSet({dns::lifenum(), backup});
+}
+
+void savebackup() { copysavewithname(Suffix::current, Suffix::preSave); }
+
+void resaveclear() {
+    baseSet = Suffix::preSave;
+    restoreCurrentSet();
+}
+
+void savebackup1(int bb) {
+    baseSet = at(Suffix::inOrder, bb);
+    restoreCurrentSet();
+    copysavewithname(at(Suffix::inOrder, bb), Suffix::lastGood);
+}
+
+void deletesavewithlife(int num) {
+    if (num >= 1) files().remove(SaveFolder{num, Suffix::current}.folder());
+}
+
+void deleteallsave() {
+    for (const std::string& name : everySave()) files().remove(keyOf(dataFolder, "/", name));
+    files().flush();
+    baseSet = Suffix::current;
+}
+
+} // namespace root

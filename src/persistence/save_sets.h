@@ -1,0 +1,72 @@
+// A save set is all the files with one suffix: three global ones, and those in the folder of the life that its
+// settings name. While a set is being written or replaced it carries a marker; a marked set is never loaded and never
+// copied.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/stores.h"
+
+namespace Suffix {
+constexpr std::string_view current = ".sa", preSave = "_backup.sa", lastGood = "_backup1.sa", temporary = "temp.sa";
+/// The order in which the loader tries them.
+inline constexpr std::array inOrder = {current, preSave, lastGood};
+} // namespace Suffix
+
+/// The files of one set in one folder: a life's, or with life 0 the global ones.
+struct SaveFolder {
+    int life;
+    std::string_view suffix;
+
+    std::string folder() const;
+    std::string path(std::string_view base) const;
+    bool has(std::string_view base) const;
+    std::string read(std::string_view base) const;
+    void write(std::string_view base, std::string_view bytes) const;
+    void append(std::string_view base, std::string_view bytes) const;
+    /// The text of a file that is enciphered under the install id; empty when it does not decipher.
+    std::string readSealed(std::string_view base) const;
+    bool isMarked() const;
+};
+
+inline SaveFolder globalFiles(std::string_view suffix) { return {0, suffix}; }
+/// The base name of a numbered file of persons.
+inline std::string personsChunk(int number) { return keyOf("persons_value", number); }
+
+/// Marks a set as unfinished, on the disk, before it changes.
+void markSet(SaveFolder set);
+/// Flushes the set to the disk and then takes the marker off.
+void unmarkSet(SaveFolder set);
+
+/// The set that the state in memory was last loaded from or saved to. The logs and faces only grow, so the next save
+/// must build on exactly this one; it is the current set unless restoring that has failed.
+inline std::string_view baseSet = Suffix::current;
+/// Makes the current set a copy of `baseSet`, if it is not.
+void restoreCurrentSet();
+
+/// The numbers of the lives that have a folder.
+Ints savedLives();
+/// Moves one life's folder, or with no number every save, into the folder "abandoned".
+void abandonSaves(std::optional<int> life);
+
+namespace root {
+
+/// Replaces the set `dname` by a copy of the set `oname`; fails when that is marked.
+void copysavewithname(std::string_view oname, std::string_view dname);
+/// Deletes a set's global files and its files of this life.
+void deletesavewithname(std::string_view backup);
+/// Copies the current set to the pre-save backup.
+void savebackup();
+/// Copies the pre-save backup back.
+void resaveclear();
+/// Makes the set that has just loaded well both the current and the last good one.
+void savebackup1(int bb);
+/// Deletes the current set.
+inline void deletesave() { deletesavewithname(Suffix::current); }
+/// Keeps a copy of the current set that the game itself never touches.
+inline void copysavetemp() { copysavewithname(Suffix::current, Suffix::temporary); }
+
+} // namespace root

@@ -1,0 +1,381 @@
+#include "persistence/saves.h"
+
+#include <filesystem>
+
+#include "base/compression.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "base/resources.h"
+#include "families/heads.h"
+#include "flow/life.h"
+#include "flow/tick.h"
+#include "persistence/memory_files.h"
+#include "persistence/save_sets.h"
+#include "sim/simulation.h"
+#include "state/cipher.h"
+#include "state/plans.h"
+#include "state/purse.h"
+#include "state/reset.h"
+#include "state/texts.h"
+#include "support/world_fixture.h"
+
+namespace fs = std::filesystem;
+using Fault = MemoryFiles::Fault;
+
+namespace {
+
+struct SaveScreens : Screens {
+    void loadFinished(LoadResult outcome, const std::string&) override { result = outcome; }
+    void showSaveError() override { ++saveErrors; }
+    void posterr(const std::string& text) override { reports.push_back(text); }
+
+    LoadResult result = LoadResult::brokenResource;
+    int saveErrors = 0;
+    std::vector<std::string> reports;
+};
+
+/// All that a save should keep, in a form that can be compared.
+std::string snapshot() {
+    std::string past = json::write(dns::allhistory_past.content) + dns::ints_past.valuetojson();
+    for (const person& p : dns::persons_past) past += json::write(p.save());
+    return keyOf("life ", dns::lifenum(), " slot ", dns::time(), " ", sim::worldDigest(),
+                 dns::md5get(past + dns::ints.keytojson() + dns::ints.valuetojson() + dns::helps.valuetojson() + json::write(dns::prehis.all()) +
+                             json::write(dns::cases) + json::write(dns::preparties) + json::write(dns::partiesp) + json::write(dns::sch) +
+                             json::write(dns::onstars) + json::write(dns::tohappen)));
+}
+
+/// Resets what the formats leave out: the freed slots of maps and sets, the clan-head caches and the indexes.
+void forgetUnsavedState() {
+    const auto compact = []<class Container>(Container& container) { container = json::read<Container>(json::write(container)); };
+    for (person& p : dns::persons) {
+        for (IntMap* map : {&p.love, &p.loyalty, &p.relove, &p.reloyalty}) compact(*map);
+        for (IntSet* set : {&p.cds, &p.cds0, &p.apps, &p.employee, &p.didwife}) compact(*set);
+        p.eff = p._jobeff = 0;
+        p._jobeff1 = 0;
+    }
+    for (IntSet* set : {&dns::onstars, &dns::onstars1, &dns::onstars2}) compact(*set);
+    compact(dns::preparties);
+    compact(dns::partiesp);
+    const PendingMap plans = dns::prehis.all();
+    dns::prehis.clear();
+    for (const auto& [key, plan] : plans) dns::prehis.set(key, *plan);
+    dns::forgetClanHeads();
+    dns::cliveperson();
+}
+
+std::string scratchFolder() {
+    std::string path = fs::temp_directory_path() / "annals-XXXXXX";
+    if (!mkdtemp(path.data())) fail("no scratch folder");
+    return path;
+}
+
+/// A world of a few persons on a disk in memory, with resources so small that a load takes no time.
+class Saves : public WorldFixture {
+protected:
+    Saves() : resourceFolder_(scratchFolder()), formerLog_(setLogSink([](std::string_view) {})) {
+        const std::string texts = packText(R"({"allnamel":"a","allnamef":"b","allnamef1":"c","aname0":"d","aname1":"e"})");
+        for (const char* name : {"/preperson/afs", "/preperson/afz"}) writeFile(resourceFolder_ + name, texts);
+        Ints addedLater = thePlayer().saveface();
+        addedLater[2 * Schedule::periods] = 777;
+        writeFile(resourceFolder_ + "/preperson/fpersonf", packText(json::write(std::vector{addedLater})));
+        resources::setFolder(resourceFolder_);
+        dns::root0 = &screens;
+        useFileSystem(&disk);
+        root::dataFolder = "data";
+        baseSet = Suffix::current;
+        dns::varinit();
+        beginLife(1);
+    }
+    ~Saves() override {
+        useFileSystem(nullptr);
+        resources::setFolder("");
+        setLogSink(formerLog_);
+        fs::remove_all(resourceFolder_);
+    }
+
+    static person& newcomer(PersonSketch sketch = {}) {
+        person& p = add(sketch);
+        p.namel = p.namef = 0;
+        dns::saveface.add(p.id);
+        return p;
+    }
+    static void beginLife(int number) {
+        dns::setLifenum(number);
+        newcomer({.id = Cast::player, .sex = Sex::female});
+        newcomer({.id = Cast::informant});
+        root::setMoney(50);
+        liveAMonth();
+    }
+    /// Changes something in every file.
+    static void liveAMonth() {
+        dns::setTime(dns::time() + 90);
+        person& child = newcomer({.age = 0, .mo = Cast::player});
+        child.history.push_back(dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, 0, child.id}, Readable::known));
+        thePlayer().face[3] = dns::time();
+        dns::saveface.add(Cast::player);
+        dns::prehis.set(-dns::time(), {0, dns::time() + 200, 0, -1, Event::itemOffer, 1, 2});
+        dns::cases[1].push_back(Ints(8, dns::time()));
+        dns::sch.push_back(Ints(5, 1));
+        dns::onstars.add(child.id);
+    }
+    static std::string save() {
+        EXPECT_TRUE(root::savegame2());
+        return snapshot();
+    }
+    /// Saves the end of the life and begins the next; gives the state of that save.
+    static std::string passOn() {
+        root::markLifeEnded();
+        const std::string end = save();
+        root::passToNextLife();
+        beginLife(dns::lifenum() + 1);
+        return end;
+    }
+    /// Starts the program afresh and tells what it finds.
+    std::string restart() {
+        dns::resetAll();
+        baseSet = Suffix::current;
+        routines::finish(root::loadgame());
+        return screens.result == LoadResult::loaded ? snapshot() : screens.result == LoadResult::newGame ? "new game" : "this life lost";
+    }
+    void damageEverySet(int life, std::string_view base) {
+        for (const std::string_view suffix : Suffix::inOrder) disk.content[SaveFolder{life, suffix}.path(base)] = "junk";
+    }
+
+    /// `prepare` plays up to a save and gives the state that the disk holds. That save then fails at each change in turn.
+    void failEveryChangeOfASave(const std::function<std::string()>& prepare) {
+        for (const Fault fault : {Fault::crash, Fault::fullDisk, Fault::hiccup}) {
+            for (int n = 0;; ++n) {
+                SCOPED_TRACE(keyOf("fault ", static_cast<int>(fault), " at change ", n));
+                disk.content.clear();
+                dns::resetAll();
+                baseSet = Suffix::current;
+                beginLife(1);
+                const std::string before = prepare();
+                std::string after = snapshot();
+                disk.failAt(n, fault);
+                const bool saved = root::savegame2();
+                if (!disk.repair()) break;
+                EXPECT_FALSE(root::onsave);
+                const auto leftBehind = disk.content;
+                if (fault != Fault::crash) {
+                    // The game goes on, and its next save makes up for this one.
+                    liveAMonth();
+                    const std::string later = save();
+                    ASSERT_EQ(restart(), later);
+                    disk.content = leftBehind;
+                }
+                ASSERT_THAT(restart(), testing::AnyOf(saved ? after : before, after));
+            }
+        }
+    }
+
+    MemoryFiles disk;
+    SaveScreens screens;
+
+private:
+    std::string resourceFolder_;
+    LogSink formerLog_;
+};
+
+} // namespace
+
+TEST_F(Saves, NoFailureOfTheVeryFirstSaveLeavesAMix) {
+    failEveryChangeOfASave([] { return "new game"; });
+}
+
+TEST_F(Saves, NoFailureOfAMonthlySaveLosesTheGame) {
+    failEveryChangeOfASave([] {
+        save();
+        liveAMonth();
+        const std::string before = save();
+        liveAMonth();
+        return before;
+    });
+    EXPECT_GT(screens.saveErrors, 100);
+}
+
+TEST_F(Saves, NoFailureOfALifesFirstSaveUndoesTheLastEnding) {
+    failEveryChangeOfASave([] {
+        passOn();
+        save();
+        liveAMonth();
+        return passOn();
+    });
+}
+
+TEST_F(Saves, ACrashWhileTheLoaderRestoresABackupLosesNothing) {
+    const std::string older = save();
+    liveAMonth();
+    save();
+    disk.content["data/1/ints_key.sa"] = "junk";
+    const auto damaged = disk.content;
+    for (int n = 0;; ++n) {
+        disk.content = damaged;
+        disk.failAt(n, Fault::crash);
+        restart();
+        if (!disk.repair()) break;
+        ASSERT_EQ(restart(), older) << n;
+    }
+}
+
+TEST_F(Saves, DamageToAnyOneFileEndsInTheSameStateOrTheBackup) {
+    passOn();
+    const std::string older = save();
+    liveAMonth();
+    const std::string newest = save();
+    const auto whole = disk.content;
+    for (const auto& [path, bytes] : whole) {
+        for (const int keep : {-1, 0, static_cast<int>(bytes.size() / 2), static_cast<int>(bytes.size() - 1)}) {
+            disk.content = whole;
+            disk.content[path].resize(std::max(keep, 0));
+            if (keep < 0) disk.content.erase(path);
+            EXPECT_THAT(restart(), testing::AnyOf(newest, older)) << path << " cut to " << keep;
+        }
+    }
+}
+
+TEST_F(Saves, ScrambledContentNeverCrashesOrHangsTheLoader) {
+    save();
+    const auto whole = disk.content;
+    seedRandom(3);
+    for (int round = 0; round < 1500; ++round) {
+        disk.content = whole;
+        // Scramble the text inside the cipher or the compression, or only their checks would be tested.
+        auto& [path, bytes] = *std::next(disk.content.begin(), drawInt(0, static_cast<int>(whole.size())));
+        const bool packed = path.find("persons_value") != path.npos || path.find("persons_face") != path.npos;
+        const std::string deciphered = dns::DecryptDES(bytes, root::_uuid);
+        std::string text = packed ? unpackText(bytes) : deciphered.empty() ? bytes : deciphered;
+        text.replace(drawInt(0, static_cast<int>(text.size())), drawInt(0, 3), pick(std::array{"", "-", ",", "7", "-1,", "2147483647,", "99999", "[", "]", "\""}));
+        bytes = packed ? packText(text) : deciphered.empty() ? text : dns::EncryptDES(text, root::_uuid);
+        screens.result = LoadResult::brokenResource;
+        restart();
+        ASSERT_NE(screens.result, LoadResult::brokenResource) << path;
+    }
+}
+
+TEST_F(Saves, ALostLifeKeepsThePastOneAndIsMovedAside) {
+    passOn();
+    save();
+    damageEverySet(2, "persons_value");
+    disk.content["data/sf_key_backup.sa"] = "junk";
+    EXPECT_EQ(restart(), "this life lost");
+    EXPECT_EQ(dns::lifenum(), 2);
+    EXPECT_TRUE(dns::persons.empty() && dns::persons_past.contains(Cast::player));
+    EXPECT_TRUE(disk.exists("data/abandoned/1/2/persons_log.sa"));
+    beginLife(2);
+    const std::string again = save();
+    EXPECT_EQ(restart(), again);
+}
+
+TEST_F(Saves, AfterALostPastLifeTheGameStartsOverForGood) {
+    passOn();
+    save();
+    save();
+    damageEverySet(1, "flags_value");
+    EXPECT_EQ(restart(), "new game");
+    EXPECT_EQ(dns::lifenum(), 0);
+    EXPECT_THAT(screens.reports, testing::Contains("pload_flags_decry"));
+    EXPECT_THAT(disk.list("data"), testing::ElementsAre("abandoned"));
+}
+
+TEST_F(Saves, ABrokenResourceTouchesNoSave) {
+    save();
+    const auto whole = disk.content;
+    writeFile(resources::path("preperson/fpersonf"), "junk");
+    restart();
+    EXPECT_EQ(screens.result, LoadResult::brokenResource);
+    EXPECT_EQ(disk.content, whole);
+}
+
+TEST_F(Saves, ManyPersonsKeepTheirOrderAcrossAllTheirFiles) {
+    const auto growTo = [](int count) {
+        while (dns::persons.size() < count) {
+            person& p = dns::persons.create(3000 + dns::persons.size());
+            p.mo = Cast::player;
+            p.schedule = thePlayer().schedule;
+            thePlayer().cds.add(p.id);
+            dns::saveface.add(p.id);
+        }
+    };
+    for (const int count : {3499, 3500, 3600}) {
+        growTo(count);
+        const std::string saved = save();
+        EXPECT_EQ(restart(), saved) << count;
+    }
+    EXPECT_TRUE(disk.exists("data/1/persons_value6_backup1.sa"));
+    disk.content.erase("data/1/persons_value6.sa");
+    restart();
+    EXPECT_THAT(screens.reports, testing::ElementsAre(testing::StartsWith("noperson")));
+}
+
+TEST_F(Saves, RevealedSecretsAreRewritten) {
+    dns::allhistory.readable[0] = Readable::informantOnly;
+    who(Cast::informant).history = {0};
+    save();
+    who(Cast::informant).addflag(Flag::secretsRevealed);
+    liveAMonth();
+    save();
+    restart();
+    EXPECT_EQ(dns::allhistory.readable[0], Readable::known);
+}
+
+TEST_F(Saves, AnEarlyFormatIsConverted) {
+    dns::ints.set("money", 4321);
+    thePlayer().setPlainExperience(Skill::chess, 80);
+    save();
+    const SaveFolder life = {1, Suffix::current};
+    life.write("flags_key", dns::EncryptDES(R"({"r":["newsave0"]})", root::_uuid));
+    for (const char* list : {"cases", "onstars", "onstars1", "onstars2", "prehis", "preparties", "partiesp", "sch", "tohappen"}) life.write(list, life.readSealed(list));
+    std::string faces;
+    for (person& p : dns::persons) faces += json::write(p.saveface()) + ',';
+    life.write("persons_face", packText(faces));
+    for (const char* base : {"fpasthistory", "persons_face_new", "persons_index"}) disk.remove(life.path(base));
+
+    const std::string converted = restart();
+    EXPECT_EQ(root::money(), 4321);
+    EXPECT_EQ(thePlayer().e(Skill::chess), 80);
+    EXPECT_EQ(dns::sch.size(), 1U);
+    EXPECT_FALSE(life.has("persons_face"));
+    EXPECT_EQ(restart(), converted);
+}
+
+TEST_F(Saves, OldLivesAndAFullRestartLeaveNoFolders) {
+    disk.write("data/preferences", "kept");
+    for (int life = 1; life < 4; ++life) passOn();
+    save();
+    EXPECT_THAT(savedLives(), testing::ElementsAre(3, 4));
+    dns::sf.clear();
+    root::deleteallsave();
+    EXPECT_THAT(disk.list("data"), testing::ElementsAre("preferences"));
+}
+
+TEST(RealSaves, ALoadedLifeRunsOnLikeOneThatWasNeverUnloaded) {
+    root::dataFolder = scratchFolder();
+    const auto runOn = [](int seed, int slots) {
+        seedRandom(seed);
+        for (int slot = 0; slot < slots; ++slot) root::addtime();
+    };
+    sim::startGame(1, 1);
+    ASSERT_TRUE(root::savegame2());
+    runOn(1, 900);
+    root::markLifeEnded();
+    ASSERT_TRUE(root::savegame2());
+    sim::startNextLife();
+    for (int month = 0; month < 4; ++month) {
+        runOn(month, 90);
+        dns::cliveperson();
+        ASSERT_TRUE(root::savegame2());
+    }
+    const std::string saved = snapshot();
+    forgetUnsavedState();
+    runOn(9, 200);
+    const std::string neverUnloaded = snapshot();
+
+    dns::resetAll();
+    routines::finish(root::loadgame());
+    EXPECT_EQ(snapshot(), saved);
+    forgetUnsavedState();
+    runOn(9, 200);
+    EXPECT_EQ(snapshot(), neverUnloaded);
+    fs::remove_all(root::dataFolder);
+}
