@@ -18,9 +18,36 @@ Item {
 
         ChangeNotice { objectName: "lotexta"; z: 1 }
     }
-    Item {
+    Overlay {
+        id: loader
+        property real done: 0
         objectName: "Canvas4"
-        anchors.fill: parent
+        visible: false
+        color: "transparent"
+
+        Label {
+            objectName: "Text"
+            anchors { left: parent.left; right: parent.right; bottom: track.top; margins: Theme.margin }
+            centred: true
+        }
+        Rectangle {
+            id: track
+            anchors.centerIn: parent
+            width: parent.width * 0.7
+            height: 40
+            radius: 8
+            color: "transparent"
+            border { color: Theme.gold; width: 3 }
+
+            Rectangle {
+                objectName: "savebar"
+                x: 7; y: 7
+                width: (track.width - 14) * loader.done
+                height: track.height - 14
+                radius: 4
+                color: Theme.lacquer
+            }
+        }
     }
     Item {
         objectName: "Canvas2"

@@ -3,6 +3,7 @@
 #include "flow/prompts.h"
 #include "screens/dialogs.h"
 #include "screens/life/endings.h"
+#include "screens/life/loading.h"
 #include "screens/panels.h"
 #include "screens/pending_rows.h"
 #include "screens/portraits.h"
@@ -44,6 +45,10 @@ public:
     void removePendingRow(int key) override { root::removePendingRow(key); }
     void refreshprehis(int key) override { root::refreshprehis(key); }
     void refreshallprehis() override { root::refreshallprehis(); }
+
+    void showsavelog(const std::string& status, float done) override { root::showsavelog(status, done); }
+    void loadFinished(LoadResult result, const std::string& message) override { root::afterLoading(result, message); }
+    void showSaveError() override { root::showSaveError(); }
 
     void playbgm(const std::string& file) override { root::playbgm(file); }
     void clearPortraits() override { root::clearPortraits(); }

@@ -49,7 +49,6 @@ void ScreenTest::shot(const std::string& name) { robot::screenshot(name + (GetPa
 
 void ScreenTest::playToForm() {
     robot::click(canvas2()[keyOf("lanchoose/bt", GetParam())]);
-    if (!this1().find("enter")) showenter(dns::af["nosavedate"], newgame); // goes once there is a loader to offer it
     robot::click(await("enter/Image/bt"));
     robot::waitUntil([] { return !canvas2()["mask"].shown(); });
     await("startgame");
