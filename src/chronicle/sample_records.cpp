@@ -258,6 +258,7 @@ void makeSampleCast() {
     dns::varinit_past();
     dns::helps.set("dname", dns::namel.at(0));
     dns::helps.set("dyear0", typography::spaced() ? "Yongan" : "永安");
+    dns::ints.set("dyear0", 1);
     addToBothLives(Cast::player, Sex::female, Office::royalPrincess);
     addToBothLives(Cast::ruler, Sex::male, Office::ruler);
     addToBothLives(Cast::commander, Sex::male, Office::secondArmyCommander);

@@ -1,0 +1,70 @@
+#include <sstream>
+
+#include "chronicle/composer.h"
+#include "chronicle/sample_records.h"
+#include "chronicle/samples.h"
+#include "state/texts.h"
+#include "support/world_fixture.h"
+
+using namespace chronicle;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(Notation, AMalformedRowIsRefusedWithItsLine) {
+    for (const char* row : {"1 | always | D+weather(p4)", "1 | always | ta(p4,p5)", "1 | always | D+sex(p4)",
+                            "1 | always | N1020", "1 | always | K0+N5", "1 | always | N5+K0", "1 | always | T\"he",
+                            "1 | any other p6 | K0", "1 | not p6=1 | K0", "1 | p6 in {1,2 | K0", "1 | always"}) {
+        EXPECT_THAT([&] { parseRows(std::string("# fine\n1 | always | K0\n") + row, "rows.txt"); },
+                    testing::ThrowsMessage<NotationError>(testing::StartsWith("rows.txt:3: ")))
+            << row;
+    }
+}
+
+using Compositions = WorldFixture;
+
+TEST_F(Compositions, EveryRowIsReachedByARecordAndComposesIt) {
+    makeSampleCast();
+    dns::af.set("eventt1301", "the palace");
+    ASSERT_GT(allRows().size(), 2000U);
+    for (const Row& row : allRows()) {
+        SCOPED_TRACE(keyOf(row.type, " | ", row.when));
+        const RowSamples samples = samplesOf(row);
+        ASSERT_FALSE(samples.records.empty());
+        Composer composer(samples.records[0].cells, samples.ispast);
+        composer.standIn = [](const std::string& key) { return key; };
+        for (const Row& other : rowsOf(row.type)) EXPECT_EQ(composer.applies(other), &other == &row) << other.when;
+        EXPECT_NO_THROW(composer.compose(row));
+    }
+    EXPECT_TRUE(swallowedFailures().empty());
+}
+
+TEST_F(Compositions, WritersSeeEachVariantAndWhatItLacks) {
+    for (const std::string& key : dns::af.keys()) {
+        if (key.starts_with("eventt39")) dns::af.remove(key);
+    }
+    const auto missing = [] {
+        std::ostringstream out;
+        printMissingTexts(out, {39});
+        return out.str();
+    };
+    EXPECT_EQ(missing(), "39: eventt390_[p8] eventt391_[p8]\n");
+
+    dns::af.set("eventt390_1", "thanked");
+    dns::af.set("eventt391_1", "warmly");
+    dns::af.set("eventt390_7", "scolded");
+    EXPECT_EQ(missing(), "39: eventt391_7\n");
+    std::ostringstream samples;
+    printSamples(samples, {39});
+    EXPECT_THAT(samples.str(), testing::ContainsRegex("p8=1 .* thanked .* warmly\n39 p8=7 .* scolded .*eventt391_7"));
+
+    dns::af.set("eventt391_7", "roundly");
+    EXPECT_EQ(missing(), "");
+}
+
+TEST(TypeList, BaseTypesBringTheirVariants) {
+    EXPECT_THAT(parseTypeList("12,3000-3001,1512"), ElementsAre(12, 1512, 5012, 6012, 3000, 3001));
+    EXPECT_THROW(parseTypeList("twelve"), Failure);
+}
+
+} // namespace

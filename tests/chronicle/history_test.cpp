@@ -1,0 +1,203 @@
+#include "chronicle/history.h"
+
+#include <regex>
+
+#include "offices/holders.h"
+#include "state/texts.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+constexpr int man = 2000, woman = 2001, slot = 40;
+
+/// A record of `type` with these arguments.
+Ints recordOf(int type, const Ints& arguments) {
+    Ints cells{slot, 0, -1, type};
+    cells.insert(cells.end(), arguments.begin(), arguments.end());
+    return cells;
+}
+
+/// The segments with `separator` between them, a name as #id and the record's date as D.
+std::string spelt(const Segments& segments, std::string_view separator) {
+    std::string line;
+    for (const Segment& segment : segments) {
+        if (&segment != &segments.front()) line += separator;
+        line += segment.isName() ? keyOf("#", *segment.person) : segment.text;
+    }
+    const std::string date = dns::gettimes(slot, true, false, false);
+    if (const auto at = line.find(date); at != line.npos) line.replace(at, date.size(), "D");
+    return line;
+}
+
+class ChronicleText : public WorldFixture {
+protected:
+    ChronicleText() {
+        add({.id = man, .job = Office::warMinister});
+        add({.id = woman, .sex = Sex::female});
+    }
+};
+
+/// A dictionary without typography that answers each key with <key>.
+class EchoedText : public ChronicleText {
+protected:
+    EchoedText() {
+        useLanguage(0);
+        for (auto& [key, text] : dns::af) {
+            if (!key.starts_with("typography")) text = "<" + key + ">";
+        }
+    }
+
+    void expectText(int type, const Ints& arguments, const std::string& expected, bool ispast = false) {
+        const std::regex key("<([^>]*)>");
+        for (std::sregex_iterator each(expected.begin(), expected.end(), key), end; each != end; ++each) {
+            dns::af.set((*each)[1].str(), each->str());
+        }
+        EXPECT_EQ(spelt(history::re(recordOf(type, arguments), ispast), "|"), expected) << "type " << type;
+    }
+};
+
+TEST_F(EchoedText, EveryKindOfPiece) {
+    add({.id = 91, .job = Office::secondArmyCommander});
+    dns::helps.set("dname", "Liang");
+    const struct {
+        int type;
+        Ints arguments;
+        std::string segments;
+    } cases[] = {
+        {12, {91, man, 10134, woman}, "D <job91>|#2000|<eventt120><job13><fjobs4>|#2001"},
+        {10012, {91, man, 24, woman}, "D <job91>|#2000|<eventt120><job24>|#2001"},
+        {13, {91, man, 0, 0, 2, -1}, "D <job91>|#2000|<eventt130_2_-1>"},
+        {13, {91, man, 0, 0, 5}, "D <job91>|#2000|<eventt130_5>"},
+        {17, {91, man}, "D <job91>|#2000|<eventt170><job5000>|#1|<eventt171>"},
+        {80, {}, "D <job5003>|#1461|<eventt800>"},
+        {81, {91, man, woman, 3}, "D <job91>|#2000|<eventt810><srela12>|#2001|<eventt811>|#2001|<eventt812_3>"},
+        {167,
+         {91, man, 24, woman, 2},
+         "D <job91>|#2000|<eventt1670><job24>|#2001|<eventt1671_2>|#2001|<eventt1672_2_4>"},
+        {267, {91, man, 12000}, "D <job91>|#2000|<eventt2670>12000<eventt2671>"},
+        {26, {91, man, 20}, "D <job91>|#2000|<eventt260><kingdom0><eventt261>"},
+        {301, {}, "D <eventt3010>Liang<dname0><eventt3011>"},
+        {513, {1, man, woman}, "D <pjob95>|#2000|<eventt5130><pjob90>|#2001|<eventt5131>"},
+        {780, {91, man, 24, woman}, "D <eventt7800><job91>|#2000|<，><job24>|#2001|<eventt7801>"},
+        {1706,
+         {91, man},
+         "D <job5000>|#1|<eventt17060><army1><job2000>|#91|<job91>|#2000|<eventt17061>|#2000|<eventt17062>"},
+        {9993, {4, 500}, "<eventt99930><item4><eventt99931>500<eventt99932>D<eventt99933>"},
+        {9995, {1, man}, "<job91>|#2000|<eventt99950>|#1|<eventt99951>D<eventt99952_1>"},
+        {9997, {}, "<noevent2>"},
+    };
+    for (const auto& each : cases) expectText(each.type, each.arguments, each.segments);
+}
+
+TEST_F(EchoedText, PetitionsAndParties) {
+    expectText(593, {Offence::murder, 91, man, 24, woman, 37, 1018},
+               "D |<job91>|#2000|<applyt01><job24>|#2001|<apply0160><job37>|#1018|<eventt5930>");
+    expectText(414, {PetitionKind::official, Offence::bribery, 91, man, 24, woman, 0, 0, LawCourt::ministry},
+               "D |<job91>|#2000|<applyt0><job24>|#2001|<apply020>|<eventt4150><jobt7><eventt4140>");
+    expectText(
+        414, {PetitionKind::harem, HaremOffence::poisoning, 91, man, 24, woman, 37, 1018, LawCourt::highCourt},
+        "D |<job91>|#2000|<applyt1><job24>|#2001|<apply100><job37>|#1018|<apply101>|<eventt4150><jobt12><eventt4140>");
+    expectText(414, {PetitionKind::request, 5, 91, man, 0, woman, 0, 250, LawCourt::ministry},
+               "D |<job91>|#2000|<apply351>250<apply352>|#2001|<eventt4150><jobt7><eventt4140>");
+    expectText(414, {PetitionKind::request, 10, 91, man, 0, woman, 0, 250, LawCourt::ministry}, "");
+    expectText(9994, {PartyKind::yearEnd}, "D <eventt99940>|<apply220>");
+    expectText(9994, {PartyKind::funeral, 91, man}, "D <eventt99940>|<job91>|#2000|<de><apply2110>");
+    expectText(9994, {PartyKind::hunt, 91, man}, "D <eventt99940>|<job91>|#2000|<reapply3s1><apply2120>");
+    expectText(950, {man, 1, PartyKind::wedding, 1018, man, woman},
+               "D <eventt9500>|#2000|<eventt9501>|#2000|<he>|#2001|<de><apply270>|<eventt9504>");
+    expectText(9996, {0, PartyKind::newYear},
+               "<eventt99960>D<eventt99961>|<eventt1301>|<reapplyholds><apply200>|<eventt99962>");
+    expectText(9996, {0, PartyKind::jubilee, man, Cast::ruler},
+               "<eventt99960>D<eventt99961>|<job91>|#2000|<reapplyholds><job5003>|#1461|<de><apply280>|<eventt99962>");
+}
+
+TEST_F(EchoedText, AChargeNeverHasANamelessAccuserOrVictim) {
+    expectText(414, {PetitionKind::harem, HaremOffence::slander, 0, 0, 24, woman, 0, 0, LawCourt::ministry},
+               "D |<applynoaccuser>|<applyt1><job24>|#2001|<apply130><applysomeone>|<eventt4150><jobt7><eventt4140>");
+}
+
+TEST_F(EchoedText, EachPersonGetsTheirOwnTitleAndWord) {
+    expectText(11, {91, man, 24, woman}, "D <job91>|#2000|<eventt110><job24>|#2001|<eventt111>");
+    expectText(5105, {91, man, 0, 0, 0, 24, woman, 0, 0, 0, 0, -1},
+               "D <job24>|#2001|<eventt1050>|<apply200>|<eventt51050_1>");
+    expectText(
+        2232, {91, woman, 0, 0, 0, 0, Cast::player},
+        "D <job5000>|#1|<eventt22320_0><job91>|#2001|<eventt22321_0><stype4><eventt22322_0><stype4><eventt22323_0>");
+    expectText(3122, {man, woman}, "D |#2000|<eventt31220>|#2001|<eventt31221>|#2001|<eventt31222>");
+    expectText(1764, {91, man, 24, woman, 1, 1},
+               "D <job91>|#2000|<eventt2640_1><job24>|#2001|<eventt17640>|#1|<eventt17641_0>|#2001");
+    expectText(1577, {91, man, woman, 0, 2}, "D <job91>|#2000|<eventt774><szi4>|#2001");
+    expectText(3068, {91, man, 1, woman}, "D <job91>|#2000|<eventt30680><kingdom1><eventt30681>|#2001|<eventt30682>");
+    dns::namel[who(woman).namel] = "Wang";
+    expectText(624, {0, 1, 91, man, 24, woman, -1},
+               "D "
+               "<job0>|#1|<eventt6240><job91>|#2000|<eventt6241>|#2000|<eventt6242>Wang<eventt6243>|#2001|<eventt6244>"
+               "Wang<eventt6245>");
+    expectText(171, {91, man, Department::academy}, "D <job91>|#2000|<eventt1710><jobtacademy><eventt1711>");
+}
+
+TEST_F(EchoedText, ThePastLifeHasItsOwnPersons) {
+    dns::persons_past.create(man).setSex(Sex::female);
+    expectText(81, {91, 1, man, 0}, "D <job91>|#1|<eventt810><srela12>|#2000|<eventt811>|#2000|<eventt812_0>",
+               /*ispast=*/true);
+    const Ints granted = recordOf(248, {Office::ruler, Cast::ruler, 0, woman, Office::countyPrincess});
+    for (const char* key : {"eventt2480", "eventt2481"}) dns::af.set(key, "");
+    EXPECT_FALSE(history::re(granted).empty());
+    EXPECT_TRUE(history::re(granted, /*ispast=*/true).empty());
+}
+
+TEST_F(EchoedText, NothingIsReadBeyondARecordsEnd) {
+    expectText(7, {91, man, 3}, "D <job91>|#2000|<eventt70><eventt71_3>");
+    expectText(7, {91, man}, "D <job91>|#2000|<eventt70><eventt71_0>");
+    expectText(337, {man, woman}, "D <eventt3370>|#2000|<，>|#2001");
+    expectText(506, {91, man, 24, woman}, "D <eventt5060>| <job91>|#2000| <job24>|#2001");
+    EXPECT_EQ(history::re(recordOf(337, Ints(std::vector(40, man)))).size(), 54U);
+    EXPECT_TRUE(history::re(Ints{slot, 0, -1}).empty());
+}
+
+TEST_F(EchoedText, SomeRecordsHaveNoText) {
+    for (const int type : {-1, 269, 1504, 9990, 20012}) expectText(type, {91, man, 24, woman}, "");
+    expectText(23, {91, man, 24, woman, 2}, "");
+    EXPECT_TRUE(swallowedFailures().empty());
+
+    expectText(9995, {1, 777}, "");
+    dns::af.remove("eventt120");
+    expectText(12, {91, man, 24, woman}, "");
+    EXPECT_EQ(swallowedFailures().size(), 2U);
+}
+
+TEST_F(ChronicleText, EnglishGetsItsBlanksCapitalsAndConjunctions) {
+    add({.id = 91, .job = Office::secondArmyCommander});
+    const struct {
+        int type;
+        Ints arguments;
+        std::vector<std::string> lines;
+        std::string sentence;
+    } cases[] = {
+        {11, {0, man, 91, woman}, {"met", ", and bowed"}, "D #2000 met Minister of War #2001, and bowed"},
+        {22, {0, man}, {"a fire drove", "'s guests out"}, "D A fire drove #2000's guests out"},
+        {267, {0, man, 1234567}, {"paid", "taels"}, "D #2000 paid 1,234,567 taels"},
+        {83,
+         {0, man, 0, woman, slot},
+         {"asked", "to come on", ", alone"},
+         "D #2000 asked #2001 to come on " + dns::gettimes(slot, true, false, false) + ", alone"},
+        {780, {0, man, 0, woman}, {"far from", "forgot"}, "D Far from #2000, #2001 forgot"},
+        {1706,
+         {0, man},
+         {"warned", "that", "lied"},
+         "D Princess Royal #1 warned Western Army Commander #91 and #2000 that #2000 lied"},
+        {9994, {PartyKind::newYear}, {"off to"}, "D Off to the Lantern Fair"},
+        {9994, {PartyKind::poetry, 0, man}, {"off to"}, "D Off to #2000's poetry gathering"},
+        {9996,
+         {0, PartyKind::poetry, woman},
+         {"on", ",", "for all"},
+         "On D, #2001 is holding a poetry gathering for all"},
+    };
+    for (const auto& each : cases) {
+        for (int line = 0; line < std::ssize(each.lines); ++line)
+            dns::af.set(keyOf("eventt", each.type, line), each.lines[line]);
+        EXPECT_EQ(spelt(history::re(recordOf(each.type, each.arguments)), ""), each.sentence);
+    }
+}
+
+} // namespace
