@@ -29,3 +29,7 @@ add_dependencies(annals resources)
 
 annals_add_tests(platform annals_robot)
 annals_add_tests(screens annals_screens annals_robot)
+
+add_executable(annals-screen-benchmarks benchmarks/screens/frames.cpp)
+target_link_libraries(annals-screen-benchmarks PRIVATE annals_screens annals_robot benchmark::benchmark_main)
+add_dependencies(annals-screen-benchmarks resources)

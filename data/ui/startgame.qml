@@ -9,7 +9,6 @@ Overlay {
         height: Theme.touch
         rightPadding: width - 176
         size: 32
-        color: Theme.inkSoft
         fit: true
     }
     component NameField: Captioned {
@@ -46,6 +45,7 @@ Overlay {
     }
 
     Backdrop {}
+    Rectangle { anchors.fill: parent; color: Theme.faded(Theme.paper, 0.5) }
     Item {
         objectName: "content"
         anchors.verticalCenter: parent.verticalCenter
@@ -62,7 +62,7 @@ Overlay {
 
         Column {
             y: 516
-            spacing: 12
+            spacing: 16
 
             Line {
                 objectName: "bgname"
@@ -107,15 +107,15 @@ Overlay {
             }
             Item {
                 objectName: "bghair"
-                x: 40; width: 1000; height: 312
+                x: 40; width: 1000; height: 320
 
                 Feature { objectName: "face0"; coloured: true }
-                Feature { objectName: "face1"; y: 108 }
-                Feature { objectName: "face2"; y: 216 }
-                Feature { objectName: "face3"; x: 512; y: 216 }
+                Feature { objectName: "face1"; y: 112 }
+                Feature { objectName: "face2"; y: 224 }
+                Feature { objectName: "face3"; x: 512; y: 224 }
             }
         }
-        Button { objectName: "enterbt"; x: 280; y: 1700; width: 520; height: 120; size: Theme.large; primary: true }
+        Button { objectName: "enterbt"; x: 280; y: 1730; width: 520; height: 120; size: Theme.large; primary: true }
 
         // It leaves the portraits in plain view, and a tap beside it closes it.
         Overlay {

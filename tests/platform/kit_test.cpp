@@ -101,6 +101,19 @@ TEST_F(Kit, AListScrollsByWheelAndDragAndKeepsToItsBottomUnlessLeft) {
     EXPECT_LT(view.number("contentY"), afterWheel - 200);
 }
 
+TEST_F(Kit, ALongListMakesOnlyTheRowsInViewAndTellsWhichIsPicked) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < 1600; ++row) rows.push_back("person " + std::to_string(row));
+    int picks = 0;
+    const ui::Node list = popups().add("ui/Kit/List").resize(600, 900).set("rows", rows).on("picked", [&] { ++picks; });
+    list.scrollTo(0);
+    robot::draw();
+    EXPECT_LT(std::ranges::count(robot::texts(list), '\n'), 80);
+    robot::click(list["row1599"]);
+    EXPECT_EQ(list.number("picked"), 1599);
+    EXPECT_EQ(picks, 1);
+}
+
 TEST_F(Kit, OnlyColourTagsAreMarkupAndOnlyWhereAskedFor) {
     const ui::Node label = popups().add("ui/text0");
     const auto shows = [&](std::string_view text) { return std::abs(label.width() - ui::textWidth(text, 31)) < 2; };

@@ -149,13 +149,14 @@ TEST_P(Shell, LiveLabelsFollowTheirValues) {
 }
 
 TEST_P(Shell, ChangeNoticesComeOneAtATime) {
-    thePlayer().addskill(Skill::music, 5);
-    thePlayer().addskill(Skill::chess, 5);
+    addchangelo({ChangeNotice::skill, Skill::music, 5});
+    addchangelo({ChangeNotice::loyalty, Cast::dowager, -3});
     ASSERT_TRUE(robot::waitUntil([] { return lotexts.size() == 1; }));
     robot::wait(0.7);
-    EXPECT_THAT(this1()["lotexta"].text(), HasSubstr(textOf("skill", Skill::music).substr(1)));
+    EXPECT_THAT(this1()["lotexta"].text(), HasSubstr("+5"));
     robot::wait(0.1);
-    EXPECT_THAT(this1()["lotexta"].text(), HasSubstr(textOf("skill", Skill::chess).substr(1)));
+    EXPECT_THAT(this1()["lotexta"].text(), HasSubstr("-3"));
+    EXPECT_EQ(this1()["lotexta"].string("ink"), "#00495c82");
     shot("notice");
 }
 

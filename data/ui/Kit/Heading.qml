@@ -16,12 +16,12 @@ Label {
         model: 2
         Icon {
             sprite: "ui/flourish"
-            width: 120
-            height: 40
+            width: heading.side > 140 ? 120 : 90
+            height: width / 3
             mirror: index === 1
             x: index === 1 ? heading.width - heading.side + 16 : heading.side - width - 16
             y: (heading.height - height) / 2
-            visible: heading.text !== "" && heading.side > 140
+            visible: heading.text !== "" && heading.side > 110
         }
     }
 }
