@@ -3,7 +3,7 @@
 
 namespace Event {
 
-constexpr int markedByIllness = 360; ///< A long illness leaves its mark. (titled patient, 0 scarred / 1 lamed, physician)
+constexpr int markedByIllness = 360; ///< A long illness leaves its mark. (titled patient, 0 scarred / 1 mute, physician)
 constexpr int diesOfLongIllness = 381; ///< Dies worn out by a long illness. (titled patient, manner)
 constexpr int illAfterMiscarriage = 393; ///< Falls ill after losing a pregnancy. (titled mother, physician)
 constexpr int diesAfterMiscarriage = 394; ///< Dies after losing a pregnancy. (titled mother, physician)

@@ -31,7 +31,7 @@ constexpr int consortMissesHome = 100; ///< A consort longs for her family. (tit
 constexpr int widowedConsortRetitled = 102; ///< A late ruler's consort receives her widow's title. (consort, old title, new title)
 constexpr int maidBulliesMaid = 113; ///< A palace servant bullies the servant of a lesser consort. (titled servant, titled consort, her servant)
 constexpr int maidsGossip = 114; ///< Two palace servants talk, or at manner 2 quarrel. (titled one, titled other, manner)
-constexpr int artistServesConsort = 244; ///< A court artist paints or plays for a consort. (titled artist, titled consort)
+constexpr int artistServesConsort = 244; ///< A consort summons a court master of music or dance. (titled consort, office, artist)
 constexpr int palaceFlirtation = 255; ///< A palace servant and a physician or guard she is fond of meet. (titled woman, titled man, she falls, he falls; couple: woman and man) [adults]
 constexpr int maidBetraysMistress = 256; ///< A maid tells a rival of her mistress's secret. (titled maid, titled rival, titled mistress)
 

@@ -1,0 +1,134 @@
+// The daily checks of courtship, marriage and friendship.
+#include <functional>
+
+#include "daily_checks_fixture.h"
+
+using namespace daily;
+
+namespace {
+
+class DailyRelations : public DailyChecks {
+protected:
+    struct Pair {
+        person& man;
+        person& woman;
+    };
+
+    /// A single man in love with a single woman, each the head of a house of one.
+    static Pair suitorAndBeloved() {
+        const Pair pair{add(), add({.sex = Sex::female})};
+        feel(pair.man, pair.woman, 10, 80);
+        return pair;
+    }
+};
+
+TEST_F(DailyRelations, TheFirstObstacleDecidesWhyASuitFails) {
+    struct Case {
+        int obstacle;
+        std::function<void(Pair)> arrange;
+    };
+    const Case cases[] = {
+        {0, [](Pair p) { wed(p.woman, add()), feel(p.woman, p.man, -50); }},
+        {2, [](Pair p) { feel(p.woman, p.man, -30), feel(p.man, p.woman, -30); }},
+        {3, [](Pair p) { feel(p.man, p.woman, -30); }},
+        {4, [](Pair p) { p.woman.setJob(Office::firstRebel); }},
+        {5, [](Pair p) { p.woman.setJob(Office::monk); }},
+    };
+    for (const Case& c : cases) {
+        const Pair pair = suitorAndBeloved();
+        c.arrange(pair);
+        alwaysByChance();
+        ASSERT_EQ(firstEvent(mayCourtBeloved, pair.man), Event::suitRefused) << c.obstacle;
+        EXPECT_EQ(argumentsOf(Event::suitRefused)[4], c.obstacle);
+    }
+}
+
+TEST_F(DailyRelations, AManProposesOnlyToOneWhoLovesHim) {
+    const Pair pair = suitorAndBeloved();
+    alwaysByChance();
+    EXPECT_EQ(firstEvent(mayCourtBeloved, pair.man), -1);
+    feel(pair.woman, pair.man, 10, 70);
+    EXPECT_EQ(firstEvent(mayCourtBeloved, pair.man), Event::proposesMarriage);
+}
+
+TEST_F(DailyRelations, AHeadPicksTheMostInfluentialAdultOfAnAlliedHouse) {
+    person& head = add({.age = 55});
+    person& son = add({.age = 25, .fa = head.id});
+    person& ally = add({.age = 55});
+    person& minor = add({.age = 17, .sex = Sex::female, .fa = ally.id});
+    person& lesser = add({.age = 23, .sex = Sex::female, .fa = ally.id});
+    person& greater = add({.age = 24, .sex = Sex::female, .fa = ally.id});
+    feel(head, ally, 50);
+    feel(ally, head, 50);
+    head.eff = ally.eff = 1000;
+    minor.eff = 900, lesser.eff = 100, greater.eff = 200;
+    alwaysByChance();
+    ASSERT_EQ(firstEvent(mayBeMatched, son), Event::matchArranged);
+    EXPECT_EQ(argumentsOf(Event::matchArranged)[5], greater.id);
+}
+
+TEST_F(DailyRelations, WhatComesOfLeavingDependsOnThePartnersFeelingsAndPower) {
+    struct Case {
+        int partnersLove, partnersLead, outcome;
+    };
+    for (const Case c : {Case{50, 2000, 0}, Case{51, 100, 2}, Case{51, 101, 3}, Case{51, 1001, 1}}) {
+        person& husband = add();
+        person& wife = add({.sex = Sex::female});
+        wed(husband, wife);
+        feel(wife, husband, 0, c.partnersLove);
+        husband.eff = 0, wife.eff = c.partnersLead;
+        alwaysByChance();
+        ASSERT_EQ(firstEvent(matchMayFray, husband), Event::seeksToLeavePartner);
+        EXPECT_EQ(argumentsOf(Event::seeksToLeavePartner)[7], c.outcome);
+    }
+}
+
+TEST_F(DailyRelations, LoversWriteWhenApartAndMeetWhenTogether) {
+    const Pair pair = suitorAndBeloved();
+    feel(pair.woman, pair.man, 10, 80);
+    struct Case {
+        int place, part, event;
+    };
+    for (const Case c : {Case{3, DayPart::evening, Event::writesLoveLetter}, Case{0, DayPart::noon, Event::loversMeet},
+                         Case{0, DayPart::evening, Event::loversSpendNight}}) {
+        nextSlot();
+        pair.woman.pos = c.place;
+        setDate(1, 3, 5, c.part);
+        alwaysByChance();
+        EXPECT_EQ(firstEvent(loveTakesItsCourse, pair.man), c.event);
+    }
+}
+
+TEST_F(DailyRelations, FriendsMeetForASharedHobbyOrToVisitTheSick) {
+    person& host = add({.age = 20});
+    person& guest = add({.age = 20});
+    feel(host, guest, 40);
+    feel(guest, host, 40);
+    host.sete(Skill::chess, 100);
+    guest.sete(Skill::painting, 100);
+    const auto meeting = [&] {
+        nextSlot();
+        alwaysByChance();
+        return firstEvent(mayMeetFriend, host);
+    };
+    EXPECT_EQ(meeting(), Event::everydayMeeting);
+    guest.hobby1 = Skill::chess;
+    EXPECT_EQ(meeting(), Event::sharedPastime);
+    guest.mark(Tag::sick);
+    EXPECT_EQ(meeting(), Event::callsOnSickFriend);
+}
+
+TEST_F(DailyRelations, AFriendIsTurnedAgainstAFoe) {
+    person& speaker = add();
+    person& listener = add();
+    person& foe = add();
+    feel(speaker, listener, 60);
+    feel(listener, speaker, 60);
+    neverByChance();
+    EXPECT_EQ(firstEvent(swaysFriend, speaker), -1);
+    feel(speaker, foe, -20);
+    EXPECT_EQ(firstEvent(swaysFriend, speaker), Event::speaksIllOfFoe);
+    EXPECT_LT(listener.getloyalty(foe.id), 0);
+}
+
+} // namespace
