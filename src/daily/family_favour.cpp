@@ -7,17 +7,18 @@
 #include "characters/kin.h"
 #include "characters/love.h"
 #include "characters/marriage.h"
+#include "daily/checks/day.h"
 #include "state/recorder.h"
 
 namespace {
+
+using daily::isFree;
 
 /// A relative, and what they are to the sibling in question.
 struct Relative {
     int relation;
     int id;
 };
-
-bool isFree(int id) { return dns::checklive(id, {.check10 = true}); }
 
 /// The first grown child of the house who falls for `p`, or -1. A child of both parents has two chances.
 int smittenSibling(const person& p) {

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "base/routine.h"
 #include "characters/status.h"
+#include "daily/checks/day.h"
 #include "daily/ruler_day.h"
 #include "families/households.h"
 #include "offices/holders.h"
@@ -16,6 +17,8 @@
 #include "state/tables.h"
 
 namespace {
+
+using daily::freeNear, daily::isFree;
 
 constexpr std::array informantsLessons = {Skill::music, Skill::calligraphy, Skill::literature, Skill::dance,
                                           Skill::wine,  Skill::painting,    Skill::divination, Skill::intrigue};
@@ -28,8 +31,6 @@ namespace Workplace {
 constexpr int office = 0, trade = 1, institution = 2, study = 3, palace = 4;
 }
 
-bool isFree(int id) { return dns::checklive(id, {.check10 = true}); }
-bool isFreeNearby(const person& p, int id) { return isFree(id) && who(id).pos == p.pos; }
 bool knowsMore(const person& teacher, const person& pupil, int skill) { return teacher.e(skill) > pupil.e(skill); }
 bool isTooIllFor(const person& p, int skill) {
     return p.has(Tag::sick) && oneOf(skill, {Skill::martialArts, Skill::riding});
@@ -75,7 +76,7 @@ bool trainAsInformant(person& p) {
         record(Event::informantStudiesAlone, titled(p), skill, 128);
         return true;
     }
-    return isFreeNearby(p, p.ma) && knowsMore(who(p.ma), p, skill) && recordLesson(p, who(p.ma), skill, 0.05f);
+    return freeNear(p, p.ma) && knowsMore(who(p.ma), p, skill) && recordLesson(p, who(p.ma), skill, 0.05f);
 }
 
 bool learnFromMentor(person& p, person& mentor) {
@@ -115,7 +116,7 @@ bool learnFromParent(person& p, person& parent) {
 bool learnAtHome(person& p) {
     const float roll = draw();
     if (p.age() > 30 || roll >= 0.7f) return false;
-    const auto willTeach = [&p](int id) { return isFreeNearby(p, id) && who(id).getloyalty(p.id) >= 0; };
+    const auto willTeach = [&p](int id) { return freeNear(p, id) && who(id).getloyalty(p.id) >= 0; };
     if (roll < 0.3f && dns::etime != DayPart::evening && willTeach(p.ma) && !inhougong(p, /*withjob5=*/false)) {
         return learnFromMentor(p, who(p.ma));
     }
@@ -127,7 +128,7 @@ bool learnAtHome(person& p) {
 bool followPatron(person& p) {
     if (!chance(0.3f)) return false;
     const auto couldSponsor = [&p](int id) {
-        return isFreeNearby(p, id) && who(id).getloyalty(p.id) >= 50 && who(id).pre() > p.pre();
+        return freeNear(p, id) && who(id).getloyalty(p.id) >= 50 && who(id).pre() > p.pre();
     };
     const auto accompany = [&p](int relation, int patron, bool renowned) {
         record(Event::accompaniesElder, titled(p), relation, patron, !renowned, 1);

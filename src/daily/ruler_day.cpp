@@ -11,6 +11,7 @@
 #include "characters/loyalty.h"
 #include "characters/names.h"
 #include "characters/status.h"
+#include "daily/checks/day.h"
 #include "families/bonds.h"
 #include "families/heads.h"
 #include "families/households.h"
@@ -21,6 +22,8 @@
 #include "state/stores.h"
 
 namespace {
+
+using daily::isFree;
 
 /// Why the ruler gives someone an office.
 namespace Appointment {
@@ -34,7 +37,6 @@ bool decree(int type, const Arguments&... arguments) {
     return true;
 }
 
-bool isFree(int id) { return dns::checklive(id, {.check10 = true}); }
 bool isOfficial(const person& p) { return isworker(p, /*withgen=*/true, /*onlycenter=*/false); }
 bool isFitForOffice(const person& p) { return canwork(p, /*withage=*/true, /*withjian=*/false); }
 int rankLevel(person& p) { return dns::getjobl(tjob(p)); }
