@@ -14,11 +14,12 @@ Item {
     height: 68
     opacity: Math.min(1, age * 12, (1 - age) * 4)
 
-    Rectangle {
+    Plate {
         anchors.fill: parent
-        radius: 34
+        radius: 33
         color: Theme.paperLight
-        border { width: 3; color: words.color }
+        rimWidth: 3
+        rim: words.color
     }
     Label {
         id: words

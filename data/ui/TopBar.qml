@@ -6,12 +6,12 @@ Item {
     width: parent.width
     height: Theme.topBar
 
-    component Purse: Rectangle {
+    component Purse: Plate {
         y: 152
         height: Theme.touch
         radius: 48
         color: "#4d1310"
-        border { width: 2; color: "#a5683a" }
+        rim: "#a5683a"
     }
     // The plus stays at the purse's right end, wherever the amount that it belongs to ends.
     component Plus: Tap {

@@ -52,7 +52,12 @@ TEST_P(Lives, ANewcomerPlaysFromTheFirstStartToAMonthIn) {
     robot::wait(1);
     EXPECT_EQ(screen()["top/timebt/Text"].text(), dns::gettimes(dns::time(), true, true, true));
     EXPECT_GT(screen()["main/lrect/content"].children().size(), 5U);
-    shot("main");
+
+    restart();
+    ASSERT_TRUE(robot::waitUntil([] { return screen()["main"].onScreen(); })) << "the month's save is loaded";
+    robot::wait(3);
+    EXPECT_EQ(std::pair(dns::emon, dns::eday), std::pair(2, 1));
+    EXPECT_TRUE(onpause());
 }
 
 TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {

@@ -160,6 +160,16 @@ TEST_P(Shell, ChangeNoticesComeOneAtATime) {
     shot("notice");
 }
 
+TEST_P(Shell, TheFeedTellsOfTheFirstWeeks) {
+    spawnWait = 0.1F;
+    robot::click(screen()["top/timebt"]);
+    ASSERT_TRUE(robot::waitUntil([] { return dns::eday == 28; }));
+    robot::click(screen()["top/timebt"]);
+    robot::wait(1);
+    EXPECT_THAT(robot::texts(screen()["main/lrect"]), HasSubstr(dns::rename(Cast::player)));
+    shot("main");
+}
+
 TEST_P(Shell, TheMonthlySaveHoldsTimeForASecond) {
     setOnpause(false);
     spawnWait = 0.1F;

@@ -16,21 +16,19 @@ Tap {
     width: 280
     height: Theme.touch
 
-    Rectangle {
+    Plate {
         anchors.fill: parent
-        radius: 12
         color: Qt.darker(button.red ? Theme.lacquer
                : button.interactable ? Qt.tint(Theme.paperLight, Theme.faded(button.tint, button.tint.a * 0.3))
                : "#ddd3bd", button.down ? 1.15 : 1)
-        border.width: 3
-        border.color: button.red ? Theme.lacquerDark : button.interactable ? Theme.gold : "#c4b99f"
+        rimWidth: 3
+        rim: button.red ? Theme.lacquerDark : button.interactable ? Theme.gold : "#c4b99f"
 
-        Rectangle {
-            anchors { fill: parent; margins: 8 }
+        Plate {
+            anchors { fill: parent; margins: 7 }
             visible: button.red
-            radius: 6
-            color: "transparent"
-            border { width: 2; color: "#c9803f" }
+            radius: 7
+            rim: "#c9803f"
         }
     }
     Icon {

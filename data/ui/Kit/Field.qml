@@ -1,7 +1,7 @@
 // One line of typed text. It sends "changed" at every keystroke and "edited" when it is left.
 import QtQuick
 
-Rectangle {
+Plate {
     id: field
     property alias text: input.text
     property alias size: hint.size
@@ -14,7 +14,8 @@ Rectangle {
     height: Theme.touch
     radius: 8
     color: interactable ? "#fffdf6" : "#ddd3bd"
-    border { width: input.activeFocus ? 4 : 2; color: input.activeFocus ? Theme.lacquer : Theme.line }
+    rimWidth: input.activeFocus ? 4 : 2
+    rim: input.activeFocus ? Theme.lacquer : Theme.line
 
     Label {
         id: hint

@@ -35,7 +35,7 @@ void showNextNotice() {
 void addpasthis(IntSpan record) {
     const Segments text = history::re(record);
     if (text.empty()) return;
-    const Node row = chronicleRow(text, /*ispast=*/false, RowKind::feed);
+    const Node row = chronicleRow(withPaleDate(text, record[0]), /*ispast=*/false, RowKind::feed);
     forshowpasthis.push_back(row.hide().moveTo(screen()["main/lrect/content"]));
 }
 

@@ -1,9 +1,11 @@
 #include "screens/text/rows.h"
 
 #include "characters/names.h"
+#include "platform/colour_tags.h"
 #include "screens/panels.h"
 #include "screens/text/flow.h"
 #include "screens/widgets.h"
+#include "state/calendar.h"
 #include "state/persons.h"
 #include "state/texts.h"
 
@@ -41,6 +43,14 @@ void showtextwithbt(const Node& container, const Segments& text, bool ispast, bo
             container.add("ui/text0").place(piece.x, piece.y).markup(piece.text);
     }
     container.set("height", flow.height());
+}
+
+Segments withPaleDate(Segments text, int slot) {
+    const std::string date = dns::gettimes(slot, /*withtime=*/true, /*withblank=*/false, /*isnum=*/false);
+    // The era's name is the player's own, and could close the tag.
+    if (!text.empty() && text[0].text.starts_with(date) && date.find('<') == date.npos)
+        text[0].text.replace(0, date.size(), ui::tagged({date, "#8c7a5e"}));
+    return text;
 }
 
 Node gethistoty0(const std::string& text, RowKind kind) {

@@ -13,6 +13,9 @@ namespace root {
 /// with `ispast`, and otherwise in this life first. `clear` first destroys what the container holds.
 void showtextwithbt(const Node& container, const Segments& text, bool ispast, bool clear);
 
+/// Sets the date with which the text of a record of this slot begins in a paler ink, apart from the sentence.
+Segments withPaleDate(Segments text, int slot);
+
 /// A row of one text without names, not yet placed anywhere.
 Node gethistoty0(const std::string& text, RowKind kind);
 /// A row of segments with names, not yet placed anywhere.
