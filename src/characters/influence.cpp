@@ -58,7 +58,9 @@ void collectMaleLine(int id, int generations, Ints& line) {
 
 void resetjobeff(person& p) {
     const auto power = [](int code) { return dns::jobstate(code).power; };
-    const int office = dns::officeRow(p.job()).power, rank = power(p.pjob), bySpouse = power(p.mjob),
+    // A demotion can leave a code that has no row; it is worth as little as none.
+    const OfficeRow* row = dns::findJobstate(dns::rejobstate(p.job()));
+    const int office = row ? row->power : power(Office::none), rank = power(p.pjob), bySpouse = power(p.mjob),
               dignity = power(p.hjob);
     const int best = std::max({office, rank, bySpouse, dignity});
     const double worth = best + 0.5 * (office + rank + bySpouse + dignity - best);

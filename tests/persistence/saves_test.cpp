@@ -1,7 +1,5 @@
 #include "persistence/saves.h"
 
-#include <filesystem>
-
 #include "base/compression.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -17,9 +15,9 @@
 #include "state/purse.h"
 #include "state/reset.h"
 #include "state/texts.h"
+#include "support/scratch_folder.h"
 #include "support/world_fixture.h"
 
-namespace fs = std::filesystem;
 using Fault = MemoryFiles::Fault;
 
 namespace {
@@ -39,14 +37,17 @@ std::string snapshot() {
     std::string past = json::write(dns::allhistory_past.content) + dns::ints_past.valuetojson();
     for (const person& p : dns::persons_past) past += json::write(p.save());
     return keyOf("life ", dns::lifenum(), " slot ", dns::time(), " ", sim::worldDigest(),
-                 dns::md5get(past + dns::ints.keytojson() + dns::ints.valuetojson() + dns::helps.valuetojson() + json::write(dns::prehis.all()) +
-                             json::write(dns::cases) + json::write(dns::preparties) + json::write(dns::partiesp) + json::write(dns::sch) +
-                             json::write(dns::onstars) + json::write(dns::tohappen)));
+                 dns::md5get(past + dns::ints.keytojson() + dns::ints.valuetojson() + dns::helps.valuetojson() +
+                             json::write(dns::prehis.all()) + json::write(dns::cases) + json::write(dns::preparties) +
+                             json::write(dns::partiesp) + json::write(dns::sch) + json::write(dns::onstars) +
+                             json::write(dns::tohappen)));
 }
 
 /// Resets what the formats leave out: the freed slots of maps and sets, the clan-head caches and the indexes.
 void forgetUnsavedState() {
-    const auto compact = []<class Container>(Container& container) { container = json::read<Container>(json::write(container)); };
+    const auto compact = []<class Container>(Container& container) {
+        container = json::read<Container>(json::write(container));
+    };
     for (person& p : dns::persons) {
         for (IntMap* map : {&p.love, &p.loyalty, &p.relove, &p.reloyalty}) compact(*map);
         for (IntSet* set : {&p.cds, &p.cds0, &p.apps, &p.employee, &p.didwife}) compact(*set);
@@ -63,22 +64,17 @@ void forgetUnsavedState() {
     dns::cliveperson();
 }
 
-std::string scratchFolder() {
-    std::string path = fs::temp_directory_path() / "annals-XXXXXX";
-    if (!mkdtemp(path.data())) fail("no scratch folder");
-    return path;
-}
-
 /// A world of a few persons on a disk in memory, with resources so small that a load takes no time.
 class Saves : public WorldFixture {
 protected:
-    Saves() : resourceFolder_(scratchFolder()), formerLog_(setLogSink([](std::string_view) {})) {
-        const std::string texts = packText(R"({"allnamel":"a","allnamef":"b","allnamef1":"c","aname0":"d","aname1":"e"})");
-        for (const char* name : {"/preperson/afs", "/preperson/afz"}) writeFile(resourceFolder_ + name, texts);
+    Saves() : formerLog_(setLogSink([](std::string_view) {})) {
+        const std::string texts =
+            packText(R"({"allnamel":"a","allnamef":"b","allnamef1":"c","aname0":"d","aname1":"e"})");
+        for (const char* name : {"/preperson/afs", "/preperson/afz"}) writeFile(resources_.path() + name, texts);
         Ints addedLater = thePlayer().saveface();
         addedLater[2 * Schedule::periods] = 777;
-        writeFile(resourceFolder_ + "/preperson/fpersonf", packText(json::write(std::vector{addedLater})));
-        resources::setFolder(resourceFolder_);
+        writeFile(resources_.path() + "/preperson/fpersonf", packText(json::write(std::vector<Ints>{addedLater})));
+        resources::setFolder(resources_.path());
         dns::root0 = &screens;
         useFileSystem(&disk);
         root::dataFolder = "data";
@@ -90,7 +86,6 @@ protected:
         useFileSystem(nullptr);
         resources::setFolder("");
         setLogSink(formerLog_);
-        fs::remove_all(resourceFolder_);
     }
 
     static person& newcomer(PersonSketch sketch = {}) {
@@ -110,7 +105,8 @@ protected:
     static void liveAMonth() {
         dns::setTime(dns::time() + 90);
         person& child = newcomer({.age = 0, .mo = Cast::player});
-        child.history.push_back(dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, 0, child.id}, Readable::known));
+        child.history.push_back(
+            dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, 0, child.id}, Readable::known));
         thePlayer().face[3] = dns::time();
         dns::saveface.add(Cast::player);
         dns::prehis.set(-dns::time(), {0, dns::time() + 200, 0, -1, Event::itemOffer, 1, 2});
@@ -135,10 +131,13 @@ protected:
         dns::resetAll();
         baseSet = Suffix::current;
         routines::finish(root::loadgame());
-        return screens.result == LoadResult::loaded ? snapshot() : screens.result == LoadResult::newGame ? "new game" : "this life lost";
+        return screens.result == LoadResult::loaded    ? snapshot()
+               : screens.result == LoadResult::newGame ? "new game"
+                                                       : "this life lost";
     }
     void damageEverySet(int life, std::string_view base) {
-        for (const std::string_view suffix : Suffix::inOrder) disk.content[SaveFolder{life, suffix}.path(base)] = "junk";
+        for (const std::string_view suffix : Suffix::inOrder)
+            disk.content[SaveFolder{life, suffix}.path(base)] = "junk";
     }
 
     /// `prepare` plays up to a save and gives the state that the disk holds. That save then fails at each change in turn.
@@ -173,7 +172,7 @@ protected:
     SaveScreens screens;
 
 private:
-    std::string resourceFolder_;
+    ScratchFolder resources_;
     LogSink formerLog_;
 };
 
@@ -245,7 +244,8 @@ TEST_F(Saves, ScrambledContentNeverCrashesOrHangsTheLoader) {
         const bool packed = path.find("persons_value") != path.npos || path.find("persons_face") != path.npos;
         const std::string deciphered = dns::DecryptDES(bytes, root::_uuid);
         std::string text = packed ? unpackText(bytes) : deciphered.empty() ? bytes : deciphered;
-        text.replace(drawInt(0, static_cast<int>(text.size())), drawInt(0, 3), pick(std::array{"", "-", ",", "7", "-1,", "2147483647,", "99999", "[", "]", "\""}));
+        text.replace(drawInt(0, static_cast<int>(text.size())), drawInt(0, 3),
+                     pick(std::array{"", "-", ",", "7", "-1,", "2147483647,", "99999", "[", "]", "\""}));
         bytes = packed ? packText(text) : deciphered.empty() ? text : dns::EncryptDES(text, root::_uuid);
         screens.result = LoadResult::brokenResource;
         restart();
@@ -325,7 +325,9 @@ TEST_F(Saves, AnEarlyFormatIsConverted) {
     save();
     const SaveFolder life = {1, Suffix::current};
     life.write("flags_key", dns::EncryptDES(R"({"r":["newsave0"]})", root::_uuid));
-    for (const char* list : {"cases", "onstars", "onstars1", "onstars2", "prehis", "preparties", "partiesp", "sch", "tohappen"}) life.write(list, life.readSealed(list));
+    for (const char* list :
+         {"cases", "onstars", "onstars1", "onstars2", "prehis", "preparties", "partiesp", "sch", "tohappen"})
+        life.write(list, life.readSealed(list));
     std::string faces;
     for (person& p : dns::persons) faces += json::write(p.saveface()) + ',';
     life.write("persons_face", packText(faces));
@@ -350,7 +352,8 @@ TEST_F(Saves, OldLivesAndAFullRestartLeaveNoFolders) {
 }
 
 TEST(RealSaves, ALoadedLifeRunsOnLikeOneThatWasNeverUnloaded) {
-    root::dataFolder = scratchFolder();
+    const ScratchFolder folder;
+    root::dataFolder = folder.path();
     const auto runOn = [](int seed, int slots) {
         seedRandom(seed);
         for (int slot = 0; slot < slots; ++slot) root::addtime();
@@ -377,5 +380,4 @@ TEST(RealSaves, ALoadedLifeRunsOnLikeOneThatWasNeverUnloaded) {
     forgetUnsavedState();
     runOn(9, 200);
     EXPECT_EQ(snapshot(), neverUnloaded);
-    fs::remove_all(root::dataFolder);
 }

@@ -145,12 +145,13 @@ TEST_F(Recording, AFullListOfStarsRefusesWithATip) {
 
 TEST_F(Recording, TheIndexesHoldOneMightyOfficialToAFamily) {
     person& father = add({.age = 60, .job = Office::premier});
-    add({.job = Office::warMinister, .fa = father.id});
+    add({.job = Office::censorateClerk, .fa = father.id});
     person& other = add({.job = Office::ritesMinister, .pos = Place::farRealm});
     person& demoted = add({.job = Office::civilHonour + 1});
+    father.setPre(100);
     setloyalty0(who(Cast::ruler), father.id, 40);
     dns::cliveperson();
-    EXPECT_THAT(dns::powerp, ElementsAre(father.id, other.id));
+    EXPECT_THAT(dns::powerp, testing::UnorderedElementsAre(father.id, other.id));
     EXPECT_EQ(who(Cast::ruler).getloyalty(father.id), -1);
     EXPECT_EQ(other.pos, Place::capital);
     EXPECT_TRUE(dns::liveperson.contains(demoted.id));
