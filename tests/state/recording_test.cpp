@@ -144,7 +144,7 @@ TEST_F(Recording, AFullListOfStarsRefusesWithATip) {
 }
 
 TEST_F(Recording, TheIndexesHoldOneMightyOfficialToAFamily) {
-    person& father = add({.age = 60, .job = Office::premier});
+    person& father = add({.age = 60, .job = Office::chancelleryHead});
     add({.job = Office::censorateClerk, .fa = father.id});
     person& other = add({.job = Office::ritesMinister, .pos = Place::farRealm});
     person& demoted = add({.job = Office::civilHonour + 1});
