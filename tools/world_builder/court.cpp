@@ -56,6 +56,21 @@ void seatOfficeSeekers(const Population& people) {
     for (const auto& [id, job] : ownJobs) who(id).setJob(job);
 }
 
+/// Influence alone would seat young heirs above grey heads: a man too young for his post changes with the next older one.
+void deferToAge(Ints seated) {
+    const auto level = [](int id) { return dns::getjobl(who(id).job()); };
+    std::stable_sort(seated.begin(), seated.end(), [&](int a, int b) { return level(a) < level(b); });
+    for (auto holder = seated.begin(); holder != seated.end() && who(*holder).job() != none; ++holder) {
+        const auto elder =
+            std::find_if(holder, seated.end(), [&](int id) { return who(id).age() >= 44 - level(*holder); });
+        if (elder == seated.end()) continue;
+        const int job = who(*holder).job();
+        who(*holder).setJob(who(*elder).job());
+        who(*elder).setJob(job);
+        std::iter_swap(holder, elder);
+    }
+}
+
 /// Wives, dependent children and servants live where the man of the house does.
 void followHead(person& p) {
     if (!p.live) return;
@@ -129,6 +144,7 @@ void addApprentices(Population& people) {
 
 void fillOffices(const Population& people) {
     seatOfficeSeekers(people);
+    deferToAge(people.officeSeekers);
     for (const int id : people.youths) {
         const int school = inRange(who(id).age(), 10, 20) ? schoolOf(who(id)) : 0;
         if (school != 0) who(id).setJob(firstGradeStudent + school - 1);

@@ -1,0 +1,166 @@
+#include <filesystem>
+
+#include "base/compression.h"
+#include "base/log.h"
+#include "base/resources.h"
+#include "characters/love.h"
+#include "characters/names.h"
+#include "characters/status.h"
+#include "editor/model/validator.h"
+#include "editor/model/working_files.h"
+#include "families/barred_kin.h"
+#include "families/heads.h"
+#include "families/wealth.h"
+#include "offices/holders.h"
+#include "offices/office_table.h"
+#include "offices/throne.h"
+#include "state/preset_world.h"
+#include "state/reset.h"
+#include "support/world_fixture.h"
+#include "world_builder/world_builder.h"
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class PresetWorld : public WorldFixture {
+protected:
+    PresetWorld() { load(); }
+    ~PresetWorld() override {
+        fs::remove_all(scratch);
+        setLogSink(formerSink);
+    }
+
+    static void load() {
+        dns::varinit();
+        dns::loadPresetWorld();
+        dns::cliveperson();
+    }
+
+    static std::map<std::string, std::string> filesBelow(const std::string& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) files[fs::relative(entry, folder)] = readFile(entry.path());
+        }
+        return files;
+    }
+
+    LogSink formerSink = setLogSink([](std::string_view) {});
+    const std::string scratch = testing::TempDir() + "annals-world-" + std::to_string(getpid());
+};
+
+TEST_F(PresetWorld, IsSoundAndDense) {
+    EXPECT_THAT(addp::validateWorld(), IsEmpty());
+    EXPECT_TRUE(std::ranges::is_sorted(dns::persons.ids()));
+    EXPECT_EQ(dns::persons.ids().back(), dns::persons.size());
+    EXPECT_EQ(std::ssize(dns::presetFaces()), dns::persons.size());
+    for (int job = Office::premier; job <= Office::lastDepartmentOffice; ++job)
+        EXPECT_EQ(dns::jobpcount(job), dns::jobstate(job).capacity) << job;
+    for (int record = 0; record < dns::allhistory.Count(); ++record) EXPECT_EQ(dns::allhistory.gettime(record), 0);
+}
+
+TEST_F(PresetWorld, SpeaksBothLanguages) {
+    EXPECT_EQ(dns::rename(Cast::player), "Huangfu Mingzhao");
+    EXPECT_GT(thePlayer().e(Skill::literature), 0);
+    useLanguage(0);
+    load();
+    EXPECT_EQ(dns::rename(Cast::player), "皇甫明昭");
+}
+
+TEST_F(PresetWorld, SetsTheStorylinesUp) {
+    EXPECT_EQ(dns::kingid(), Cast::ruler);
+    EXPECT_EQ(dns::getkingdomboss(), Cast::dowager);
+    EXPECT_GT(who(Cast::dowager).getloyalty(Cast::player), 69);
+    EXPECT_EQ(dns::wangboss(), Cast::oldChancellor);
+    EXPECT_EQ(who(dns::xiaoboss()).pjob, Office::marquis);
+    EXPECT_THAT(dns::powerp, Contains(dns::xiaoboss()));
+    EXPECT_TRUE(dns::checklive(dns::xieboss()) && dns::checklive(dns::yuanboss()));
+    EXPECT_GE(who(Cast::commander).e(Skill::strategy), who(dns::rejobp(Office::secondRealmGeneral)).e(Skill::strategy));
+    EXPECT_EQ(dns::rejobp(Office::grandTutor), Cast::tutor);
+    EXPECT_GE(who(Cast::bestFriend).eff, 500);
+    EXPECT_TRUE(dns::checkcanlovefami(Cast::player, Cast::ruler));
+    EXPECT_TRUE(checkcanlove(who(Cast::elderSon), Cast::chancellorDaughter));
+    EXPECT_TRUE(checkfallin0(who(Cast::firstMaid), Cast::firstMaidLover) &&
+                checkfallin0(who(Cast::secondMaid), Cast::secondMaidLover));
+    EXPECT_TRUE(dns::checkrich(Cast::firstPlaymate, 0) && dns::checkrich(Cast::secondPlaymate, 0));
+    EXPECT_TRUE(isjian(who(Cast::informant)) && isqingyinfang(who(Cast::songstress)));
+    for (const int id :
+         {Cast::hostagePrince, Cast::spymaster, Cast::futureGeneral, Cast::trueRescuer, Cast::commander}) {
+        EXPECT_EQ(who(id).pos, Place::capital) << id;
+        EXPECT_NE(who(id).time0(0), 0) << id;
+    }
+}
+
+TEST_F(PresetWorld, TheValidatorNamesPersonAndFault) {
+    const std::pair<void (*)(), std::string> breaches[] = {
+        {[] { who(91).ma = 99999; }, "person 91: mentor 99999 has no record"},
+        {[] { who(91).cds.remove(408); }, "person 408: father 91 does not list them"},
+        {[] { who(91).apps.add(408); }, "person 91: lists 408"},
+        {[] { who(91).ma = 408; }, "person 91: has no generation: a loop"},
+        {[] { who(91).loyalty.set(92, 1); }, "person 91: loyalty with 92 is not mirrored"},
+        {[] { who(91).face[4] = 24; }, "person 91: face cell 4"},
+        {[] { who(91).schedule->time1[9] = who(91).schedule->time0[9]; }, "person 91: bad schedule"},
+        {[] { who(91).pjob = 5018; }, "person 91: office 5018 has no row"},
+        {[] { who(408).setAge(28); }, "person 408: father 91 is too young"},
+        {[] { who(409).setJob(Office::singer); }, "person 409: is under 18"},
+        {[] { who(93).setAge(17); }, "person 91: the partner is under 18"},
+        {[] { dns::persons.remove(1018); }, "person 1018: is missing"},
+    };
+    for (const auto& [breach, fault] : breaches) {
+        load();
+        breach();
+        EXPECT_THAT(addp::validateWorld(), Contains(HasSubstr(fault)));
+    }
+}
+
+TEST_F(PresetWorld, TheSameSeedGivesTheSameBytes) {
+    for (const char* name : {"/first", "/second"}) {
+        buildWorld(ANNALS_WORLD_FOLDER);
+        EXPECT_THAT(addp::savef(scratch + name), IsEmpty());
+    }
+    EXPECT_TRUE(filesBelow(scratch + "/first") == filesBelow(scratch + "/second"));
+}
+
+TEST_F(PresetWorld, TheWorkingFilesAreTheShippedWorld) {
+    dns::varinit();
+    addp::loadf(ANNALS_WORLD_FOLDER);
+    addp::savef(scratch);
+    EXPECT_TRUE(filesBelow(scratch + "/presave") == filesBelow(ANNALS_WORLD_FOLDER "/presave"));
+    EXPECT_TRUE(readFile(scratch + "/presave/fperson.txt") == unpackText(resources::read("preperson/fperson")));
+    EXPECT_EQ(readFile(scratch + "/resources/chztext/hv.txt"), resources::read("chztext/hv"));
+    EXPECT_THAT(resources::read("preperson/hk"), testing::Not(HasSubstr("hide")));
+}
+
+TEST_F(PresetWorld, AFailedOrUnsoundSaveSparesTheFiles) {
+    addp::savef(scratch);
+    const auto saved = filesBelow(scratch);
+    who(91).setAge(46);
+    const std::string obstacle = scratch + "/resources/preperson/al.txt.draft";
+    fs::create_directories(obstacle + "/in the way");
+    EXPECT_THROW(addp::savef(scratch), Failure);
+    EXPECT_TRUE(filesBelow(scratch) == saved);
+
+    fs::remove_all(obstacle);
+    who(91).ma = 99999;
+    EXPECT_FALSE(addp::savef(scratch).empty());
+    EXPECT_TRUE(readFile(scratch + "/resources/preperson/fperson.bytes") ==
+                saved.at("resources/preperson/fperson.bytes"));
+    EXPECT_FALSE(readFile(scratch + "/presave/fperson.txt") == saved.at("presave/fperson.txt"));
+}
+
+TEST_F(PresetWorld, AHalfLoadedWorldIsNeverSavedBack) {
+    addp::savef(scratch);
+    writeFile(scratch + "/presave/alog_run_index.txt", "[0,");
+    dns::varinit();
+    EXPECT_THAT([&] { addp::loadf(scratch); }, testing::ThrowsMessage<Failure>(HasSubstr("alog_run_index.txt")));
+    EXPECT_THROW(addp::savef(scratch), Failure);
+
+    fs::remove_all(scratch);
+    addp::loadf(scratch);
+    EXPECT_NO_THROW(addp::savef(scratch));
+}
+
+} // namespace
