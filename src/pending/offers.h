@@ -3,6 +3,15 @@
 
 #include "base/ints.h"
 
+/// What the player is invited to do together.
+namespace Activity {
+constexpr int party = 0; ///< Going to a party.
+constexpr int temple = 2, lakeside = 3, tavern = 4, market = 5, musicHouse = 6, treasureShop = 7;
+constexpr int quietTalk = 8; ///< Just the two of them.
+constexpr int firstSkill = 10; ///< Practising skill 0; the other skills follow.
+constexpr int lakesideWalk = 22; ///< Also leads to the lakeside.
+} // namespace Activity
+
 namespace root {
 
 /// An invitation to an outing: [due slot, activity, inviter], and for activity 0 the key of the party to go to.

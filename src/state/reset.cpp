@@ -6,6 +6,7 @@
 #include "flow/tick.h"
 #include "offices/holders.h"
 #include "pending/notices.h"
+#include "pending/store.h"
 #include "state/calendar.h"
 #include "state/history_list.h"
 #include "state/persons.h"
@@ -26,6 +27,7 @@ void varinit() {
     clearEach(preparties, prehis, partiesp, sch, tohappen, fpasthistory, cases[0], cases[1]);
     clearEach(persons, saveface, savedead, liveperson, livepersonwithleave);
     allhistory.Clear();
+    root::forgetPendingRows();
     forgetClanHeads();
     screens().clearPortraits();
 }

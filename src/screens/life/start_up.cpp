@@ -2,7 +2,6 @@
 
 #include "flow/life.h"
 #include "flow/tick.h"
-#include "pending/store.h"
 #include "persistence/saves.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -15,7 +14,6 @@
 #include "screens/shell/main_screen.h"
 #include "screens/widgets.h"
 #include "state/cipher.h"
-#include "state/plans.h"
 #include "state/texts.h"
 
 namespace root {
@@ -90,7 +88,6 @@ Routine loadsceen() {
     playbgm1();
     setOnpause(true);
     startPlaying();
-    for (const int key : dns::prehis.keys()) swallow("pending row", [key] { addprehis0(key); });
     setrrecth();
 }
 

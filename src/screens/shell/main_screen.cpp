@@ -27,6 +27,9 @@ void buildMainScreen() {
     pretop();
     prebottom();
     premain();
+    // A loaded game's rows come back before the main tab looks for new ones.
+    forgetPendingRows();
+    for (const int key : dns::prehis.keys()) addprehis0(key);
     showtop();
     showmain();
     showbottom(mainTab);
