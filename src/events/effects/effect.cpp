@@ -28,9 +28,9 @@ Ints Effect::withoutParent() const {
 void Effect::tag(int id, Tag tag) const { who(id).addtag(tag, number_); }
 
 void Effect::catchChill(int id) const {
-    constexpr int chill = 2;
-    const int physician = physicianFor(id, 2);
-    match(Event::fallsIll, titled(id), chill, physician, 0);
+    constexpr int difficulty = 2;
+    const int physician = physicianFor(id, difficulty);
+    match(Event::fallsIll, titled(id), difficulty, physician, 0);
 }
 
 void Effect::wound(int id, int wound) const {

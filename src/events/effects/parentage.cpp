@@ -90,7 +90,7 @@ void expose(const Effect& e, const Birth& b) {
 
 /// The awakened man who was to be deceived says that the child is not his.
 void reveal(const Effect& e, const Birth& b) {
-    e.record(Event::parentageRevealed, b.father, b.mother, b.child);
+    e.record(Event::parentageRevealed, titled(b.father), b.mother, b.child);
     leaveFatherless(e, b);
     mutual(b.mother, b.father, -30);
 }

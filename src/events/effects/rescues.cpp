@@ -168,7 +168,7 @@ void believesFalseRescuerWithPlayer(const Effect& e) {
         if (who(rescuer).blacknum <= 29) {
             e.record(Event::rescuerForgivesPretender, rescuer, claimant, rescued);
         } else {
-            e.record(Event::rescuerResentsPretender, rescuer, claimant);
+            e.record(Event::rescuerResentsPretender, rescuer, claimant, rescued);
             loyalty(rescuer, claimant, -30);
             love(rescuer, claimant, -50);
         }

@@ -211,10 +211,10 @@ void maidSpiesOnDowagerWithPlayer(const Effect& e) {
 
 /// A maid poisons the dowager.
 void maidPoisonsDowager(const Effect& e) {
-    constexpr int poison = 8;
+    constexpr int difficulty = 8;
     storyFlag("e126_4");
-    e.match(Event::fallsIll, Office::empressDowager, Cast::dowager, poison,
-            dns::checkcanuse3003(8, /*checkflag10=*/true), 0);
+    e.match(Event::fallsIll, Office::empressDowager, Cast::dowager, difficulty,
+            dns::checkcanuse3003(difficulty, /*checkflag10=*/true), 0);
 }
 
 /// The player catches the maid, who is put to death.

@@ -4,7 +4,7 @@
 
 namespace Event {
 
-constexpr int fallsIll = 16; ///< Falls ill. (titled patient, illness, physician, 1 when a storyline demands it)
+constexpr int fallsIll = 16; ///< Falls ill. (titled patient, level of medicine that a cure takes, physician, 1 for a wasting illness)
 constexpr int lostChildTurnsUp = 104; ///< A lost child begins a new life, as a pupil of the music house or taken in. (old self, place, fate, titled taker, new self)
 constexpr int physicianTreats = 118; ///< A physician treats a patient. (titled physician, titled patient, fails, court physician)
 constexpr int visitsSickbed = 121; ///< Someone devoted to a patient visits the sickbed. (titled visitor, titled patient, the player favours the patient)
