@@ -51,9 +51,10 @@ TEST_P(Shell, AQuestionRestoresThePauseButAPromptLetsTimeRun) {
         EXPECT_EQ(onpause(), paused);
     }
     dns::ints.set("suitor", Cast::commander);
-    showyn(Prompt::armyTally, {Segment::name(Cast::commander), typography::join("", dns::af["eventp90"])});
+    showyn(Prompt::armyTally, {Segment::name(Cast::commander), dns::af["eventp90"]});
     shot("prompt");
     EXPECT_EQ(this1()["yesornowithrect/Image/content/namebt0/Text"].text(), dns::rename(Cast::commander));
+    EXPECT_EQ(this1()["yesornowithrect/Image/content/text0"].text().starts_with(' '), GetParam() == 1);
     robot::click(this1()["yesornowithrect/Image/yesbt"]);
     EXPECT_EQ(dns::ints["pitem1"], 1);
     EXPECT_FALSE(onpause());
@@ -168,6 +169,24 @@ TEST_P(Shell, TheFeedTellsOfTheFirstWeeks) {
     robot::wait(1);
     EXPECT_THAT(robot::texts(screen()["main/lrect"]), HasSubstr(dns::rename(Cast::player)));
     shot("main");
+}
+
+TEST_P(Shell, APagedListAsksForOnePageEachTimeItsEndIsReached) {
+    const Node view = screen()["main/lrect"];
+    int pages = 0;
+    const auto addPage = [&] {
+        ++pages;
+        view.set("onset", false);
+        for (int row = 0; row < 30; ++row) gethistoty0("row", RowKind::page).moveTo(view["content"]);
+        seton(view);
+    };
+    pageAtEnd(view, addPage);
+    addPage();
+    robot::frames(5);
+    EXPECT_EQ(pages, 1);
+    view.layOut().scrollTo(0);
+    robot::frames(5);
+    EXPECT_EQ(pages, 2);
 }
 
 TEST_P(Shell, TheMonthlySaveHoldsTimeForASecond) {

@@ -26,6 +26,15 @@ void addName(const Node& container, TextFlow& flow, int id, bool ispast) {
     }
 }
 
+/// The words of a plain segment, with the blanks that part it from its neighbours where its writer left them out.
+std::string withBlanks(const Segments& text, std::size_t i) {
+    const auto wordsOf = [](const Segment& segment) { return segment.isName() ? "Name" : segment.text; };
+    std::string words = text[i].text;
+    if (i > 0 && text[i - 1].isName() && typography::needsBlank("Name", words)) words.insert(0, " ");
+    if (i + 1 < text.size() && typography::needsBlank(words, wordsOf(text[i + 1]))) words += ' ';
+    return words;
+}
+
 Node tinted(const Node& row, RowKind kind) { return kind == RowKind::feed ? row.tint(dns::btdisable) : row; }
 
 } // namespace
@@ -34,12 +43,12 @@ void showtextwithbt(const Node& container, const Segments& text, bool ispast, bo
     if (clear) clearobj(container);
     const auto measure = [](std::string_view line) { return ui::textWidth(line, fontSize); };
     TextFlow flow(container.width(), measure, typography::spaced());
-    for (const Segment& segment : text) {
-        if (segment.isName()) {
-            addName(container, flow, *segment.person, ispast);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i].isName()) {
+            addName(container, flow, *text[i].person, ispast);
             continue;
         }
-        for (const TextFlow::Piece& piece : flow.addText(segment.text))
+        for (const TextFlow::Piece& piece : flow.addText(withBlanks(text, i)))
             container.add("ui/text0").place(piece.x, piece.y).markup(piece.text);
     }
     container.set("height", flow.height());
