@@ -14,11 +14,16 @@ void showpeople();
 void showitem();
 /// Opens the settings tab.
 void showconfig();
+/// Opens the chooser "chooselist1" of those whom a letter to `addressee` can be about. A choice closes it and is passed
+/// to `chosen`. Time is left alone.
+void choosePerson(int addressee, std::function<void(int id)> chosen);
+/// The character whose sheet is open, or -1.
+inline int infoid = -1;
 /// Opens a character's sheet.
 void showinfo(int id, bool ispast);
 /// Brings the action buttons of the open sheet up to date, if one is open.
 void refreshactbt();
-/// Shows the answer to a request of the player, from its effect list.
+/// Tells how a visit went, from its effect list, if a sheet is open.
 void showact2tip(IntSpan effectList);
 
 // Each applies one stored setting to the running game and, while the settings tab is open, to its buttons.
