@@ -1,0 +1,205 @@
+// The office table, its holders and titles, and the moves between offices.
+#include "offices/appointments.h"
+#include "offices/departments.h"
+#include "offices/holders.h"
+#include "offices/office_changes.h"
+#include "offices/office_table.h"
+#include "offices/service_posts.h"
+#include "offices/throne.h"
+#include "offices/titles.h"
+
+#include "characters/loyalty.h"
+#include "state/texts.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Offices = WorldFixture;
+constexpr int masterLevel = 10230;
+
+TEST_F(Offices, EveryOfficeHasItsWordsInBothLanguages) {
+    ASSERT_EQ(dns::officeCodes().count(), 378);
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        for (const int code : dns::officeCodes()) EXPECT_EQ(dns::rejobs(code).empty(), code == Office::none) << code;
+    }
+}
+
+TEST_F(Offices, ProvincialAndArmyCodesFoldToTheirTemplates) {
+    const struct {
+        int code, level, department;
+    } rows[] = {{305, 30, 300}, {1150, 30, 1100}, {2102, 12, 2100}, {2250, 99, 2200},
+                {181, 99, -1},  {190, 98, 12},    {3, 97, 13}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(dns::getjobl(row.code), row.level) << row.code;
+        EXPECT_EQ(dns::getjobt(row.code), row.department) << row.code;
+    }
+    EXPECT_THROW(dns::jobstate(4031), Failure);
+    EXPECT_EQ(dns::realljob01(-1).count(), 108);
+}
+
+TEST_F(Offices, TitlesAreNamedAfterTheHouseAndReadThroughRelatives) {
+    dns::aname0 = {"Yong", "Chang"};
+    dns::aname1 = {"an", "ping", "le"};
+    person& duke = add();
+    duke.hjob0 = 1;
+    duke.hjob1 = 2;
+    person& heir = add({.fa = duke.id});
+    person& wife = add({.sex = Sex::female});
+    EXPECT_EQ(dns::jobtoi0(Office::dukeHeirSpouse, wife), Office::dukeHeirSpouse);
+    wed(heir, wife);
+    EXPECT_EQ(dns::jobtoi0(Office::dukeHeirSpouse, wife), 52030102);
+
+    EXPECT_EQ(dns::rejobints(52000102), "Changle Duke");
+    EXPECT_EQ(dns::rejobints(10000 + 10 * 52000102 + 4), "Changle Duke's daughter");
+    EXPECT_EQ(dns::rejobints(50320102), "Chang State Lady");
+    EXPECT_EQ(dns::rejobints(2101), "Western Army General");
+    EXPECT_EQ(dns::rejobints(10000 + 10 * 400), "Youzhou Governor's wife");
+    EXPECT_EQ(dns::rejobints(9999), "");
+}
+
+TEST_F(Offices, TheRebuildSeesEveryChangeSinceTheLastOne) {
+    person& first = add({.job = 20});
+    person& second = add({.job = 20});
+    person& consort = add({.sex = Sex::female, .job = Office::nobleConsort});
+    first.live = false;
+    EXPECT_EQ(dns::rejobp(20), second.id);
+    EXPECT_EQ(dns::jobpcount(20), 2);
+    EXPECT_FALSE(dns::jobcontain(Office::nobleConsort));
+
+    dns::cjobnum();
+    EXPECT_THAT(dns::holdersOf(20), ElementsAre(second.id));
+    consort.setPar(Cast::ruler);
+    dns::cjobnum();
+    EXPECT_TRUE(dns::jobcontain(Office::nobleConsort));
+    dns::removeHolder(20, second.id);
+    dns::cjobnum();
+    EXPECT_THAT(dns::holdersOf(20), ElementsAre(second.id));
+    who(Cast::ruler).setJob(Office::none);
+    dns::cjobnum();
+    EXPECT_EQ(dns::kingid(), -1);
+    EXPECT_FALSE(dns::jobcontain(Office::nobleConsort));
+}
+
+TEST_F(Offices, ADemotionFollowsTheLadderOfItsDepartment) {
+    const struct {
+        int from, to;
+    } rows[] = {{48, 49},   {49, 50},   {58, 4023},   {34, 4030},   {152, 4058},
+                {500, 501}, {519, 504}, {2100, 2101}, {2103, 4051}, {174, 4003}};
+    for (const auto& row : rows) {
+        person& official = add({.job = row.from});
+        dns::downjob(official.id, 1, Appointer::nobody, -1);
+        EXPECT_EQ(official.job(), row.to) << row.from;
+    }
+}
+
+TEST_F(Offices, OnlyAWeakerOfficialThanksTheAppointer) {
+    person& weak = add();
+    person& equal = add();
+    equal.eff = who(Cast::ruler).eff;
+    dns::changejob(weak.id, 20, Appointer::ruler, -1);
+    dns::changejob(equal.id, 20, Appointer::ruler, -1);
+    EXPECT_EQ(weak.getloyalty(Cast::ruler), 29);
+    EXPECT_LE(equal.getloyalty(Cast::ruler), 1);
+}
+
+TEST_F(Offices, AnOfficeChangesEvenWithoutARulerOrARow) {
+    person& regent = add({.job = Office::regent});
+    dns::changejob(regent.id, 0, Appointer::ruler, -1);
+    EXPECT_EQ(regent.job(), 4001);
+
+    who(Cast::ruler).setJob(Office::none);
+    person& clerk = add();
+    dns::changejob(clerk.id, 34, Appointer::ruler, -1);
+    EXPECT_EQ(clerk.job(), 34);
+    EXPECT_TRUE(clerk.loyalty.empty());
+}
+
+TEST_F(Offices, ACallToCourtTakesTheFirstLowOfficeWithRoomElseDisplaces) {
+    Ints given;
+    for (int call = 0; call < 7; ++call) {
+        person& clerk = add({.job = 305, .pos = 1});
+        dns::tocjob(clerk.id, Appointer::nobody, -1);
+        given.push_back(clerk.job());
+    }
+    EXPECT_THAT(given, ElementsAre(34, 34, 137, 137, 173, 173, 173));
+    EXPECT_THAT(recordedTypes(), ElementsAre(Event::displacedFromOffice));
+}
+
+TEST_F(Offices, TheYearlyRoundRecallsThenPromotesThenRecruits) {
+    person& retired = add({.job = 4005});
+    person& junior = add({.job = 58});
+    person& soldier = add({.age = 60, .job = Office::secondArmyGeneral});
+    person& scholarsSon = add({.age = 20, .pos = 3, .fa = retired.id});
+    person& soldiersSon = add({.age = 20, .fa = soldier.id});
+    person& commoner = add({.age = 20});
+    person& magistrate = add({.job = 420, .pos = 2});
+    who(Cast::informant).fa = retired.id;
+    scriptDraws({0.9F, 0.29F}, 0.999F);
+    dns::jobplace();
+
+    EXPECT_EQ(retired.job(), 25) << "the first vacant office of his level";
+    EXPECT_EQ(junior.job(), Office::personnelMinister);
+    EXPECT_EQ(scholarsSon.job(), 22) << "the first vacant office low enough for a newcomer";
+    EXPECT_EQ(scholarsSon.pos, Place::capital);
+    EXPECT_EQ(soldiersSon.job(), Office::leftGuardGeneral);
+    EXPECT_EQ(magistrate.job(), 419);
+    EXPECT_EQ(commoner.job(), Office::none);
+    EXPECT_EQ(who(Cast::informant).job(), Office::none);
+}
+
+TEST_F(Offices, ADepartmentIsMeasuredAgainstItsFullStaff) {
+    person& minister = add({.job = Office::justiceMinister});
+    setloyalty0(minister, Cast::ruler, 100);
+    minister.sete(Skill::intrigue, masterLevel);
+    // His power is 360 of the ministry's 2040.
+    EXPECT_FLOAT_EQ(dns::getofficeco(Department::justice), 0.17F);
+    EXPECT_FLOAT_EQ(dns::getofficeeff(Department::justice), 0.17F);
+    EXPECT_FLOAT_EQ(dns::getofficeeffforuse(Department::justice), 0.3F * 0.17F);
+    setloyalty0(minister, Cast::ruler, -100);
+    EXPECT_EQ(dns::getofficeco(Department::justice), 0);
+
+    setloyalty0(add({.job = Office::secondArmyCommander}), Cast::ruler, 40);
+    EXPECT_FLOAT_EQ(dns::getofficeco(201), 0.4F);
+    EXPECT_EQ(dns::getofficeco(200), 0);
+}
+
+TEST_F(Offices, AServantIsAPoorChildOfLikeAgeOrElseANewcomer) {
+    person& child = add({.age = 10, .fa = add({.job = Office::warMinister}).id});
+    add({.age = 13});
+    add({.age = 10, .sex = Sex::female});
+    const int known = dns::persons.size();
+    const person& newcomer = who(dns::getjob3006person(child));
+    EXPECT_EQ(dns::persons.size(), known + 1);
+    EXPECT_EQ(newcomer.age(), 10);
+    who(newcomer.id).live = false;
+    const int poorBoy = add({.age = 7}).id;
+    EXPECT_EQ(dns::getjob3006person(child), poorBoy);
+}
+
+TEST_F(Offices, OnlyGrownEntertainersAreHired) {
+    const int host = add().id;
+    add({.age = 17, .job = Office::singingPupil});
+    add({.age = 17, .job = Office::singer});
+    add({.job = Office::singer, .pos = 3});
+    EXPECT_THAT(dns::getjob6person(host, 3), IsEmpty());
+    const int dancer = add({.age = 18, .job = Office::dancer}).id;
+    EXPECT_THAT(dns::getjob6person(host, 3), ElementsAre(dancer));
+}
+
+TEST_F(Offices, TheDowagerRulesOnATieAndLendsThePlayerHerPower) {
+    person& dowager = add({.id = Cast::dowager, .sex = Sex::female, .job = Office::empressDowager});
+    dowager.eff = who(Cast::ruler).eff;
+    EXPECT_EQ(dns::getkingdomboss(), dowager.id);
+    ++dowager.eff;
+    setloyalty0(dowager, Cast::player, 69);
+    EXPECT_FALSE(dns::cancontrlking(true));
+    setloyalty0(dowager, Cast::player, 70);
+    EXPECT_TRUE(dns::cancontrlking(true));
+    EXPECT_FALSE(dns::cancontrlking(false));
+}
+
+} // namespace
