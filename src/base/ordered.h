@@ -28,6 +28,9 @@ inline std::size_t hashOf(std::string_view key) { return std::hash<std::string_v
 [[noreturn]] inline void missing(int key) { fail("no entry", key); }
 [[noreturn]] inline void missing(std::string_view key) { fail("no entry \"" + std::string(key) + '"'); }
 
+/// The last revision given out, to any table.
+inline std::uint64_t lastRevision = 0;
+
 /// The slots and their hash chains. `Entry` is the key itself or a pair that starts with it.
 template <class Key, class Entry>
 class Table {
@@ -82,10 +85,14 @@ public:
         buckets_ = std::exchange(other.buckets_, {});
         lastFreed_ = std::exchange(other.lastFreed_, -1);
         size_ = std::exchange(other.size_, 0);
+        revision_ = std::exchange(other.revision_, 0);
         return *this;
     }
 
-    iterator begin() { return {this, 0}; }
+    iterator begin() {
+        revise();
+        return {this, 0};
+    }
     iterator end() { return {}; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {}; }
@@ -94,12 +101,17 @@ public:
     bool empty() const { return size_ == 0; }
     bool contains(Lookup<Key> key) const { return slotOf(key) >= 0; }
 
+    /// Two tables with the same revision have the same entries, so a result computed from one may be kept. It changes
+    /// whenever a table is changed or hands out access that could change it.
+    std::uint64_t revision() const { return revision_; }
+
     /// Empties the container and forgets its freed slots.
     void clear() {
         slots_.clear();
         buckets_.clear();
         lastFreed_ = -1;
         size_ = 0;
+        revise();
     }
 
     /// Removes an entry; false when there is none.
@@ -114,6 +126,7 @@ public:
         slots_[slot] = {Entry(), freeLink(lastFreed_)};
         lastFreed_ = slot;
         --size_;
+        revise();
         return true;
     }
 
@@ -139,10 +152,16 @@ public:
     const Entry& entryAt(int slot) const { return slots_[slot].entry; }
 
     /// Equal entries in equal order.
-    bool operator==(const Table& other) const { return size_ == other.size_ && std::equal(begin(), end(), other.begin()); }
+    bool operator==(const Table& other) const {
+        return size_ == other.size_ && std::equal(begin(), end(), other.begin());
+    }
 
 protected:
-    Entry& mutableEntryAt(int slot) { return slots_[slot].entry; }
+    void revise() { revision_ = ++lastRevision; }
+    Entry& mutableEntryAt(int slot) {
+        revise();
+        return slots_[slot].entry;
+    }
 
     /// Stores an entry whose key is not there yet.
     int insert(Entry entry) {
@@ -155,6 +174,7 @@ protected:
             slots_.push_back({std::move(entry), -1});
         }
         ++size_;
+        revise();
         if (slots_.size() > smallSize && slots_.size() > buckets_.size()) {
             rehash();
         } else if (!buckets_.empty()) {
@@ -198,6 +218,7 @@ private:
     std::vector<int> buckets_;
     int lastFreed_ = -1;
     int size_ = 0;
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace ordered
@@ -236,15 +257,22 @@ public:
         const int slot = this->slotOf(key);
         return slot < 0 ? nullptr : &this->entryAt(slot).second;
     }
-    Value* find(Lookup key) { return const_cast<Value*>(std::as_const(*this).find(key)); }
+    Value* find(Lookup key) {
+        this->revise();
+        return const_cast<Value*>(std::as_const(*this).find(key));
+    }
 
     /// The value under `key`; fails when there is none.
     const Value& at(Lookup key) const {
         const Value* value = find(key);
-        if (!value) [[unlikely]] ordered::missing(key);
+        if (!value) [[unlikely]]
+            ordered::missing(key);
         return *value;
     }
-    Value& at(Lookup key) { return const_cast<Value&>(std::as_const(*this).at(key)); }
+    Value& at(Lookup key) {
+        this->revise();
+        return const_cast<Value&>(std::as_const(*this).at(key));
+    }
 
     /// The value under `key`, or `otherwise`.
     Value get(Lookup key, Value otherwise = Value()) const {

@@ -9,11 +9,32 @@
 
 namespace {
 
+/// Those whose loyalty counts toward someone's influence, as of one revision of the feelings toward them.
+struct Supporters {
+    std::uint64_t revision = 0;
+    std::vector<std::pair<int, int>> loyalties;
+};
+
+/// Everyone's influence is worked out on every tick, while few feelings change and most are too faint to count.
+const Supporters& supportersOf(const person& p) {
+    static std::vector<Supporters> known;
+    if (p.id >= std::ssize(known)) known.resize(p.id + 1);
+    Supporters& supporters = at(known, p.id);
+    if (supporters.revision == p.reloyalty.revision()) return supporters;
+    supporters.revision = p.reloyalty.revision();
+    supporters.loyalties.clear();
+    for (const auto& [id, loyalty] : p.reloyalty) {
+        if (loyalty >= 31 && id > Cast::player) supporters.loyalties.emplace_back(id, loyalty);
+    }
+    return supporters;
+}
+
 /// What the living who are loyal to `p` add to its influence.
 double supportOf(const person& p) {
     double sum = 0;
-    for (const auto& [id, loyalty] : p.reloyalty) {
-        if (loyalty >= 31 && id != Cast::player && dns::checklive(id)) sum += loyalty * who(id)._jobeff1;
+    for (const auto& [id, loyalty] : supportersOf(p).loyalties) {
+        const person* supporter = dns::persons.find(id);
+        if (supporter && supporter->live && !supporter->leave()) sum += loyalty * supporter->_jobeff1;
     }
     return sum;
 }

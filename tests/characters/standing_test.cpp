@@ -82,6 +82,8 @@ TEST_F(Standing, InfluenceIsOfficesAndSupportScaledByPrestige) {
     EXPECT_EQ(reseteff(man), 726);
     man.setSex(Sex::female);
     EXPECT_EQ(reseteff(man), 717);
+    man.reloyalty.at(supporter.id) = 100;
+    EXPECT_EQ(reseteff(man), 734) << "a value written in place is seen too";
     supporter.live = false;
     EXPECT_EQ(reseteff(man), 701);
 }
