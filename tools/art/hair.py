@@ -1,0 +1,267 @@
+"""Hair. Front hair covers the skull and frames the face; back hair is the knots above it and what hangs behind.
+
+A man's knot stays within x = ±11 and below y = 20, so that every cap covers it.
+"""
+import random
+
+from ornaments import blossom, pearl, pin, streamer
+from pen import *
+
+HAIR, DEEP, SHEEN = "#39342e", "#191715", "#686055"
+RIBBON, WOOD = "#b8524a", "#c9b48e"
+
+
+def strands(lines, shine):
+    """Dark partings along some lines of flow, and the band of light that crosses them."""
+    jitter = random.Random(len(lines))
+    drawing = ""
+    for i, flow in enumerate(lines):
+        if i % 2:
+            drawing += brush(flow, DEEP, .8, opacity=.75)
+        middle = int(len(flow) * shine + jitter.uniform(-.9, .9))
+        reach = jitter.choice((2, 3, 3, 4))
+        drawing += brush(flow[max(0, middle - reach):middle + reach + 1], SHEEN, 1.4, opacity=.75)
+    return drawing
+
+
+def tress(one, other, count=7, shine=.38, colour=HAIR):
+    """The hair that flows between two curves."""
+    a, b = along(one, 26), along(other, 26)
+    lines = [[between(p, q, share) for p, q in zip(a, b)] for share in spread(0, 1, count + 2)[1:-1]]
+    return shape(points(one) + points(other)[::-1], colour, .8, DEEP) + strands(lines, shine)
+
+
+def lock(curve, width, peak=.35):
+    """A pointed lock."""
+    outline = tapered(curve, width, peak)
+    if width < 3:
+        return fill(outline, dark(HAIR, .3))
+    return tress(outline[:28], outline[:27:-1], max(1, int(width / 2.6)))
+
+
+def bun(x, y, rx, ry, turn=0):
+    """A knot; its hair runs along its width."""
+    arcs = (f"M{-rx} 0 C{-rx} {side * ry * 1.33} {rx} {side * ry * 1.33} {rx} 0" for side in (-1, 1))
+    return at(x, y, tress(*arcs, count=int(ry * .8), shine=.4), turn)
+
+
+def loop(x, y, width, height, turn=0, thickness=7):
+    """A ring of hair that stands on (x, y)."""
+    ring = f"M-2 0 C{-width * 2} {-height * 1.33} {width * 2} {-height * 1.33} 2 0"
+    return at(x, y, tress(offset(ring, thickness / 2), offset(ring, -thickness / 2), 3, .35), turn)
+
+
+def braid(curve, width):
+    links = along(curve, int(math.dist(points(curve)[0], points(curve)[-1]) / width * 2.1))
+    return "".join(bun(x + (i % 2 - .5) * width * .35, y, width * .56, width * .33, 48 if i % 2 == 0 else -48)
+                   for i, (x, y) in reversed(list(enumerate(links))))
+
+
+def tie(x, y, width, turn=0):
+    return at(x, y, cord(f"M{-width} 0 Q0 2 {width} 0", RIBBON, 2.4), turn)
+
+
+def nape(width=31, end=122):
+    return shape(whole(f"M0 46 C24 46 34 62 34 86 C{width + 3} {end - 14} {width - 4} {end} 12 {end + 4} L0 {end + 4}"),
+                 dark(HAIR, .35), .8, DEEP)
+
+
+def curtain(width, end=196, wavy=False):
+    """Long hair down the back."""
+    edge = (f"M24 52 C42 70 34 92 {width - 2} 108 C{width + 8} 124 {width - 6} 134 {width + 3} 150 Q{width + 10} 164 {width} {end}"
+            if wavy else f"M24 52 C40 70 {width - 4} 110 {width} {end - 40} Q{width + 2} {end - 14} {width - 6} {end}")
+    return both(tress(edge, f"M0 52 L0 {end}", 12, .5, dark(HAIR, .25)))
+
+
+# Front hair
+
+def sweep(part, brow, drape, puff, end):
+    """The right half of parted hair: from the parting at x = part, over the temple, to the ear."""
+    inner = f"M{part} {brow} C{part + 10 - drape * .3} {brow + drape * .7} {27 - drape * .3} {70 + drape} 30 {end}"
+    outer = f"M{part * .6} 41 C{22 + puff * .6} 39 {36 + puff} 54 {35 + puff} 76 Q{35 + puff} {end - 10} 30 {end}"
+    return line(inner, "#000000", 3.5, .1) + tress(inner, outer, 9)
+
+
+def parted(part=0, brow=63, drape=4, puff=2, end=100):
+    return mirror(sweep(-part, brow, drape, puff, end)) + sweep(part, brow, drape, puff, end)
+
+
+HAIRLINES = {
+    "round": "M0 65 C14 64 26 70 28.5 86 Q29 94 30.5 101",
+    "peak": "M0 69 Q5 63.5 13 64.5 C23 66 27 74 28.5 86 Q29 94 30.5 101",
+    "square": "M0 66 Q14 65 22 67 Q25 69 24.5 76 Q25 81 28.5 86 L29.5 104",
+    "high": "M0 62 Q8 61 14 58.5 Q24 58 24.5 72 Q25 80 29 86 L30 101",
+    "whiskered": "M0 68 Q8 64 21 66 Q25 70 24 77 Q27 82 27.5 88 L28 113",
+}
+
+
+def swept(hairline, puff=0):
+    """Hair combed up to the knot."""
+    edge = points(HAIRLINES[hairline])
+    skull = f"M31.5 96 Q{35 + puff} 88 {34.5 + puff} 74 C{34 + puff} 53 {20 + puff} 41 0 41"
+    outline = whole(edge + points(skull))
+    flows = [along(f"M{x} {y} Q{x * 1.2 + puff * x / 31} {44 + (y - 60) * .25} {x * .12} 41", 24)
+             for x, y in along(across(edge), 31)]
+    return line(across(edge), "#000000", 3, .1) + shape(outline, HAIR, .8, DEEP) + clip(outline, strands(flows, .3))
+
+
+def fringe(reach, length, count, width, slant=0, root=0):
+    """Locks that fall over the forehead."""
+    tips = sorted(spread(-reach, reach, count), key=abs, reverse=True)
+    curves = [f"M{root + x * .25} 47 Q{root * .5 + x * 1.15} 58 {x + slant} {length + abs(x) * .12 + i * 7 % 3}"
+              for i, x in enumerate(tips)]
+    return "".join(lock(curve, width, .55) for curve in curves)
+
+
+def blunt(reach, length):
+    """A fringe cut straight."""
+    cuts = spread(-reach, reach, 6)
+    def fall(x):
+        return f"M{x * .2} 46 Q{x * 1.1} 54 {x} {length + (x / reach) ** 2 * 1.5}"
+    return (line(f"M{-reach} {length + 2} Q0 {length} {reach} {length + 2}", "#000000", 3, .1) +
+            "".join(tress(fall(a), fall(b), 3, .45) for a, b in zip(cuts, cuts[1:])))
+
+
+def side_swept(length=90):
+    return "".join(lock(f"M-10 50 C{-6 + i * 5} {70 - i * 6} {14 + i * 5} {76 - i * 7} {19 + i * 6} {length - 5 + i * 5}", 10, .45)
+                   for i in range(3))
+
+
+def side_lock(end, width=5):
+    return lock(f"M27 68 C35 90 27 {end - 34} {30 + (end - 110) * .05} {end}", width)
+
+
+def wisp(end=122):
+    return lock(f"M24 72 C33 92 24 104 27.5 {end - 8} Q29 {end - 3} 26 {end}", 1.5)
+
+
+def forelock(end=104):
+    return lock(f"M1 63 C12 57 22 72 21 {end - 16} Q20.5 {end - 6} 23 {end}", 2.8)
+
+
+def curl():
+    return lock("M30 90 C30 104 29 113 23 112 Q20.5 110.5 22.5 108", 2.6)
+
+
+def women_front():
+    return [
+        parted(), parted(drape=10, puff=5), swept("peak", 3), parted(-9, drape=8, puff=3), swept("round", 5) + both(wisp()),
+        parted(drape=6) + fringe(10, 80, 6, 2), parted(puff=3) + blunt(22, 81), parted(-8) + side_swept(),
+        parted(drape=2, puff=8, end=106), swept("peak", 6) + both(curl()), parted(8, drape=9, puff=4) + wisp(),
+        parted(drape=12, end=108) + both(wisp(130)), parted(puff=4) + fringe(19, 80, 7, 7), swept("round", 1),
+        parted(drape=7, puff=6) + both(forelock(100)), mirror(parted(-8, puff=4) + side_swept(94)),
+        parted(brow=61, drape=13, puff=3, end=104), swept("peak", 8), parted(puff=5) + fringe(4, 79, 3, 5),
+        parted(5, drape=5, puff=7) + both(curl()), swept("round", 4) + fringe(13, 78, 7, 1.7),
+        parted(drape=8, puff=1) + both(side_lock(122, 7)), parted(-5, drape=11, puff=6, end=106), parted(drape=3, puff=5) + both(wisp(116))]
+
+
+def women_locks():
+    long = both(side_lock(176, 7))
+    return {1: both(wisp(134)), 3: mirror(side_lock(168, 7)), 6: both(side_lock(134, 7)), 7: both(side_lock(150)), 12: long,
+            15: side_lock(172, 8), 16: long, 17: both(wisp(126)), 22: both(side_lock(156))}
+
+
+def men_front():
+    return [
+        swept("square"), swept("peak"), swept("round"), swept("high"), swept("peak") + both(forelock()),
+        parted(drape=3, puff=0), parted(-8, puff=0) + side_swept(86), swept("whiskered"), swept("square") + forelock(110),
+        parted(drape=9, puff=0), swept("peak") + both(wisp(124)), parted(puff=0) + fringe(19, 78, 6, 8, 3),
+        parted(7, drape=6, puff=0), parted(drape=11, puff=0, end=104), swept("square") + fringe(7, 78, 3, 2, 5),
+        mirror(parted(-8, puff=0) + side_swept(90)), swept("round") + mirror(forelock(98)), swept("whiskered") + both(wisp(112)),
+        parted(drape=5, puff=0) + both(forelock(112)), swept("peak") + both(side_lock(118, 4))]
+
+
+def men_locks():
+    return {6: mirror(side_lock(128)), 9: both(side_lock(140, 4)), 13: both(side_lock(160, 6)), 15: side_lock(132)}
+
+
+def boys_front():
+    return [swept("round"), parted(puff=0) + fringe(19, 81, 7, 8), parted(drape=6, puff=0), parted(-8, puff=0) + side_swept(),
+            swept("round") + fringe(5, 81, 3, 7), swept("peak") + both(forelock(98)), parted(puff=0) + blunt(23, 79),
+            parted(6, puff=0) + fringe(16, 80, 5, 8, -4, 6)]
+
+
+def girls_front():
+    return [parted() + blunt(23, 84), parted(drape=8) + both(wisp()), parted() + fringe(20, 84, 7, 8),
+            parted(drape=6) + fringe(11, 84, 7, 2.2), parted(-8) + side_swept(92), parted() + both(side_lock(128, 7)) + blunt(21, 83),
+            parted(drape=5) + fringe(5, 83, 3, 6) + both(side_lock(122)), parted(7, drape=10, puff=3)]
+
+
+# Back hair
+
+def women_back():
+    """By style; -1 is the plain fall of hair under a veil."""
+    low = nape(34, 128)
+    styles = [
+        curtain(42) + bun(0, 34, 21, 14) + bun(0, 21, 12, 8) + pin(14, 30, 68, 17, WOOD),
+        low + bun(0, 27, 22, 15, 90) + both(bun(19, 41, 15, 10, 35)),
+        curtain(46, wavy=True),
+        curtain(40) + both(loop(7, 42, 15, 30, 24)) + bun(0, 39, 14, 8),
+        low + bun(20, 34, 27, 16, 24) + bun(-9, 35, 15, 10, -20) + pin(-18, 36, -62, 17, WOOD),
+        nape() + bun(0, 39, 23, 11, -6) + bun(1, 27, 17, 9, -12) + bun(3, 16, 10, 7, -18),
+        curtain(44) + both(bun(24, 41, 16, 13, 50)) + bun(0, 36, 14, 10),
+        low + bun(0, 34, 37, 16) + bun(0, 22, 19, 11),
+        curtain(40) + loop(-2, 42, 18, 30, 14, 10) + bun(0, 40, 17, 8) + tie(0, 35, 7, 12),
+        bun(31, 122, 20, 15, 110) + low + bun(0, 37, 19, 11) + pin(42, 116, 55, 15, WOOD),
+        curtain(38) + both(loop(32, 70, 13, 48, 170, 6)) + bun(0, 35, 18, 12),
+        low + both(loop(10, 44, 13, 27, 52, 8)) + loop(0, 42, 13, 31, 0, 8) + bun(0, 40, 14, 8),
+        curtain(47) + bun(-15, 33, 24, 14, -22) + bun(14, 38, 14, 9, 25),
+        low + tress("M-18 46 C-34 22 -20 6 16 9", "M18 46 C10 34 30 22 16 9", 10) + tie(0, 39, 16),
+        curtain(41) + both(streamer("M12 36 C46 30 46 70 50 118", RIBBON, 4)) + bun(0, 32, 17, 14) + tie(0, 40, 12),
+        low + both(bun(21, 30, 22, 11, -38)) + bun(0, 35, 13, 11, 90),
+        both(bun(31, 114, 18, 12, 100)) + low + bun(0, 33, 25, 14) + both(pin(20, 36, 66, 15, WOOD)),
+        curtain(45, wavy=True) + bun(0, 35, 24, 12) + loop(5, 32, 11, 19, 28) + loop(-5, 32, 9, 15, -35, 6)]
+    return dict(enumerate(styles)) | {-1: curtain(40)}
+
+
+def topknot(width=10, height=11, pinned=False):
+    stick = cord("M-19 34 L19 31", WOOD, 1.5) if pinned else ""
+    return stick + bun(0, 43 - height, height, width, 90) + tie(0, 39, width - 2)
+
+
+def men_back():
+    """By style; -1 hangs loose, and 9 has no knot."""
+    short = nape(27, 116)
+    tail = lock("M2 30 C38 22 46 70 42 108 Q40 134 50 160", 17)
+    styles = [
+        short + topknot(), short + topknot(9, 10, True), short + topknot(11, 9), curtain(39) + topknot(9, 10),
+        curtain(42) + topknot(10, 11, True), curtain(37) + topknot(8, 9), tail + short + topknot(8, 10),
+        both(streamer("M6 38 C38 40 40 80 44 126", RIBBON, 4)) + short + topknot(), curtain(36, 150) + topknot(9, 9),
+        nape(32, 126), short + topknot(8, 11), curtain(42, wavy=True) + topknot(9, 9), mirror(tail) + short + topknot(8, 9, True),
+        curtain(40) + topknot(10, 10), nape(31, 124) + topknot(11, 11, True), curtain(38) + topknot(9, 11, True),
+        short + topknot(10, 8, True)]
+    return dict(enumerate(styles)) | {-1: curtain(43, wavy=True)}
+
+
+def men_shoulder_locks():
+    def fall(width, end):
+        return lock(f"M31 110 C30 134 40 150 35 {end}", width, .45)
+    return {3: both(fall(9, 190)), 4: fall(12, 194), 5: both(fall(6, 176)), 11: braid("M31 114 Q33 150 37 184", 7) + tie(37, 184, 3),
+            13: mirror(fall(12, 194))}
+
+
+def boys_back():
+    short = nape(27, 112)
+    return [short + topknot(), short + both(bun(22, 44, 10, 9, 40) + tie(19, 49, 7, 35)), curtain(36, 140) + topknot(8, 9),
+            lock("M2 32 C36 22 46 66 40 116", 15) + short + topknot(8, 9), short + topknot(9, 10, True),
+            both(streamer("M6 38 C38 40 38 70 43 104", RIBBON, 4)) + short + topknot(9, 9), nape(34, 120), curtain(38) + topknot(9, 10, True)]
+
+
+def girls_back():
+    def bows(x, y):
+        return streamer(f"M{x} {y} Q{x + 14} {y + 12} {x + 12} {y + 42}", RIBBON, 4) + streamer(f"M{x} {y} Q{x + 8} {y + 14} {x + 5} {y + 34}", RIBBON, 4)
+    short = nape(29, 116)
+    return [
+        short + both(bows(33, 54) + bun(27, 44, 14, 12, 45) + blossom(37, 55, 5, RIBBON, WOOD)),
+        curtain(40) + both(loop(13, 46, 12, 22, 32, 6) + tie(15, 43, 5, 32)),
+        short + both(loop(33, 66, 13, 40, 166, 6) + blossom(36, 62, 5.5, RIBBON, WOOD)),
+        curtain(41) + both(bun(24, 43, 12, 11, 45) + pearl(35, 51, 2.6, RIBBON)),
+        short + both(braid("M31 96 Q40 120 41 160", 9) + blossom(36, 92, 4.5, RIBBON, WOOD)),
+        curtain(42) + bun(0, 35, 16, 11) + tie(0, 40, 11) + blossom(17, 37, 6, RIBBON, WOOD),
+        short + both(lock("M26 52 C52 44 50 90 44 134", 14) + tie(34, 53, 4, 70)),
+        curtain(39, 150) + both(bows(30, 50) + bun(20, 38, 15, 8, -55))]
+
+
+def baby_hair(girl):
+    tuft = tress("M0 53 C-16 54 -15 72 -1 80", "M0 53 C16 54 15 72 -1 80", 7)
+    return both(bun(23, 52, 9, 8, 45) + tie(20, 57, 6, 38)) + tuft if girl else bun(0, 45, 8, 6, 90) + tuft + tie(0, 51, 4)
