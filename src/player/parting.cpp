@@ -19,7 +19,6 @@ void dismissFavourite(int id) {
     person& favourite = who(id);
     favourite.setJob(Office::none);
     addRegard(favourite, -10, mild);
-    screens().showtip(typography::join(dns::rename(id), textOf("act5t2")));
 }
 
 void root::showinfoact5(int id) {

@@ -6,7 +6,7 @@
 bool mayPartFrom(int id);
 /// Whether `id` is a favourite of the player's household.
 bool mayDismissFavourite(int id);
-/// Dismisses a favourite and says so.
+/// Dismisses a favourite, who resents it.
 void dismissFavourite(int id);
 
 namespace root {

@@ -1,0 +1,2 @@
+// An entry of one of a sheet's lists.
+NameChip {}
