@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int gradesPerArt = 3;
 /// The loyalty that each grade is worth, before the receiver and the occasion are weighed.
 constexpr std::array gradeWorth = {30, 15, 3};
 

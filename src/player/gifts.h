@@ -4,6 +4,8 @@
 
 /// The number of kinds of item.
 inline constexpr int itemKinds = 36;
+/// An item's index is its art, a `Skill`, times this, plus its grade from 0, the finest.
+inline constexpr int gradesPerArt = 3;
 
 /// What the player can bring to a party in place of an item. An item is stored as its index plus 1.
 namespace PartyGift {

@@ -8,6 +8,7 @@
 #include "screens/account/items.h"
 #include "screens/dialogs.h"
 #include "screens/panels.h"
+#include "screens/sheet/gift_choosers.h"
 #include "screens/sheet/sheet.h"
 #include "screens/widgets.h"
 #include "state/texts.h"
@@ -68,7 +69,7 @@ void showActions(const Sheet& sheet) {
     explains(content["helpbt1"], "helpact");
     onPress(content[letterButton], dns::af["actbt0"], [sheet] { showinfoact0(sheet); });
     onPress(content[visitButton], dns::af["actbt1"], [sheet] { showinfoact1(sheet.id); });
-    onPress(content[giftButton], dns::af["actbt2"], [sheet] { showinfoact2(sheet); });
+    onPress(content[giftButton], dns::af["actbt2"], [sheet] { showinfoact2(sheet.id); });
     onPress(content[awakenButton], dns::af["actbt30"], [sheet] { askToUseItem(sheet.id, 0, "ask0"); });
     onPress(content[cureButton], dns::af["actbt4"], [sheet] { askToUseItem(sheet.id, 1, "ask2"); });
     bindParting(sheet);

@@ -46,7 +46,5 @@ void showinfofami(const Sheet& sheet);
 void showinfoskill(const Sheet& sheet);
 /// Opens a letter to the sheet's character. Time stands still until it is sent or given up.
 void showinfoact0(const Sheet& sheet);
-/// Opens the choice of a gift for the sheet's character. Time stands still until it is given or given up.
-void showinfoact2(const Sheet& sheet);
 
 } // namespace root

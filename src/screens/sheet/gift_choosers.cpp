@@ -1,0 +1,79 @@
+#include "screens/sheet/gift_choosers.h"
+
+#include "characters/names.h"
+#include "flow/tick.h"
+#include "player/gifts.h"
+#include "screens/dialogs.h"
+#include "screens/widgets.h"
+#include "state/texts.h"
+
+namespace root {
+namespace {
+
+using typography::join;
+
+struct Chooser {
+    Node page;
+    bool wasPaused;
+
+    Node list() const { return page["bg/content"]; }
+    void close() const {
+        page.destroy();
+        setOnpause(wasPaused);
+    }
+};
+
+Chooser openChooser(const std::string& title) {
+    const Chooser chooser{this1().replace("ui/giftlist", "chooselist1"), onpause()};
+    setOnpause(true);
+    chooser.page["title"].text(title);
+    onPress(chooser.page["backbt"], dns::af["backbt"], [chooser] { chooser.close(); });
+    return chooser;
+}
+
+/// Adds a row for each item that the player owns. One whose every piece is promised to a party cannot be chosen.
+void listItems(const Chooser& chooser, const std::function<void(int item)>& choose) {
+    for (int item = 0; item < itemKinds; ++item) {
+        if (itemCount(item) < 1) continue;
+        const int reserved = itemsReserved(item);
+        const std::string caption = keyOf(typography::capitalised(textOf("item", item)), " X ", itemCount(item),
+                                          reserved > 0 ? keyOf("(-", reserved, ")") : "");
+        const Node row = chooser.list().add("ui/giftbt", keyOf("item", item)).interactable(hasSpareItem(item));
+        row.set("grade", item % gradesPerArt)["art"].text(textOf("skill", item / gradesPerArt));
+        onPress(row, caption, [choose, item] { choose(item); });
+    }
+}
+
+} // namespace
+
+void showinfoact2(int id) {
+    const Chooser chooser = openChooser(join(dns::af["sheet_gift_for"], dns::rename(id)));
+    listItems(chooser, [chooser, id](int item) {
+        const auto give = [chooser, id, item] {
+            if (itemCount(item) < 1) return;
+            chooser.close();
+            if (const Node button = this1().find("info/bg/content/actbt2")) button.interactable(false);
+            giveItem(id, item);
+        };
+        showask(join(dns::af["askgift0"], textOf("item", item), dns::af["askgift1"], dns::rename(id), dns::af["askgift2"]), give);
+    });
+    if (chooser.list().children().empty()) chooser.page["noitem"].text(dns::af["noitem"]);
+}
+
+void showPartyGifts(int prehisnum) {
+    const Chooser chooser = openChooser(dns::af["sheet_party_gift"]);
+    if (!mayChoosePartyGift(prehisnum)) return;
+    const auto bring = [chooser, prehisnum](int choice) {
+        choosegift(prehisnum, choice);
+        chooser.close();
+    };
+    const auto offer = [&](int choice, std::string_view key) {
+        onPress(chooser.list().add("ui/giftbt", keyOf("item", choice)), dns::af[key], [bring, choice] { bring(choice); });
+    };
+    offer(PartyGift::music, "gift-1");
+    offer(PartyGift::dance, "gift-2");
+    offer(PartyGift::nothing, "gift-3_1");
+    listItems(chooser, [bring](int item) { bring(item + 1); });
+}
+
+} // namespace root
