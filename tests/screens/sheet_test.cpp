@@ -5,9 +5,11 @@
 #include "flow/prompts.h"
 #include "flow/tick.h"
 #include "offices/holders.h"
+#include "pending/foreknowledge.h"
 #include "player/gifts.h"
 #include "screens/account/items.h"
 #include "screens/panels.h"
+#include "screens/sheet/chronicle_pages.h"
 #include "screens/sheet/gift_choosers.h"
 #include "screens/sheet/sheet.h"
 #include "screens/widgets.h"
@@ -53,7 +55,8 @@ protected:
     }
     static Ints listed(std::string_view group) {
         Ints numbers;
-        for (const Node& entry : part(group)["tags/content"].children()) numbers.push_back(parseInt(entry.name().substr(5)));
+        for (const Node& entry : part(group)["tags/content"].children())
+            numbers.push_back(parseInt(entry.name().substr(5)));
         return numbers;
     }
     /// A man of the capital without any ties.
@@ -86,11 +89,24 @@ protected:
         dns::setTime(dns::gettimestartandend(1, 2)[0] + 12);
         dns::refreshDate();
     }
+    /// Of those with something to follow in this month of the past life, the one of whom it tells most.
+    static int someoneWithAFuture() {
+        const auto followable = [](const PageRow& row) {
+            return mayFollow(row.record[RecordCell::time], row.record[RecordCell::type]);
+        };
+        return std::ranges::max(dns::persons.ids(), {}, [&](int id) {
+            const std::vector<PageRow> rows = pageRowsOf(id, /*ispast=*/true, {dns::eyear, dns::emon}, false);
+            const bool suits =
+                id != Cast::player && pageRangeOf(id).earliest.month == 1 && std::ranges::any_of(rows, followable);
+            return suits ? rows.size() : 0;
+        });
+    }
 };
 
 IN_BOTH_LANGUAGES(Sheets);
 
 TEST_P(Sheets, NamesLeadFromThePlayerThroughHerFamilyAndBack) {
+    thePlayer().mark(Tag::reborn);
     robot::click(screen()["top/face"]);
     EXPECT_EQ(this1()["info/line/title"].text(), dns::rename(Cast::player));
     EXPECT_FALSE(part("lo").onScreen() || part("heart").onScreen() || this1()["info/pastbt"].onScreen());
@@ -328,7 +344,8 @@ TEST_P(Sheets, SkillsFarAboveThePlayersAreNotTold) {
     open(p.id);
     robot::click(this1()["info/skillbt"]);
     shot("skills");
-    const Node mastered = this1()[keyOf("skill/bg/text", Skill::strategy)], untold = this1()[keyOf("skill/bg/text", Skill::cooking)];
+    const Node mastered = this1()[keyOf("skill/bg/text", Skill::strategy)],
+               untold = this1()[keyOf("skill/bg/text", Skill::cooking)];
     EXPECT_THAT(mastered.text(), testing::EndsWith(" 10"));
     EXPECT_EQ(mastered["img1"].number("fill"), 1);
     EXPECT_FALSE(mastered["img2"].shown()) << "the first hobby is not known";
@@ -340,8 +357,9 @@ TEST_P(Sheets, SkillsFarAboveThePlayersAreNotTold) {
 
 TEST_P(Sheets, ThePastLifeIsReadBesideThisOneAndWhatLiesAheadIsFollowed) {
     rememberAPastLife();
-    open(dns::kingid());
-    shot("sheet-ruler");
+    const int id = someoneWithAFuture();
+    open(id);
+    shot("sheet-living");
     robot::click(this1()["info/pastbt"]);
     EXPECT_EQ(this1()["info/line/text0"].text(), dns::af["infot02"]);
     EXPECT_THAT(offered("starbt"), IsEmpty());
@@ -349,7 +367,7 @@ TEST_P(Sheets, ThePastLifeIsReadBesideThisOneAndWhatLiesAheadIsFollowed) {
     shot("sheet-past");
     robot::click(this1()["info/famibt"]);
     shot("family-past");
-    robot::click(this1()[keyOf("infofami/content/bt", dns::kingid(), "/namebt")]);
+    robot::click(this1()[keyOf("infofami/content/bt", id, "/namebt")]);
     EXPECT_EQ(this1()["info/pastbt"].text(), dns::af["pastbt1"]);
 
     robot::click(this1()["info/historybt"]);
