@@ -13,7 +13,7 @@ SheetPage {
 
     component Slip: Plate {
         width: 1080 - 2 * Theme.margin
-        color: Theme.faded(Theme.paperLight, 0.93)
+        color: Theme.paperLight
         rim: "#dccba4"
     }
     component Figure: Tap {
@@ -37,15 +37,15 @@ SheetPage {
 
         Icon { anchors.centerIn: parent; width: 56; height: 56; sprite: "ui/help"; opacity: parent.down ? 0.5 : 0.85 }
     }
-    component Caption: Label { x: 24; width: 168; height: Theme.touch; size: 32; color: Theme.inkSoft; fit: true }
+    component Caption: Label { x: 24; width: 156; height: Theme.touch; size: 32; color: Theme.inkSoft; fit: true }
     component Kin: Item {
         property alias text: caption.text
         visible: false
         width: 510
         height: Theme.touch
 
-        Caption { id: caption; width: 128 }
-        NameChip { objectName: "namebt"; x: caption.width + 32; widest: 346 }
+        Caption { id: caption }
+        NameChip { objectName: "namebt"; x: 180; widest: 336 }
     }
     component Block: Slip {
         property alias text: caption.text
@@ -53,10 +53,10 @@ SheetPage {
         height: Math.max(Theme.touch, entries.height) + 16
 
         Caption { id: caption; y: 8 }
-        Caption { objectName: "Text"; x: 224; y: 8; width: 400; color: "#a0937b" }
+        Caption { objectName: "Text"; x: 207; y: 8; width: 400; color: "#a0937b" }
         Item {
             objectName: "tags"
-            Flow { id: entries; objectName: "content"; x: 200; y: 8; width: 816 }
+            Flow { id: entries; objectName: "content"; x: 180; y: 8; width: 840 }
         }
     }
 

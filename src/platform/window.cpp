@@ -3,6 +3,7 @@
 #include "base/failure.h"
 #include "base/routine.h"
 #include "platform/audio.h"
+#include "platform/round_box.h"
 #include "platform/stage.h"
 
 #include <QElapsedTimer>
@@ -65,6 +66,7 @@ void startToolkit(int argc, char** argv) {
     font.setHintingPreference(QFont::PreferNoHinting); // so that widths scale with the window
     QGuiApplication::setFont(font);
     qmlRegisterType<Picture>("Platform", 1, 0, "Picture");
+    qmlRegisterType<RoundBox>("Platform", 1, 0, "RoundBox");
 }
 
 void openWindow(const WindowOptions& options) {

@@ -38,6 +38,11 @@ protected:
         showinfo(id, ispast);
         robot::frames(2);
     }
+    /// Takes a screenshot once the portraits have come.
+    static void shot(const std::string& name) {
+        robot::frames(90);
+        ScreenTest::shot(name);
+    }
     /// Reads the tip and taps it away.
     static std::string takeTip() {
         const std::string text = this1()["tip/Image/Text"].text();
@@ -85,6 +90,8 @@ protected:
         }
         setOnpause(true);
         dns::allhistory_past = dns::allhistory;
+        dns::helps_past = dns::helps;
+        dns::ints_past = dns::ints;
         for (const person& p : dns::persons) dns::persons_past.create(p.id) = p;
         dns::setTime(dns::gettimestartandend(1, 2)[0] + 12);
         dns::refreshDate();

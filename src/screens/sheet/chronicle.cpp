@@ -68,7 +68,7 @@ void fillColumn(const Node& view, int id, bool ispast, Month month) {
 
 /// Shows a month, and points the buttons at the months around it.
 void showPage(const Node& page, int id, PageRange range, Month month) {
-    page["pagetext"].text(dns::getyearfromnum(month.year) + ' ' + dns::getmonthfromnum(month.month));
+    page["pagetext"].text(dns::getyearfromnum(month.year) + dns::getmonthfromnum(month.month));
     fillColumn(page["lrect"], id, /*ispast=*/true, month);
     fillColumn(page["rrect"], id, /*ispast=*/false, month);
     onPress(page["nextbt"], [=] { showPage(page, id, range, range.after(month)); });
