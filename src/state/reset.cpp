@@ -5,6 +5,7 @@
 #include "flow/prompts.h"
 #include "flow/tick.h"
 #include "offices/holders.h"
+#include "parties/guests.h"
 #include "pending/notices.h"
 #include "pending/store.h"
 #include "state/calendar.h"
@@ -42,7 +43,7 @@ void resetAll() {
     varinit_past();
     eyear = 1;
     clearEach(sf, usedid, onstars_past, onstars1_past, onstars2_past, posperson, powerp, didchangepos, pregpersons);
-    clearEach(prehisnow, tempapply, didparties, partycontent);
+    clearEach(prehisnow, tempapply, didparties, partycontent, partyp);
     clearHolders();
     root::lotexts.clear();
     root::ending.reset();

@@ -41,7 +41,7 @@ void lostChildTurnsUp(const Effect& e) {
 void servantAbandonsChild(const Effect& e) {
     const int servant = e.arg(4), child = e.arg(5), newSelf = e.arg(6);
     involve(servant);
-    for (const int guest : Ints(dns::partyp)) {
+    for (const int guest : dns::partyp.ids()) {
         if (who(guest).age() < 16 || has(guest, Flag::partyIncident) || loyaltyOf(guest, child) < 1 ||
             !has(guest, Tag::awakened))
             continue;

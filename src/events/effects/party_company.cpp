@@ -501,7 +501,7 @@ void admirerComesToPartyWithPlayer(const Effect& e) {
     loyalty(admirer, player, +6);
     love(admirer, player, +8);
     meetQuietly(admirer);
-    const Ints guests = dns::partyp;
+    const Ints guests = dns::partyp.ids();
     if (has(admirer, Flag::playersLover) && chance(0.1f)) {
         for (const int guest : guests) {
             if (catchesSight(e, guest, admirer)) return;

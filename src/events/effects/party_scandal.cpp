@@ -150,7 +150,7 @@ void rivalsQuarrelWithPlayer(const Effect& e) {
 /// Guests who love the player are stricken to see her in other arms: all who were foretold to be, others by chance.
 void strikePlayersAdmirers(const Effect& e, int rescuer) {
     int foretold = 0;
-    for (const int guest : Ints(dns::partyp)) {
+    for (const int guest : dns::partyp.ids()) {
         if (guest == rescuer || !inLove(guest, player)) continue;
         const int key = dns::checkhistory0(eventList(Event::heartsickOverPlayer, 0, guest), false, 0);
         if (key != -1) {
