@@ -4,6 +4,7 @@
 #include "characters/pregnancy.h"
 #include "state/calendar.h"
 #include "state/persons.h"
+#include "state/vocabulary.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "parties/kinds.h"
 #include "state/persons.h"
 #include "state/plans.h"
+#include "state/vocabulary.h"
 
 void GuestList::assign(const Ints& ids) {
     ids_.clear();
