@@ -9,5 +9,9 @@ namespace calhistory {
 /// Evaluates the pending record `list0` and writes its state. `id` is its key in `dns::prehis`, or -1 for a record
 /// that is not stored.
 void re(Ints& list0, int id);
+/// The event list of a pending record, under its base type.
+Ints getlist1(const Ints& list0);
+/// Records an event list without a parent, with the titles that its persons bear now.
+void addhistory(Ints list);
 
 } // namespace calhistory
