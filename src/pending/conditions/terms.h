@@ -2,17 +2,19 @@
 // but the tests of who is there fail for an id that names nobody in this life.
 #pragma once
 
+#include "base/random.h"
 #include "characters/kin.h"
 #include "characters/love.h"
 #include "characters/marriage.h"
 #include "characters/pregnancy.h"
 #include "characters/status.h"
+#include "families/recognition.h"
 #include "families/wealth.h"
 #include "offices/holders.h"
+#include "offices/office_changes.h"
 #include "offices/office_table.h"
 #include "offices/throne.h"
 #include "pending/plan.h"
-#include "state/awakening.h"
 #include "state/persons.h"
 #include "state/stores.h"
 
