@@ -11,7 +11,9 @@ bool isOfSportingAge(const person& p) { return aged(p, 16, 36); }
 
 bool isAtRisk(const person& p) { return !isRuler(p.id) && !p.isPlayer() && !isjian(p) && isOfSportingAge(p); }
 
-bool wouldPlotAgainst(const person& p, const person& victim) { return p.age() >= 16 && p.getloyalty(victim.id) < 0 && p.blacknum >= 30; }
+bool wouldPlotAgainst(const person& p, const person& victim) {
+    return p.age() >= 16 && p.getloyalty(victim.id) < 0 && p.blacknum >= 30;
+}
 
 void foretoldPlot(Party& party, const Plan& plan) {
     const auto pair = pairAtHand(plan, 12, 6);
@@ -23,25 +25,31 @@ void foretoldPlot(Party& party, const Plan& plan) {
     const int helper = isAwakened(victim) ? victim.id : dns::gettag22fami(victim.id, 1);
     victim.addflag(Flag::partyRivalry);
     ++party.tally.mishaps;
-    record(Event::plotsMishap + (helper != -1 ? Band::awakened : offset), titled(plotter), party.occasion(), servant, titled(victim), helper);
+    record(Event::plotsMishap + (helper != -1 ? Band::awakened : offset), titled(plotter), party.occasion(), servant,
+           titled(victim), helper);
 }
 
 void foretoldMishap(Party& party, const Plan& plan) {
     const int companion = plan[11], harm = plan[12];
     if (!isAtHand(plan[6])) return;
     person& victim = who(plan[6]);
-    if (victim.has(Flag::partyRivalry) || !isAtRisk(victim) || isdidlost(victim) || isdidsave(victim) || isAwakened(victim)) return;
+    if (victim.has(Flag::partyRivalry) || !isAtRisk(victim) || isdidlost(victim) || isdidsave(victim) ||
+        isAwakened(victim))
+        return;
     const int offset = plan.close();
-    const bool accompanied = dns::partypContains(companion, /*withhid=*/false, /*checkflag4=*/true) && !isAwakened(who(companion)) &&
+    const bool accompanied = dns::partypContains(companion, /*withhid=*/false, /*checkflag4=*/true) &&
+                             !isAwakened(who(companion)) &&
                              (loves(who(companion), victim.id) || who(companion).getloyalty(victim.id) >= 70);
     const Turn turn = playerOrKinStepsIn(offset, accompanied ? companion : victim.id);
     const int physician = physicianFor(victim.id, medicineForMishap(harm));
     victim.addflag(Flag::partyRivalry);
     ++party.tally.mishaps;
     if (accompanied) {
-        record(Event::savedFromMishap + turn.offset, titled(victim), party.occasion(), titled(companion), harm, physician == companion ? -1 : physician, turn.helper);
+        record(Event::savedFromMishap + turn.offset, titled(victim), party.occasion(), titled(companion), harm,
+               physician == companion ? -1 : physician, turn.helper);
     } else {
-        record(Event::meetsMishap + turn.offset, titled(victim), party.occasion(), 0, companion, harm, physician, turn.helper);
+        record(Event::meetsMishap + turn.offset, titled(victim), party.occasion(), 0, companion, harm, physician,
+               turn.helper);
     }
 }
 
@@ -58,7 +66,8 @@ void foretoldInjury(Party& party, const Plan& plan) {
     if (!isOfSportingAge(culprit) || isjian(culprit) || isAwakened(victim) || isAwakened(culprit)) return;
     const bool playerIsClumsy = thePlayer().skill(Skill::martialArts) < 7;
     ++party.tally.injuries;
-    record(Event::hurtByGuest + plan.close(), titled(victim), party.occasion(), titled(culprit), plan[12], playerIsClumsy);
+    record(Event::hurtByGuest + plan.close(), titled(victim), party.occasion(), titled(culprit), plan[12],
+           playerIsClumsy);
 }
 
 void foretoldMaddenedHorse(Party& party, const Plan& plan) {
@@ -69,7 +78,8 @@ void foretoldMaddenedHorse(Party& party, const Plan& plan) {
     const bool playerCanRide = thePlayer().skill(Skill::riding) >= 3;
     const Turn turn = playerOrKinStepsIn(plan.close(), rider.id, /*withlove=*/0);
     ++party.tally.runaways;
-    record(Event::horseMaddenedByEnemy + turn.offset, titled(rider), party.occasion(), titled(enemy), playerCanRide, turn.helper);
+    record(Event::horseMaddenedByEnemy + turn.offset, titled(rider), party.occasion(), titled(enemy), playerCanRide,
+           turn.helper);
 }
 
 void foretoldHorseStopped(Party& party, const Plan& plan) {
@@ -95,12 +105,14 @@ void foretoldRunaway(Party& party, const Plan& plan) {
 
 /// The first other guest who is free, suits and wins a draw.
 person* drawOther(const person& victim, float probability, auto&& suits) {
-    return firstGuest([&](const person& p) { return !isTakenUp(p) && p.id != victim.id && suits(p) && chance(probability); });
+    return firstGuest(
+        [&](const person& p) { return !isTakenUp(p) && p.id != victim.id && suits(p) && chance(probability); });
 }
 
 void mishap(Party& party, person& victim) {
     if (person* plotter = drawOther(victim, 0.3F, [&](const person& p) { return wouldPlotAgainst(p, victim); })) {
-        record(Event::plotsMishap, titled(*plotter), party.occasion(), servantOf(*plotter, /*except=*/victim.id), titled(victim), 0);
+        record(Event::plotsMishap, titled(*plotter), party.occasion(), servantOf(*plotter, /*except=*/victim.id),
+               titled(victim), 0);
     } else if (isAwakened(victim)) {
         record(Event::sidestepsMishap, titled(victim));
     } else {
@@ -118,10 +130,12 @@ void injury(const Party& party, person& victim) {
 
 void horseBolts(Party& party, person& rider) {
     if (chance(0.1F)) {
-        person* enemy = drawOther(rider, 0.1F, [&](const person& p) { return isOfSportingAge(p) && p.getloyalty(rider.id) < 0; });
+        person* enemy =
+            drawOther(rider, 0.1F, [&](const person& p) { return isOfSportingAge(p) && p.getloyalty(rider.id) < 0; });
         if (!enemy) return;
         record(Event::horseMaddenedByEnemy, titled(rider), party.occasion(), titled(*enemy), 0);
-    } else if (person* rescuer = drawOther(rider, 0.05F, [&](const person& p) { return p.age() >= 16 && p.getloyalty(rider.id) >= 0; })) {
+    } else if (person* rescuer = drawOther(
+                   rider, 0.05F, [&](const person& p) { return p.age() >= 16 && p.getloyalty(rider.id) >= 0; })) {
         record(Event::boltingHorseStopped, titled(rider), party.occasion(), titled(*rescuer));
     } else {
         record(Event::carriedOffByHorse, titled(rider), party.occasion(), 0, -1);

@@ -10,7 +10,8 @@ namespace {
 /// Adds the admirers of `beloved` who are free to come to the party's place.
 void gatherAdmirers(const Party& party, int beloved, IntSet& admirers) {
     for (const int id : admirersOf(who(beloved))) {
-        if (id != beloved && !party.isBeingWed(id) && dns::checklive(id, {.check10 = true}) && who(id).pos == party.place && bothAdults(id, beloved))
+        if (id != beloved && !party.isBeingWed(id) && dns::checklive(id, {.check10 = true}) &&
+            who(id).pos == party.place && bothAdults(id, beloved))
             admirers.add(id);
     }
 }
@@ -49,7 +50,8 @@ bool foretoldLoveAtFeast(const Party& party) {
 }
 
 bool fallsAtFeast(const Party& party, person& lover, person& beloved) {
-    if (lover.has(Flag::partyPaired) || !checkfallin(lover, beloved.id) || lover.getloyalty(beloved.id) < 0) return false;
+    if (lover.has(Flag::partyPaired) || !checkfallin(lover, beloved.id) || lover.getloyalty(beloved.id) < 0)
+        return false;
     record(Event::smittenAtParty, titled(lover), party.occasion(), titled(beloved));
     return true;
 }
@@ -60,7 +62,8 @@ void chanceLoveAtFeast(const Party& party) {
     for (const int id : dns::partyp) {
         person& guest = who(id);
         if (id == honoured.id || !chance(guest.job() == Office::servant ? 0.01F : 0.05F) || isTakenUp(guest)) continue;
-        if ((!honoured.isPlayer() && fallsAtFeast(party, honoured, guest)) || fallsAtFeast(party, guest, honoured)) return;
+        if ((!honoured.isPlayer() && fallsAtFeast(party, honoured, guest)) || fallsAtFeast(party, guest, honoured))
+            return;
     }
 }
 
@@ -121,7 +124,8 @@ void weddingNight(Party& party) {
     int outcome = together, conceives = plan ? (*plan)[8] : drawnConception;
     if (party.isBeingWed(player)) {
         conceives = 0;
-    } else if (contains(dns::onlyyou, groom.id) || groom.getlove(player) >= 100 || refuses(groom, bride, groomRefuses)) {
+    } else if (contains(dns::onlyyou, groom.id) || groom.getlove(player) >= 100 ||
+               refuses(groom, bride, groomRefuses)) {
         outcome = groomRefuses;
     } else if (refuses(bride, groom, brideRefuses)) {
         outcome = brideRefuses;
@@ -136,7 +140,8 @@ void palaceAffairs(Party& party) {
         person& consort = who(id);
         if (!isGuest(id) || isTakenUp(consort)) continue;
         for (const int beloved : atLeast(consort.love, 70)) {
-            if (isRuler(beloved) || !isGuest(beloved) || isTakenUp(who(beloved)) || !bothAdults(consort, beloved)) continue;
+            if (isRuler(beloved) || !isGuest(beloved) || isTakenUp(who(beloved)) || !bothAdults(consort, beloved))
+                continue;
             if (!loves(who(beloved), id)) {
                 record(Event::consortPinesForGuest, titled(consort), titled(beloved));
             } else if (!hadAffair && chance(0.3F)) {

@@ -32,7 +32,8 @@ Ints likelyTargets() {
 
 const person* drawInstigator(const person& target, int youngest) {
     return firstOf(atMost(target.reloyalty, -30), [&](const person& p) {
-        return p.id != target.id && !isRuler(p.id) && dns::checklive(p.id) && p.age() >= youngest && chance(0.2F) && p.pos <= Place::lastProvince;
+        return p.id != target.id && !isRuler(p.id) && dns::checklive(p.id) && p.age() >= youngest && chance(0.2F) &&
+               p.pos <= Place::lastProvince;
     });
 }
 
@@ -80,7 +81,8 @@ bool hasFondPartnerBeside(const person& man, int beloved) {
 }
 
 void leavePartner(const Attack& attack, person& man, int beloved) {
-    recordUnder(attack.number, Event::shieldsBelovedOverPartner, titled(man), titled(attack.target), titled(beloved), man.waitm > 0, man.par());
+    recordUnder(attack.number, Event::shieldsBelovedOverPartner, titled(man), titled(attack.target), titled(beloved),
+                man.waitm > 0, man.par());
 }
 
 /// Answers how many did.
@@ -109,7 +111,8 @@ void menShieldTheirBeloved(const Party& party, const Attack& attack) {
     if (foretold <= 4) {
         for (const int id : dns::partyp) {
             const int beloved = belovedOf(id);
-            if (beloved != -1 && hasFondPartnerBeside(who(id), beloved) && chance(0.5F)) leavePartner(attack, who(id), beloved);
+            if (beloved != -1 && hasFondPartnerBeside(who(id), beloved) && chance(0.5F))
+                leavePartner(attack, who(id), beloved);
         }
     }
     if (party.tally.entertainerCrushes > 4) return;
@@ -118,7 +121,9 @@ void menShieldTheirBeloved(const Party& party, const Attack& attack) {
     }
 }
 
-bool hasOnlyOneLife(person& p) { return p.beforleaveid == -1 && p.beforlostmemoryid == -1 && p.beforlostid == -1 && p.nid == -1 && !isdidsave(p); }
+bool hasOnlyOneLife(person& p) {
+    return p.beforleaveid == -1 && p.beforlostmemoryid == -1 && p.beforlostid == -1 && p.nid == -1 && !isdidsave(p);
+}
 
 bool isOutOfHarmsWay(const person& guest) { return guest.has(Flag::partySmitten) || isAwakened(guest); }
 
@@ -134,7 +139,8 @@ Care careFor(const person& guest, int level) {
 }
 
 void hurt(const Attack& attack, person& guest, int harm, Care care) {
-    recordUnder(attack.number, Event::hurtInAttack + care.offset, titled(guest), titled(attack.target), harm, physicianFor(guest.id, care.level));
+    recordUnder(attack.number, Event::hurtInAttack + care.offset, titled(guest), titled(attack.target), harm,
+                physicianFor(guest.id, care.level));
 }
 
 /// Answers how many came to harm.
@@ -142,11 +148,13 @@ int foretoldCasualties(const Attack& attack) {
     int count = 0;
     for (const int id : dns::partyp) {
         person& guest = who(id);
-        const auto plan = isOutOfHarmsWay(guest) ? std::nullopt : lastPlanFor(eventList(Event::hurtInAttack, 0, id, 0, 0, 0));
+        const auto plan =
+            isOutOfHarmsWay(guest) ? std::nullopt : lastPlanFor(eventList(Event::hurtInAttack, 0, id, 0, 0, 0));
         if (!plan) continue;
         int harm = (*plan)[9];
         if (const int helper = dns::gettag22fami(id, 1); helper != -1) {
-            recordUnder(attack.number, awakened(Event::hurtInAttack), titled(guest), titled(attack.target), harm, -1, helper);
+            recordUnder(attack.number, awakened(Event::hurtInAttack), titled(guest), titled(attack.target), harm, -1,
+                        helper);
             continue;
         }
         if (harm == Harm::missing && !hasOnlyOneLife(guest)) harm = Harm::wounded;

@@ -13,15 +13,20 @@ bool isPoorScholar(const person& p) { return p.job() == Office::none && p.age() 
 /// A well-wisher from outside the family, or failing that any guest without a grudge.
 person* drawHelper(const person& scholar) {
     const Ints family = dns::getfami(scholar.id, /*eney=*/false, /*withpar=*/true, /*withapp=*/false);
-    const auto offers = [&](const person& p) { return p.id != scholar.id && p.age() >= 10 && !family.contains(p.id) && chance(0.1F); };
-    person* wellWisher = firstOf(atLeast(scholar.reloyalty, 1), [&](const person& p) { return dns::checklive(p.id) && isGuest(p.id) && offers(p); });
-    return wellWisher ? wellWisher : firstGuest([&](const person& p) { return p.getloyalty(scholar.id) >= 0 && offers(p); });
+    const auto offers = [&](const person& p) {
+        return p.id != scholar.id && p.age() >= 10 && !family.contains(p.id) && chance(0.1F);
+    };
+    person* wellWisher = firstOf(atLeast(scholar.reloyalty, 1),
+                                 [&](const person& p) { return dns::checklive(p.id) && isGuest(p.id) && offers(p); });
+    return wellWisher ? wellWisher
+                      : firstGuest([&](const person& p) { return p.getloyalty(scholar.id) >= 0 && offers(p); });
 }
 
 void helpScholar(Party& party, int offset, person& helper, person& scholar, bool helperFalls, bool scholarFalls) {
     scholar.addflag(Flag::partyMeeting);
     ++party.tally.scholarsHelped;
-    record(Event::helpsPoorGuest + offset, titled(helper), party.occasion(), titled(scholar), helperFalls, scholarFalls);
+    record(Event::helpsPoorGuest + offset, titled(helper), party.occasion(), titled(scholar), helperFalls,
+           scholarFalls);
 }
 
 /// The servant who writes better than an unlettered master, or -1.
@@ -141,7 +146,9 @@ void foretoldManners(Party& party) {
 }
 
 void mayBeJudged(Party& party, person& guest) {
-    if (guest.age() < 16 || party.kind == PartyKind::privateFeast || guest.has(Flag::partyFortune) || party.tally.manners > 1) return;
+    if (guest.age() < 16 || party.kind == PartyKind::privateFeast || guest.has(Flag::partyFortune) ||
+        party.tally.manners > 1)
+        return;
     // The true heiress was not raised for such company.
     if (guest.id == Cast::trueHeiress && guest.has(Flag::swapRevealed) && guest.age() <= 16 && chance(0.5F))
         return judge(party, 0, guest, !isAwakened(guest));
@@ -160,7 +167,9 @@ void foretoldTalks(Party& party) {
 void mayTalk(Party& party, person& guest) {
     const auto isFree = [](const person& p) { return p.age() >= 10 && !p.has(Flag::partyFriendship); };
     if (!isFree(guest) || party.tally.talks > 6) return;
-    person* other = firstGuest([&](const person& p) { return guest.getloyalty(p.id) >= 1 && !guest.employee.contains(p.id) && isFree(p) && chance(0.1F); });
+    person* other = firstGuest([&](const person& p) {
+        return guest.getloyalty(p.id) >= 1 && !guest.employee.contains(p.id) && isFree(p) && chance(0.1F);
+    });
     if (other) talk(party, 0, guest, *other);
 }
 

@@ -8,14 +8,17 @@ namespace {
 /// How a note fares when its bearer is stopped.
 constexpr int noteIsRead = 0, servantKeepsSilent = 1;
 
-bool isFreeToCourt(const person& p) { return !p.has(Flag::partyPaired) && !ismonk(p) && !isRuler(p.par()) && isAdult(p); }
+bool isFreeToCourt(const person& p) {
+    return !p.has(Flag::partyPaired) && !ismonk(p) && !isRuler(p.par()) && isAdult(p);
+}
 
 /// The suitor and the beloved of a plan, when the love still holds.
 std::optional<std::pair<person&, person&>> stillInLove(const Plan& plan, int belovedCell) {
     const auto pair = pairAtHand(plan, 6, belovedCell);
     if (!pair) return std::nullopt;
     const auto& [suitor, beloved] = *pair;
-    if (!isFreeToCourt(suitor) || !isAdult(beloved) || !loves(suitor, beloved.id) || suitor.getloyalty(beloved.id) < 1) return std::nullopt;
+    if (!isFreeToCourt(suitor) || !isAdult(beloved) || !loves(suitor, beloved.id) || suitor.getloyalty(beloved.id) < 1)
+        return std::nullopt;
     return pair;
 }
 
@@ -39,8 +42,10 @@ void foretoldInterception(Party& party, const Plan& plan) {
     if (isAwakened(sender) || isAwakened(who(servant))) {
         record(Event::servantCarriesNote, titled(sender), party.occasion(), servant, titled(beloved), 0, finder);
     } else {
-        const bool read = isGuest(finder) && finder != servant && finder != beloved.id && wouldBetray(who(finder), who(servant), sender);
-        record(Event::noteIntercepted + offset, titled(sender), party.occasion(), servant, titled(beloved), read ? noteIsRead : servantKeepsSilent, finder);
+        const bool read = isGuest(finder) && finder != servant && finder != beloved.id &&
+                          wouldBetray(who(finder), who(servant), sender);
+        record(Event::noteIntercepted + offset, titled(sender), party.occasion(), servant, titled(beloved),
+               read ? noteIsRead : servantKeepsSilent, finder);
     }
     noteSent(party, sender);
 }
@@ -78,9 +83,11 @@ void maySendNote(Party& party, person& sender, person& beloved) {
     if (!isPresent(servantId) || !chance(0.1F)) return;
     const person &servant = who(servantId), &finder = who(dns::partyp.anyone());
     const bool forewarned = isAwakened(sender) && !isAwakened(servant);
-    const bool read = finder.age() >= 10 && finder.id != beloved.id && finder.id != sender.id && wouldBetray(finder, servant, sender) && !forewarned;
+    const bool read = finder.age() >= 10 && finder.id != beloved.id && finder.id != sender.id &&
+                      wouldBetray(finder, servant, sender) && !forewarned;
     if (read || (draw() * 150 < static_cast<float>(servant.getloyalty(sender.id)) && !forewarned)) {
-        record(Event::noteIntercepted, titled(sender), party.occasion(), servant.id, titled(beloved), read ? noteIsRead : servantKeepsSilent, finder.id);
+        record(Event::noteIntercepted, titled(sender), party.occasion(), servant.id, titled(beloved),
+               read ? noteIsRead : servantKeepsSilent, finder.id);
     } else {
         record(Event::servantCarriesNote, titled(sender), party.occasion(), servant.id, titled(beloved), 0);
     }
@@ -93,7 +100,9 @@ bool couldStillFall(const person& guest, const person& other) {
            !other.has(Flag::partyPaired) && checkcanlovewithage(guest, other.id);
 }
 
-bool fallsFor(const person& guest, const person& other) { return checkfallin(guest, other.id) && checkcoverlove(guest, other.id); }
+bool fallsFor(const person& guest, const person& other) {
+    return checkfallin(guest, other.id) && checkcoverlove(guest, other.id);
+}
 
 } // namespace
 
@@ -136,7 +145,8 @@ void mayFallForGuest(Party& party, person& guest) {
     if (dns::withhid && chance(2 / static_cast<float>(dns::partyp.count()))) glimpsed.push_back(player);
     for (int i = 0; i < 4; ++i) glimpsed.push_back(dns::partyp.anyone());
     person* beloved = firstOf(glimpsed, [&](const person& p) {
-        return !isjian(p) && !p.has(Flag::partyPaired) && guest.getloyalty(p.id) >= 0 && fallsFor(guest, p) && chance(0.5F);
+        return !isjian(p) && !p.has(Flag::partyPaired) && guest.getloyalty(p.id) >= 0 && fallsFor(guest, p) &&
+               chance(0.5F);
     });
     if (!beloved) return;
     record(Event::fallsForGuest, titled(*beloved), party.occasion(), titled(guest));
@@ -148,11 +158,14 @@ void foretoldEntertainerCrushes(Party& party) {
         const auto pair = pairAtHand(plan, 6, 11);
         if (!pair) continue;
         auto& [guest, entertainer] = *pair;
-        if (!couldStillFall(guest, entertainer) || !isjian(entertainer, /*onlysinger=*/true) || guest.getloyalty(entertainer.id) != 0) continue;
+        if (!couldStillFall(guest, entertainer) || !isjian(entertainer, /*onlysinger=*/true) ||
+            guest.getloyalty(entertainer.id) != 0)
+            continue;
         const int offset = plan.close();
         guest.addflag(Flag::partyJealous);
         ++party.tally.entertainerCrushes;
-        record(Event::smittenWithEntertainer + offset, titled(guest), party.occasion(), entertainer.job(), entertainer.id);
+        record(Event::smittenWithEntertainer + offset, titled(guest), party.occasion(), entertainer.job(),
+               entertainer.id);
     }
 }
 

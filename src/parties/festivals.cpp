@@ -25,7 +25,8 @@ void showCouple(person& guest, person& partner) {
     } else if (man.getlove(woman.id) < 30 && chance(0.7F)) {
         mood = Mood::heIsCool;
     }
-    record(Event::coupleAtFestival + offset, titled(man), titled(woman), mood, dns::checkrich(man.id, 0), loves(man, player));
+    record(Event::coupleAtFestival + offset, titled(man), titled(woman), mood, dns::checkrich(man.id, 0),
+           loves(man, player));
 }
 
 void setHeartOnMaid(int suitor, int maid) {
@@ -36,7 +37,9 @@ void setHeartOnMaid(int suitor, int maid) {
 
 bool stillPursues(const person& suitor) { return !suitor.has(Flag::wonTarget) && bothAdults(suitor, suitor.target); }
 
-bool areStrangers(const person& one, const person& other) { return one.getloyalty(other.id) == 0 || other.getloyalty(one.id) == 0; }
+bool areStrangers(const person& one, const person& other) {
+    return one.getloyalty(other.id) == 0 || other.getloyalty(one.id) == 0;
+}
 
 void foretoldMeetings(Party& party) {
     for (const Plan& plan : duePlans(Event::drawnTogetherAtParty)) {
@@ -103,7 +106,8 @@ void guestCourts(person& suitor, const BestWit& best) {
 } // namespace
 
 void loversStroll(Party& party) {
-    if (const int beloved = dns::onlove(); dns::withhid && isPresent(beloved) && !isTakenUp(who(beloved)) && bothAdults(beloved, player)) {
+    if (const int beloved = dns::onlove();
+        dns::withhid && isPresent(beloved) && !isTakenUp(who(beloved)) && bothAdults(beloved, player)) {
         const bool warms = checkfallin(who(beloved), player);
         record(Event::strollsWithBeloved, titled(player), party.occasion(), titled(beloved), 0, warms);
     }
@@ -146,7 +150,8 @@ void meetingsAtFestival(Party& party) {
 void courtingAtFestival(Party&) {
     BestWit best;
     for (const int id : dns::partyp) {
-        if (dns::checklive(id) && aged(who(id), person::adultAge, 39) && isPresent(findlove(who(id)))) best.offer(who(id));
+        if (dns::checklive(id) && aged(who(id), person::adultAge, 39) && isPresent(findlove(who(id))))
+            best.offer(who(id));
     }
     playerCourts(best);
     for (const int id : dns::partyp) guestCourts(who(id), best);

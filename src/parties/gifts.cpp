@@ -21,7 +21,8 @@ void handOver(const Party& party, const person& recipient, int item) {
     if (dns::checkhistorysinparty(eventList(Event::noticesGift, princess, party.occasion(), 0, 0, 0)) <= 4) {
         for (const int id : dns::partyp) {
             person& guest = who(id);
-            if (id == recipient.id || id == player || guest.has(Flag::partyChosen) || guest.getloyalty(player) < 0) continue;
+            if (id == recipient.id || id == player || guest.has(Flag::partyChosen) || guest.getloyalty(player) < 0)
+                continue;
             if (!chance(0.05F)) continue;
             const bool falls = checkfallin(guest, player);
             record(Event::noticesGift, princess, party.occasion(), titled(guest), falls);
@@ -34,8 +35,18 @@ void handOver(const Party& party, const person& recipient, int item) {
 struct Art {
     int skill, treasured, indulged, scorned, admired, unremarked;
 };
-constexpr Art music{Skill::music, Event::musicGiftTreasured, Event::musicGiftIndulged, Event::musicGiftScorned, Event::musicGiftAdmired, Event::musicGiftPassesUnremarked};
-constexpr Art dance{Skill::dance, Event::danceGiftTreasured, Event::danceGiftIndulged, Event::danceGiftScorned, Event::danceGiftAdmired, Event::danceGiftPassesUnremarked};
+constexpr Art music{Skill::music,
+                    Event::musicGiftTreasured,
+                    Event::musicGiftIndulged,
+                    Event::musicGiftScorned,
+                    Event::musicGiftAdmired,
+                    Event::musicGiftPassesUnremarked};
+constexpr Art dance{Skill::dance,
+                    Event::danceGiftTreasured,
+                    Event::danceGiftIndulged,
+                    Event::danceGiftScorned,
+                    Event::danceGiftAdmired,
+                    Event::danceGiftPassesUnremarked};
 
 /// The level that is expected at the player's age.
 float expectedLevel() { return static_cast<float>(std::min(thePlayer().age() - 12, 4)); }
@@ -80,11 +91,13 @@ void performFor(person& recipient, const Art& art) {
 void audienceApplauds(const Party& party, const person& recipient, int skill) {
     const auto enjoys = [&](const person& guest) {
         return guest.id != recipient.id && guest.getloyalty(player) >= -29 && guest.age() >= 10 &&
-               !guest.has(Flag::partyChosen) && thePlayer().skill(skill) >= expectedLevel() && satisfiesTaste(guest, skill);
+               !guest.has(Flag::partyChosen) && thePlayer().skill(skill) >= expectedLevel() &&
+               satisfiesTaste(guest, skill);
     };
     int applauding = 0;
     const auto applaud = [&](person& guest, bool falls) {
-        record(Event::applaudsPerformance, princess, party.occasion(), skill, titled(guest), dotesOnPlayer(guest), falls);
+        record(Event::applaudsPerformance, princess, party.occasion(), skill, titled(guest), dotesOnPlayer(guest),
+               falls);
         guest.addflag(Flag::partyChosen);
         ++applauding;
     };
@@ -122,7 +135,8 @@ void bringGift(const Party& party) {
 /// 100 to 300, by the standing of the couple.
 void giveWeddingMoney(const Party& party) {
     const int groom = party.plan[Cell::second], bride = party.plan[Cell::third];
-    const float standing = std::clamp(static_cast<float>(std::max(who(groom).eff, who(bride).eff)) * 0.0002F, 0.0F, 1.0F);
+    const float standing =
+        std::clamp(static_cast<float>(std::max(who(groom).eff, who(bride).eff)) * 0.0002F, 0.0F, 1.0F);
     const int due = static_cast<int>(290 * standing) + 10;
     const int amount = std::max((due + 49) / 100 * 100, 100);
     if (root::money() < amount) {
@@ -158,7 +172,8 @@ void comingOfAgePresents() {
         if (isOldEnoughToGive(id) && !givers.contains(id)) give(who(id), /*asKin=*/false);
     }
     for (const int id : dns::getfami(player, /*eney=*/false, /*withpar=*/true, /*withapp=*/false)) {
-        if (isOldEnoughToGive(id) && !givers.contains(id) && who(id).getloyalty(player) >= 1) give(who(id), /*asKin=*/true);
+        if (isOldEnoughToGive(id) && !givers.contains(id) && who(id).getloyalty(player) >= 1)
+            give(who(id), /*asKin=*/true);
     }
 }
 
@@ -176,7 +191,8 @@ void weddingPresents(const Party& party) {
     }
     for (const int wed : {player, spouse.id}) {
         for (const int id : atLeast(who(wed).reloyalty, 70)) {
-            if (isOldEnoughToGive(id) && excused.add(id)) give(id, presentFrom(who(id)), sendsFromAfar(who(id)) ? 3 : 2);
+            if (isOldEnoughToGive(id) && excused.add(id))
+                give(id, presentFrom(who(id)), sendsFromAfar(who(id)) ? 3 : 2);
         }
     }
 }

@@ -55,10 +55,13 @@ private:
     /// The friends of `p` who bear no grudge against `toward`.
     static Ints friendsOf(const person& p, int toward, int least = friendship) {
         Ints ids = atLeast(p.loyalty, least);
-        std::erase_if(ids, [=](int id) { return !dns::checklive(id) || (toward != nobody && who(id).getloyalty(toward) < 0); });
+        std::erase_if(
+            ids, [=](int id) { return !dns::checklive(id) || (toward != nobody && who(id).getloyalty(toward) < 0); });
         return ids;
     }
-    static Ints familyOf(const person& p) { return dns::getfami(p.id, /*eney=*/true, /*withpar=*/true, /*withapp=*/false); }
+    static Ints familyOf(const person& p) {
+        return dns::getfami(p.id, /*eney=*/true, /*withpar=*/true, /*withapp=*/false);
+    }
     static Ints nearFamilyOf(const person& p) { return dns::getfami1(p.id, /*eney=*/true, /*withpar=*/true); }
     static bool inService(const person& p) { return p.job() >= Office::none; }
     static bool ofTheClan(const person& p) { return oneOf(p.pjob, {Office::clansman, Office::clansmanSpouse}); }
@@ -81,7 +84,8 @@ private:
             if (!ispowerful1(grandee) && !(yearEnd && ofTheClan(grandee))) continue;
             ask(id);
             ask(spouseOf(grandee));
-            askEach(nearFamilyOf(grandee), [=](const person& kin) { return (yearEnd || kin.age() >= 12) && inService(kin); });
+            askEach(nearFamilyOf(grandee),
+                    [=](const person& kin) { return (yearEnd || kin.age() >= 12) && inService(kin); });
         }
     }
 
@@ -91,7 +95,8 @@ private:
             if (!dns::checklive(id) || who(id).pos != place_) continue;
             person& p = who(id);
             const bool great = ispowerful1(p);
-            const bool notable = p.job() == Office::hanlinScholar || oneOf(p.pjob, {Office::firstRealmHostage, Office::firstRealmNoble});
+            const bool notable =
+                p.job() == Office::hanlinScholar || oneOf(p.pjob, {Office::firstRealmHostage, Office::firstRealmNoble});
             if ((great || notable) && eligible(p)) ask(id);
             if (great) askEach(nearFamilyOf(p), [&](const person& kin) { return eligible(kin) && inService(kin); });
         }
@@ -105,7 +110,8 @@ private:
             const int spouse = spouseOf(grandee);
             if (!goesOutHere(spouse) || !inService(who(spouse))) continue;
             ask(spouse);
-            askEach(grandee.cds, [](const person& child) { return child.age() <= 19 && inService(child) && child.mourning == 0; });
+            askEach(grandee.cds,
+                    [](const person& child) { return child.age() <= 19 && inService(child) && child.mourning == 0; });
         }
     }
 
@@ -210,7 +216,8 @@ private:
         case PartyKind::poetry:
         case PartyKind::hunt: return hostsCircle([](const person& p) { return inRange(p.age(), 12, 36); });
         case PartyKind::revel:
-            return hostsCircle([](const person& p) { return inRange(p.age(), 12, 46) && p.skill(Skill::literature) >= 4; });
+            return hostsCircle(
+                [](const person& p) { return inRange(p.age(), 12, 46) && p.skill(Skill::literature) >= 4; });
         case PartyKind::welcome:
             hostsCircle([](const person&) { return true; });
             return include(atLeast(second().reloyalty, friendship));

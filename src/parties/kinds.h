@@ -36,7 +36,8 @@ inline constexpr auto kindTraits = [] {
     traits[revel] = neverAbroad | outsidePalace | plots;
     traits[wedding] = needsSecond | encounters | wellWishers | plots;
     traits[jubilee] = honoursSecond | needsSecond | familyRite | entertainers | encounters | wellWishers | plots;
-    traits[victory] = honoursSecond | needsSecond | neverAbroad | outsidePalace | entertainers | encounters | wellWishers | plots;
+    traits[victory] =
+        honoursSecond | needsSecond | neverAbroad | outsidePalace | entertainers | encounters | wellWishers | plots;
     traits[firstBirthday] = traits[victory] | familyRite;
     traits[funeral] = honoursSecond | familyRite | plots | solemn;
     traits[hunt] = outsidePalace | sport;

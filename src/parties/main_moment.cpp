@@ -49,7 +49,8 @@ void starIsAdmired(const Party& party, person& star) {
         person& guest = who(id);
         if (!looksOn(guest, star)) continue;
         std::optional<Plan> plan;
-        if (couldBeSmitten(guest, star) && (plan = lastPlanFor(eventList(Event::smittenByStarGuest, 0, id, 0, star.id, 0, 0, 0)))) {
+        if (couldBeSmitten(guest, star) &&
+            (plan = lastPlanFor(eventList(Event::smittenByStarGuest, 0, id, 0, star.id, 0, 0, 0)))) {
             plan->close();
             fall(guest, (*plan)[10], (*plan)[11]);
         } else if ((plan = lastPlanFor(eventList(Event::admiresStarGuest, 0, id, 0, star.id, 0)))) {
@@ -82,7 +83,8 @@ struct Feat {
     int event, art;
     bool meetsPlayer;
 };
-constexpr Feat riding{Event::shinesAtRiding, 0, true}, letters{Event::shinesInLetters, 1, true}, strategy{Event::shinesInStrategy, 2, false};
+constexpr Feat riding{Event::shinesAtRiding, 0, true}, letters{Event::shinesInLetters, 1, true},
+    strategy{Event::shinesInStrategy, 2, false};
 
 void shine(const Party& party, person* star, const Feat& feat) {
     if (!star) return;
@@ -117,7 +119,9 @@ void matchVersesWithGuestOfHonour(const Party& party) {
     addlo(honoured, star->id, +10);
     addlo(*star, honoured.id, +10);
     record(Event::shinesBesideGuestOfHonour, titled(*star), honoured.id, presider.id);
-    if (watched) record(Event::witnessesContestOfVerse, titled(*star), titled(honoured), thePlayer().skill(Skill::literature) < 3);
+    if (watched)
+        record(Event::witnessesContestOfVerse, titled(*star), titled(honoured),
+               thePlayer().skill(Skill::literature) < 3);
     starIsAdmired(party, *star);
 }
 
@@ -153,7 +157,8 @@ Ints ranking(const Ints& candidates, int sex, std::array<int, 4> skills) {
 void servantJoinsArmy(Party& party) {
     if (party.second() != Cast::commander || !dns::checklive(Cast::futureGeneral)) return;
     person& servant = who(Cast::futureGeneral);
-    if (servant.pos == Place::capital && servant.job() == Office::servant && who(Cast::commander).getloyalty(servant.id) >= -29)
+    if (servant.pos == Place::capital && servant.job() == Office::servant &&
+        who(Cast::commander).getloyalty(servant.id) >= -29)
         record(Event::servantJoinsArmy, titled(Cast::commander), party.occasion(), titled(servant));
 }
 
@@ -178,8 +183,10 @@ void rankYoungGuests(Party&) {
     // The player is talked of whether she comes or not.
     Ints withPlayer = dns::partyp.ids();
     withPlayer.addOnce(player);
-    const Ints women = ranking(withPlayer, Sex::female, {Skill::music, Skill::calligraphy, Skill::literature, Skill::dance});
-    const Ints men = ranking(dns::partyp.ids(), Sex::male, {Skill::literature, Skill::martialArts, Skill::intrigue, Skill::strategy});
+    const Ints women =
+        ranking(withPlayer, Sex::female, {Skill::music, Skill::calligraphy, Skill::literature, Skill::dance});
+    const Ints men = ranking(dns::partyp.ids(), Sex::male,
+                             {Skill::literature, Skill::martialArts, Skill::intrigue, Skill::strategy});
     if (women.count() < 6 || men.count() < 6) return;
     Ints list{Event::youngGuestsRanked};
     for (const Ints* ranked : {&women, &men}) {

@@ -16,7 +16,9 @@ struct Accident {
     int parent;
 
     bool atParty() const { return setting[0] >= 0; }
-    bool isSpared(int companion) const { return contains(dns::cantdead, companion) || contains(dns::cantdead, victim.id); }
+    bool isSpared(int companion) const {
+        return contains(dns::cantdead, companion) || contains(dns::cantdead, victim.id);
+    }
     /// Nobody goes missing twice.
     bool hasAPast() const { return isdidsave(victim) || isdidlost(victim); }
 
@@ -41,13 +43,18 @@ struct Accident {
         int helper = dns::gettag22fami(victim.id, reach);
         if (helper == -1 && accompanied) helper = dns::gettag22fami(companion, reach);
         const int physician = physicianFor(victim.id, level);
-        const int type = (accompanied ? Event::savedFromMishap : Event::meetsMishap) + (helper != -1 ? Band::awakened : offset);
-        recordUnder(parent, type, titled(victim), setting, accompanied ? titled(companion) : Titled{0, companion}, harm, physician, helper);
+        const int type =
+            (accompanied ? Event::savedFromMishap : Event::meetsMishap) + (helper != -1 ? Band::awakened : offset);
+        recordUnder(parent, type, titled(victim), setting, accompanied ? titled(companion) : Titled{0, companion}, harm,
+                    physician, helper);
     }
 
     int drawCompanion() const {
-        const auto couldHelp = [&](const person& p) { return isNear(p.id) && (atParty() || !inhougong(p, /*withjob5=*/false)); };
-        const person* companion = firstOf(admirersOf(victim), [&](const person& p) { return couldHelp(p) && chance(0.3F); });
+        const auto couldHelp = [&](const person& p) {
+            return isNear(p.id) && (atParty() || !inhougong(p, /*withjob5=*/false));
+        };
+        const person* companion =
+            firstOf(admirersOf(victim), [&](const person& p) { return couldHelp(p) && chance(0.3F); });
         if (!companion && !isjian(victim)) {
             companion = firstOf(atLeast(victim.reloyalty, 70), [&](const person& p) {
                 return p.id != victim.id && !isRuler(p.id) && couldHelp(p) && chance(0.1F);

@@ -43,11 +43,12 @@ void foretoldIncidents(Party& party) {
 }
 
 void guestsTurn(Party& party, person& guest) {
-    for (const auto incident : {mayBeTaunted, mayCourt, mayFallForGuest, mayFallForEntertainer, mayGiveFineGift, mayBeHelped,
-                                mayHavePoemWritten, mayCompete, mayBeJudged, mayTalk, mayBicker})
+    for (const auto incident : {mayBeTaunted, mayCourt, mayFallForGuest, mayFallForEntertainer, mayGiveFineGift,
+                                mayBeHelped, mayHavePoemWritten, mayCompete, mayBeJudged, mayTalk, mayBicker})
         incident(party, guest);
     if (!movesInSociety(guest)) return;
-    for (const auto incident : {mayMeetStranger, mayBeIntroduced, mayDispute, mayHaveServantStruck}) incident(party, guest);
+    for (const auto incident : {mayMeetStranger, mayBeIntroduced, mayDispute, mayHaveServantStruck})
+        incident(party, guest);
 }
 
 void guestsMingle(Party& party) {
@@ -110,7 +111,8 @@ constexpr Pass passes[] = {
 Ints arrivals(int key, const Ints& plan) {
     Ints guests = dns::cpartyp(plan);
     guests.append(dns::partiesp.get(key));
-    std::erase_if(guests, [&](int id) { return !dns::checklive(id, {.check10 = true}) || who(id).pos != plan[Cell::place]; });
+    std::erase_if(guests,
+                  [&](int id) { return !dns::checklive(id, {.check10 = true}) || who(id).pos != plan[Cell::place]; });
     return guests;
 }
 

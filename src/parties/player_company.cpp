@@ -8,7 +8,8 @@ namespace {
 bool isLivingGuest(const person& p) { return dns::checklive(p.id) && isGuest(p.id); }
 
 bool knownAsRescuer(const Party& party) {
-    person* saved = firstOf(thePlayer().didsave, [](const person& p) { return isPresent(p.id) && chance(0.5F) && !isTakenUp(p); });
+    person* saved =
+        firstOf(thePlayer().didsave, [](const person& p) { return isPresent(p.id) && chance(0.5F) && !isTakenUp(p); });
     if (!saved || !reben(*saved, player, party.kind, party.presider.title, party.presider.id)) return false;
     saved->addflag(Flag::partyIncident);
     return true;
@@ -22,7 +23,9 @@ bool isTaunted(const Party& party) {
 }
 
 void mayTauntDisliked(const Party& party) {
-    person* victim = firstOf(dns::onstars2, [](const person& p) { return isLivingGuest(p) && isUnoccupied(p) && thePlayer().eff > p.eff && chance(0.2F); });
+    person* victim = firstOf(dns::onstars2, [](const person& p) {
+        return isLivingGuest(p) && isUnoccupied(p) && thePlayer().eff > p.eff && chance(0.2F);
+    });
     if (!victim) return;
     const int defender = dns::resaviour(victim->id, player, /*withhid=*/false);
     recordTaunt(party, thePlayer(), titled(*victim), defender);
@@ -31,11 +34,13 @@ void mayTauntDisliked(const Party& party) {
 bool seeksOutFavourite(const Party& party) {
     const bool newYear = party.kind == PartyKind::newYear;
     if (!newYear && !party.has(Trait::sport)) return false;
-    person* favourite = firstOf(dns::onstars1, [](const person& p) { return isLivingGuest(p) && p.age() >= 10 && chance(0.1F); });
+    person* favourite =
+        firstOf(dns::onstars1, [](const person& p) { return isLivingGuest(p) && p.age() >= 10 && chance(0.1F); });
     if (!favourite) return false;
     record(Event::playerSeeksOutFavourite, titled(*favourite), newYear);
     addlo(*favourite, player, +6, {.check47 = true});
-    if (checkfallin(*favourite, player)) addlove(*favourite, player, +6, {.lovecover = checkcoverlove(*favourite, player)});
+    if (checkfallin(*favourite, player))
+        addlove(*favourite, player, +6, {.lovecover = checkcoverlove(*favourite, player)});
     return true;
 }
 
@@ -44,30 +49,38 @@ void talksWithFavourite(const Party& party) {
     for (const int id : dns::onstars1) {
         if (dns::checklive(id) && who(id).age() >= 5 && isGuest(id)) favourites.push_back(id);
     }
-    if (!favourites.empty()) record(Event::friendsTalkAtParty, titled(player), titled(pick(favourites)), party.occasion());
+    if (!favourites.empty())
+        record(Event::friendsTalkAtParty, titled(player), titled(pick(favourites)), party.occasion());
 }
 
 bool mayIntroduce(const person& p) { return p.has(Flag::metPlayer) && p.getloyalty(player) >= 30; }
 
-bool isNewToPlayer(const person& p) { return dns::checklive(p.id) && isPresent(p.id) && !p.has(Flag::metPlayer) && p.getloyalty(player) >= 0; }
+bool isNewToPlayer(const person& p) {
+    return dns::checklive(p.id) && isPresent(p.id) && !p.has(Flag::metPlayer) && p.getloyalty(player) >= 0;
+}
 
 void foretoldIntroduction(const Party& party, const Plan& plan) {
     const int introducer = plan[6], stranger = plan[13];
     if (!dns::checklive(introducer) || !dns::checklive(stranger) || !isPresent(introducer)) return;
-    if (!mayIntroduce(who(introducer)) || !isNewToPlayer(who(stranger)) || who(introducer).getloyalty(stranger) < 1) return;
+    if (!mayIntroduce(who(introducer)) || !isNewToPlayer(who(stranger)) || who(introducer).getloyalty(stranger) < 1)
+        return;
     plan.close();
     record(Event::introducesFriend, titled(introducer), party.occasion(), princess, titled(stranger));
 }
 
 void isIntroduced(const Party& party) {
-    if (const auto plan = lastPlanFor(eventList(Event::introducesFriend, 0, 0, party.occasion(), 0, player, 0, 0), /*inparty=*/true))
+    if (const auto plan =
+            lastPlanFor(eventList(Event::introducesFriend, 0, 0, party.occasion(), 0, player, 0, 0), /*inparty=*/true))
         return foretoldIntroduction(party, *plan);
     if (!chance(0.3F) || party.foretold) return;
-    const auto presentable = [](const person& p) { return !p.isPlayer() && p.age() >= 10 && p.job() != Office::eunuch && !isjian(p); };
+    const auto presentable = [](const person& p) {
+        return !p.isPlayer() && p.age() >= 10 && p.job() != Office::eunuch && !isjian(p);
+    };
     for (const int id : dns::partyp) {
         person& introducer = who(id);
         if (!presentable(introducer) || !mayIntroduce(introducer) || !chance(0.1F)) continue;
-        person* stranger = firstOf(atLeast(introducer.loyalty, 1), [&](const person& p) { return presentable(p) && isNewToPlayer(p) && chance(0.5F); });
+        person* stranger = firstOf(atLeast(introducer.loyalty, 1),
+                                   [&](const person& p) { return presentable(p) && isNewToPlayer(p) && chance(0.5F); });
         if (!stranger) continue;
         record(Event::introducesFriend, titled(introducer), party.occasion(), titled(player), titled(*stranger));
         return;
@@ -88,7 +101,8 @@ bool helpsFavourite(float level) {
 
 void isHelped(float level) {
     person* helper = firstGuest([=](const person& p) {
-        return !isTakenUp(p) && p.skill(Skill::martialArts) > level && (p.getloyalty(player) >= 0 || loves(p, player)) && chance(0.05F);
+        return !isTakenUp(p) && p.skill(Skill::martialArts) > level &&
+               (p.getloyalty(player) >= 0 || loves(p, player)) && chance(0.05F);
     });
     if (!helper) return;
     record(Event::playerHelpedAtHunt, titled(*helper));
@@ -99,12 +113,14 @@ void isHelped(float level) {
 
 void playerIsNoticed(Party& party) {
     if (!dns::withhid || knownAsRescuer(party)) return;
-    if (party.kind != PartyKind::privateFeast && isUnoccupied(thePlayer()) && !isTaunted(party)) mayTauntDisliked(party);
+    if (party.kind != PartyKind::privateFeast && isUnoccupied(thePlayer()) && !isTaunted(party))
+        mayTauntDisliked(party);
 }
 
 void playerKeepsCompany(Party& party) {
     if (!dns::withhid) return;
-    if (const int beloved = dns::onlove(); isGuest(beloved) && !thePlayer().has(Flag::partyPaired) && bothAdults(beloved, player))
+    if (const int beloved = dns::onlove();
+        isGuest(beloved) && !thePlayer().has(Flag::partyPaired) && bothAdults(beloved, player))
         record(Event::showsLoveOpenly, titled(player), party.occasion(), titled(beloved));
     if (!seeksOutFavourite(party)) talksWithFavourite(party);
     isIntroduced(party);

@@ -10,7 +10,9 @@ bool isWithChild(const person& p) { return checkpreg(p, /*c20=*/false, /*c3=*/fa
 
 int fatherOfUnborn(const person& mother) { return mother.par() != -1 ? mother.par() : mother.par0; }
 
-bool isJealousOf(const person& p, const person& mother) { return loves(p, fatherOfUnborn(mother)) && p.getloyalty(mother.id) < 50 && isAdult(p); }
+bool isJealousOf(const person& p, const person& mother) {
+    return loves(p, fatherOfUnborn(mother)) && p.getloyalty(mother.id) < 50 && isAdult(p);
+}
 
 bool foretoldJealousy(const Party& party) {
     for (const Plan& plan : duePlans(Event::plotsAgainstPregnantGuest)) {
@@ -22,7 +24,8 @@ bool foretoldJealousy(const Party& party) {
         const int servant = servantOf(plotter, /*except=*/mother.id);
         const Turn turn = isAwakened(mother) ? Turn{Band::awakened, -1} : playerOrKinStepsIn(offset, mother.id);
         mother.addflag(Flag::partyRivalry);
-        record(Event::plotsAgainstPregnantGuest + turn.offset, titled(plotter), party.occasion(), titled(mother), servant, turn.helper);
+        record(Event::plotsAgainstPregnantGuest + turn.offset, titled(plotter), party.occasion(), titled(mother),
+               servant, turn.helper);
         return true;
     }
     return false;
@@ -49,7 +52,8 @@ void foretoldPoisoning(const Party& party) {
         const int servant = servantOf(victim, /*except=*/victim.id);
         const Turn turn = isAwakened(victim) ? Turn{Band::awakened, victim.id} : playerOrKinStepsIn(offset, victim.id);
         victim.addflag(Flag::partyRivalry);
-        record(Event::plotsPoisoning + turn.offset, titled(plotter), party.occasion(), titled(victim), servant, outcome, turn.helper);
+        record(Event::plotsPoisoning + turn.offset, titled(plotter), party.occasion(), titled(victim), servant, outcome,
+               turn.helper);
         return;
     }
 }
@@ -61,7 +65,8 @@ void pregnantGuestComesToHarm(const Party& party, person& mother) {
         return p.id != mother.id && isGuest(p.id) && !isTakenUp(p) && isJealousOf(p, mother) && chance(0.5F);
     });
     if (rival) {
-        record(Event::plotsAgainstPregnantGuest, titled(*rival), party.occasion(), titled(mother), servantOf(*rival, /*except=*/mother.id));
+        record(Event::plotsAgainstPregnantGuest, titled(*rival), party.occasion(), titled(mother),
+               servantOf(*rival, /*except=*/mother.id));
     } else {
         record(Event::pregnantGuestFalls, titled(mother), party.occasion(), -1);
     }
@@ -70,11 +75,13 @@ void pregnantGuestComesToHarm(const Party& party, person& mother) {
 bool isPoisoned(const Party& party, person& victim) {
     if (!chance(0.001F) || isAwakened(victim) || contains(dns::cantdead, victim.id)) return false;
     person* enemy = firstOf(atMost(victim.reloyalty, -30), [](const person& p) {
-        return !contains(dns::cantdead, p.id) && !p.isPlayer() && isGuest(p.id) && isAdult(p) && !isTakenUp(p) && chance(0.3F);
+        return !contains(dns::cantdead, p.id) && !p.isPlayer() && isGuest(p.id) && isAdult(p) && !isTakenUp(p) &&
+               chance(0.3F);
     });
     if (!enemy) return false;
     const int outcome = (chance(0.8F) ? 2 : 1) + (ishougong(victim) ? 2 : 0);
-    record(Event::plotsPoisoning, titled(*enemy), party.occasion(), titled(victim), servantOf(*enemy, /*except=*/victim.id), outcome);
+    record(Event::plotsPoisoning, titled(*enemy), party.occasion(), titled(victim),
+           servantOf(*enemy, /*except=*/victim.id), outcome);
     return true;
 }
 

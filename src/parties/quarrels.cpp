@@ -6,7 +6,8 @@ namespace {
 
 const person* drawDefender(const IntMap& feelings, int taunter) {
     return firstOf(atLeast(feelings, 70), [=](const person& p) {
-        return dns::checklive(p.id) && p.age() >= 10 && isGuest(p.id) && isUnoccupied(p) && chance(0.3F) && p.eff > who(taunter).eff;
+        return dns::checklive(p.id) && p.age() >= 10 && isGuest(p.id) && isUnoccupied(p) && chance(0.3F) &&
+               p.eff > who(taunter).eff;
     });
 }
 
@@ -39,7 +40,8 @@ void dispute(Party& party, int offset, person& guest, person& rival, int noServa
     }
     ++party.tally.disputes;
     guest.addflag(Flag::partyDispute);
-    record(Event::rivalsQuarrel + offset, titled(guest), party.occasion(), titled(rival), outcome, servant == -1 ? noServant : servant);
+    record(Event::rivalsQuarrel + offset, titled(guest), party.occasion(), titled(rival), outcome,
+           servant == -1 ? noServant : servant);
 }
 
 bool isYoungWoman(const person& p) { return p.sex() == Sex::female && aged(p, 16, 32); }
@@ -73,7 +75,8 @@ void foretoldContestOfRivals(Party& party, const Plan& plan) {
     const int offset = plan.close();
     guest.addflag(Flag::partyRivalry);
     ++party.tally.contests;
-    record(Event::rivalsCompete + offset, titled(guest), party.kind, titled(beloved), titled(rival), winner, outcome, party.presider.id);
+    record(Event::rivalsCompete + offset, titled(guest), party.kind, titled(beloved), titled(rival), winner, outcome,
+           party.presider.id);
 }
 
 /// The challenger wins a tie. Null when the one who would lose remembers it, and declines.
@@ -96,8 +99,11 @@ void foretoldContestOfPeers(Party& party, const Plan& plan) {
 }
 
 person* drawRivalInLove(const Party& party, const person& guest, int beloved) {
-    const auto isYoungRival = [&](const person& p) { return p.id != guest.id && isPresent(p.id) && aged(p, person::adultAge, 25); };
-    if (beloved != player) return firstOf(atLeast(who(beloved).love, 70), [&](const person& p) { return p.live && isYoungRival(p); });
+    const auto isYoungRival = [&](const person& p) {
+        return p.id != guest.id && isPresent(p.id) && aged(p, person::adultAge, 25);
+    };
+    if (beloved != player)
+        return firstOf(atLeast(who(beloved).love, 70), [&](const person& p) { return p.live && isYoungRival(p); });
     if (party.tally.contests > 6) return nullptr;
     return firstOf(admirersOf(thePlayer()), [&](const person& p) {
         return dns::checklive(p.id) && isYoungRival(p) && !p.has(Flag::partyRivalry) && chance(0.3F);
@@ -117,7 +123,8 @@ void mayChallengeRival(Party& party, person& guest) {
     if (isAwakened(winner == rival->id ? guest : *rival)) return;
     flagEach(Flag::partyRivalry, guest, *rival);
     ++party.tally.contests;
-    record(Event::rivalsCompete, titled(guest), party.kind, titled(beloved), titled(*rival), winner, outcome, party.presider.id);
+    record(Event::rivalsCompete, titled(guest), party.kind, titled(beloved), titled(*rival), winner, outcome,
+           party.presider.id);
 }
 
 void mayChallengePeer(Party& party, person& guest) {
@@ -157,7 +164,8 @@ void foretoldTaunts(Party& party) {
 
 void mayBeTaunted(Party& party, person& guest) {
     if (guest.age() < 10 || guest.has(Flag::partyQuarrel) || party.tally.taunts > 4 || isAwakened(guest)) return;
-    person* enemy = drawTaunter(guest, [](const person& p, const person& victim) { return p.age() > victim.age() - 10; });
+    person* enemy =
+        drawTaunter(guest, [](const person& p, const person& victim) { return p.age() > victim.age() - 10; });
     if (!enemy) return;
     const int defender = dns::resaviour(guest.id, enemy->id, dns::withhid);
     flagEach(Flag::partyQuarrel, guest, *enemy);
@@ -179,10 +187,12 @@ void foretoldBickering(Party& party) {
 }
 
 void mayBicker(Party& party, person& guest) {
-    if (guest.age() < 10 || guest.has(Flag::partyFriendship) || guest.has(Flag::partyPeers) || party.tally.bickerings > 5) return;
+    if (guest.age() < 10 || guest.has(Flag::partyFriendship) || guest.has(Flag::partyPeers) ||
+        party.tally.bickerings > 5)
+        return;
     person* peer = firstGuest([&](const person& p) {
-        return p.id != guest.id && !guest.employee.contains(p.id) && p.age() >= 10 && std::abs(p.age() - guest.age()) < 5 &&
-               !p.has(Flag::partyPeers) && chance(0.01F);
+        return p.id != guest.id && !guest.employee.contains(p.id) && p.age() >= 10 &&
+               std::abs(p.age() - guest.age()) < 5 && !p.has(Flag::partyPeers) && chance(0.01F);
     });
     if (!peer) return;
     flagEach(Flag::partyPeers, guest, *peer);
@@ -195,14 +205,16 @@ void foretoldDisputes(Party& party) {
         const auto pair = pairAtHand(plan, 6, 11);
         if (!pair) continue;
         auto& [guest, rival] = *pair;
-        if (guest.age() >= 14 && guest.getloyalty(rival.id) < 0 && !isAwakened(rival)) dispute(party, plan.close(), guest, rival, /*noServant=*/0);
+        if (guest.age() >= 14 && guest.getloyalty(rival.id) < 0 && !isAwakened(rival))
+            dispute(party, plan.close(), guest, rival, /*noServant=*/0);
     }
 }
 
 void mayDispute(Party& party, person& guest) {
     if (guest.has(Flag::partyDispute) || party.tally.disputes > 9) return;
     person* rival = firstGuest([&](const person& p) {
-        return p.sex() == guest.sex() && guest.getloyalty(p.id) < 0 && p.master != guest.id && p.age() >= 14 && chance(0.2F);
+        return p.sex() == guest.sex() && guest.getloyalty(p.id) < 0 && p.master != guest.id && p.age() >= 14 &&
+               chance(0.2F);
     });
     if (rival) dispute(party, 0, guest, *rival, /*noServant=*/-1);
 }
@@ -241,10 +253,12 @@ void mayHaveServantStruck(Party& party, person& guest) {
     if (!rival) return;
     person& onlooker = who(dns::partyp.anyone());
     if (dns::checklive(onlooker.id) && !onlooker.has(Flag::partyPlot) && checkcanlovewithage(onlooker, rival->id)) {
-        record(Event::strikesRivalsServant, titled(*rival), party.occasion(), titled(guest), servant, 2, titled(onlooker));
+        record(Event::strikesRivalsServant, titled(*rival), party.occasion(), titled(guest), servant, 2,
+               titled(onlooker));
         onlooker.addflag(Flag::partyPlot);
     } else {
-        record(Event::strikesRivalsServant, titled(*rival), party.occasion(), titled(guest), servant, rival->cha() > 1 ? 1 : 0, 0, 0);
+        record(Event::strikesRivalsServant, titled(*rival), party.occasion(), titled(guest), servant,
+               rival->cha() > 1 ? 1 : 0, 0, 0);
     }
     flagEach(Flag::partyPlot, guest, *rival);
     ++party.tally.servantsStruck;
@@ -267,7 +281,8 @@ void mayCompete(Party& party, person& guest) {
 int dns::resaviour(int id, int id1, bool withhid) {
     using namespace parties;
     const person& victim = who(id);
-    if (withhid && id != player && id1 != player && isUnoccupied(thePlayer()) && victim.onstar() >= Star::close) return player;
+    if (withhid && id != player && id1 != player && isUnoccupied(thePlayer()) && victim.onstar() >= Star::close)
+        return player;
     if (const person* admirer = drawDefender(victim.relove, id1)) return admirer->id;
     if (id == player && checklive(Cast::protector)) {
         const person& protector = who(Cast::protector);

@@ -76,7 +76,9 @@ inline bool isGuest(int id) { return dns::partypContains(id, /*withhid=*/false);
 /// At the party, as the player is when she attends.
 inline bool isPresent(int id) { return dns::partypContains(id, dns::withhid); }
 /// The same, but not an entertainer who is taken up already.
-inline bool isAtHand(int id) { return dns::partypContains(id, dns::withhid, /*checkflag4=*/true, /*checkflag35=*/true); }
+inline bool isAtHand(int id) {
+    return dns::partypContains(id, dns::withhid, /*checkflag4=*/true, /*checkflag35=*/true);
+}
 /// The persons in two cells of a plan, when both are at hand.
 std::optional<std::pair<person&, person&>> pairAtHand(const Plan& plan, int firstCell, int secondCell);
 

@@ -28,7 +28,8 @@ Test testOf(int type) {
 /// Whether the event that this one followed from in the past life has been cancelled or dropped.
 bool causeIsGone(int parent) {
     if (parent < 1) return false;
-    return !dns::prehis.contains(parent) || inRange(dns::prehis[parent][PendingCell::state], Pending::cancelled, Pending::blocked - 1);
+    return !dns::prehis.contains(parent) ||
+           inRange(dns::prehis[parent][PendingCell::state], Pending::cancelled, Pending::blocked - 1);
 }
 
 /// Whether it happens away from the capital.
@@ -43,7 +44,9 @@ bool isOutOfReach(const Plan& plan, const Participants& involved) {
 
 void re(Ints& list0, int /*id*/) {
     const int type = list0[PendingCell::type];
-    if (oneOf(list0[PendingCell::state], {Pending::happened, Pending::happenedWithPlayer}) || isNotice(withoutParty(type))) return;
+    if (oneOf(list0[PendingCell::state], {Pending::happened, Pending::happenedWithPlayer}) ||
+        isNotice(withoutParty(type)))
+        return;
     Plan plan(list0);
     const Participants involved = reacthistory::rep(plannedRecord(list0), /*forflag10=*/true);
     if (plan.due() && !dns::onparty && std::ranges::any_of(involved, dns::checkflag10)) plan.cancel();

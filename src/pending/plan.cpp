@@ -4,7 +4,8 @@
 #include "player/treatment.h"
 #include "state/recorder.h"
 
-Plan::Plan(Ints& cells) : cells_(cells), choice_(cells[PendingCell::state] % 10), conparty_(cells[PendingCell::type] >= Band::atParty) {
+Plan::Plan(Ints& cells)
+    : cells_(cells), choice_(cells[PendingCell::state] % 10), conparty_(cells[PendingCell::type] >= Band::atParty) {
     reopen();
     if (dueNow() && cells[PendingCell::parent] == -1) outcome_ = calhistory::getlist1(cells);
 }

@@ -23,14 +23,15 @@ struct Date {
     }
     /// Whether someone could turn up at the outing.
     bool mayTurnUp(int id) const {
-        return atLeisure(id) && !oneOf(id, {companion, player, ruler()}) && age(id) >= (activity == Activity::musicHouse ? 16 : 10) &&
-               job(id) != Office::eunuch && atHome(id);
+        return atLeisure(id) && !oneOf(id, {companion, player, ruler()}) &&
+               age(id) >= (activity == Activity::musicHouse ? 16 : 10) && job(id) != Office::eunuch && atHome(id);
     }
     /// The unattached close friends of `id` who like them too and could turn up.
     Ints friendsOf(int id) const {
         Ints friends;
         for (const auto& [other, regard] : who(id).loyalty) {
-            if (regard >= 50 && mayTurnUp(other) && !ismarried(who(other), /*withpre=*/true) && loyalty(other, id) >= 1) friends.push_back(other);
+            if (regard >= 50 && mayTurnUp(other) && !ismarried(who(other), /*withpre=*/true) && loyalty(other, id) >= 1)
+                friends.push_back(other);
         }
         return friends;
     }
@@ -43,8 +44,9 @@ struct Date {
 /// The player gets to know the place, or practises the skill.
 void learnFrom(int activity) {
     constexpr std::pair<int, int> places[] = {
-        {Activity::temple, Outing::temple}, {Activity::lakeside, Outing::lakeside}, {Activity::tavern, Outing::tavern},
-        {Activity::market, Outing::market}, {Activity::musicHouse, Outing::musicHouse}, {Activity::treasureShop, Outing::treasureShop},
+        {Activity::temple, Outing::temple},         {Activity::lakeside, Outing::lakeside},
+        {Activity::tavern, Outing::tavern},         {Activity::market, Outing::market},
+        {Activity::musicHouse, Outing::musicHouse}, {Activity::treasureShop, Outing::treasureShop},
         {Activity::lakesideWalk, Outing::lakeside},
     };
     for (const auto& [leadsThere, place] : places) {
@@ -110,10 +112,13 @@ void goOutWithFriend(const Date& date) {
         return date.recordAlone();
     }
     const int met = pick(friends);
-    const int type = loyalty(met, player) < 0 ? Event::outingMeetsIllWisher : !metPlayer(met) ? Event::outingMeetsStranger : Event::outingJoinsFriend;
+    const int type = loyalty(met, player) < 0 ? Event::outingMeetsIllWisher
+                     : !metPlayer(met)        ? Event::outingMeetsStranger
+                                              : Event::outingJoinsFriend;
     if (type == Event::outingJoinsFriend) {
         Ints theirs = date.friendsOf(met);
-        std::erase_if(theirs, [&](int id) { return id == met || loyalty(id, date.companion) < 0 || loyalty(id, player) < 0; });
+        std::erase_if(theirs,
+                      [&](int id) { return id == met || loyalty(id, date.companion) < 0 || loyalty(id, player) < 0; });
         if (!theirs.empty()) return joinTwoFriends(date, met, pick(theirs));
     }
     date.please(6);
@@ -149,7 +154,8 @@ void dateInvitation(Plan& plan) {
     const int activity = plan[5], companion = plan[6];
     const bool toParty = activity == Activity::party;
     if (!live(companion) || !atHome(companion) || (toParty && !dns::preparties.contains(plan[7]))) return plan.cancel();
-    if (plan.dueNow() && plan.accepted() && !dns::checkflag10(companion)) keep({activity, companion, toParty ? plan[7] : 0});
+    if (plan.dueNow() && plan.accepted() && !dns::checkflag10(companion))
+        keep({activity, companion, toParty ? plan[7] : 0});
 }
 
 /// The cells of the persons of an invitation to a party.
@@ -160,7 +166,8 @@ void attendParty(const Plan& plan) {
     dns::ints.set("gotoparty", plan[5]);
     Titled honoured{0, 0};
     if (plan.cellCount() > hostCell) {
-        const bool forSecond = oneOf(kind, {PartyKind::jubilee, PartyKind::victory, PartyKind::firstBirthday, PartyKind::funeral, PartyKind::hairpinRite, PartyKind::cappingRite});
+        const bool forSecond = oneOf(kind, {PartyKind::jubilee, PartyKind::victory, PartyKind::firstBirthday,
+                                            PartyKind::funeral, PartyKind::hairpinRite, PartyKind::cappingRite});
         person& named = who(plan[forSecond ? secondCell : hostCell]);
         addlo(named, player, +6, {.check47 = true});
         for (const int cell : {secondCell, thirdCell}) {
