@@ -15,6 +15,7 @@ using portraits::Layer;
 using portraits::side;
 
 constexpr int columns = 10, gap = 6, others = 40;
+constexpr int moonInset = 15; ///< The ground is that of a portrait's frame in the game.
 
 const std::vector<int> storyCast = {Cast::player, Cast::ruler, Cast::dowager, Cast::protector, Cast::bestFriend, Cast::youngGeneral, Cast::elderSon, Cast::commander, Cast::tutor, Cast::oldChancellor, Cast::chancellorDaughter, Cast::hiddenSon, Cast::classmate, Cast::marshalSon, Cast::hostagePrince, Cast::falseHeiress, Cast::trueHeiress, Cast::heiressMother, Cast::stranger, Cast::informant, Cast::spymaster, Cast::avenger, Cast::attendant, Cast::physician, Cast::futureGeneral, Cast::captive, Cast::firstMaid, Cast::songstress, Cast::zitherMaster, Cast::firstGrandee};
 
@@ -47,10 +48,14 @@ int main(int argc, char** argv) try {
     QImage sheet(columns * step + gap, (count + columns - 1) / columns * step + gap, QImage::Format_RGB32);
     sheet.fill(0x5a2a24);
     QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xece3ca));
     for (int i = 0; i < count; ++i) {
         const QRect cell(gap + i % columns * step, gap + i / columns * step, side, side);
         const auto pixels = portraits::paint(portraits::showface(who(ids[i])));
-        painter.fillRect(cell, 0xe6dcc0);
+        painter.fillRect(cell, 0xd6c7a2);
+        painter.drawEllipse(cell.adjusted(moonInset, moonInset, -moonInset, -moonInset));
         painter.drawImage(cell, QImage(pixels.data(), side, side, QImage::Format_RGBA8888));
     }
     painter.end();

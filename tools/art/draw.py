@@ -26,19 +26,19 @@ def numbered(word, styles, fit=lambda drawing: drawing, suffix=""):
 
 def face(build, jaws, eyes, brows, mouths):
     return (numbered("body", [faces.body(build, jaw) for jaw in jaws]) |
-            numbered("ear", [faces.ears(build, pointed) for pointed in (False, True)]) |
-            numbered("eye", [faces.eyes(build, eye) for eye in eyes]) |
-            numbered("eyeb", [faces.irises(build, eye) for eye in eyes]) |
-            numbered("brow", [faces.brows(build, brow) for brow in brows]) |
-            numbered("mou", [faces.mouth(build, mouth) for mouth in mouths]) |
-            numbered("accf", [faces.scar(build, shaven) for shaven in (False, True)]))
+            numbered("ear", [faces.ears(build, pointed) for pointed in (False, True)], build.tilted) |
+            numbered("eye", [faces.eyes(build, eye) for eye in eyes], build.tilted) |
+            numbered("eyeb", [faces.irises(build, eye) for eye in eyes], build.tilted) |
+            numbered("brow", [faces.brows(build, brow) for brow in brows], build.tilted) |
+            numbered("mou", [faces.mouth(build, mouth) for mouth in mouths], build.tilted) |
+            numbered("accf", [faces.scar(build, shaven) for shaven in (False, True)], build.tilted))
 
 
 def grown(build, eyes, old_eyes, old_mouths):
     """What only adults have: painted eyes and the marks of age."""
-    return (numbered("eyee", [faces.eyes(build, eye, painted=True) for eye in eyes]) |
-            numbered("olde", {style: faces.aged_eyes(build, style) for style in old_eyes}) |
-            numbered("oldm", {style: faces.aged_mouth(build, style) for style in old_mouths}))
+    return (numbered("eyee", [faces.eyes(build, eye, painted=True) for eye in eyes], build.tilted) |
+            numbered("olde", {style: faces.aged_eyes(build, style) for style in old_eyes}, build.tilted) |
+            numbered("oldm", {style: faces.aged_mouth(build, style) for style in old_mouths}, build.tilted))
 
 
 def dressed(build, front, locks, back, hats, outfits):
@@ -52,9 +52,9 @@ def children(girl):
     front, back = (hair.girls_front(), hair.girls_back()) if girl else (hair.boys_front(), hair.boys_back())
     return (face(CHILD, [faces.CHILD_JAW], eyes, brows, faces.CHILD_MOUTHS) |
             dressed(CHILD, front, {}, back, {3: headwear.emperors_crown()}, robes.children(girl)) |
-            numbered("babyear", [faces.ears(CHILD, pointed) for pointed in (False, True)]) |
-            {"babybody": faces.baby(), "babyhair": hair.baby_hair(girl), "babyacch_b": headwear.baby_quilt(girl),
-             "babycloth": CHILD.on_shoulders(robes.swaddling(girl))})
+            numbered("babyear", [faces.ears(CHILD, pointed) for pointed in (False, True)], CHILD.tilted) |
+            {"babybody": faces.baby(), "babyhair": CHILD.tilted(hair.baby_hair(girl)),
+             "babyacch_b": headwear.baby_quilt(girl), "babycloth": CHILD.on_shoulders(robes.swaddling(girl))})
 
 
 def men():

@@ -3,7 +3,7 @@ from dataclasses import dataclass
 
 from pen import *
 
-SKIN, SHADE, CONTOUR = "#f8d0ae", "#e5ab8b", "#9c5e48"
+SKIN, SHADE, CONTOUR = "#fad2b5", "#e8ac90", "#9c5e48"
 LASH, BROW, IRIS, BEARD = "#24161a", "#33262a", "#74513c", "#625d5c"
 
 
@@ -18,27 +18,32 @@ class Build:
     eye_y: float
     nose_y: float
     mouth_y: float
+    tilt: float  # of the head, in degrees
+
+    def tilted(self, drawing):
+        """Leans a part of the head."""
+        return at(0, 134, at(0, -134, drawing), self.tilt)
 
     def on_head(self, drawing):
         """Fits hair or headwear, which is drawn for a woman's skull."""
-        return at(0, self.crown - 48, drawing, scale=self.skull / 31, scale_y=1)
+        return self.tilted(at(0, self.crown - 48, drawing, scale=self.skull / 31, scale_y=1))
 
     def on_shoulders(self, drawing):
         """Fits a robe, which is drawn for a man's shoulders."""
         return at(0, 0, drawing, scale=self.shoulders, scale_y=1)
 
 
-WOMAN = Build(31, 48, 11.5, .84, 14.8, 98, 113, 123)
-MAN = Build(32, 48, 14.5, 1, 14.8, 97, 114, 125)
-CHILD = Build(35, 54, 10, .72, 16.2, 109, 120, 128)
+WOMAN = Build(31, 48, 11, .78, 14.2, 99, 113.5, 123, -3)
+MAN = Build(32, 48, 14.5, 1, 14.6, 97, 114, 125, 0)
+CHILD = Build(34, 53, 9.8, .68, 15.6, 107, 119, 127.5, 3)
 
 # Half widths at the cheek and the jaw, the height of the jaw's angle, the chin's half width and its height.
-WOMEN_JAWS = [(30, 22, 123, 5, 138), (29.5, 19.5, 123, 3.5, 138.5), (30.5, 24, 123, 7, 137.5), (29.5, 21, 124, 4.5, 140),
-              (33, 28.5, 125, 12, 139.5)]
-MEN_JAWS = [(31, 24, 126, 6, 142), (35, 31, 127, 14, 143), (32, 30, 128, 11, 141), (29, 20.5, 126, 7, 144),
-            (32, 27, 126, 9, 142), (33.5, 27, 125, 13, 140), (30.5, 22.5, 125, 5, 142), (31, 25.5, 126, 6.5, 142.5),
-            (30.5, 23, 127, 6, 143), (31.5, 24.5, 125, 7, 141)]
-CHILD_JAW, BABY_JAW = (35, 28, 129, 9, 141), (37, 32, 130, 14, 142)
+WOMEN_JAWS = [(30.2, 22.5, 124, 6, 137.5), (29.8, 21, 124, 5, 138), (30.6, 24, 123.5, 7, 137), (29.8, 21.5, 125, 5.5, 139),
+              (31.6, 26.5, 125, 10, 139.5)]
+MEN_JAWS = [(31, 24.5, 126, 7, 141.5), (33, 29, 128, 12, 143.5), (32, 28.5, 127, 10, 141), (30, 22, 126, 7.5, 144),
+            (31.6, 26, 127, 9, 142), (32.6, 27, 126, 11, 140), (30.6, 23.5, 126, 6.5, 141.5), (31, 25.5, 126, 7, 142),
+            (30.6, 24, 127, 7, 142.5), (31.4, 25, 125, 7.5, 141)]
+CHILD_JAW, BABY_JAW = (33.6, 25.5, 129, 8, 140), (35, 30, 131, 12, 142)
 
 
 def head_outline(build, jaw):
@@ -62,13 +67,13 @@ def body(build, jaw):
     head = head_outline(build, jaw)
     lit = [(x * .97 - 2.2, y - 1) for x, y in head]
     return (shape(neck, SKIN, .9, CONTOUR) + clip(neck, throat) + build.on_shoulders(both(lapel)) +
-            fill(head, mix(SKIN, SHADE, .6)) + clip(head, fill(lit, SKIN)) + line(head, CONTOUR, .95))
+            build.tilted(fill(head, mix(SKIN, SHADE, .6)) + clip(head, fill(lit, SKIN)) + line(head, CONTOUR, .95)))
 
 
 def ears(build, pointed):
     rim = "M-1 -1 Q5 -6 11 -11 C10 0 6 12 -2 14" if pointed else "M-1 -1 C3 -7 7 -3 5.5 3 C4.5 8 2.5 14 -2 14"
     drawing = fill(rim, mix(SKIN, SHADE, .35)) + line(rim, CONTOUR, .85) + brush("M.5 1 C4 -4 4 4 .5 8", CONTOUR, .9, opacity=.6)
-    return both(at(build.skull - .2, build.eye_y - 2, drawing))
+    return both(at(build.skull - .3, build.eye_y - 1, drawing, 4, .95 if build is MAN else .8))
 
 
 @dataclass(frozen=True)
@@ -100,7 +105,7 @@ class Eye:
         lid = [(x, y - self.lash * .3) for x, y in points(self.upper_lid())]
         x, y = lid[-1]
         wing = points(f"M{x} {y} Q{x + self.wing * .5} {y + .3} {x + self.wing} {y - self.wing * .35}")[1:]
-        return brush(lid + wing, LASH, self.lash, .68)
+        return brush(lid + wing, LASH, self.lash * .92, .66)
 
 
 WOMEN_EYES = [
@@ -146,8 +151,8 @@ def eyes(build, eye, painted=False):
         drawing += brush([(x + .4, y - eye.crease - .6) for x, y in points(eye.upper_lid())[2:]], "#7a4436", .7, opacity=.7)
     if eye.mark == "bags":
         drawing += brush(f"M{-w + 2} {eye.lower + 1} Q0 {eye.lower + 4.5} {w - 1} {eye.lower + .5}", "#7a4436", .7, opacity=.45)
-    cheek = glow(18.5, build.eye_y + 13, 11.5, 8.5, "#f0705f", {MAN: .14, WOMAN: .3, CHILD: .36}[build])
-    face = glow(0, build.eye_y + 8, 29, 34, "#ffb184", .2) + both(cheek + at(build.eye_x, build.eye_y, drawing))
+    cheek = glow(18.5, build.eye_y + 13, 11.5, 8.5, "#f46c6c", {MAN: .1, WOMAN: .27, CHILD: .33}[build])
+    face = glow(0, build.eye_y + 6, 31, 38, "#ffa877", .26) + both(cheek + at(build.eye_x, build.eye_y, drawing))
     if eye.mark == "mole":
         face += dot(build.eye_x + 6, build.eye_y + 7, .7, "#4a2c28")
     if painted and build is WOMAN:
@@ -169,9 +174,9 @@ def irises(build, eye):
 
 
 # Length, rise of the outer end, arch, thickness, and where along it the brow is thickest.
-WOMEN_BROWS = [(18, .5, 3.4, 1.6, .35), (17, 1, 1.6, 1.9, .3), (15, -3, 1, 3, .3), (16, 2.5, 2.5, 1.6, .4),
-               (19, 1.5, 2.6, 1.5, .5), (18, -.5, 4, 1.4, .4), (9, 2.5, 1, 3.8, .35), (17, -1.8, 1.6, 1.6, .3),
-               (17, 4, 1.6, 1.9, .5), (18, .5, 1.5, 3.6, .3)]
+WOMEN_BROWS = [(18, -.8, 2.8, 1.7, .4), (17, .6, 1.6, 1.9, .35), (15, -2.6, 1, 2.6, .3), (16, 1.4, 2.2, 1.6, .4),
+               (18, .4, 2, 1.7, .5), (18, -1.4, 3, 1.5, .4), (11, 1.2, 1.2, 3, .35), (17, -1.8, 1.6, 1.6, .3),
+               (17, 2.6, 1.6, 1.9, .5), (18, .3, 1.5, 3.2, .3)]
 MEN_BROWS = [(17, -3.5, 1.5, 3.6, .6), (18, 1, 1.6, 2.6, .3), (12, 1, 1, 3.8, .4), (20, 4, 1.2, 2.8, .6),
              (20, 3, 2.6, 3.6, .6), (19, 2, 1.4, 2.3, .3), (18, -.3, 2.6, 2.4, .4), (20, 3.4, 2.2, 2.3, .55),
              (20, 5.5, -.5, 4.4, .7), (16, -1.5, 3.4, 1.5, .5), (20, 1.6, 1.2, 3.5, .25)]
@@ -182,7 +187,7 @@ GIRL_BROWS = [(14, 1.5, 1.6, 1.5, .4), (14, -.3, 2.4, 1.5, .4), (11, .5, 1.6, 2,
 def brows(build, style):
     length, rise, arch, thickness, peak = style
     stroke = f"M0 0 Q{length * .58} {-rise * .6 - arch * 1.7} {length} {-rise}"
-    height = {MAN: 7.5, WOMAN: 9.5, CHILD: 11.5}[build]
+    height = {MAN: 7.5, WOMAN: 9.6, CHILD: 11.2}[build]
     return both(at(build.eye_x - (9 if build is MAN else 7.8), build.eye_y - height, brush(stroke, BROW, thickness, peak, .92)))
 
 
@@ -232,10 +237,14 @@ def beard(width, length, colour=BEARD):
     return shape(outline, colour, .5) + clip(outline, hairs) + brush(f"M0 {y - 2} L0 {y + 6}", colour, 3.4, .3)
 
 
+def chin_tuft(colour):
+    return "".join(brush(f"M{x} 135 Q{x} 141 {x * .3} {149 - abs(x) * 1.6}", colour, 1.7, .35) for x in spread(-3.2, 3.2, 5))
+
+
 def mouth(build, style):
     """The nose comes with the mouth."""
     w, smile, upper, lower, nose_width, trait = style
-    lip = {WOMAN: "#d8483f", MAN: "#dc9178", CHILD: "#ec8f7c"}[build]
+    lip = {WOMAN: "#dc4a4a", MAN: "#dc8f7c", CHILD: "#ec8f7c"}[build]
     left, right = -smile, -smile - (1.4 if trait == "smirk" else 0)
     gap = 2 if trait == "open" else 0
     parting = f"M{-w} {left} Q{-w * .5} .3 -1.6 0 Q0 .9 1.6 0 Q{w * .5} .3 {w} {right}"
@@ -249,8 +258,8 @@ def mouth(build, style):
     drawing += brush(f"M-3.5 {lower + gap + 1.8} Q0 {lower + gap + 2.8} 3.5 {lower + gap + 1.8}", SHADE, 1.3)
     extra = {"mole": dot(w + 2.5, build.mouth_y + 4, .8, "#5a3830"),
              "moustache": moustache("#383030", 11, 1, 2.6), "whiskers": moustache("#383030", 13, 6, 1.5),
-             "goatee": moustache("#383030", 10.5, 2, 2.2) + beard(4.5, 17, "#383030")}
-    return nose(build, nose_width) + at(0, build.mouth_y, drawing) + extra.get(trait, "")
+             "goatee": moustache("#383030", 10.5, 1, 1.8) + chin_tuft("#383030")}
+    return nose(build, nose_width) + at(0, build.mouth_y, drawing, scale=1.06 if build is WOMAN else 1) + extra.get(trait, "")
 
 
 def wrinkle(curve, width=.8):
@@ -274,10 +283,10 @@ def aged_mouth(build, style):
     return lines + {
         0: both(wrinkle("M24 110 Q22 119 17.5 126")),
         3: moustache(BEARD, 13, 4, 3.4),
-        11: beard(5, 24) + moustache(BEARD, 12, 4, 2.8),
-        20: beard(11, 22) + moustache(BEARD, 12.5, 5, 3.8),
-        21: beard(7.5, 40, "#8d8987") + moustache("#8d8987", 14, 20, 3.4),
-        24: beard(17, 36) + moustache(dark(BEARD, .15), 16, 8, 5)}[style]
+        11: beard(7, 27) + moustache(BEARD, 12, 4, 2.8),
+        20: beard(13, 25) + moustache(BEARD, 12.5, 5, 3.8),
+        21: beard(10, 44, "#9c9896") + moustache("#9c9896", 14, 20, 3.4),
+        24: beard(19, 38) + moustache(dark(BEARD, .15), 16, 8, 5)}[style]
 
 
 def scar(build, shaven):
@@ -295,5 +304,6 @@ def baby():
     eyes_and_brows = both(at(15.5, 112, eye + brush("M-4 -11 Q1 -13.5 5 -11", CONTOUR, 1.3)))
     glints = dot(-17, 110.4, 1.3, "#ffffff") + dot(14, 110.4, 1.3, "#ffffff")
     smile = shape("M-3.6 127 Q0 128.5 3.6 127 C3 133 -3 133 -3.6 127", "#dd6f62", .7, CONTOUR)
-    return (body(CHILD, BABY_JAW) + both(glow(22, 123, 11, 8, "#f0705f", .5)) + eyes_and_brows + glints +
-            nose(CHILD, 2.2) + smile + dot(0, 97, 1.7, "#d8342c"))
+    cheeks = both(glow(22, 123, 11, 8, "#f46c6c", .5))
+    features = cheeks + eyes_and_brows + glints + nose(CHILD, 2.2) + smile + dot(0, 97, 1.7, "#d8342c")
+    return body(CHILD, BABY_JAW) + CHILD.tilted(features)

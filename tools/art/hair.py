@@ -7,8 +7,8 @@ import random
 from ornaments import blossom, pearl, pin, streamer
 from pen import *
 
-HAIR, DEEP, SHEEN = "#39342e", "#191715", "#686055"
-RIBBON, WOOD = "#b8524a", "#c9b48e"
+HAIR, DEEP, SHEEN = "#2e2a25", "#141210", "#645c52"
+RIBBON, WOOD = "#8f5049", "#a8987c"
 
 
 def strands(lines, shine):
@@ -19,8 +19,8 @@ def strands(lines, shine):
         if i % 2:
             drawing += brush(flow, DEEP, .8, opacity=.75)
         middle = int(len(flow) * shine + jitter.uniform(-.9, .9))
-        reach = jitter.choice((2, 3, 3, 4))
-        drawing += brush(flow[max(0, middle - reach):middle + reach + 1], SHEEN, 1.4, opacity=.75)
+        for reach, width, opacity in ((6, 3.6, .2), (jitter.choice((1, 2, 2, 3)), 1.2, .7)):
+            drawing += brush(flow[max(0, middle - reach):middle + reach + 1], SHEEN, width, opacity=opacity)
     return drawing
 
 
@@ -28,7 +28,8 @@ def tress(one, other, count=7, shine=.38, colour=HAIR):
     """The hair that flows between two curves."""
     a, b = along(one, 26), along(other, 26)
     lines = [[between(p, q, share) for p, q in zip(a, b)] for share in spread(0, 1, count + 2)[1:-1]]
-    return shape(points(one) + points(other)[::-1], colour, .8, DEEP) + strands(lines, shine)
+    outline = points(one) + points(other)[::-1]
+    return shape(outline, colour, .8, DEEP) + clip(outline, strands(lines, shine))
 
 
 def lock(curve, width, peak=.35):
@@ -69,7 +70,7 @@ def nape(width=31, end=122):
 def curtain(width, end=196, wavy=False):
     """Long hair down the back."""
     edge = (f"M24 52 C42 70 34 92 {width - 2} 108 C{width + 8} 124 {width - 6} 134 {width + 3} 150 Q{width + 10} 164 {width} {end}"
-            if wavy else f"M24 52 C40 70 {width - 4} 110 {width} {end - 40} Q{width + 2} {end - 14} {width - 6} {end}")
+            if wavy else f"M24 52 C44 74 {width - 9} 112 {width} {end - 40} Q{width + 2} {end - 14} {width - 6} {end}")
     return both(tress(edge, f"M0 52 L0 {end}", 12, .5, dark(HAIR, .25)))
 
 
@@ -77,7 +78,7 @@ def curtain(width, end=196, wavy=False):
 
 def sweep(part, brow, drape, puff, end):
     """The right half of parted hair: from the parting at x = part, over the temple, to the ear."""
-    inner = f"M{part} {brow} C{part + 10 - drape * .3} {brow + drape * .7} {27 - drape * .3} {70 + drape} 30 {end}"
+    inner = f"M{part} {brow} C{part * .6 + 15 - drape * .6} {brow + drape * .45} {30 - drape * .3} {70 + drape * .7} 30 {end}"
     outer = f"M{part * .6} 41 C{22 + puff * .6} 39 {36 + puff} 54 {35 + puff} 76 Q{35 + puff} {end - 10} 30 {end}"
     return line(inner, "#000000", 3.5, .1) + tress(inner, outer, 9)
 
@@ -123,12 +124,14 @@ def blunt(reach, length):
 
 
 def side_swept(length=90):
-    return "".join(lock(f"M-10 50 C{-6 + i * 5} {70 - i * 6} {14 + i * 5} {76 - i * 7} {19 + i * 6} {length - 5 + i * 5}", 10, .45)
-                   for i in range(3))
+    """A wave of hair from a parting on the left across the brow."""
+    edge = f"M-8 62 C-4 76 18 76 29 {length + 8}"
+    return (line(edge, "#000000", 3, .1) + lock(f"M-8 60 C-8 72 2 80 12 {length - 6}", 2.4) +
+            tress(edge, f"M-5 42 C24 40 40 66 29 {length + 8}", 11))
 
 
 def side_lock(end, width=5):
-    return lock(f"M27 68 C35 90 27 {end - 34} {30 + (end - 110) * .05} {end}", width)
+    return lock(f"M27 68 C37 90 {25 + (end - 110) * .04} {end - 36} {27 + (end - 110) * .14} {end}", width, .45)
 
 
 def wisp(end=122):
@@ -136,22 +139,22 @@ def wisp(end=122):
 
 
 def forelock(end=104):
-    return lock(f"M1 63 C12 57 22 72 21 {end - 16} Q20.5 {end - 6} 23 {end}", 2.8)
+    return lock(f"M1 63 C14 57 25 72 25 {end - 14} Q24.5 {end - 2} 27 {end + 6}", 2.4)
 
 
 def curl():
-    return lock("M30 90 C30 104 29 113 23 112 Q20.5 110.5 22.5 108", 2.6)
+    return lock("M29.5 90 C30.5 102 30 112 25 116", 2.4)
 
 
 def women_front():
     return [
         parted(), parted(drape=10, puff=5), swept("peak", 3), parted(-9, drape=8, puff=3), swept("round", 5) + both(wisp()),
-        parted(drape=6) + fringe(10, 80, 6, 2), parted(puff=3) + blunt(22, 81), parted(-8) + side_swept(),
+        parted(drape=6) + fringe(13, 80, 6, 1.4), parted(puff=3) + blunt(22, 81), parted(-8) + side_swept(),
         parted(drape=2, puff=8, end=106), swept("peak", 6) + both(curl()), parted(8, drape=9, puff=4) + wisp(),
         parted(drape=12, end=108) + both(wisp(130)), parted(puff=4) + fringe(19, 80, 7, 7), swept("round", 1),
         parted(drape=7, puff=6) + both(forelock(100)), mirror(parted(-8, puff=4) + side_swept(94)),
-        parted(brow=61, drape=13, puff=3, end=104), swept("peak", 8), parted(puff=5) + fringe(4, 79, 3, 5),
-        parted(5, drape=5, puff=7) + both(curl()), swept("round", 4) + fringe(13, 78, 7, 1.7),
+        parted(brow=61, drape=13, puff=3, end=104), swept("peak", 8), parted(puff=5) + fringe(7, 80, 4, 2.2, 4),
+        parted(5, drape=5, puff=7) + both(curl()), swept("round", 4) + fringe(15, 78, 8, 1.2),
         parted(drape=8, puff=1) + both(side_lock(122, 7)), parted(-5, drape=11, puff=6, end=106), parted(drape=3, puff=5) + both(wisp(116))]
 
 
@@ -193,21 +196,21 @@ def women_back():
     """By style; -1 is the plain fall of hair under a veil."""
     low = nape(34, 128)
     styles = [
-        curtain(42) + bun(0, 34, 21, 14) + bun(0, 21, 12, 8) + pin(14, 30, 68, 17, WOOD),
-        low + bun(0, 27, 22, 15, 90) + both(bun(19, 41, 15, 10, 35)),
+        curtain(42) + bun(0, 33, 24, 17) + pin(14, 30, 68, 17, WOOD),
+        low + bun(0, 31, 27, 19) + both(bun(13, 40, 16, 9, 24)),
         curtain(46, wavy=True),
         curtain(40) + both(loop(7, 42, 15, 30, 24)) + bun(0, 39, 14, 8),
         low + bun(20, 34, 27, 16, 24) + bun(-9, 35, 15, 10, -20) + pin(-18, 36, -62, 17, WOOD),
-        nape() + bun(0, 39, 23, 11, -6) + bun(1, 27, 17, 9, -12) + bun(3, 16, 10, 7, -18),
+        nape() + both(loop(3, 44, 16, 26, 48, 12)) + bun(0, 34, 14, 10, 90),
         curtain(44) + both(bun(24, 41, 16, 13, 50)) + bun(0, 36, 14, 10),
-        low + bun(0, 34, 37, 16) + bun(0, 22, 19, 11),
+        low + both(bun(15, 36, 23, 15, 22)) + bun(0, 33, 16, 12, 90),
         curtain(40) + loop(-2, 42, 18, 30, 14, 10) + bun(0, 40, 17, 8) + tie(0, 35, 7, 12),
         bun(31, 122, 20, 15, 110) + low + bun(0, 37, 19, 11) + pin(42, 116, 55, 15, WOOD),
         curtain(38) + both(loop(32, 70, 13, 48, 170, 6)) + bun(0, 35, 18, 12),
         low + both(loop(10, 44, 13, 27, 52, 8)) + loop(0, 42, 13, 31, 0, 8) + bun(0, 40, 14, 8),
         curtain(47) + bun(-15, 33, 24, 14, -22) + bun(14, 38, 14, 9, 25),
-        low + tress("M-18 46 C-34 22 -20 6 16 9", "M18 46 C10 34 30 22 16 9", 10) + tie(0, 39, 16),
-        curtain(41) + both(streamer("M12 36 C46 30 46 70 50 118", RIBBON, 4)) + bun(0, 32, 17, 14) + tie(0, 40, 12),
+        low + tress("M-20 48 C-36 14 10 2 30 26", "M14 46 C8 36 28 42 30 26", 10) + bun(-3, 41, 20, 7),
+        curtain(41) + both(streamer("M20 50 C50 70 36 104 54 136", RIBBON, 5)) + bun(0, 32, 17, 14) + tie(0, 40, 12),
         low + both(bun(21, 30, 22, 11, -38)) + bun(0, 35, 13, 11, 90),
         both(bun(31, 114, 18, 12, 100)) + low + bun(0, 33, 25, 14) + both(pin(20, 36, 66, 15, WOOD)),
         curtain(45, wavy=True) + bun(0, 35, 24, 12) + loop(5, 32, 11, 19, 28) + loop(-5, 32, 9, 15, -35, 6)]
@@ -222,13 +225,13 @@ def topknot(width=10, height=11, pinned=False):
 def men_back():
     """By style; -1 hangs loose, and 9 has no knot."""
     short = nape(27, 116)
-    tail = lock("M2 30 C38 22 46 70 42 108 Q40 134 50 160", 17)
+    tail = lock("M2 34 C32 36 41 72 38 108 Q36 136 50 164", 18, .5)
     styles = [
         short + topknot(), short + topknot(9, 10, True), short + topknot(11, 9), curtain(39) + topknot(9, 10),
         curtain(42) + topknot(10, 11, True), curtain(37) + topknot(8, 9), tail + short + topknot(8, 10),
-        both(streamer("M6 38 C38 40 40 80 44 126", RIBBON, 4)) + short + topknot(), curtain(36, 150) + topknot(9, 9),
-        nape(32, 126), short + topknot(8, 11), curtain(42, wavy=True) + topknot(9, 9), mirror(tail) + short + topknot(8, 9, True),
-        curtain(40) + topknot(10, 10), nape(31, 124) + topknot(11, 11, True), curtain(38) + topknot(9, 11, True),
+        both(streamer("M20 60 C44 84 32 112 50 144", RIBBON, 5)) + short + topknot(), short + topknot(9, 9),
+        nape(29, 120), short + topknot(8, 11), curtain(42, wavy=True) + topknot(9, 9), mirror(tail) + short + topknot(8, 9, True),
+        curtain(40) + topknot(10, 10), short + topknot(11, 11, True), curtain(38) + topknot(9, 11, True),
         short + topknot(10, 8, True)]
     return dict(enumerate(styles)) | {-1: curtain(43, wavy=True)}
 
@@ -244,7 +247,7 @@ def boys_back():
     short = nape(27, 112)
     return [short + topknot(), short + both(bun(22, 44, 10, 9, 40) + tie(19, 49, 7, 35)), curtain(36, 140) + topknot(8, 9),
             lock("M2 32 C36 22 46 66 40 116", 15) + short + topknot(8, 9), short + topknot(9, 10, True),
-            both(streamer("M6 38 C38 40 38 70 43 104", RIBBON, 4)) + short + topknot(9, 9), nape(34, 120), curtain(38) + topknot(9, 10, True)]
+            both(streamer("M20 60 C44 78 32 104 47 128", RIBBON, 5)) + short + topknot(9, 9), nape(34, 120), curtain(38) + topknot(9, 10, True)]
 
 
 def girls_back():

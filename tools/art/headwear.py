@@ -67,7 +67,7 @@ def headband(colour, jewel=None, metal=GOLD):
 
 
 def ribbons(colour):
-    return both(streamer("M10 38 C44 38 40 84 50 140", colour, 6))
+    return both(streamer("M20 60 C48 80 32 112 54 148", colour, 7))
 
 
 def ridged_crown(ribs, colour=GAUZE):
@@ -154,10 +154,10 @@ def protectors_crown():
 def men():
     cap = soft_cap(GAUZE, jewel=DYE)
     straight = both(shape("M20 50 L84 47 Q87 50 84 53 L20 54", "#3c3c3c"))
-    royal = both(shape(tapered("M10 40 Q26 24 22 5", 13, .6), GAUZE, 1.2, GOLD)) + soft_cap(GAUZE, GOLD)
+    royal = crosspin(GOLD, 40) + ridged_crown(9) + soft_cap(GAUZE, GOLD, top=30) + at(0, 52, fan(leaf(22, 7, GOLD), -30, 30, 3))
     return {
         2: chin_cords(RED) + crosspin(GOLD) + coronet(GOLD, RED, 12), 3: emperors_crown(),
-        9: royal + both(at(15, 50, flying_phoenix(GOLD, RED), 8, -.7)) + gem(0, 45, 3, PEARL),
+        9: royal + gem(0, 52, 3.4, RED) + both(dangle(40, 38, 44, RED)),
         10: crosspin(GOLD) + lotus_coronet(GOLD) + pearl(0, 38, 2.6, RED) + headband(RED, PEARL), 11: crosspin(JADE) + coronet(GOLD, JADE),
         12: {"": soft_cap(GAUZE, RED, top=19, width=16) + at(0, 56, ruyi(GOLD)), "_b": ribbons(RED)},
         13: {"": crosspin(GOLD) + coronet(GOLD), "_c": gem(0, 35, 3.6, DYE, SILVER) + chin_cords(DYE_DEEP)},
@@ -172,14 +172,14 @@ def men():
         24: {"_c": wings("M22 55 L68 55", 21, .62) + soft_cap(GAUZE, DYE_CLOTH, top=14, width=19)},
         25: {"": straight + square_cap(GAUZE, "#444444", 15, 24), "_c": gem(0, 56, 3, DYE, SILVER)},
         26: {"": wings("M22 54 L74 48", 14) + soft_cap(GAUZE, GOLD), "_c": gem(0, 56, 3.2, DYE, SILVER)},
-        27: {"_c": square_cap(GAUZE, DYE_DEEP)}, 28: {"": ribbons(GAUZE) + soft_cap(GAUZE), "_c": peony(27, 46, 8, DYE, PEARL, GREY)},
+        27: {"_c": square_cap(GAUZE, DYE_DEEP)}, 28: {"": wings("M24 54 C48 56 42 90 52 118", 7) + soft_cap(GAUZE), "_c": peony(27, 46, 8, DYE, PEARL, GREY)},
         29: {"": square_cap("#44464e", WHITE, 18, 22), "_c": gem(0, 55, 3, DYE, SILVER)},
         30: {"_c": helmet(IRON, SILVER) + crest(DYE), "_b_c": both(streamer("M20 50 C56 60 48 110 62 150", DYE_DEEP, 12))},
         31: {"": helmet("#c89c48", "#f0d488") + helmet_wings("#f0d488"), "_c": crest(DYE)},
         32: {"": helmet("#b9bfc8", GOLD) + helmet_wings(SILVER), "_c": plume("M0 18 C4 -4 40 2 50 44", DYE, 13)},
         33: {"": helmet("#5a606a", "#b08a48"), "_c": plume("M0 19 Q-3 9 2 1", DYE, 10) + pearl(0, 59, 2.2, DYE)},
         36: protectors_crown(), 37: square_cap("#33484a", "#6f9a96", 17, 23) + gem(0, 56, 2.6, JADE, SILVER),
-        38: ribbons(CELADON) + knot_cloth(CELADON),
+        38: knot_cloth(CELADON) + headband(CELADON),
         60: {"": crosspin(SILVER) + coronet(SILVER, top=18, width=12), "_c": gem(0, 35, 3.2, DYE, SILVER)},
         61: {"_c": knot_cloth(DYE_DEEP)}, 62: {"_c": knot_cloth(DYE_PALE), "_b_c": ribbons(DYE_PALE)},
         63: {"_c": headband(DYE_DEEP, PEARL, SILVER) + crosspin(SILVER) + coronet(DYE_DEEP, top=18, width=12)},
@@ -246,6 +246,13 @@ def veil(colour):
     return solid(outline, colour, both(line("M44 80 Q48 140 64 176", GOLD, 3) + brush("M38 100 Q40 140 50 170", dark(colour), 1.2)))
 
 
+def tall_hat(colour, top, width):
+    """The flared felt hat of northern ladies, which holds any knot."""
+    outline = whole(f"M0 {top} Q{width * .7} {top} {width} {top + 8} Q{width - 5} 44 35 66 L0 66")
+    trim = cord(f"M-50 {top + 17} Q0 {top - 3} 50 {top + 17}", GOLD, 3) + row("M-24 42 Q0 35 24 42", 3, ruyi(GOLD, JADE))
+    return solid(outline, colour, trim) + fur("M-33 68 Q0 55 33 68", 14, PEARL)
+
+
 def bead_falls():
     return both("".join(beads(f"M{x} 72 L{x + 2} {end}", (end - 70) // 4, 1.7, (RED, RED, JADE, SILVER)) for x, end in ((33, 138), (37, 130), (41, 120))))
 
@@ -285,7 +292,7 @@ def women():
         60: {"": mirror(swaying_pin(PEARL)) + earrings(PEARL), "_c": flowers}, 61: {"": pearls + earrings(JADE), "_c": mirror(big)},
         62: {"": forehead_chain(RED) + pin_fan(GOLD, count=2), "_c": at(-28, 51, butterfly(DYE, SILVER), -30, 1.2) + drops},
         63: {"_c": both(streamer("M31 56 Q48 74 44 116", DYE_PALE, 5) + flowers)}, 64: {"_c": swaying_pin(DYE, SILVER, head=butterfly(DYE, SILVER)) + mirror(flowers) + drops},
-        81: bead_falls() + fur_hat(RED, PEARL, 22), 84: bead_falls() + solid(whole("M0 6 L19 6 Q11 24 16 50 L0 50"), RED, beads("M-16 10 L16 10", 8)) + fur_hat(NAVY, PEARL, 30),
+        81: bead_falls() + tall_hat(RED, 11, 36), 84: bead_falls() + tall_hat(NAVY, 5, 42) + both(dangle(43, 16, 34)),
         91: {"_u": cord("M-33 66 Q0 40 33 66", GOLD, 3) + forehead_chain(JADE) + both(dangle(35, 68, 26, JADE, strands=2)), "_b": veil(ROSE)},
         94: {"_u": at(0, -5, pointed_crown(RED, 28)) + both(dangle(36, 68, 44, RED, strands=3)), "_b": veil("#8a5aa0")},
         100: {"": spray(PEARL) + mirror(pin(27, 52, 60, 22, JADE)) + earrings(JADE), "_b": both(streamer("M26 50 C52 70 42 110 54 150", SKY, 6))},

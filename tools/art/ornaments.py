@@ -117,15 +117,15 @@ def plume(curve, colour, width=10):
 def fur(curve, width, colour):
     """A roll of fur."""
     spine = along(curve, 60)
-    count = max(4, round(math.dist(spine[0], spine[1]) * 59 / 3.2))
-    tufts = [(x, y, i * 47 % 50 - 25) for i, (x, y) in enumerate(along(curve, count))]
+    count = max(4, round(math.dist(spine[0], spine[1]) * 59 / 4.5))
+    tufts = [(x, y, i * 37 % 70 - 35) for i, (x, y) in enumerate(along(curve, count))]
     reach = width / 2
-    star = [((reach + (1 if i % 2 else -.7)) * math.cos(a), (reach + (1 if i % 2 else -.7)) * math.sin(a))
+    star = [((reach + (1.5 if i % 2 else -1)) * math.cos(a), (reach + (1.5 if i % 2 else -1)) * math.sin(a))
             for i, a in enumerate(spread(0, math.tau, 19))]
     edge = "".join(at(x, y, shape(star, colour, 1.4, dark(colour, .5)), turn) for x, y, turn in tufts)
     pelt = "".join(at(x, y, fill(star, dark(colour, .1)), turn) for x, y, turn in tufts)
     sheen = line([(x - .5, y - 1) for x, y in spine], colour, width * .72)
-    hairs = "".join(at(x, y + turn * reach / 45, brush("M0 -2 Q1 0 0 3", dark(colour, .28), .7), turn)
+    hairs = "".join(at(x, y + turn * reach / 60, brush("M0 -2 Q1 0 0 3", dark(colour, .28), .7), turn)
                     for x, y, turn in tufts)
     return edge + pelt + sheen + hairs
 

@@ -5,10 +5,10 @@ What is drawn for "_c" is dyed at run time, so it uses only the dye's tones and 
 from ornaments import *
 from pen import *
 
-SHOULDER = "M14.5 140 Q19 141 22 146 C32 154 54 156 66 164 C77 171 82 183 84 196"
+SHOULDER = "M14.5 140 Q19 141 22 146 C32 154 53 157 65 166 C75 173 80 184 83 196"
 TORSO = whole("M0 140 L" + SHOULDER[1:] + " L0 196")
 
-SILK, HEMP, DYE_PALE, DYE_DEEP = "#a84f52", "#9a7468", "#e0bdb4", "#5e3040"
+SILK, HEMP, DYE_PALE, DYE_DEEP = "#944e52", "#8f6e64", "#dcbfb8", "#582f3a"
 STEEL, LEATHER = "#9a9fa6", "#7a4e30"
 
 # Necklines: the edge of the garment's right half, from the neck down.
@@ -29,7 +29,7 @@ def folds(colour):
     shade = dark(colour, .45)
     return (fill("M58 196 Q56 180 62 168 L90 160 L90 196", "#000000", .1) + brush("M62 167 Q55 180 56 197", shade, 1.3) +
             brush("M44 174 Q46 186 43 197", shade, .9, opacity=.6) + brush("M70 178 Q69 188 72 197", shade, .9, opacity=.6) +
-            brush("M28 153 C40 159 54 159 66 167", "#ffffff", 3, opacity=.16))
+            brush("M28 153 C40 160 54 161 65 169", "#ffffff", 3, opacity=.16))
 
 
 def cloth(edge, colour, motif=None, thread=None):
@@ -77,8 +77,8 @@ def cloud_collar(colour, inlay, metal=GOLD):
     """The lobed cape of great ladies."""
     lobe = whole("M0 0 L9 0 C13 6 15 13 10 16 C10 22 3 21 0 26")
     piece = shape(lobe, metal, .6) + at(0, 1, fill(lobe, colour), scale=.84) + at(0, 14, floret(inlay)) + pearl(0, 28, 1.6)
-    lobes = "".join(at(x, y, piece, turn, scale) for x, y, turn, scale in ((24, 149, -62, 1.25), (15, 156, -32, 1.05)))
-    return both(lobes) + at(0, 159, piece) + both(border(ROUND, inlay, 4.5)) + gem(0, 161, 2.2, RED, metal)
+    lobes = "".join(at(x, y, piece, turn, scale) for x, y, turn, scale in ((24, 152, -58, 1.35), (14, 157, -30, 1.1)))
+    return clip(TORSO, both(lobes)) + at(0, 159, piece) + both(border(ROUND, inlay, 4.5)) + gem(0, 161, 2.2, RED, metal)
 
 
 def stole(colour, thread=GOLD):
@@ -153,7 +153,7 @@ def southern_dress():
 
 
 def monks_robe(colour, cope):
-    sash = "M24 147 C36 155 54 155 67 164 C78 171 83 183 85 197 L-26 197 Q14 180 24 147"
+    sash = "M24 147 C36 155 54 156 66 165 C76 172 81 183 84 197 L-26 197 Q14 180 24 147"
     seams = "".join(line(f"M{x} 150 L{x - 26} 198 M-30 {x * .42 + 150} L90 {x * .42 + 160}", light(cope, .45), .9) for x in range(30, 120, 20))
     return (robe(CROSSED, colour) + solid(sash, cope, seams) + line(oval(33, 170, 4), PEARL, 1.8) +
             beads("M-22 149 C-28 204 26 204 22 149", 23, 2.2, (BROWN,)))

@@ -8,8 +8,13 @@ Rectangle {
 
     width: 200
     height: width
-    color: "#e6dcc0"
+    color: "#d6c7a2"
 
+    Plate { // a full moon behind the head
+        x: parent.width * 0.08; y: x; width: parent.width * 0.84; height: width
+        radius: width / 2
+        color: "#ece3ca"
+    }
     Icon { anchors.fill: picture; sprite: picture.empty ? "ui/silhouette" : "" }
     Picture {
         id: picture
