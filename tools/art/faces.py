@@ -26,7 +26,8 @@ class Build:
 
     def on_head(self, drawing):
         """Fits hair or headwear, which is drawn for a woman's skull."""
-        return self.tilted(at(0, self.crown - 48, drawing, scale=self.skull / 31, scale_y=1))
+        tall = (self.eye_y - self.crown) / 52 if self.crown > 48 else 1
+        return self.tilted(at(0, self.crown - 48 * tall, drawing, scale=self.skull / 31, scale_y=tall))
 
     def on_shoulders(self, drawing):
         """Fits a robe, which is drawn for a man's shoulders."""

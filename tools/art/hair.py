@@ -8,7 +8,7 @@ from ornaments import blossom, pearl, pin, streamer
 from pen import *
 
 HAIR, DEEP, SHEEN = "#2e2a25", "#141210", "#645c52"
-RIBBON, WOOD = "#8f5049", "#a8987c"
+RIBBON, WOOD = "#9c5450", "#b3a284"
 
 
 def strands(lines, shine):
@@ -62,7 +62,7 @@ def tie(x, y, width, turn=0):
     return at(x, y, cord(f"M{-width} 0 Q0 2 {width} 0", RIBBON, 2.4), turn)
 
 
-def nape(width=31, end=122):
+def nape(width=27, end=118):
     return shape(whole(f"M0 46 C24 46 34 62 34 86 C{width + 3} {end - 14} {width - 4} {end} 12 {end + 4} L0 {end + 4}"),
                  dark(HAIR, .35), .8, DEEP)
 
@@ -79,7 +79,7 @@ def curtain(width, end=196, wavy=False):
 def sweep(part, brow, drape, puff, end):
     """The right half of parted hair: from the parting at x = part, over the temple, to the ear."""
     inner = f"M{part} {brow} C{part * .6 + 15 - drape * .6} {brow + drape * .45} {30 - drape * .3} {70 + drape * .7} 30 {end}"
-    outer = f"M{part * .6} 41 C{22 + puff * .6} 39 {36 + puff} 54 {35 + puff} 76 Q{35 + puff} {end - 10} 30 {end}"
+    outer = f"M{part * .6} 41 C{20 + puff * .6} 40 {35.5 + puff} 55 {35 + puff} 77 Q{35 + puff} {end - 10} 30 {end}"
     return line(inner, "#000000", 3.5, .1) + tress(inner, outer, 9)
 
 
@@ -109,7 +109,7 @@ def swept(hairline, puff=0):
 def fringe(reach, length, count, width, slant=0, root=0):
     """Locks that fall over the forehead."""
     tips = sorted(spread(-reach, reach, count), key=abs, reverse=True)
-    curves = [f"M{root + x * .25} 47 Q{root * .5 + x * 1.15} 58 {x + slant} {length + abs(x) * .12 + i * 7 % 3}"
+    curves = [f"M{root + x * .25} 47 Q{root * .5 + x * 1.05} 56 {x * 1.08 + slant} {length + abs(x) * .2 + i * 7 % 4}"
               for i, x in enumerate(tips)]
     return "".join(lock(curve, width, .55) for curve in curves)
 
@@ -194,7 +194,7 @@ def girls_front():
 
 def women_back():
     """By style; -1 is the plain fall of hair under a veil."""
-    low = nape(34, 128)
+    low = nape()
     styles = [
         curtain(42) + bun(0, 33, 24, 17) + pin(14, 30, 68, 17, WOOD),
         low + bun(0, 31, 27, 19) + both(bun(13, 40, 16, 9, 24)),
@@ -208,7 +208,7 @@ def women_back():
         bun(31, 122, 20, 15, 110) + low + bun(0, 37, 19, 11) + pin(42, 116, 55, 15, WOOD),
         curtain(38) + both(loop(32, 70, 13, 48, 170, 6)) + bun(0, 35, 18, 12),
         low + both(loop(10, 44, 13, 27, 52, 8)) + loop(0, 42, 13, 31, 0, 8) + bun(0, 40, 14, 8),
-        curtain(47) + bun(-15, 33, 24, 14, -22) + bun(14, 38, 14, 9, 25),
+        curtain(47) + bun(12, 39, 17, 10, 25) + bun(-12, 35, 25, 15, -22),
         low + tress("M-20 48 C-36 14 10 2 30 26", "M14 46 C8 36 28 42 30 26", 10) + bun(-3, 41, 20, 7),
         curtain(41) + both(streamer("M20 50 C50 70 36 104 54 136", RIBBON, 5)) + bun(0, 32, 17, 14) + tie(0, 40, 12),
         low + both(bun(21, 30, 22, 11, -38)) + bun(0, 35, 13, 11, 90),
@@ -245,24 +245,24 @@ def men_shoulder_locks():
 
 def boys_back():
     short = nape(27, 112)
-    return [short + topknot(), short + both(bun(22, 44, 10, 9, 40) + tie(19, 49, 7, 35)), curtain(36, 140) + topknot(8, 9),
+    return [short + topknot(), short + both(bun(22, 44, 10, 9, 40) + tie(19, 49, 7, 35)), nape(31, 122) + topknot(8, 9),
             lock("M2 32 C36 22 46 66 40 116", 15) + short + topknot(8, 9), short + topknot(9, 10, True),
-            both(streamer("M20 60 C44 78 32 104 47 128", RIBBON, 5)) + short + topknot(9, 9), nape(34, 120), curtain(38) + topknot(9, 10, True)]
+            both(streamer("M20 60 C44 78 32 104 47 128", RIBBON, 5)) + short + topknot(9, 9), nape(30, 116), curtain(38) + topknot(9, 10, True)]
 
 
 def girls_back():
     def bows(x, y):
         return streamer(f"M{x} {y} Q{x + 14} {y + 12} {x + 12} {y + 42}", RIBBON, 4) + streamer(f"M{x} {y} Q{x + 8} {y + 14} {x + 5} {y + 34}", RIBBON, 4)
-    short = nape(29, 116)
+    short = nape(27, 112)
     return [
         short + both(bows(33, 54) + bun(27, 44, 14, 12, 45) + blossom(37, 55, 5, RIBBON, WOOD)),
         curtain(40) + both(loop(13, 46, 12, 22, 32, 6) + tie(15, 43, 5, 32)),
         short + both(loop(33, 66, 13, 40, 166, 6) + blossom(36, 62, 5.5, RIBBON, WOOD)),
         curtain(41) + both(bun(24, 43, 12, 11, 45) + pearl(35, 51, 2.6, RIBBON)),
-        short + both(braid("M31 96 Q40 120 41 160", 9) + blossom(36, 92, 4.5, RIBBON, WOOD)),
+        short + both(braid("M31 96 Q38 120 37 172", 9) + blossom(36, 92, 4.5, RIBBON, WOOD)),
         curtain(42) + bun(0, 35, 16, 11) + tie(0, 40, 11) + blossom(17, 37, 6, RIBBON, WOOD),
         short + both(lock("M26 52 C52 44 50 90 44 134", 14) + tie(34, 53, 4, 70)),
-        curtain(39, 150) + both(bows(30, 50) + bun(20, 38, 15, 8, -55))]
+        curtain(39) + both(bows(33, 58) + bun(15, 39, 15, 10, -18)) + pearl(0, 39, 3, RIBBON)]
 
 
 def baby_hair(girl):

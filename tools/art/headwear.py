@@ -179,7 +179,7 @@ def men():
         32: {"": helmet("#b9bfc8", GOLD) + helmet_wings(SILVER), "_c": plume("M0 18 C4 -4 40 2 50 44", DYE, 13)},
         33: {"": helmet("#5a606a", "#b08a48"), "_c": plume("M0 19 Q-3 9 2 1", DYE, 10) + pearl(0, 59, 2.2, DYE)},
         36: protectors_crown(), 37: square_cap("#33484a", "#6f9a96", 17, 23) + gem(0, 56, 2.6, JADE, SILVER),
-        38: knot_cloth(CELADON) + headband(CELADON),
+        38: crosspin(TAN) + lotus_coronet(CELADON),
         60: {"": crosspin(SILVER) + coronet(SILVER, top=18, width=12), "_c": gem(0, 35, 3.2, DYE, SILVER)},
         61: {"_c": knot_cloth(DYE_DEEP)}, 62: {"_c": knot_cloth(DYE_PALE), "_b_c": ribbons(DYE_PALE)},
         63: {"_c": headband(DYE_DEEP, PEARL, SILVER) + crosspin(SILVER) + coronet(DYE_DEEP, top=18, width=12)},
@@ -264,7 +264,7 @@ def women():
     silver_phoenix = at(0, 44, phoenix(SILVER, DYE, DYE_DEEP, 5), scale=.9)
     halo = both(pin_fan(SILVER, blossom(0, 0, 4, DYE, PEARL)))
     return {
-        0: phoenix_crown("#2a2440", GOLD, JADE, 2), 3: phoenix_crown(NAVY, AZURE, RED),
+        0: phoenix_crown("#2a2440", TEAL, RED, 2), 3: phoenix_crown(NAVY, AZURE, RED),
         1: both(pin_fan(GOLD, pearl(0, 0, 2.6, JADE), 2)) + at(0, 47, comb(GOLD, JADE), scale=1.3) + cord("M-32 72 Q0 50 32 72", "#4a3656", 4) + gem(0, 61, 2.6, JADE) + earrings(JADE),
         2: both(phoenix_pin(RED, RED, length=46) + blossom(23, 51, 6, RED)) + at(0, 44, phoenix(GOLD, RED, RED), scale=1.15) + dangle(0, 51, 12) + earrings(RED),
         4: both(pin_fan(GOLD) + phoenix_pin(ROSE, ROSE)) + peony(0, 35, 15, ROSE) + forehead_chain(RED) + earrings(ROSE),

@@ -237,7 +237,7 @@ def women():
         inner = robe(CROSSED, DYE_PALE, SILK, width=3) + (bodice(DYE_DEEP, DYE_PALE) if skirted else "")
         return dyed(inner + robe(edge, light(SILK, 0 if deep else .18), DYE_DEEP if deep else DYE_PALE, motif, None, 8, DYE_PALE if deep else SILK))
     return plain_outfits() | working_outfits() | {
-        0: robe(ROUND, "#2a2440", motif=cloud, thread=GOLD) + stole(CRIMSON) + cloud_collar(GOLD, NAVY),
+        0: robe(ROUND, "#2a2440", motif=cloud, thread=GOLD) + stole(NAVY) + cloud_collar(CRIMSON, GOLD),
         1: gown(WHITE, TAN) + robe(OPEN, "#5a4468", BROWN, medallion, TAN, 9, GOLD) + beads("M-17 152 C-16 190 16 190 17 152", 19, 1.7, (JADE,)),
         2: blouse(WHITE, GOLD, RED) + robe(WIDE, RED, CRIMSON, cloud, GOLD, 9, GOLD) + necklace(),
         3: robe(ROUND, RED, motif=medallion, thread=GOLD) + stole(NAVY) + cloud_collar(NAVY, AZURE),
@@ -289,7 +289,7 @@ def children(girl):
         62: dyed_coat(white, ROUND, GOLD, medallion, width=5), 63: dyed_coat(white, CLOSING, "#f3d58a", sprig, RED),
         64: dyed_coat(white, WIDE, WHITE, wave, over=both(fur("M23 147 C31 160 28 178 25 198", 10, PEARL)))}
     if girl:
-        outfits |= {2: robe(ROUND, RED, motif=cloud, thread=GOLD) + cloud_collar(PEARL, ROSE),
+        outfits |= {2: robe(ROUND, RED, motif=cloud, thread=GOLD) + cloud_collar("#f6e6c4", ROSE),
                     10: robe(CROSSED, "#f3d58a", RED, floret, ROSE, 8, GOLD) + necklace(),
                     11: robe(CROSSED, CELADON, TEAL, floret, WHITE, 8, GOLD) + necklace(),
                     13: white + robe(OPEN, PINK, ROSE, floret, WHITE, 7, GOLD) + locket(),

@@ -1,6 +1,7 @@
 // From the rows of the cast table to characters.
 #include "base/random.h"
 #include "characters/creation.h"
+#include "characters/face_parts.h"
 #include "characters/kin.h"
 #include "characters/status.h"
 #include "editor/model/adders.h"
@@ -82,6 +83,19 @@ void addCastFamilies(Population& people, const std::vector<CastRow>& cast) {
         const bool servesState = !row.has("nation") && (!father.live || tjobl(father) <= 30);
         people.addChildren(father, row.get("sons"), row.get("daughters"),
                            servesState ? Breeding::great : Breeding::common);
+    }
+}
+
+void settleLooks(const std::vector<CastRow>& cast) {
+    for (person& p : dns::persons) {
+        // The darker a skin, the more colour it needs not to look grey.
+        const int darkness = 110 - p.face[FaceCell::skinValue];
+        int& saturation = p.face[FaceCell::skinSaturation];
+        if (darkness > 0) saturation = std::max(saturation, std::min(125, 40 + darkness * 5 / 2));
+        p.face[FaceCell::outfitValue] = std::clamp(p.face[FaceCell::outfitValue], 55, 135); // neither soot nor neon
+    }
+    for (const CastRow& row : cast) {
+        for (const auto& [cell, value] : row.faceCells) who(row.id).face[cell] = value;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/ints.h"
 #include "base/resources.h"
+#include "characters/face_parts.h"
 
 namespace {
 
@@ -37,6 +38,15 @@ const std::map<std::string, int> skillNames = {{"music", Skill::music},
                                                {"cooking", Skill::cooking},
                                                {"intrigue", Skill::intrigue},
                                                {"strategy", Skill::strategy}};
+
+/// The cells that each word of a face sets, in the order of its numbers.
+const std::map<std::string, std::vector<int>> faceWords = {
+    {"features", {FaceCell::body, FaceCell::brow, FaceCell::eye, FaceCell::mouth}},
+    {"hair", {FaceCell::frontHair, FaceCell::backHair, FaceCell::youngFrontHair, FaceCell::youngBackHair}},
+    {"skin", {FaceCell::skinSaturation, FaceCell::skinValue}},
+    {"eyes", {FaceCell::eyeHue, FaceCell::eyeSaturation, FaceCell::eyeValue}},
+    {"tone", {FaceCell::hairHue, FaceCell::hairSaturation, FaceCell::hairValue}},
+    {"dye", {FaceCell::outfitSaturation, FaceCell::outfitValue, FaceCell::hueOf(FaceCell::richOutfit)}}};
 
 const std::map<std::string, int> sexNames = {{"m", Sex::male}, {"f", Sex::female}};
 
@@ -89,6 +99,10 @@ void readAttribute(CastRow& row, const std::string& attribute) {
         } else if (key == "skills") {
             const Words skill = split(item, ':');
             row.skillLevels[meaningOf(at(skill, 0), skillNames)] = parseInt(at(skill, 1));
+        } else if (key == "face") {
+            const Words part = split(item, ':');
+            const std::vector<int> cells = meaningOf(at(part, 0), faceWords);
+            for (int i = 1; i < std::ssize(part); ++i) row.faceCells[at(cells, i - 1)] = parseInt(part[i]);
         } else {
             fail("unknown attribute \"" + key + '"');
         }

@@ -20,6 +20,7 @@ struct CastRow {
     std::vector<Tag> tags;
     std::vector<Flag> flags;
     std::map<int, int> skillLevels;
+    std::map<int, int> faceCells;
 
     bool has(const std::string& attribute) const { return numbers.contains(attribute); }
     int get(const std::string& attribute, int otherwise = 0) const {

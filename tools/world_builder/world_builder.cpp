@@ -55,6 +55,7 @@ void buildWorld(const std::string& worldFolder, std::uint64_t seed) {
     fillOffices(people);
     trainOfficeHolders();
     settleFeelings(tables);
+    settleLooks(tables.cast);
     writePrologue(tables.cast);
     people.finishAges();
     dns::cliveperson();

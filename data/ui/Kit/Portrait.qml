@@ -5,6 +5,7 @@ import Platform
 Rectangle {
     id: portrait
     property color tint: "white" // only the alpha counts
+    readonly property bool drawn: !picture.empty
 
     width: 200
     height: width
@@ -15,7 +16,7 @@ Rectangle {
         radius: width / 2
         color: "#ece3ca"
     }
-    Icon { anchors.fill: picture; sprite: picture.empty ? "ui/silhouette" : "" }
+    Icon { anchors.fill: picture; sprite: portrait.drawn ? "" : "ui/silhouette" }
     Picture {
         id: picture
         anchors { fill: parent; margins: 4 }
