@@ -86,7 +86,8 @@ def sheet(drawings):
             f'{cells}</svg>\n')
 
 
-ATLASES = {"c1": lambda: children(girl=False), "c2": lambda: children(girl=True), "c3": men, "c4": women, "faceico": marks}
+ATLASES = {"c1": lambda: children(girl=False), "c2": lambda: children(girl=True), "c3": men, "c4": women,
+           "faceico": marks}
 
 
 def main(atlas, sheet_path, names_path):

@@ -39,7 +39,8 @@ MAN = Build(32, 48, 14.5, 1, 14.6, 97, 114, 125, 0)
 CHILD = Build(34, 53, 9.8, .68, 15.6, 107, 119, 127.5, 3)
 
 # Half widths at the cheek and the jaw, the height of the jaw's angle, the chin's half width and its height.
-WOMEN_JAWS = [(30.2, 22.5, 124, 6, 137.5), (29.8, 21, 124, 5, 138), (30.6, 24, 123.5, 7, 137), (29.8, 21.5, 125, 5.5, 139),
+WOMEN_JAWS = [(30.2, 22.5, 124, 6, 137.5), (29.8, 21, 124, 5, 138), (30.6, 24, 123.5, 7, 137),
+              (29.8, 21.5, 125, 5.5, 139),
               (31.6, 26.5, 125, 10, 139.5)]
 MEN_JAWS = [(31, 24.5, 126, 7, 141.5), (33, 29, 128, 12, 143.5), (32, 28.5, 127, 10, 141), (30, 22, 126, 7.5, 144),
             (31.6, 26, 127, 9, 142), (32.6, 27, 126, 11, 140), (30.6, 23.5, 126, 6.5, 141.5), (31, 25.5, 126, 7, 142),
@@ -63,7 +64,8 @@ def body(build, jaw):
     """The head and neck, in the white under-robe that shows at every collar."""
     n, chin_y = build.neck, jaw[4]
     neck = whole(f"M0 115 L{n} 115 L{n} 141 Q{n + 1} 150 {n + 14} 156 L{n + 14} 180 L0 180")
-    throat = fill(f"M-20 110 L20 110 L20 {chin_y - 3} Q8 {chin_y + 9} 0 {chin_y + 7} Q-9 {chin_y + 4} -20 {chin_y - 9}", SHADE)
+    throat = fill(f"M-20 110 L20 110 L20 {chin_y - 3} Q8 {chin_y + 9} 0 {chin_y + 7} Q-9 {chin_y + 4} -20 {chin_y - 9}",
+                  SHADE)
     lapel = shape("M15 140.5 L20 144 L44 160 L50 194 L-32 194 L-2 162 Q13 151 15 140.5", "#f4f1ee", .8, "#958a84")
     head = head_outline(build, jaw)
     lit = [(x * .97 - 2.2, y - 1) for x, y in head]
@@ -73,7 +75,8 @@ def body(build, jaw):
 
 def ears(build, pointed):
     rim = "M-1 -1 Q5 -6 11 -11 C10 0 6 12 -2 14" if pointed else "M-1 -1 C3 -7 7 -3 5.5 3 C4.5 8 2.5 14 -2 14"
-    drawing = fill(rim, mix(SKIN, SHADE, .35)) + line(rim, CONTOUR, .85) + brush("M.5 1 C4 -4 4 4 .5 8", CONTOUR, .9, opacity=.6)
+    drawing = (fill(rim, mix(SKIN, SHADE, .35)) + line(rim, CONTOUR, .85) +
+               brush("M.5 1 C4 -4 4 4 .5 8", CONTOUR, .9, opacity=.6))
     return both(at(build.skull - .3, build.eye_y - 1, drawing, 4, .95 if build is MAN else .8))
 
 
@@ -149,15 +152,18 @@ def eyes(build, eye, painted=False):
     drawing += fill(eye.opening(), "#fdfaf6") + clip(eye.opening(), line(eye.upper_lid(), "#c9b8b8", 3))
     drawing += brush(eye.lower_lid(), "#6e4038", .9, .25, .85) + eye.lashes()
     if eye.crease:
-        drawing += brush([(x + .4, y - eye.crease - .6) for x, y in points(eye.upper_lid())[2:]], "#7a4436", .7, opacity=.7)
+        drawing += brush([(x + .4, y - eye.crease - .6) for x, y in points(eye.upper_lid())[2:]], "#7a4436", .7,
+                         opacity=.7)
     if eye.mark == "bags":
-        drawing += brush(f"M{-w + 2} {eye.lower + 1} Q0 {eye.lower + 4.5} {w - 1} {eye.lower + .5}", "#7a4436", .7, opacity=.45)
+        drawing += brush(f"M{-w + 2} {eye.lower + 1} Q0 {eye.lower + 4.5} {w - 1} {eye.lower + .5}", "#7a4436", .7,
+                         opacity=.45)
     cheek = glow(18.5, build.eye_y + 13, 11.5, 8.5, "#f46c6c", {MAN: .1, WOMAN: .27, CHILD: .33}[build])
     face = glow(0, build.eye_y + 6, 31, 38, "#ffa877", .26) + both(cheek + at(build.eye_x, build.eye_y, drawing))
     if eye.mark == "mole":
         face += dot(build.eye_x + 6, build.eye_y + 7, .7, "#4a2c28")
     if painted and build is WOMAN:
-        face += at(0, 83, fan(fill(tapered("M0 -.6 L0 -6", 2.6, .6), "#c92c3a"), -58, 58, 3) + dot(0, 1.2, .9, "#c92c3a"))
+        face += (at(0, 83, fan(fill(tapered("M0 -.6 L0 -6", 2.6, .6), "#c92c3a"), -58, 58, 3) +
+                    dot(0, 1.2, .9, "#c92c3a")))
     return face
 
 
@@ -189,7 +195,8 @@ def brows(build, style):
     length, rise, arch, thickness, peak = style
     stroke = f"M0 0 Q{length * .58} {-rise * .6 - arch * 1.7} {length} {-rise}"
     height = {MAN: 7.5, WOMAN: 9.6, CHILD: 11.2}[build]
-    return both(at(build.eye_x - (9 if build is MAN else 7.8), build.eye_y - height, brush(stroke, BROW, thickness, peak, .92)))
+    return both(at(build.eye_x - (9 if build is MAN else 7.8), build.eye_y - height,
+                   brush(stroke, BROW, thickness, peak, .92)))
 
 
 # Half width, smile, upper and lower lip, the nose's half width, and a trait.
@@ -220,7 +227,8 @@ def nose(build, width):
         bridge = f"M3.6 {build.eye_y - 4} C1.2 {build.eye_y + 3} 2.4 {y - 8} {width} {y - 2}"
         drawing += brush(bridge, SHADE, 2.2 if build is MAN else 1.5, .6)
     if width > 4:
-        drawing += both(brush(f"M{width - .6} {y - 4} Q{width + 1.6} {y - 1} {width - .2} {y + .2}", CONTOUR, .7, opacity=.7))
+        drawing += both(brush(f"M{width - .6} {y - 4} Q{width + 1.6} {y - 1} {width - .2} {y + .2}", CONTOUR, .7,
+                              opacity=.7))
     return drawing + glow(-.5, y - 3, 2, 2.4, "#ffffff", .4)
 
 
@@ -233,24 +241,28 @@ def beard(width, length, colour=BEARD):
     y = MAN.mouth_y + 6
     outline = whole(f"M0 {y + 2} Q{width * .6} {y + 3} {width} {y + 3 - width * .45} "
                     f"C{width + 2} {y + length * .45} {width * .4} {y + length * .75} 0 {y + length}")
-    hairs = "".join(brush(f"M{x} {y + 2} Q{x * 1.15} {y + length * .5} {x * .15} {y + length * .92}", light(colour, .4), .6)
+    hairs = "".join(brush(f"M{x} {y + 2} Q{x * 1.15} {y + length * .5} {x * .15} {y + length * .92}", light(colour, .4),
+                          .6)
                     for x in spread(-width * .7, width * .7, int(width / 2) + 2))
     return shape(outline, colour, .5) + clip(outline, hairs) + brush(f"M0 {y - 2} L0 {y + 6}", colour, 3.4, .3)
 
 
 def chin_tuft(colour):
-    return "".join(brush(f"M{x} 135 Q{x} 141 {x * .3} {149 - abs(x) * 1.6}", colour, 1.7, .35) for x in spread(-3.2, 3.2, 5))
+    return "".join(brush(f"M{x} 135 Q{x} 141 {x * .3} {149 - abs(x) * 1.6}", colour, 1.7, .35)
+                   for x in spread(-3.2, 3.2, 5))
 
 
 def mouth(build, style):
     """The nose comes with the mouth."""
     w, smile, upper, lower, nose_width, trait = style
-    lip = {WOMAN: "#dc4a4a", MAN: "#dc8f7c", CHILD: "#ec8f7c"}[build]
+    lip = {WOMAN: "#dc2f38", MAN: "#dc8f7c", CHILD: "#ec8f7c"}[build]
     left, right = -smile, -smile - (1.4 if trait == "smirk" else 0)
     gap = 2 if trait == "open" else 0
     parting = f"M{-w} {left} Q{-w * .5} .3 -1.6 0 Q0 .9 1.6 0 Q{w * .5} .3 {w} {right}"
-    top = f"M{w} {right} Q{w * .5} {-upper * .6} 1.9 {-upper} L0 {-upper + .8} L-1.9 {-upper} Q{-w * .5} {-upper * .6} {-w} {left}"
-    drawing = fill(f"M{-w} {left} C{-w * .5} {lower * 1.4 + gap} {w * .5} {lower * 1.4 + gap} {w} {right} L0 -.5", light(lip, .12))
+    top = (f"M{w} {right} Q{w * .5} {-upper * .6} 1.9 {-upper} L0 {-upper + .8} "
+           f"L-1.9 {-upper} Q{-w * .5} {-upper * .6} {-w} {left}")
+    drawing = fill(f"M{-w} {left} C{-w * .5} {lower * 1.4 + gap} {w * .5} {lower * 1.4 + gap} {w} {right} L0 -.5",
+                   light(lip, .12))
     if gap:
         drawing += shape(f"M{-w + 1} {left} Q0 {gap * 2.4} {w - 1} {right} L0 -.5", "#fbf3ee", .5, dark(lip, .4))
     drawing += fill(points(parting) + points(top), dark(lip, .08)) + brush(parting, dark(lip, .55), 1.1)
@@ -260,7 +272,8 @@ def mouth(build, style):
     extra = {"mole": dot(w + 2.5, build.mouth_y + 4, .8, "#5a3830"),
              "moustache": moustache("#383030", 11, 1, 2.6), "whiskers": moustache("#383030", 13, 6, 1.5),
              "goatee": moustache("#383030", 10.5, 1, 1.8) + chin_tuft("#383030")}
-    return nose(build, nose_width) + at(0, build.mouth_y, drawing, scale=1.06 if build is WOMAN else 1) + extra.get(trait, "")
+    return (nose(build, nose_width) + at(0, build.mouth_y, drawing, scale=1.06 if build is WOMAN else 1) +
+            extra.get(trait, ""))
 
 
 def wrinkle(curve, width=.8):

@@ -69,7 +69,8 @@ def nape(width=27, end=118):
 
 def curtain(width, end=196, wavy=False):
     """Long hair down the back."""
-    edge = (f"M24 52 C42 70 34 92 {width - 2} 108 C{width + 8} 124 {width - 6} 134 {width + 3} 150 Q{width + 10} 164 {width} {end}"
+    edge = (f"M24 52 C42 70 34 92 {width - 2} 108 "
+            f"C{width + 8} 124 {width - 6} 134 {width + 3} 150 Q{width + 10} 164 {width} {end}"
             if wavy else f"M24 52 C44 74 {width - 9} 112 {width} {end - 40} Q{width + 2} {end - 14} {width - 6} {end}")
     return both(tress(edge, f"M0 52 L0 {end}", 12, .5, dark(HAIR, .25)))
 
@@ -78,7 +79,8 @@ def curtain(width, end=196, wavy=False):
 
 def sweep(part, brow, drape, puff, end):
     """The right half of parted hair: from the parting at x = part, over the temple, to the ear."""
-    inner = f"M{part} {brow} C{part * .6 + 15 - drape * .6} {brow + drape * .45} {30 - drape * .3} {70 + drape * .7} 30 {end}"
+    inner = (f"M{part} {brow} C{part * .6 + 15 - drape * .6} {brow + drape * .45} "
+             f"{30 - drape * .3} {70 + drape * .7} 30 {end}")
     outer = f"M{part * .6} 41 C{20 + puff * .6} 40 {35.5 + puff} 55 {35 + puff} 77 Q{35 + puff} {end - 10} 30 {end}"
     return line(inner, "#000000", 3.5, .1) + tress(inner, outer, 9)
 
@@ -148,29 +150,34 @@ def curl():
 
 def women_front():
     return [
-        parted(), parted(drape=10, puff=5), swept("peak", 3), parted(-9, drape=8, puff=3), swept("round", 5) + both(wisp()),
+        parted(), parted(drape=10, puff=5), swept("peak", 3), parted(-9, drape=8, puff=3),
+        swept("round", 5) + both(wisp()),
         parted(drape=6) + fringe(13, 80, 6, 1.4), parted(puff=3) + blunt(22, 81), parted(-8) + side_swept(),
         parted(drape=2, puff=8, end=106), swept("peak", 6) + both(curl()), parted(8, drape=9, puff=4) + wisp(),
         parted(drape=12, end=108) + both(wisp(130)), parted(puff=4) + fringe(19, 80, 7, 7), swept("round", 1),
         parted(drape=7, puff=6) + both(forelock(100)), mirror(parted(-8, puff=4) + side_swept(94)),
         parted(brow=61, drape=13, puff=3, end=104), swept("peak", 8), parted(puff=5) + fringe(7, 80, 4, 2.2, 4),
         parted(5, drape=5, puff=7) + both(curl()), swept("round", 4) + fringe(15, 78, 8, 1.2),
-        parted(drape=8, puff=1) + both(side_lock(122, 7)), parted(-5, drape=11, puff=6, end=106), parted(drape=3, puff=5) + both(wisp(116))]
+        parted(drape=8, puff=1) + both(side_lock(122, 7)), parted(-5, drape=11, puff=6, end=106),
+        parted(drape=3, puff=5) + both(wisp(116))]
 
 
 def women_locks():
     long = both(side_lock(176, 7))
-    return {1: both(wisp(134)), 3: mirror(side_lock(168, 7)), 6: both(side_lock(134, 7)), 7: both(side_lock(150)), 12: long,
+    return {1: both(wisp(134)), 3: mirror(side_lock(168, 7)), 6: both(side_lock(134, 7)), 7: both(side_lock(150)),
+            12: long,
             15: side_lock(172, 8), 16: long, 17: both(wisp(126)), 22: both(side_lock(156))}
 
 
 def men_front():
     return [
         swept("square"), swept("peak"), swept("round"), swept("high"), swept("peak") + both(forelock()),
-        parted(drape=3, puff=0), parted(-8, puff=0) + side_swept(86), swept("whiskered"), swept("square") + forelock(110),
+        parted(drape=3, puff=0), parted(-8, puff=0) + side_swept(86), swept("whiskered"),
+        swept("square") + forelock(110),
         parted(drape=9, puff=0), swept("peak") + both(wisp(124)), parted(puff=0) + fringe(19, 78, 6, 8, 3),
         parted(7, drape=6, puff=0), parted(drape=11, puff=0, end=104), swept("square") + fringe(7, 78, 3, 2, 5),
-        mirror(parted(-8, puff=0) + side_swept(90)), swept("round") + mirror(forelock(98)), swept("whiskered") + both(wisp(112)),
+        mirror(parted(-8, puff=0) + side_swept(90)), swept("round") + mirror(forelock(98)),
+        swept("whiskered") + both(wisp(112)),
         parted(drape=5, puff=0) + both(forelock(112)), swept("peak") + both(side_lock(118, 4))]
 
 
@@ -179,14 +186,16 @@ def men_locks():
 
 
 def boys_front():
-    return [swept("round"), parted(puff=0) + fringe(19, 81, 7, 8), parted(drape=6, puff=0), parted(-8, puff=0) + side_swept(),
+    return [swept("round"), parted(puff=0) + fringe(19, 81, 7, 8), parted(drape=6, puff=0),
+            parted(-8, puff=0) + side_swept(),
             swept("round") + fringe(5, 81, 3, 7), swept("peak") + both(forelock(98)), parted(puff=0) + blunt(23, 79),
             parted(6, puff=0) + fringe(16, 80, 5, 8, -4, 6)]
 
 
 def girls_front():
     return [parted() + blunt(23, 84), parted(drape=8) + both(wisp()), parted() + fringe(20, 84, 7, 8),
-            parted(drape=6) + fringe(11, 84, 7, 2.2), parted(-8) + side_swept(92), parted() + both(side_lock(128, 7)) + blunt(21, 83),
+            parted(drape=6) + fringe(11, 84, 7, 2.2), parted(-8) + side_swept(92),
+            parted() + both(side_lock(128, 7)) + blunt(21, 83),
             parted(drape=5) + fringe(5, 83, 3, 6) + both(side_lock(122)), parted(7, drape=10, puff=3)]
 
 
@@ -218,7 +227,7 @@ def women_back():
 
 
 def topknot(width=10, height=11, pinned=False):
-    stick = cord("M-19 34 L19 31", WOOD, 1.5) if pinned else ""
+    stick = cord("M-18 35 L18 35", WOOD, 1.5) if pinned else ""
     return stick + bun(0, 43 - height, height, width, 90) + tie(0, 39, width - 2)
 
 
@@ -230,7 +239,8 @@ def men_back():
         short + topknot(), short + topknot(9, 10, True), short + topknot(11, 9), curtain(39) + topknot(9, 10),
         curtain(42) + topknot(10, 11, True), curtain(37) + topknot(8, 9), tail + short + topknot(8, 10),
         both(streamer("M20 60 C44 84 32 112 50 144", RIBBON, 5)) + short + topknot(), short + topknot(9, 9),
-        nape(29, 120), short + topknot(8, 11), curtain(42, wavy=True) + topknot(9, 9), mirror(tail) + short + topknot(8, 9, True),
+        nape(29, 120), short + topknot(8, 11), curtain(42, wavy=True) + topknot(9, 9),
+        mirror(tail) + short + topknot(8, 9, True),
         curtain(40) + topknot(10, 10), short + topknot(11, 11, True), curtain(38) + topknot(9, 11, True),
         short + topknot(10, 8, True)]
     return dict(enumerate(styles)) | {-1: curtain(43, wavy=True)}
@@ -239,7 +249,8 @@ def men_back():
 def men_shoulder_locks():
     def fall(width, end):
         return lock(f"M31 110 C30 134 40 150 35 {end}", width, .45)
-    return {3: both(fall(9, 190)), 4: fall(12, 194), 5: both(fall(6, 176)), 11: braid("M31 114 Q33 150 37 184", 7) + tie(37, 184, 3),
+    return {3: both(fall(9, 190)), 4: fall(12, 194), 5: both(fall(6, 176)),
+            11: braid("M31 114 Q33 150 37 184", 7) + tie(37, 184, 3),
             13: mirror(fall(12, 194))}
 
 
@@ -247,12 +258,14 @@ def boys_back():
     short = nape(27, 112)
     return [short + topknot(), short + both(bun(22, 44, 10, 9, 40) + tie(19, 49, 7, 35)), nape(31, 122) + topknot(8, 9),
             lock("M2 32 C36 22 46 66 40 116", 15) + short + topknot(8, 9), short + topknot(9, 10, True),
-            both(streamer("M20 60 C44 78 32 104 47 128", RIBBON, 5)) + short + topknot(9, 9), nape(30, 116), curtain(38) + topknot(9, 10, True)]
+            both(streamer("M20 60 C44 78 32 104 47 128", RIBBON, 5)) + short + topknot(9, 9), nape(30, 116),
+            curtain(38) + topknot(9, 10, True)]
 
 
 def girls_back():
     def bows(x, y):
-        return streamer(f"M{x} {y} Q{x + 14} {y + 12} {x + 12} {y + 42}", RIBBON, 4) + streamer(f"M{x} {y} Q{x + 8} {y + 14} {x + 5} {y + 34}", RIBBON, 4)
+        return (streamer(f"M{x} {y} Q{x + 14} {y + 12} {x + 12} {y + 42}", RIBBON, 4) +
+                streamer(f"M{x} {y} Q{x + 8} {y + 14} {x + 5} {y + 34}", RIBBON, 4))
     short = nape(27, 112)
     return [
         short + both(bows(33, 54) + bun(27, 44, 14, 12, 45) + blossom(37, 55, 5, RIBBON, WOOD)),
@@ -267,4 +280,5 @@ def girls_back():
 
 def baby_hair(girl):
     tuft = tress("M0 53 C-16 54 -15 72 -1 80", "M0 53 C16 54 15 72 -1 80", 7)
-    return both(bun(23, 52, 9, 8, 45) + tie(20, 57, 6, 38)) + tuft if girl else bun(0, 45, 8, 6, 90) + tuft + tie(0, 51, 4)
+    return (both(bun(23, 52, 9, 8, 45) + tie(20, 57, 6, 38)) + tuft if girl else bun(0, 45, 8, 6, 90) + tuft +
+            tie(0, 51, 4))

@@ -20,7 +20,8 @@ def leaf(length, width, colour):
 
 
 def petal(length, width, colour):
-    return shape(whole(f"M0 0 C{width} {-length * .35} {width * 1.1} {-length} 0 {-length}"), colour, .5, dark(colour, .4))
+    return shape(whole(f"M0 0 C{width} {-length * .35} {width * 1.1} {-length} 0 {-length}"), colour, .5,
+                 dark(colour, .4))
 
 
 def blossom(x, y, radius, colour, heart=GOLD):
