@@ -93,6 +93,10 @@ void settleLooks(const std::vector<CastRow>& cast) {
         int& saturation = p.face[FaceCell::skinSaturation];
         if (darkness > 0) saturation = std::max(saturation, std::min(125, 40 + darkness * 5 / 2));
         p.face[FaceCell::outfitValue] = std::clamp(p.face[FaceCell::outfitValue], 55, 135); // neither soot nor neon
+        if (p.job() == Office::eunuch) {
+            constexpr int neverBearded[] = {4, 9, 10, 15, 23, 24};
+            p.face[FaceCell::mouth] = neverBearded[p.face[FaceCell::mouth] % std::size(neverBearded)];
+        }
     }
     for (const CastRow& row : cast) {
         for (const auto& [cell, value] : row.faceCells) who(row.id).face[cell] = value;

@@ -26,7 +26,7 @@ void fillOffices(const Population& people);
 void trainOfficeHolders();
 /// Friendships, feuds and loves, and last the cast's own feelings.
 void settleFeelings(const WorldTables& tables);
-/// Tempers the colours that were drawn too ashen or too loud, and gives the cast the faces written for them.
+/// Tempers colours drawn too ashen or too loud, shaves the eunuchs, and gives the cast the faces written for them.
 void settleLooks(const std::vector<CastRow>& cast);
 /// Writes the chronicle of what went before the first day.
 void writePrologue(const std::vector<CastRow>& cast);
