@@ -1,11 +1,13 @@
 # The window and everything in it. Only annals_platform and its test robot see Qt.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Quick Multimedia Network Test)
+find_package(Qt6Keychain REQUIRED)
 
 annals_sources(sources src/platform)
 list(FILTER sources EXCLUDE REGEX "/testing/")
 add_library(annals_platform STATIC ${sources} src/platform/stage.h)
 set_target_properties(annals_platform PROPERTIES AUTOMOC ON)
-target_link_libraries(annals_platform PUBLIC annals_base PRIVATE Qt6::Quick Qt6::Multimedia Qt6::Network)
+target_link_libraries(annals_platform PUBLIC annals_base PRIVATE Qt6::Quick Qt6::Multimedia Qt6::Network qt6keychain)
+set_property(SOURCE src/platform/system.cpp PROPERTY COMPILE_DEFINITIONS ANNALS_VERSION="${PROJECT_VERSION}")
 
 add_library(annals_robot STATIC src/platform/testing/robot.cpp)
 target_link_libraries(annals_robot PUBLIC annals_platform PRIVATE Qt6::Quick Qt6::Test)

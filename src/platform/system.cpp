@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -48,6 +49,18 @@ void setPreference(const std::string& key, const std::string& value) {
     const bool written = file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
                          file.write(QJsonDocument(preferences).toJson()) >= 0 && file.commit();
     if (!written) throw Failure(file.fileName().toStdString() + " cannot be written");
+}
+
+std::string version() { return ANNALS_VERSION; }
+
+std::string deviceKind() {
+    const QString system = QSysInfo::productType();
+    return system == "android" || system == "ios" ? system.toStdString() : "pc";
+}
+
+bool matchesWhole(const std::string& pattern, const std::string& text) {
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(QString::fromStdString(pattern)));
+    return whole.match(QString::fromStdString(text)).hasMatch();
 }
 
 std::string newGuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }

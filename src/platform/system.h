@@ -17,6 +17,13 @@ std::string preference(const std::string& key);
 /// Stores a preference at once. The file is replaced atomically, and only its owner can read it.
 void setPreference(const std::string& key, const std::string& value);
 
+/// The version of this build.
+std::string version();
+/// The kind of device: "android", "ios" or "pc".
+std::string deviceKind();
+/// Whether a whole text matches a regular expression, which may use Unicode's classes.
+bool matchesWhole(const std::string& pattern, const std::string& text);
+
 /// A new random GUID: 36 characters, lower case, with hyphens.
 std::string newGuid();
 /// Opens an http or https address in the browser; any other is refused. Tells whether it was opened.

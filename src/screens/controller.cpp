@@ -1,6 +1,7 @@
 #include "screens/controller.h"
 
 #include "flow/prompts.h"
+#include "persistence/server/client.h"
 #include "screens/dialogs.h"
 #include "screens/life/endings.h"
 #include "screens/life/loading.h"
@@ -49,6 +50,7 @@ public:
     void showsavelog(const std::string& status, float done) override { root::showsavelog(status, done); }
     void loadFinished(LoadResult result, const std::string& message) override { root::afterLoading(result, message); }
     void showSaveError() override { root::showSaveError(); }
+    void posterr(const std::string& text) override { root::posterr(text); }
 
     void playbgm(const std::string& file) override { root::playbgm(file); }
     void clearPortraits() override { root::clearPortraits(); }
@@ -65,4 +67,5 @@ void root::connectScreens() {
     for (std::deque<Node>* rows : {&forshowpasthis, &forshowpasthis1, &forshowprehis}) rows->clear();
     spawnWait = 1;
     helpnum = 0;
+    hiddead = false;
 }

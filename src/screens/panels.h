@@ -8,10 +8,14 @@ namespace root {
 
 /// Opens the schedule tab.
 void showsch();
+/// The people tab leaves out the dead. It is never saved.
+inline bool hiddead = false;
 /// Opens the people tab, and binds the top bar's button "peoplebt".
 void showpeople();
 /// Opens the items tab.
 void showitem();
+/// An item's name, how many the player owns, and how many of them she has promised to parties.
+std::string itemStockText(int item);
 /// Opens the settings tab.
 void showconfig();
 /// Opens the chooser "chooselist1" of those whom a letter to `addressee` can be about. A choice closes it and is passed

@@ -1,5 +1,6 @@
 #include "screens/widgets.h"
 
+#include "platform/system.h"
 #include "screens/sounds.h"
 #include "state/texts.h"
 
@@ -14,6 +15,10 @@ Node onPress(const Node& button, Action action) {
 
 Node onPress(const Node& button, std::string_view caption, Action action) {
     return onPress(button.text(caption), std::move(action));
+}
+
+void bindLink(const Node& button, std::string_view caption, const std::string& address) {
+    onPress(button.interactable(!address.empty()), caption, [address] { platform::openWebAddress(address); });
 }
 
 void label(const Node& under, std::initializer_list<std::pair<std::string_view, std::string>> pathsAndKeys) {

@@ -21,6 +21,8 @@ namespace root {
 Node onPress(const Node& button, Action action);
 /// As above, with a caption.
 Node onPress(const Node& button, std::string_view caption, Action action);
+/// Makes a button open a web page. Without an address it is disabled.
+void bindLink(const Node& button, std::string_view caption, const std::string& address);
 /// Fills labels under a node from the dictionary: each pair is a path and a text key.
 void label(const Node& under, std::initializer_list<std::pair<std::string_view, std::string>> pathsAndKeys);
 

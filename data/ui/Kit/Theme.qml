@@ -29,6 +29,7 @@ QtObject {
 
     readonly property int topBar: 390
     readonly property int bottomBar: 150
+    readonly property int fullRow: 1032 // the width of a row that spans the screen
     readonly property int feedRow: 580 // the width of a row of the feed,
     readonly property int pendingRow: 428 // of the pending list,
     readonly property int pageRow: 490 // and of a column of a character's chronicle

@@ -7,5 +7,7 @@ namespace root {
 void re1();
 /// Opens the shop of the server's items.
 void al3();
+/// Shows what the account holds in the shop, if that is open.
+void refreshdrug();
 
 } // namespace root

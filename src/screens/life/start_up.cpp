@@ -5,6 +5,7 @@
 #include "persistence/saves.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "screens/account/account.h"
 #include "screens/controller.h"
 #include "screens/dialogs.h"
 #include "screens/life/endings.h"
@@ -43,8 +44,7 @@ void start() {
     setOnpause(true);
     dns::init();
     _uuid = platform::preference("uuid0");
-    _username = platform::preference("username");
-    _pw = platform::preference("pw");
+    connectServer();
     dataFolder = platform::dataFolder();
     dlog(dataFolder);
     ui::onBackKey(askToQuit);

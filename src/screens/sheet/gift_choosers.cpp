@@ -4,6 +4,7 @@
 #include "flow/tick.h"
 #include "player/gifts.h"
 #include "screens/dialogs.h"
+#include "screens/panels.h"
 #include "screens/widgets.h"
 #include "state/texts.h"
 
@@ -35,12 +36,9 @@ Chooser openChooser(const std::string& title) {
 void listItems(const Chooser& chooser, const std::function<void(int item)>& choose) {
     for (int item = 0; item < itemKinds; ++item) {
         if (itemCount(item) < 1) continue;
-        const int reserved = itemsReserved(item);
-        const std::string caption = keyOf(typography::capitalised(textOf("item", item)), " X ", itemCount(item),
-                                          reserved > 0 ? keyOf("(-", reserved, ")") : "");
         const Node row = chooser.list().add("ui/giftbt", keyOf("item", item)).interactable(hasSpareItem(item));
         row.set("grade", item % gradesPerArt)["art"].text(textOf("skill", item / gradesPerArt));
-        onPress(row, caption, [choose, item] { choose(item); });
+        onPress(row, itemStockText(item), [choose, item] { choose(item); });
     }
 }
 

@@ -1,0 +1,2 @@
+// The people tab, and the items tab too: the controller adds the rows.
+TabPanel {}

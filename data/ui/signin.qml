@@ -1,0 +1,16 @@
+// Signing in, or asking for a new password.
+import QtQuick
+import Kit
+
+Dialog {
+    Heading { objectName: "text0" }
+    Column {
+        width: parent.width
+        spacing: 20
+
+        AccountField { objectName: "text1" }
+        AccountField { objectName: "text2"; password: true }
+        Link { objectName: "bt0" }
+    }
+    Answers {}
+}

@@ -1,0 +1,59 @@
+#include "platform/key_store.h"
+
+#include "base/failure.h"
+#include "platform/system.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <map>
+#include <qt6keychain/keychain.h>
+
+namespace platform {
+namespace {
+
+/// Long enough for the player to unlock the key store.
+constexpr int patienceMilliseconds = 30'000;
+
+bool usesKeyStore() { return qEnvironmentVariableIsEmpty("ANNALS_HOME"); }
+
+/// A job deletes itself when it has finished.
+template <class Job>
+Job* newJob(const std::string& key) {
+    auto* job = new Job("Annals");
+    job->setKey(QString::fromStdString(key));
+    return job;
+}
+
+} // namespace
+
+std::string secret(const std::string& key) {
+    std::string value = preference(key);
+    if (!value.empty() || !usesKeyStore()) return value;
+    QEventLoop waiting;
+    auto* job = newJob<QKeychain::ReadPasswordJob>(key);
+    QObject::connect(job, &QKeychain::Job::finished, &waiting, [&] {
+        value = job->textData().toStdString();
+        waiting.quit();
+    });
+    QTimer::singleShot(patienceMilliseconds, &waiting, &QEventLoop::quit);
+    job->start();
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    return value;
+}
+
+void setSecret(const std::string& key, const std::string& value) {
+    if (!usesKeyStore()) return setPreference(key, value);
+    // A write that fails late must not bring back a secret that has been replaced since.
+    static std::map<std::string, int> changes;
+    const int change = ++changes[key];
+    setPreference(key, "");
+    if (value.empty()) return newJob<QKeychain::DeletePasswordJob>(key)->start();
+    auto* job = newJob<QKeychain::WritePasswordJob>(key);
+    job->setTextData(QString::fromStdString(value));
+    QObject::connect(job, &QKeychain::Job::finished, [=] {
+        if (job->error() != QKeychain::NoError && change == changes[key]) swallow("key store", [&] { setPreference(key, value); });
+    });
+    job->start();
+}
+
+} // namespace platform

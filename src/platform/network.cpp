@@ -1,0 +1,77 @@
+#include "platform/network.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkInterface>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace platform {
+namespace {
+
+QByteArray encoded(const Form& form) {
+    QByteArrayList fields;
+    for (const auto& [name, value] : form)
+        fields << QByteArray::fromStdString(name).toPercentEncoding() + '=' + QByteArray::fromStdString(value).toPercentEncoding();
+    return fields.join('&');
+}
+
+/// Our own words, since the client goes by them and Qt's are translated.
+std::string errorText(QNetworkReply::NetworkError error, int status) {
+    switch (error) {
+    case QNetworkReply::SslHandshakeFailedError: return "SSL connection error";
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError: return "Request timeout";
+    case QNetworkReply::ConnectionRefusedError: return "Cannot connect to the host";
+    case QNetworkReply::HostNotFoundError: return "Cannot resolve the host";
+    case QNetworkReply::RemoteHostClosedError: return "The host closed the connection";
+    default: return status >= 300 ? "HTTP " + std::to_string(status) : "Unknown error";
+    }
+}
+
+class Exchange : public HttpExchange {
+public:
+    explicit Exchange(QNetworkReply* reply) : reply_(reply) {}
+    ~Exchange() override {
+        if (!reply_) return;
+        if (reply_->isRunning()) reply_->abort();
+        reply_->deleteLater();
+    }
+
+    std::optional<HttpResult> result() override {
+        if (!reply_->isFinished()) return std::nullopt;
+        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply_->error() != QNetworkReply::NoError || status / 100 != 2) return HttpResult{false, errorText(reply_->error(), status)};
+        return HttpResult{true, reply_->readAll().toStdString()};
+    }
+
+private:
+    QPointer<QNetworkReply> reply_;
+};
+
+class QtHttp : public Http {
+public:
+    bool reachable() override {
+        return std::ranges::any_of(QNetworkInterface::allAddresses(), [](const QHostAddress& own) { return !own.isLoopback(); });
+    }
+
+    std::unique_ptr<HttpExchange> post(const std::string& url, const Form& form) override {
+        if (!manager_) manager_ = new QNetworkAccessManager(QCoreApplication::instance());
+        QNetworkRequest request(QUrl(QString::fromStdString(url)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        return std::make_unique<Exchange>(manager_->post(request, encoded(form)));
+    }
+
+private:
+    QPointer<QNetworkAccessManager> manager_;
+};
+
+} // namespace
+
+Http& http() {
+    static QtHttp client;
+    return client;
+}
+
+} // namespace platform
