@@ -7,7 +7,7 @@ Button {
     property int category: 0
     property int count: 0
     property bool open: false
-    readonly property var emblems: ["starbtd3", "starbtd2", "starbtd1", "starbtd4", "people_house", "people_crown",
+    readonly property var emblems: ["starbtd0", "starbtd1", "starbtd2", "starbtd4", "people_house", "people_crown",
         "people_jade", "people_cap", "people_swords", "people_fan", "people_hat", "people_tent"]
 
     width: Theme.fullRow

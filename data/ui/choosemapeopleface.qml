@@ -20,7 +20,7 @@ Rectangle {
     }
     Icon { id: loyalty; x: heart.visible ? 20 : 76; y: 332; width: 36; height: 36; sprite: "ui/loyalty" }
     Label { objectName: "text5"; x: loyalty.x + 42; y: 328; height: 44; size: 30 }
-    Icon { id: heart; objectName: "heart"; x: 142; y: 332; width: 36; height: 36; sprite: "ui/starbtd3" }
+    Icon { id: heart; objectName: "heart"; x: 142; y: 332; width: 36; height: 36; sprite: "ui/starbtd0" }
     Label { objectName: "text4"; x: 184; y: 328; height: 44; size: 30 }
     Tap {
         id: button
