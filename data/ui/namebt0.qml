@@ -8,7 +8,7 @@ Tap {
 
     Label {
         objectName: "Text"
-        height: 40
+        height: name.height
         size: Theme.chronicle
         wrapMode: Text.NoWrap
         color: name.down ? Theme.gold : Theme.lacquer

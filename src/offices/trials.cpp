@@ -157,7 +157,6 @@ private:
 };
 
 void tryCase(int kind, Ints lawsuit) {
-    if (!dns::checklive(lawsuit[CaseCell::accused])) return;
     lawsuit[CaseCell::verdict] = dns::judge(kind, lawsuit) ? kind + guiltyMark : kind;
     dns::checkpunish(lawsuit, -1);
 }
@@ -182,7 +181,7 @@ Ints withoutRuler(Ints list) {
 
 } // namespace
 
-void dns::judgeDueCases() {
+void dns::judgeDueCases(bool evenAbsent) {
     for (const int kind : caseKinds) {
         std::vector<Ints>& open = cases[kind];
         for (std::size_t index = 0; index < open.size();) {
@@ -192,7 +191,7 @@ void dns::judgeDueCases() {
             }
             // The accused is still on trial while the hearing takes effect.
             const Ints lawsuit = open[index];
-            swallow("trial", [&] { tryCase(kind, lawsuit); });
+            if (evenAbsent || checklive(lawsuit[CaseCell::accused])) swallow("trial", [&] { tryCase(kind, lawsuit); });
             if (const auto closed = std::find(open.begin(), open.end(), lawsuit); closed != open.end())
                 open.erase(closed);
         }

@@ -8,7 +8,8 @@
 namespace dns {
 
 /// The tick's step: counts every open case down, and judges and closes those that are due.
-void judgeDueCases();
+/// The case of someone dead or gone lapses, unless `evenAbsent`.
+void judgeDueCases(bool evenAbsent = false);
 
 /// The verdict in a case of the kind `type`: true for guilty.
 bool judge(int type, const Ints& content);

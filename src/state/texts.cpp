@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "base/resources.h"
 #include "offices/office_table.h"
+#include "state/name_lists.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ void dns::init() {
 void dns::setlan() {
     if (sf["lan"] != "1") sf.set("lan", "0");
     af = readDictionary(sf["lan"] == "1" ? "preperson/afz" : "preperson/afs", /*packed=*/true);
+    splitNameLists();
+}
+
+void dns::splitNameLists() {
     namel = splitAtCommas(af["allnamel"]);
     namef3 = splitAtCommas(af["allnamef"]);
     namef4 = splitAtCommas(af["allnamef1"]);
@@ -76,7 +81,8 @@ std::string grouped(long long amount) {
     std::string digits = std::to_string(amount);
     const std::string separator = dns::af.get("typography.thousands");
     const int first = amount < 0 ? 1 : 0;
-    for (int position = static_cast<int>(digits.size()) - 3; position > first; position -= 3) digits.insert(position, separator);
+    for (int position = static_cast<int>(digits.size()) - 3; position > first; position -= 3)
+        digits.insert(position, separator);
     return digits;
 }
 

@@ -33,6 +33,14 @@ int regen(int id) {
     return generationOf(id, path);
 }
 
+std::optional<int> findGeneration(int id) {
+    try {
+        return regen(id);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
 int regen0(int id) {
     Ints path;
     return generationByAncestry(id, path);

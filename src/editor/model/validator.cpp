@@ -89,6 +89,19 @@ constexpr int person::*otherLinks[] = {
     &person::fakeben,      &person::changeid,    &person::target,
 };
 
+bool hasPartnerOrPregnancy(const person& p) {
+    return p.par() != -1 || p.par0 != -1 || p.pregnum != 0 || p.has(Tag::pregnant) || !p.didwife.empty();
+}
+
+bool lovesOrIsLoved(const person& p) {
+    const auto anyLove = [](const IntMap& love) {
+        return std::any_of(love.begin(), love.end(), [](const auto& entry) { return entry.second > 0; });
+    };
+    return anyLove(p.love) || anyLove(p.relove) || p.has(Flag::playersLover) || p.has(Flag::attachment1);
+}
+
+std::array<int, 4> officesOf(const person& p) { return {p.job(), p.pjob, p.mjob, p.hjob}; }
+
 /// Checks one character.
 class Inspection {
 public:
@@ -124,10 +137,8 @@ private:
             const person* other = follow(tie.name, p_.*tie.link);
             if (!other) continue;
             if (!(other->*tie.inverse).contains(p_.id)) report(tie.name, " ", other->id, " does not list them");
-            // The dead keep the age at which they died.
             const bool isParent = tie.inverse == &person::cds || tie.inverse == &person::cds0;
-            if (isParent && other->age() - (other->live ? p_.age() : 0) < person::adultAge)
-                report(tie.name, " ", other->id, " is too young");
+            if (isParent && isTooYoungAParent(*other, p_)) report(tie.name, " ", other->id, " is too young");
         }
         for (const auto link : otherLinks) follow("linked person", p_.*link);
         for (const int id : p_.didwife) follow("former partner", id);
@@ -205,21 +216,11 @@ private:
     }
 
     void checkAdultsOnly() {
-        using namespace Office;
         if (isAdult(p_)) return;
-        const auto anyLove = [](const IntMap& love) {
-            return std::any_of(love.begin(), love.end(), [](const auto& entry) { return entry.second > 0; });
-        };
-        if (p_.par() != -1 || p_.par0 != -1 || p_.pregnum != 0 || !p_.didwife.empty())
-            report("is under 18 and has a partner or a pregnancy");
-        if (anyLove(p_.love) || anyLove(p_.relove) || p_.has(Flag::playersLover) || p_.has(Flag::attachment1)) {
-            report("is under 18 and loves or is loved");
-        }
-        for (const int code : {p_.job(), p_.pjob, p_.mjob, p_.hjob}) {
-            if (inRange(code, musician, dancer) || inRange(code, empress, consort) || code == dowagerConsort ||
-                code == favourite) {
-                report("is under 18 and holds office ", code);
-            }
+        if (hasPartnerOrPregnancy(p_)) report("is under 18 and has a partner or a pregnancy");
+        if (lovesOrIsLoved(p_)) report("is under 18 and loves or is loved");
+        for (const int code : officesOf(p_)) {
+            if (isAdultsOnlyOffice(code)) report("is under 18 and holds office ", code);
         }
     }
 
@@ -228,6 +229,21 @@ private:
 };
 
 } // namespace
+
+bool isAdultsOnlyOffice(int code) {
+    using namespace Office;
+    return inRange(code, musician, dancer) || inRange(code, empress, consort) || code == dowagerConsort ||
+           code == favourite;
+}
+
+bool isTooYoungAParent(const person& parent, const person& child) {
+    return parent.age() - (parent.live ? child.age() : 0) < person::adultAge;
+}
+
+bool hasAdultTies(const person& p) {
+    return hasPartnerOrPregnancy(p) || lovesOrIsLoved(p) || !p.cds.empty() || !p.cds0.empty() ||
+           std::ranges::any_of(officesOf(p), isAdultsOnlyOffice);
+}
 
 std::vector<std::string> validateWorld() {
     Faults faults;

@@ -4,7 +4,16 @@
 #include <string>
 #include <vector>
 
+class person;
+
 namespace addp {
+
+/// Whether nobody under 18 may hold this office or title.
+bool isAdultsOnlyOffice(int code);
+/// Whether `parent` would have been under 18 when `child` was born. The dead keep the age at which they died.
+bool isTooYoungAParent(const person& parent, const person& child);
+/// Whether `p` has anything that only an adult may have: a partner, a child, a love or such an office.
+bool hasAdultTies(const person& p);
 
 /// Everything that is wrong with this life's characters, one line a fault, each starting with "person <id>: ".
 std::vector<std::string> validateWorld();

@@ -8,9 +8,11 @@
 #include "base/resources.h"
 #include "editor/model/validator.h"
 #include "state/history_list.h"
+#include "state/name_lists.h"
 #include "state/persons.h"
 #include "state/plans.h"
 #include "state/preset_world.h"
+#include "state/texts.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +21,8 @@ namespace {
 
 /// The folder whose last load failed: the world in memory is only a part of it.
 std::string halfLoadedFolder;
+/// The custom texts as they were loaded, while `dns::helps` holds their English.
+mydicstring chineseHelps;
 
 std::string workingFile(const std::string& worldFolder, const std::string& name) {
     return worldFolder + "/presave/" + name + ".txt";
@@ -37,7 +41,6 @@ public:
         readStore("floats", dns::floats);
         readStore("flags", dns::flags);
         readStore("helps", dns::helps);
-        englishHelps.clear();
         readStore("english", englishHelps);
         if (has("cases")) readCases();
         const std::string records = text("fperson"), faces = text("fpersonf");
@@ -46,6 +49,11 @@ public:
         Ints content = list("alog_run"), index = list("alog_run_index"), readable = list("alog_run_readable");
         dns::allhistory.assign(std::move(content), std::move(index), std::move(readable));
         dns::allhistory.saveindex = 0;
+    }
+
+    void readTexts() {
+        for (const auto& [key, words] : json::read<Dictionary>(text("afs"))) dns::af.set(key, words);
+        dns::splitNameLists();
     }
 
 private:
@@ -105,6 +113,7 @@ private:
 /// The custom texts without the player's enciphered skills, which no other install could read.
 mydicstring customTexts() {
     mydicstring texts = dns::helps;
+    for (const auto& [key, text] : chineseHelps.re) texts.set(key, text);
     for (int skill = 0; skill < person::skillCount; ++skill) texts.re.remove(keyOf("hide", skill));
     return texts;
 }
@@ -177,6 +186,8 @@ void addResources(FileSet& files, const std::string& folder, const WorldTexts& w
 void loadf(const std::string& worldFolder) {
     WorkingFileReader reader(worldFolder);
     halfLoadedFolder.clear();
+    chineseHelps.clear();
+    englishHelps.clear();
     if (!reader.has("fperson")) return;
     try {
         reader.readAll();
@@ -186,6 +197,23 @@ void loadf(const std::string& worldFolder) {
     }
     if (dns::persons.contains(dns::hid)) swallow("indexes of the edited world", dns::cliveperson);
     logLine(std::to_string(dns::persons.size()));
+}
+
+void loadWorkingTexts(const std::string& worldFolder) {
+    WorkingFileReader reader(worldFolder);
+    try {
+        if (reader.has("afs")) reader.readTexts();
+    } catch (const std::exception& error) {
+        fail("cannot load the texts from " + reader.reading() + ": " + error.what());
+    }
+}
+
+void showEnglishNames() {
+    for (const auto& [key, text] : englishHelps.re) {
+        if (!dns::helps.contains(key)) continue;
+        chineseHelps.set(key, dns::helps[key]);
+        dns::helps.set(key, text);
+    }
 }
 
 std::vector<std::string> savef(const std::string& worldFolder) {

@@ -15,6 +15,10 @@ inline mydicstring englishHelps;
 /// Reads the working files into the cleared state and rebuilds the indexes; without a file of persons it reads nothing.
 /// Fails with a message that names a damaged or missing file, and `savef` then refuses to write to that folder.
 void loadf(const std::string& worldFolder);
+/// Lays the texts of "presave/afs.txt", a JSON object that a world need not have, over the dictionary.
+void loadWorkingTexts(const std::string& worldFolder);
+/// Puts the loaded world's custom names into English, for editing in that language. `savef` still writes both.
+void showEnglishNames();
 /// Writes the working files, and the resources too when the world is sound. Returns the validator's faults. Fails when
 /// it cannot write, and then leaves the files as they were.
 std::vector<std::string> savef(const std::string& worldFolder);

@@ -5,9 +5,7 @@
 
 namespace {
 
-constexpr double margin = 8, endMargin = 16;
-constexpr double reserve = 36; ///< a line is full when less than this is left of it
-constexpr double nameGap = 2, namePadding = 6, backStep = 2;
+constexpr double namePadding = 6;
 constexpr double punctuationRoom = 16; ///< kept free after a name for the comma or "'s" that clings to it
 constexpr std::size_t mostPieces = 100, mostCutFromName = 100;
 
@@ -26,25 +24,26 @@ std::string slice(const std::vector<ui::ColourRun>& runs, std::size_t from, std:
 
 } // namespace
 
-TextFlow::TextFlow(double width, Measure measure, bool breaksAtBlanks)
+TextFlow::TextFlow(double width, Measure measure, bool breaksAtBlanks, FlowMetrics metrics)
     : measure_(std::move(measure)),
       breaksAtBlanks_(breaksAtBlanks),
-      right_(width - endMargin),
-      x_(margin),
-      y_(margin) {}
+      metrics_(metrics),
+      right_(width - metrics_.endMargin),
+      x_(metrics_.margin),
+      y_(metrics_.margin) {}
 
 double TextFlow::widthOf(std::u32string_view text) const { return measure_(utf::encode(text)); }
 
 void TextFlow::newLine() {
-    x_ = margin;
-    y_ += lineHeight;
+    x_ = metrics_.margin;
+    y_ += metrics_.lineHeight;
 }
 
 /// The character that crosses the reserve stays on its line.
 TextFlow::Cut TextFlow::cutAnywhere(std::u32string_view text) const {
-    if (text.empty() || right_ - x_ - widthOf(text) >= reserve) return {text.size(), false};
+    if (text.empty() || right_ - x_ - widthOf(text) >= metrics_.reserve) return {text.size(), false};
     std::size_t length = 1;
-    while (right_ - x_ - widthOf(text.substr(0, length)) >= reserve) ++length;
+    while (right_ - x_ - widthOf(text.substr(0, length)) >= metrics_.reserve) ++length;
     return {length, true};
 }
 
@@ -52,12 +51,12 @@ TextFlow::Cut TextFlow::cutAtBlank(std::u32string_view text) const {
     const double room = right_ - x_;
     if (text.empty() || widthOf(text) <= room) return {text.size(), false};
     // What begins with a comma or the like clings to the piece before it, even into the margin.
-    const bool clings = x_ > margin && std::u32string_view(U",.;:!?)'").find(text[0]) != text.npos;
+    const bool clings = x_ > metrics_.margin && std::u32string_view(U",.;:!?)'").find(text[0]) != text.npos;
     std::size_t length = clings ? std::min(text.find(U' '), text.size()) : 0;
     for (std::size_t blank = text.find(U' ', length); blank != text.npos && widthOf(text.substr(0, blank)) <= room;
          blank = text.find(U' ', blank + 1))
         length = blank;
-    if (length == 0 && x_ <= margin) length = std::max<std::size_t>(1, longestFit(text, room));
+    if (length == 0 && x_ <= metrics_.margin) length = std::max<std::size_t>(1, longestFit(text, room));
     return {length, true};
 }
 
@@ -75,7 +74,8 @@ std::vector<TextFlow::Piece> TextFlow::addText(std::string_view text) {
     std::vector<Piece> pieces;
     std::size_t done = 0;
     do {
-        if (breaksAtBlanks_ && x_ <= margin) done = std::min(plain.find_first_not_of(U' ', done), plain.size());
+        if (breaksAtBlanks_ && x_ <= metrics_.margin)
+            done = std::min(plain.find_first_not_of(U' ', done), plain.size());
         const std::u32string_view rest = std::u32string_view(plain).substr(done);
         const Cut cut = breaksAtBlanks_ ? cutAtBlank(rest) : cutAnywhere(rest);
         if (breaksAtBlanks_ && rest.empty()) break;
@@ -84,26 +84,27 @@ std::vector<TextFlow::Piece> TextFlow::addText(std::string_view text) {
         if (cut.lineFull)
             newLine();
         else
-            x_ += widthOf(rest) - backStep;
+            x_ += widthOf(rest) - metrics_.backStep;
     } while (done < plain.size() && pieces.size() < mostPieces);
     return pieces;
 }
 
 std::vector<TextFlow::Piece> TextFlow::addName(std::string_view name) {
     const std::u32string whole = utf::decode(name);
-    if (breaksAtBlanks_ && x_ > margin && widthOf(whole) + nameGap + punctuationRoom > right_ - x_) newLine();
+    if (breaksAtBlanks_ && x_ > metrics_.margin && widthOf(whole) + metrics_.nameGap + punctuationRoom > right_ - x_)
+        newLine();
 
     std::vector<Piece> pieces;
     for (std::u32string_view rest = whole; !rest.empty() && pieces.size() < mostPieces;) {
-        x_ += nameGap;
+        x_ += metrics_.nameGap;
         const std::u32string_view shown = rest.substr(0, longestFit(rest, right_ - x_));
         const double width = widthOf(shown);
         pieces.push_back({utf::encode(shown), x_, y_, width + namePadding});
         rest.remove_prefix(shown.size());
-        x_ += width + nameGap;
-        if (!rest.empty() || (!breaksAtBlanks_ && right_ - x_ < reserve)) newLine();
+        x_ += width + metrics_.nameGap;
+        if (!rest.empty() || (!breaksAtBlanks_ && right_ - x_ < metrics_.reserve)) newLine();
     }
     return pieces;
 }
 
-double TextFlow::height() const { return y_ + (x_ == margin ? 0 : lineHeight) + endMargin; }
+double TextFlow::height() const { return y_ + (x_ == metrics_.margin ? 0 : metrics_.lineHeight) + metrics_.endMargin; }

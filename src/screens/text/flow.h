@@ -7,6 +7,16 @@
 #include <string_view>
 #include <vector>
 
+/// The measures of a paragraph; the defaults are those of the game's chronicle.
+struct FlowMetrics {
+    double lineHeight = 40;
+    double margin = 8; ///< left and above
+    double endMargin = 16; ///< right and below
+    double reserve = 36; ///< a line is full when less than this is left of it
+    double nameGap = 2; ///< on both sides of a name
+    double backStep = 2; ///< by so much a text overlaps what follows it
+};
+
 class TextFlow {
 public:
     /// The width of one line of plain text.
@@ -18,9 +28,7 @@ public:
         double x, y, width;
     };
 
-    static constexpr double lineHeight = 40;
-
-    TextFlow(double width, Measure measure, bool breaksAtBlanks);
+    TextFlow(double width, Measure measure, bool breaksAtBlanks, FlowMetrics metrics = {});
 
     /// Adds plain text and returns its pieces.
     std::vector<Piece> addText(std::string_view text);
@@ -44,6 +52,7 @@ private:
 
     Measure measure_;
     bool breaksAtBlanks_;
+    FlowMetrics metrics_;
     double right_;
     double x_, y_;
 };

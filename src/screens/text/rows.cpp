@@ -3,7 +3,6 @@
 #include "characters/names.h"
 #include "platform/colour_tags.h"
 #include "screens/panels.h"
-#include "screens/text/flow.h"
 #include "screens/widgets.h"
 #include "state/calendar.h"
 #include "state/persons.h"
@@ -14,15 +13,15 @@ namespace {
 
 constexpr int fontSize = 31; // Theme.chronicle
 
-void addName(const Node& container, TextFlow& flow, int id, bool ispast) {
+void addName(const Node& container, TextFlow& flow, int id, bool ispast, double height, const NameAction& open) {
     const bool past = ispast || !dns::persons.contains(id);
     const person* named = dns::personsOf(past).find(id);
     if (!named) return;
     const std::string name = dns::rename(id, past) + (named->onstar() != Star::none ? "★" : "");
     for (const TextFlow::Piece& piece : flow.addName(name)) {
-        const Node button = container.add("ui/namebt0").place(piece.x, piece.y).set("width", piece.width);
+        const Node button = container.add("ui/namebt0").place(piece.x, piece.y).resize(piece.width, height);
         button["Text"].text(piece.text);
-        onPress(button, [id, past] { showinfo(id, past); });
+        onPress(button, [id, past, open] { open(id, past); });
     }
 }
 
@@ -39,19 +38,24 @@ Node tinted(const Node& row, RowKind kind) { return kind == RowKind::feed ? row.
 
 } // namespace
 
-void showtextwithbt(const Node& container, const Segments& text, bool ispast, bool clear) {
-    if (clear) clearobj(container);
+void flowSegments(const Node& container, const Segments& text, bool ispast, const FlowMetrics& metrics,
+                  const NameAction& open) {
     const auto measure = [](std::string_view line) { return ui::textWidth(line, fontSize); };
-    TextFlow flow(container.width(), measure, typography::spaced());
+    TextFlow flow(container.width(), measure, typography::spaced(), metrics);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i].isName()) {
-            addName(container, flow, *text[i].person, ispast);
+            addName(container, flow, *text[i].person, ispast, metrics.lineHeight, open);
             continue;
         }
         for (const TextFlow::Piece& piece : flow.addText(withBlanks(text, i)))
-            container.add("ui/text0").place(piece.x, piece.y).markup(piece.text);
+            container.add("ui/text0").place(piece.x, piece.y).set("height", metrics.lineHeight).markup(piece.text);
     }
     container.set("height", flow.height());
+}
+
+void showtextwithbt(const Node& container, const Segments& text, bool ispast, bool clear) {
+    if (clear) clearobj(container);
+    flowSegments(container, text, ispast, {}, [](int id, bool past) { showinfo(id, past); });
 }
 
 Segments withPaleDate(Segments text, int slot) {

@@ -2,12 +2,20 @@
 #pragma once
 
 #include "screens/layers.h"
+#include "screens/text/flow.h"
 #include "state/segments.h"
 
 /// Where a row of the chronicle is shown; it decides its width and its tint.
 enum class RowKind { page, feed };
 
 namespace root {
+
+/// What a press on a name does, given the id and whether it is of the past life.
+using NameAction = std::function<void(int id, bool ispast)>;
+
+/// Adds the pieces and names of some segments to a container, which keeps its width and gets their height.
+void flowSegments(const Node& container, const Segments& text, bool ispast, const FlowMetrics& metrics,
+                  const NameAction& open);
 
 /// Lays segments out in a container, which keeps its width and gets their height. Names are looked up in the past life
 /// with `ispast`, and otherwise in this life first. `clear` first destroys what the container holds.

@@ -1,0 +1,75 @@
+#include "editor/model/choices.h"
+
+#include "characters/loyalty.h"
+#include "editor/model/office_lists.h"
+#include "editor/model/person_form.h"
+#include "editor/model/validator.h"
+#include "editor/model/wording.h"
+#include "offices/holders.h"
+#include "offices/office_table.h"
+#include "offices/titles.h"
+#include "state/persons.h"
+#include "state/tables.h"
+#include "state/texts.h"
+
+namespace addp {
+
+const Ints& officeChoices(OfficeSlot slot) {
+    return slot == OfficeSlot::pjob ? pjobs : slot == OfficeSlot::hjob ? hjobs : jobs;
+}
+
+std::string officeRowText(int code) {
+    constexpr int lowestRanked = 30;
+    const int level = dns::getjobl(code);
+    return keyOf(code == Office::none ? say("none") : dns::rejobs(code), "\t",
+                 level <= lowestRanked ? textOf("jobl", level) : "", "\t", dns::jobpcount(code), "/",
+                 dns::officeRow(code).capacity);
+}
+
+void giveOffice(person& p, OfficeSlot slot, int code) {
+    if (isAdultsOnlyOffice(code) && !isAdult(p)) refuse("adultOffice", rename1(p.id), dns::rejobs(code));
+    switch (slot) {
+    case OfficeSlot::job: p.setJob(code); break;
+    case OfficeSlot::pjob: p.pjob = code; break;
+    case OfficeSlot::hjob: p.hjob = code; break;
+    }
+}
+
+Ints missingTags(const person& p) {
+    Ints tags;
+    for (int tag = 0; tag < dns::tagnum; ++tag) {
+        if (!p.has(Tag{tag})) tags.push_back(tag);
+    }
+    return tags;
+}
+
+void giveTag(person& p, Tag tag) {
+    if (tag == Tag::pregnant && !isAdult(p)) refuse("adultPregnancy", rename1(p.id));
+    // The preset world has no past life to remember.
+    if (tag == Tag::awakened && !dns::persons_past.contains(p.id)) return p.mark(tag);
+    p.addtag(tag);
+}
+
+std::vector<TypedLoyalty> loyaltiesOf(const person& p) {
+    std::vector<TypedLoyalty> lines;
+    const auto add = [&](int id) {
+        if (id != p.id) lines.push_back({id, std::to_string(p.getloyalty(id))});
+    };
+    for (const auto& entry : p.loyalty) add(entry.first);
+    for (const int id : dns::persons.ids()) {
+        if (!p.loyalty.contains(id)) add(id);
+    }
+    return lines;
+}
+
+void applyLoyalties(person& p, const std::vector<TypedLoyalty>& lines) {
+    // Far beyond the range of loyalty, and small enough to take a difference of.
+    constexpr int bound = 1'000'000;
+    IntMap values;
+    for (const auto& [id, typed] : lines) values.set(id, std::clamp(wholeNumber(typed, rename1(id)), -bound, bound));
+    for (const auto& [id, value] : values) {
+        if (value != 0) setloyalty(p, id, value, /*oncreat=*/true, /*canheat=*/true);
+    }
+}
+
+} // namespace addp

@@ -1,0 +1,102 @@
+#include "editor/model/person_form.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "base/random.h"
+#include "characters/names.h"
+#include "editor/model/validator.h"
+#include "editor/model/wording.h"
+#include "editor/model/working_files.h"
+#include "state/persons.h"
+#include "state/texts.h"
+#include "state/vocabulary.h"
+#include "state/words.h"
+
+namespace addp {
+namespace {
+
+using Names = std::vector<std::string>;
+
+const Names& givenNames(const person& p) { return p.sex() == Sex::male ? dns::namef3 : dns::namef4; }
+
+int drawName(const Names& names) { return static_cast<int>(drawFloat(0, static_cast<float>(names.size()) - 0.01F)); }
+
+/// The number of a custom name; a new one is added for both languages.
+int customNumber(std::string_view stem, const std::string& name) {
+    int number = 0;
+    for (; dns::helps.contains(keyOf(stem, number)); ++number) {
+        if (dns::helps[keyOf(stem, number)] == name) return number;
+    }
+    dns::helps.set(keyOf(stem, number), name);
+    englishHelps.set(keyOf(stem, number), name);
+    return number;
+}
+
+void storeName(const std::string& name, const Names& list, std::string_view stem, int& number, bool& isCustom) {
+    const auto found = std::ranges::find(list, name);
+    isCustom = found == list.end();
+    number = isCustom ? customNumber(stem, name) : static_cast<int>(found - list.begin());
+}
+
+/// The typed prestige, moved half a hundredth outward, since the record cuts off what is below a hundredth.
+float typedPrestige(const std::string& typed) {
+    double value = 0;
+    const char* const end = typed.data() + typed.size();
+    const auto [stop, error] = std::from_chars(typed.data(), end, value, std::chars_format::fixed);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) refuse("notNumber", say("prestige"), typed);
+    const double hundredths = std::round(std::clamp(value, -100.0, 100.0) * 100);
+    return static_cast<float>((hundredths + std::copysign(0.5, hundredths)) / 100);
+}
+
+} // namespace
+
+std::string renamel1(int id) { return dns::renamel(id); }
+
+std::string renamef1(int id, bool ispast) { return dns::renamef(id, ispast); }
+
+std::string rename1(int id) { return dns::rename(id); }
+
+PersonForm formOf(const person& p) {
+    return {.familyName = renamel1(p.id),
+            .givenName = renamef1(p.id),
+            .charm = std::to_string(p.cha()),
+            .alive = p.live ? "1" : "0",
+            .age = std::to_string(p.age()),
+            .infamy = std::to_string(p.blacknum),
+            .prestige = decimalText(p.pre()),
+            .weddingSlot = std::to_string(p.waitm),
+            .desire = std::to_string(p.desire)};
+}
+
+void applyForm(person& p, const PersonForm& form) {
+    const int charm = wholeNumber(form.charm, say("charm"));
+    if (form.alive != "1" && form.alive != "0") refuse("notAliveOrDead", form.alive);
+    const int age = wholeNumber(form.age, say("age"));
+    const int infamy = wholeNumber(form.infamy, say("infamy"));
+    const float prestige = typedPrestige(form.prestige);
+    const int weddingSlot = wholeNumber(form.weddingSlot, say("weddingSlot"));
+    const int desire = wholeNumber(form.desire, say("desire"));
+    if (age < person::adultAge && (weddingSlot > 0 || (isAdult(p) && hasAdultTies(p))))
+        refuse("adultAge", rename1(p.id));
+
+    // Different names may be spelled alike, so one that was left as it stood keeps its number.
+    if (form.familyName != renamel1(p.id)) storeName(form.familyName, dns::namel, "hnamel", p.namel, p.namels);
+    if (form.givenName != renamef1(p.id)) storeName(form.givenName, givenNames(p), "hnamef", p.namef, p.namefs);
+    p.setCha(charm);
+    p.live = form.alive == "1";
+    p.setAge(age);
+    p.blacknum = infamy;
+    p.setPre(prestige);
+    p.waitm = weddingSlot;
+    p.desire = desire;
+}
+
+void randomname(person& p) {
+    p.namel = p.fa == -1 ? drawName(dns::namel) : who(p.fa).namel;
+    p.namels = p.fa != -1 && who(p.fa).namels;
+    p.namef = drawName(givenNames(p));
+    p.namefs = false;
+}
+
+} // namespace addp

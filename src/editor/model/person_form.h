@@ -1,0 +1,30 @@
+// The typed part of a character's sheet: the name and seven numbers. A name is an entry of the name lists or, failing
+// that, a custom text that everyone who bears it shares by number.
+#pragma once
+
+#include <string>
+
+class person;
+
+namespace addp {
+
+/// The fields as they are typed.
+struct PersonForm {
+    std::string familyName, givenName, charm, alive, age, infamy, prestige, weddingSlot, desire;
+};
+
+/// The family name; empty for an unknown id. Like the next two, it repairs an index beyond the name list.
+std::string renamel1(int id);
+/// The given name.
+std::string renamef1(int id, bool ispast = false);
+/// The full name.
+std::string rename1(int id);
+
+/// The fields that show a character.
+PersonForm formOf(const person& p);
+/// Takes the fields into a character, all of them or, with a refusal, none.
+void applyForm(person& p, const PersonForm& form);
+/// Draws a given name, and a family name too for someone without a father to take it from.
+void randomname(person& p);
+
+} // namespace addp

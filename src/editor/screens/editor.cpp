@@ -1,0 +1,117 @@
+#include "editor/screens/editor.h"
+
+#include "base/log.h"
+#include "editor/model/adders.h"
+#include "editor/model/generations.h"
+#include "editor/model/opening.h"
+#include "editor/model/person_form.h"
+#include "editor/model/working_files.h"
+#include "editor/screens/controls.h"
+#include "editor/screens/panels.h"
+#include "editor/screens/sheet.h"
+#include "state/persons.h"
+#include "state/vocabulary.h"
+
+namespace addp {
+namespace {
+
+std::string worldFolder;
+Ints rosterIds;
+Lines rosterLines;
+
+Node roster() { return ui::scene()["lrect/content"]; }
+
+void enrol(int id) {
+    rosterIds.push_back(id);
+    rosterLines.push_back(keyOf(rename1(id), "\t", generationText(id), "\t", who(id).live ? 1 : 0));
+}
+
+void fillRoster() {
+    rosterIds.clear();
+    rosterLines.clear();
+    for (const int id : rosterOrder()) enrol(id);
+    ui::scene()["lrect/head"].text(say("rosterHead"));
+    roster().set("rows", rosterLines).on("picked", guarded([] {
+                                             const int id = rosterIds[pickedRow(roster())];
+                                             logLine(keyOf("showperson", id));
+                                             showperson(id);
+                                         }));
+}
+
+void savegame() {
+    applyForm(shown(), typedForm());
+    saveWorld();
+    logLine("done");
+}
+
+/// The check writes to the log; its lines are shown as well.
+void checkAges() {
+    Lines lines;
+    const LogSink former = setLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    swallow("age check", testc);
+    setLogSink(former);
+    for (const std::string& line : lines) logLine(line);
+    lines.erase(lines.begin());
+    report(lines.empty() ? say("agesSound") : say("agesUnsound"), lines);
+}
+
+void bindCommands() {
+    struct Newcomer {
+        const char* key;
+        int sex, nation;
+    };
+    constexpr Newcomer newcomers[] = {
+        {"addWoman", Sex::female, Nation::home},
+        {"addMan", Sex::male, Nation::home},
+        {"addFirstRealmWoman", Sex::female, Nation::firstRealm},
+        {"addFirstRealmMan", Sex::male, Nation::firstRealm},
+        {"addSecondRealmWoman", Sex::female, Nation::secondRealm},
+        {"addSecondRealmMan", Sex::male, Nation::secondRealm},
+    };
+    const Node scene = ui::scene();
+    onPress(scene["savebt"], "save", savegame);
+    for (int number = 0; const Newcomer& newcomer : newcomers) {
+        onPress(scene[keyOf("addp", number++)], newcomer.key, [newcomer] {
+            const int id = creatperson(newcomer.sex, newcomer.nation);
+            addpbt(id);
+            showperson(id);
+        });
+    }
+    onPress(scene["runbt"], "clock", runhistory);
+    onPress(scene["lovebt"], "checkAges", checkAges);
+    onPress(scene["generatorsbt"], "generators", showGenerators);
+}
+
+} // namespace
+
+ui::WindowOptions editorWindow() { return {"ui/editor/scene", "Annals world editor", 2560, 1440}; }
+
+void start(const std::string& folder, int language) {
+    worldFolder = folder;
+    infoid = -1;
+    openWorld(folder, language);
+    ui::scene()["title"].text(say("title"));
+    fillRoster();
+    bindSheet();
+    bindCommands();
+    ui::onBackKey(closeTopPanel);
+    if (dns::persons.contains(Cast::player)) showperson(Cast::player);
+    repairSpouseTitles();
+    tell(say("opened", folder, dns::persons.size()));
+}
+
+void addpbt(int id) {
+    enrol(id);
+    roster().set("rows", rosterLines).set("picked", -1);
+    markInRoster(infoid);
+}
+
+void markInRoster(int id) { roster().set("picked", rosterIds.indexOf(id)); }
+
+void saveWorld() {
+    const Lines faults = savef(worldFolder);
+    tell(say(faults.empty() ? "saved" : "savedUnsound", worldFolder));
+    if (!faults.empty()) report(say("faults"), faults);
+}
+
+} // namespace addp

@@ -1,0 +1,34 @@
+// The lists from which one value of the sheet's character is chosen, and the list of its feelings. A click on a row
+// applies it at once and closes the list.
+#pragma once
+
+#include <string_view>
+
+#include "editor/model/choices.h"
+#include "editor/model/links.h"
+
+namespace addp {
+
+/// The text key of a link's name.
+std::string_view nameKey(Link link);
+/// The text key of an office slot's name.
+std::string_view nameKey(OfficeSlot slot);
+
+/// The partner, father, mother or mentor.
+void chooseLink(Link link);
+/// An office, rank or dignity, each with its holders and capacity.
+void choosejob(OfficeSlot slot);
+/// The home province.
+void chooseprov();
+/// The residence.
+void choosepos();
+/// One more tag.
+void choosetag();
+/// The level of a skill.
+void chooselevel(int skill);
+/// The level of the second hobby.
+void chooselevel0();
+/// The loyalty toward everyone else, typed in and applied together.
+void editfeel();
+
+} // namespace addp

@@ -1,0 +1,337 @@
+// The editor in a window off screen, on a temporary copy of the preset world.
+#include "editor/screens/editor.h"
+
+#include <gmock/gmock.h>
+
+#include "base/log.h"
+#include "base/random.h"
+#include "base/resources.h"
+#include "characters/face_parts.h"
+#include "characters/names.h"
+#include "editor/model/opening.h"
+#include "editor/screens/controls.h"
+#include "editor/screens/panels.h"
+#include "editor/screens/sheet.h"
+#include "platform/testing/robot.h"
+#include "sim/simulation.h"
+#include "state/calendar.h"
+#include "state/history_list.h"
+#include "state/persons.h"
+#include "state/reset.h"
+#include "state/vocabulary.h"
+
+namespace fs = std::filesystem;
+using namespace addp;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+/// The parameter is the language. A warning of QML or an unforeseen failure fails the test.
+class Editor : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        fs::create_directories(scratch);
+        fs::copy(ANNALS_WORLD_FOLDER, world, fs::copy_options::recursive);
+        robot::open(editorWindow());
+        seedRandom(1);
+        clearSwallowedFailures();
+        start(world, GetParam());
+        robot::frames();
+    }
+    void TearDown() override {
+        robot::close();
+        resources::setFolder("");
+        dns::resetAll();
+        fs::remove_all(scratch);
+        setLogSink(formerSink);
+        EXPECT_THAT(robot::takeWarnings(), IsEmpty());
+        EXPECT_THAT(swallowedFailures(), IsEmpty());
+    }
+
+    static Node at(std::string_view path) { return ui::scene()[path]; }
+    static Node sheet(std::string_view path) { return at("rrect/content")[path]; }
+    static void click(std::string_view path) { robot::click(at(path)); }
+    static void press(std::string_view path) { robot::click(sheet(path)); }
+    static void type(std::string_view row, std::string_view text) { robot::type(sheet(row)["InputField"], text); }
+    static void shot(const std::string& name) { robot::screenshot("editor-" + name + (GetParam() ? "-en" : "-zh")); }
+
+    /// Scrolls a long list to a row.
+    static Node row(std::string_view list, int number) {
+        at(list).set("picked", number);
+        robot::frames();
+        return at(list)[keyOf("row", number)];
+    }
+    static void pick(int number) { robot::click(row("list/rect/content", number)); }
+    static void pickLink(std::string_view button, Link link, int id) {
+        press(button);
+        pick(candidatesFor(shown(), link).indexOf(id));
+    }
+    static void pickOffice(int code) {
+        press("bt17");
+        robot::click(row("list1/rect/content", officeChoices(OfficeSlot::job).indexOf(code)));
+    }
+    static void goTo(int id) {
+        type("text0", std::to_string(id));
+        press("text0/Button");
+    }
+
+    /// Dismisses the message on screen and returns it; empty when there is none.
+    static std::string message() {
+        if (!at("report").shown()) return "";
+        click("report/Image/backbt");
+        return at("report/Image/Text").text();
+    }
+
+    static std::map<std::string, std::size_t> digests(const std::string& folder) {
+        std::map<std::string, std::size_t> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file())
+                files[fs::relative(entry, folder)] = std::hash<std::string>()(readFile(entry.path()));
+        }
+        return files;
+    }
+
+    /// Puts the saved resources in the place of the shipped ones, as a build does.
+    void installWorld() {
+        const fs::path share = scratch + "/share", saved = world + "/resources";
+        fs::copy(resources::folder(), share, fs::copy_options::recursive);
+        for (const auto& entry : fs::recursive_directory_iterator(saved)) {
+            if (!entry.is_regular_file()) continue;
+            fs::copy_file(entry, (share / fs::relative(entry, saved)).replace_extension(),
+                          fs::copy_options::overwrite_existing);
+        }
+        resources::setFolder(share);
+    }
+
+    LogSink formerSink = setLogSink([](std::string_view) {});
+    const std::string scratch = testing::TempDir() + "annals-editor-" + std::to_string(getpid());
+    const std::string world = scratch + "/world";
+};
+
+INSTANTIATE_TEST_SUITE_P(, Editor, testing::Values(0, 1),
+                         [](const auto& run) { return run.param ? "English" : "Chinese"; });
+
+TEST_P(Editor, SavingWithoutAnEditChangesNothing) {
+    shot("start");
+    click("savebt");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(at("status").text(), say("saved", world));
+    EXPECT_EQ(digests(world), digests(ANNALS_WORLD_FOLDER));
+}
+
+TEST_P(Editor, ANewCharacterIsFoundInANewLife) {
+    click("addp0");
+    const int id = infoid;
+    EXPECT_EQ(at("lrect/content").number("picked"), dns::persons.size() - 1);
+    type("text2", "Yunque");
+    type("text3", "20");
+    type("text6", "-12.29");
+    click("savebt");
+
+    pickLink("bt14", Link::father, Cast::commander);
+    pickLink("bt15", Link::mother, who(Cast::commander).par());
+    press("bt13");
+    shot("partners");
+    click("list/backbt");
+    pickOffice(Office::doctor);
+    press("bt19");
+    press("bt00");
+    press("bt01");
+    const int eye = shown().face[FaceCell::eye];
+    click("creatface/content/bg3/face0/rbt");
+    robot::drag(at("creatface/content/bg6/face01/Slider"), 400, 0);
+    shot("face");
+    click("creatface/content/enterbt");
+    const Ints face = shown().face;
+    EXPECT_EQ(face[FaceCell::eye], (eye + 1) % 17);
+    EXPECT_EQ(face[FaceCell::hairHue], 359);
+    click("savebt");
+    EXPECT_EQ(message(), "");
+
+    installWorld();
+    for (const int language : {0, 1}) {
+        sim::startGame(/*seed=*/1, language);
+        const person& found = who(id);
+        EXPECT_THAT(dns::rename(id), testing::EndsWith("Yunque"));
+        EXPECT_EQ(dns::rename(Cast::ruler).starts_with("Huangfu"), language == 1);
+        EXPECT_EQ(found.age(), 20);
+        EXPECT_FLOAT_EQ(found.pre(), -12.29F);
+        EXPECT_EQ(found.job(), Office::doctor);
+        EXPECT_EQ(found.face, face);
+        EXPECT_EQ(found.employee.size(), 1);
+        EXPECT_TRUE(who(Cast::commander).cds.contains(id));
+        EXPECT_TRUE(who(found.mo).cds.contains(id));
+    }
+}
+
+TEST_P(Editor, BadInputGetsAMessageAndChangesNothing) {
+    goTo(Cast::commander);
+    shot("sheet");
+    const sp before = shown().save();
+    const std::array<const char*, 3> cases[] = {
+        {"text3", "4o", "savebt"},
+        {"text3", "17", "savebt"},
+        {"text4", "yes", "savebt"},
+        {"text6", "nan", "savebt"},
+        {"text8", "", "savebt"},
+        {"text13", "99999999999", "savebt"},
+        {"bt18", "99999", "rrect/content/bt18"},
+        {"bt18", "x", "rrect/content/bt18"},
+        {"text0", "99999", "rrect/content/text0/Button"},
+    };
+    for (const auto& [field, text, button] : cases) {
+        SCOPED_TRACE(keyOf(field, " = ", text));
+        showperson(Cast::commander);
+        type("text1", "Another");
+        type(field, text);
+        click(button);
+        EXPECT_NE(message(), "");
+        EXPECT_EQ(infoid, Cast::commander);
+        EXPECT_TRUE(shown().save() == before);
+    }
+    EXPECT_EQ(digests(world), digests(ANNALS_WORLD_FOLDER));
+}
+
+TEST_P(Editor, AChildIsRefusedWhatIsForAdults) {
+    const sp before = thePlayer().save();
+    press("bt13");
+    shot("refusal");
+    EXPECT_THAT(message(), HasSubstr("18"));
+    EXPECT_FALSE(at("list").shown());
+    pickOffice(Office::consort);
+    EXPECT_THAT(message(), HasSubstr("18"));
+    shot("offices");
+    robot::back();
+    press("bt5");
+    shot("tags");
+    pick(missingTags(shown()).indexOf(static_cast<int>(Tag::pregnant)));
+    EXPECT_THAT(message(), HasSubstr("18"));
+    EXPECT_TRUE(thePlayer().save() == before);
+}
+
+TEST_P(Editor, PickersChangeTheCharacterAndTheSheet) {
+    const int id = Cast::tutor;
+    robot::click(row("lrect/content", rosterOrder().indexOf(id)));
+    ASSERT_EQ(infoid, id);
+    person& p = shown();
+
+    press("bt8");
+    shot("places");
+    pick(10);
+    EXPECT_EQ(p.pos, Place::firstRealm);
+
+    p.setPre(50);
+    press("bt5");
+    pick(missingTags(p).indexOf(static_cast<int>(Tag::scarred)));
+    EXPECT_EQ(sheet("text6/InputField").text(), "30");
+    press("text15/content/bt13");
+    EXPECT_FALSE(p.has(Tag::scarred));
+    EXPECT_EQ(sheet("text6/InputField").text(), "50");
+
+    press("bt9");
+    click("editskill/bg/bt4/Button");
+    pick(10);
+    EXPECT_EQ(p.e(4), 10240);
+    EXPECT_EQ(at("editskill/bg/bt4/Button").text(), "10");
+    click("editskill/bg/bt6");
+    click("editskill/bg/hbt/Button");
+    pick(7);
+    EXPECT_EQ(p.hobby1, 6);
+    EXPECT_EQ(p.hobby1l(), 7);
+    shot("skills");
+    click("editskill/bg/backbt");
+
+    for (const int master : {Cast::commander, -1}) {
+        type("bt18", std::to_string(master));
+        press("bt18");
+        EXPECT_EQ(p.master, master);
+        EXPECT_EQ(who(Cast::commander).employee.contains(id), master != -1);
+    }
+    press("bt13/Button");
+    EXPECT_EQ(infoid, p.par());
+}
+
+TEST_P(Editor, FeelingsAreAppliedAllOrNone) {
+    goTo(Cast::tutor);
+    const std::vector<TypedLoyalty> lines = loyaltiesOf(shown());
+    const int first = lines[0].id, farDown = 1500;
+    const auto typeInto = [](int number, std::string_view text) {
+        robot::type(row("list/rect/feelings", number)["InputField"], text);
+    };
+    press("bt1");
+    typeInto(0, "-150");
+    shot("feelings");
+    typeInto(farDown, "much");
+    click("list/savebt");
+    EXPECT_THAT(message(), HasSubstr("much"));
+    EXPECT_EQ(std::to_string(shown().getloyalty(first)), lines[0].value);
+    EXPECT_EQ(row("list/rect/feelings", 0)["InputField"].text(), "-150");
+
+    typeInto(farDown, "-40");
+    click("list/savebt");
+    EXPECT_EQ(shown().getloyalty(first), -100);
+    EXPECT_EQ(who(lines[farDown].id).reloyalty.get(Cast::tutor), -40);
+    press("bt1");
+    robot::frames();
+    EXPECT_EQ(at("list/rect/feelings/row0/InputField").text(), "-100");
+}
+
+TEST_P(Editor, AnUnsoundWorldKeepsItsResources) {
+    goTo(Cast::dowager);
+    type("text3", "25");
+    click("savebt");
+    shot("faults");
+    EXPECT_EQ(message(), say("faults"));
+    EXPECT_EQ(digests(world + "/resources"), digests(ANNALS_WORLD_FOLDER "/resources"));
+    click("lovebt");
+    EXPECT_THAT(robot::texts(at("report")), HasSubstr("126_1"));
+}
+
+TEST_P(Editor, TheChronicleLeadsToItsCharacters) {
+    press("bt02");
+    shot("chronicle");
+    const Node list = at("edithistory/rect/content");
+    list.clear();
+    const Node line = gethistoty1({"a", Segment::name(99999), Segment::name(Cast::tutor)}).moveTo(list);
+    EXPECT_EQ(line.height(), 36 + 60);
+    robot::frames();
+    robot::click(line["content"].children().back());
+    EXPECT_EQ(infoid, Cast::tutor);
+}
+
+TEST_P(Editor, TheClockSavesFirstAndThenRunsOneSlot) {
+    click("generatorsbt");
+    click("generators/setpre");
+    shot("generators");
+    robot::back();
+    who(Cast::oldChancellor).setJob(Office::none);
+    for (int opening = 0; opening < 2; ++opening) {
+        robot::back();
+        click("runbt");
+    }
+    click("runhistory/runbt");
+    shot("clock");
+    EXPECT_EQ(dns::time(), 1);
+    EXPECT_GT(at("runhistory/rect/content").children().size(), 1U);
+
+    openWorld(world, GetParam());
+    EXPECT_EQ(dns::time(), 0);
+    EXPECT_EQ(who(Cast::oldChancellor).job(), Office::none);
+}
+
+TEST_P(Editor, AFolderWithoutAWorldIsRefusedAndAnEmptyWorldCanBeFilled) {
+    EXPECT_THAT([&] { start(scratch, GetParam()); }, testing::ThrowsMessage<Refusal>(HasSubstr(scratch)));
+
+    fs::create_directory(scratch + "/presave");
+    writeFile(scratch + "/presave/afs.txt", R"({"allnamel": "Only"})");
+    robot::reopen(editorWindow());
+    start(scratch, GetParam());
+    press("bt9");
+    EXPECT_EQ(message(), say("noneShown"));
+    click("addp1");
+    EXPECT_EQ(dns::persons.size(), 1);
+    EXPECT_EQ(sheet("text1/InputField").text(), "Only");
+}
+
+} // namespace
