@@ -289,9 +289,11 @@ TEST_P(Editor, AnUnsoundWorldKeepsItsResources) {
 }
 
 TEST_P(Editor, TheChronicleLeadsToItsCharacters) {
+    goTo(Cast::commander);
     press("bt02");
     shot("chronicle");
     const Node list = at("edithistory/rect/content");
+    EXPECT_THAT(robot::texts(list), HasSubstr(dns::rename(Cast::ruler)));
     list.clear();
     const Node line = gethistoty1({"a", Segment::name(99999), Segment::name(Cast::tutor)}).moveTo(list);
     EXPECT_EQ(line.height(), 36 + 60);

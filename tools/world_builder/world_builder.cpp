@@ -12,6 +12,7 @@ namespace {
 void fillStores() {
     setCustomText("dname", {"大晟", "Sheng"});
     setCustomText("dyear0", {"永安", "Yongan"});
+    dns::ints.set("dyear0", 1); // the year in which that era begins
     dns::ints.set("army0", 8000);
     dns::ints.set("army1", 12000);
     dns::ints.set("kingdom0army", 40000);

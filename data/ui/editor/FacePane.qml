@@ -39,7 +39,6 @@ Overlay {
     }
 
     visible: false
-    color: "transparent"
 
     Panel {
         objectName: "content"

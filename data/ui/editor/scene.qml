@@ -57,11 +57,11 @@ Rectangle {
 
         Sheet { objectName: "content"; anchors { fill: parent; margins: 48 } }
     }
+    FacePane { objectName: "creatface" } // under the portraits, which it does not dim
     Portrait { objectName: "faceCamera0"; x: 2072; y: 128; width: 464 }
     Portrait { objectName: "faceCamera1"; x: 2072; y: 616; width: 464 }
 
     SkillPane { objectName: "editskill" }
-    FacePane { objectName: "creatface" }
     ChroniclePane { objectName: "edithistory" }
     ClockPane { objectName: "runhistory" }
     GeneratorPane { objectName: "generators" }

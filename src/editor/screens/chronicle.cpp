@@ -74,7 +74,8 @@ void edithistory() {
     const Node panel = openPanel("edithistory", say("chronicle"));
     pagenum = pages;
     panel["text0"].text(rename1(infoid));
-    panel["text1"].text(dns::getyear(slot));
+    const std::string year = dns::getyear(slot); // worded for a date to follow
+    panel["text1"].text(year.substr(0, year.find_last_not_of(", ") + 1));
     refreshhistory(panel, pages);
     onPress(panel["btr"], [panel, pages] {
         pagenum = pagenum < pages ? pagenum + 1 : 1;

@@ -44,7 +44,8 @@ void open(const Picker& picker) {
 }
 
 void choosePlace(std::string_view key, int person::*place) {
-    open({say(key), Ints(IntSpan(placeChoices)), dns::reposs, [&p = shown(), place](int code) {
+    open({say(key), Ints(IntSpan(placeChoices)), [](int code) { return typography::capitalised(dns::reposs(code)); },
+          [&p = shown(), place](int code) {
               p.*place = code;
               showPlaces();
           }});
