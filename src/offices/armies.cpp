@@ -60,9 +60,9 @@ bool watchesTriumph(int id) {
 
 /// Those who lost their hearts at this triumph in the past life do so again. Returns how many were there.
 int winForetoldAdmirers(person& victor, int eventnum) {
-    constexpr int admirerCell = PendingCell::firstArgument + 3;
+    constexpr int admirerCell = PendingCell::firstArgument + 1, loyaltyCell = admirerCell + 3;
     int foretold = 0;
-    for (const int key : dns::checkhistorys0(eventList(Event::smittenByVictor, 0, victor.id))) {
+    for (const int key : dns::checkhistorys0(eventList(Event::smittenByVictor, 0, 0, 0, victor.id))) {
         const Ints plan = dns::prehis[key];
         if (!watchesTriumph(plan[admirerCell])) continue;
         person& admirer = who(plan[admirerCell]);
@@ -71,8 +71,8 @@ int winForetoldAdmirers(person& victor, int eventnum) {
         admirer.addflag(Flag::partyChosen);
         ++foretold;
         if (admirer.has(Tag::awakened)) continue;
-        recordUnder(eventnum, Event::smittenByVictor + variant, titled(admirer), titled(victor), plan[admirerCell + 1],
-                    plan[admirerCell + 2]);
+        recordUnder(eventnum, Event::smittenByVictor + variant, titled(admirer), titled(victor), plan[loyaltyCell],
+                    plan[loyaltyCell + 1]);
     }
     return foretold;
 }

@@ -1,7 +1,8 @@
 #include "sim/random_player.h"
 
 #include "base/random.h"
-#include "pending/choices.h"
+#include "pending/foreknowledge.h"
+#include "pending/panel.h"
 #include "pending/store.h"
 #include "player/gifts.h"
 #include "player/lessons.h"
@@ -10,6 +11,7 @@
 #include "player/parting.h"
 #include "player/visits.h"
 #include "state/calendar.h"
+#include "state/history_list.h"
 #include "state/persons.h"
 #include "state/plans.h"
 #include "state/vocabulary.h"
@@ -28,12 +30,48 @@ int acquaintance() {
     return known.empty() ? Cast::dowager : pick(known);
 }
 
-void answerOffer() {
-    Ints open;
-    for (const auto& [key, plan] : dns::prehis) {
-        if ((*plan)[PendingCell::state] == Pending::open && (*plan)[PendingCell::due] > dns::time() && root::hasPendingRow(key)) open.push_back(key);
+/// The kinds of item of which she has one to give away.
+Ints spareItems() {
+    Ints spare;
+    for (int item = 0; item < itemKinds; ++item) {
+        if (hasSpareItem(item)) spare.push_back(item);
     }
-    if (!open.empty()) root::setprehis(pick(open), Pending::accepted);
+    return spare;
+}
+
+int choosePartyGift() {
+    const Ints spare = spareItems();
+    if (!spare.empty() && chance(0.5F)) return pick(spare) + 1;
+    return drawInt(PartyGift::nothing, PartyGift::music + 1);
+}
+
+/// Presses a button of a row that still has some; mostly the first, which accepts or buys.
+void answerOffer() {
+    Ints listed;
+    for (const int key : dns::prehis.keys()) {
+        if (root::hasPendingRow(key) && !rowFace(key).choices.empty()) listed.push_back(key);
+    }
+    if (listed.empty()) return;
+    const int key = pick(listed);
+    const std::vector<RowFace::Choice> choices = rowFace(key).choices;
+    const int count = static_cast<int>(choices.size());
+    const RowButton button = choices[chance(0.5F) ? 0 : drawInt(0, count)].button;
+    if (!opensGiftChooser(key, button)) {
+        pressRowButton(key, button);
+    } else if (mayChoosePartyGift(key)) {
+        root::choosegift(key, choosePartyGift());
+    }
+}
+
+/// Follows something that the past life's chronicle has coming in the next days.
+void followForeknowledge() {
+    const myhislist& past = dns::allhistory_past;
+    Ints ahead;
+    for (const auto& [key, plan] : dns::prehis) {
+        if (key <= 0 || key >= past.Count() || past.readable[key] != Readable::known || isFollowed(key)) continue;
+        if (mayFollow((*plan)[PendingCell::due], (*plan)[PendingCell::type])) ahead.push_back(key);
+    }
+    if (!ahead.empty()) toggleFollow(pick(ahead));
 }
 
 void visit() {
@@ -43,15 +81,13 @@ void visit() {
 void writeLetter() {
     const int reader = acquaintance();
     const int subject = acquaintance();
-    if (reader != subject && mayWriteTo(reader)) root::sendletter(reader, subject, chance(0.7F) ? LetterKind::praise : LetterKind::slander);
+    if (reader != subject && mayWriteTo(reader))
+        root::sendletter(reader, subject, chance(0.7F) ? LetterKind::praise : LetterKind::slander);
 }
 
 void giveGift() {
     const int id = acquaintance();
-    Ints spare;
-    for (int item = 0; item < itemKinds; ++item) {
-        if (hasSpareItem(item)) spare.push_back(item);
-    }
+    const Ints spare = spareItems();
     if (!spare.empty() && mayGiveTo(id)) giveItem(id, pick(spare));
 }
 
@@ -92,8 +128,9 @@ struct Habit {
 };
 
 constexpr Habit habits[] = {
-    {0.1F, answerOffer}, {0.05F, visit}, {0.02F, writeLetter}, {0.02F, giveGift}, {0.01F, changeStar},
-    {0.05F, rearrangeOutings}, {0.01F, rearrangeLessons}, {0.0005F, part},
+    {0.2F, answerOffer},       {0.1F, followForeknowledge}, {0.05F, visit},
+    {0.02F, writeLetter},      {0.02F, giveGift},           {0.01F, changeStar},
+    {0.05F, rearrangeOutings}, {0.01F, rearrangeLessons},   {0.0005F, part},
 };
 
 } // namespace
@@ -104,6 +141,8 @@ void playAtRandom() {
     }
 }
 
-bool answerAtRandom(int kind) { return !oneOf(kind, {Prompt::leaveWithKing, Prompt::leaveWithGeneral, Prompt::princeCoup}) && chance(0.5F); }
+bool answerAtRandom(int kind) {
+    return !oneOf(kind, {Prompt::leaveWithKing, Prompt::leaveWithGeneral, Prompt::princeCoup}) && chance(0.5F);
+}
 
 } // namespace sim

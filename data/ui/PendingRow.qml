@@ -1,0 +1,30 @@
+// A row of what is to come: its text above, and below it the answers or the reason why there are none.
+import QtQuick
+import Kit
+
+Card {
+    id: row
+    property real textHeight: 0
+
+    width: Theme.pendingRow
+    height: textHeight + answers.height + 14
+
+    Row {
+        id: answers
+        readonly property int count: accept.visible + first.visible + second.visible + decline.visible
+        readonly property real each: (width - spacing * (count - 1)) / Math.max(1, count)
+        x: 16; y: row.textHeight; width: row.width - 28; height: status.visible ? 44 : 80
+        spacing: 8
+
+        Button { id: accept; objectName: "bt0"; width: answers.each; height: answers.height; size: Theme.small }
+        Button { id: first; objectName: "bt3"; width: answers.each; height: answers.height; size: Theme.small }
+        Button { id: second; objectName: "bt4"; width: answers.each; height: answers.height; size: Theme.small }
+        Button { id: decline; objectName: "bt1"; width: answers.each; height: answers.height; size: Theme.small }
+        Item {
+            id: status
+            objectName: "bt2"
+            width: answers.width; height: answers.height
+            Label { objectName: "Text"; anchors.fill: parent; size: Theme.small; color: Theme.inkSoft; centred: true; fit: true }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#include "screen_fixture.h"
+
+#include "pending/offers.h"
+#include "pending/store.h"
+#include "state/calendar.h"
+#include "state/persons.h"
+#include "state/plans.h"
+#include "state/purse.h"
+#include "state/stores.h"
+#include "state/tables.h"
+#include "state/texts.h"
+#include "state/vocabulary.h"
+
+using namespace root;
+
+namespace {
+
+Node row(int key) { return screen().find(keyOf("main/rrect/content/prehis", key)); }
+int stateOf(int key) { return dns::prehis[key][PendingCell::state]; }
+
+} // namespace
+
+using PendingRows = ScreenTest;
+IN_BOTH_LANGUAGES(PendingRows);
+
+TEST_P(PendingRows, OffersAreAnsweredAndBoughtFromTheirRows) {
+    playToMainScreen();
+    for (const int key : dns::prehis.keys()) removeprehis(key, /*withdic=*/true);
+    const int due = dns::time() + 30;
+    constexpr int item = -1, outing = -2, invitation = -3, party = 77;
+    addshopitem(4, 500, due);
+    senddate({due, 3, Cast::dowager});
+    dns::preparties.set(party, {due, Place::capital, dns::partywithgift[0], Cast::dowager});
+    sendparty(party);
+    robot::wait(1);
+
+    robot::click(row(outing)["bt0"]);
+    EXPECT_EQ(stateOf(outing), Pending::accepted);
+    EXPECT_TRUE(row(outing)["bt0"].flag("selected"));
+
+    robot::click(row(invitation)["bt0"]);
+    robot::click(await("chooselist1")["bg/content"].children().front());
+    EXPECT_EQ(stateOf(invitation), Pending::accepted);
+    EXPECT_EQ(row(invitation)["bt0"].text(), textOf("gift-1"));
+    EXPECT_TRUE(row(outing)["bt1"].flag("selected")) << "she cannot be in two places in one slot";
+    shot("pending");
+
+    setMoney(499);
+    robot::click(row(item)["bt0"]);
+    EXPECT_TRUE(row(item));
+    setMoney(500);
+    robot::click(row(item)["bt0"]);
+    EXPECT_FALSE(row(item));
+    EXPECT_EQ(std::pair(money(), dns::ints["item4"]), std::pair(0, 1));
+
+    thePlayer().setJailtime(due + 1);
+    EXPECT_FALSE(row(outing)["bt0"].shown());
+    EXPECT_EQ(row(outing)["bt2/Text"].text(), textOf("mainrcbt11"));
+}
