@@ -98,7 +98,7 @@ TEST_F(DailyUpdate, AFallFromRankReachesEachRelativeOnceOnTheSecondTurn) {
     neverByChance();
 
     EXPECT_EQ(firstEvent(disgraceReachesFamily, fallen), -1);
-    EXPECT_EQ(firstEvent(disgraceReachesFamily, fallen), Event::shamedByKinsTrade);
+    EXPECT_EQ(firstEvent(disgraceReachesFamily, fallen), Event::shamedByKinsFall);
     EXPECT_EQ(firstEvent(disgraceReachesFamily, fallen), -1);
     EXPECT_EQ(recordedTypes().count(), 3);
     EXPECT_NEAR(son.pre(), -20, 0.02);
@@ -111,8 +111,8 @@ TEST_F(DailyUpdate, AMotherHearsOfHerSonsFall) {
     person& fallen = add({.mo = mother.id});
     fallen.pjob = Office::convict;
     fallen.mark(Flag::disgraceDue);
-    ASSERT_EQ(firstEvent(disgraceReachesFamily, fallen), Event::shamedByKinsTrade);
-    EXPECT_EQ(argumentsOf(Event::shamedByKinsTrade)[0], Relation::son);
+    ASSERT_EQ(firstEvent(disgraceReachesFamily, fallen), Event::shamedByKinsFall);
+    EXPECT_EQ(argumentsOf(Event::shamedByKinsFall)[0], Relation::son);
 }
 
 TEST_F(DailyUpdate, NoOneUnderAgeBecomesAnEntertainer) {

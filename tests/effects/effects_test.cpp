@@ -212,7 +212,7 @@ TEST_F(Effects, ThePlayersPartGoesToTheRightPersons) {
 
     person &entertainer = woman(), &listener = add();
     alwaysByChance();
-    act(withPlayer(Event::entertainerCharms), titled(entertainer), titled(listener));
+    act(withPlayer(Event::traderWinsCustomer), titled(entertainer), titled(listener));
     EXPECT_GT(listener.getlove(Cast::player), 0);
     EXPECT_EQ(listener.getlove(entertainer.id), 0);
 }

@@ -42,7 +42,8 @@ Outcome treatsChild(Day& day) {
         return loyalty >= 31 && !isRulerOrPlayer(id) && freeNear(day.self, id) && who(id).age() < 16 &&
                who(id).getloyalty(day.id) >= 1 && chance(0.1F);
     });
-    return child == -1 ? Outcome::goOn : endWith(Event::elderTreatsChild, day.self.job(), day.id, child, drawInt(0, 2));
+    return child == -1 ? Outcome::goOn
+                       : endWith(Event::traderTreatsChild, day.self.job(), day.id, child, drawInt(0, 2));
 }
 
 Outcome mayWinPoorCustomer(Day& day) {
@@ -51,10 +52,11 @@ Outcome mayWinPoorCustomer(Day& day) {
         return id != day.id && isFree(id) && isAdult(id) && who(id).age() <= 29 && who(id).e(Skill::riding) < 10 &&
                !isWealthy(id) && chance(0.01F);
     });
-    return customer == -1 ? Outcome::goOn : endWith(Event::entertainerCharms, day.self.job(), day.id, titled(customer));
+    return customer == -1 ? Outcome::goOn
+                          : endWith(Event::traderWinsCustomer, day.self.job(), day.id, titled(customer));
 }
 
-Outcome mindsShop(Day& day) { return endWith(Event::entertainerOnStage, day.self.job(), day.id, drawInt(0, 3)); }
+Outcome mindsShop(Day& day) { return endWith(Event::traderMindsShop, day.self.job(), day.id, drawInt(0, 3)); }
 
 Outcome mayBeGivenAway(Day& day, person& master) {
     if (master.getloyalty(day.id) >= -30 || master.age() < 10) return Outcome::goOn;
@@ -156,7 +158,7 @@ Outcome tradersDay(Day& day) {
     person& self = day.self;
     if (self.job() != Office::merchant || !chance(0.1F)) return Outcome::goOn;
     if (inRange(self.age(), 5, 15) && !self.has(Tag::awakened))
-        return endWith(Event::templeChildChores, self.job(), day.id, drawInt(0, 2));
+        return endWith(Event::traderChildHelps, self.job(), day.id, drawInt(0, 2));
     return self.age() >= 17 ? firstOf(day, {treatsChild, mayWinPoorCustomer, mindsShop}) : Outcome::goOn;
 }
 

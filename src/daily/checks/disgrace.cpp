@@ -64,7 +64,7 @@ private:
 
     void shame(int id, int relation, float prestige) {
         who(id).addPre(prestige);
-        record(Event::shamedByKinsTrade, relation, fallen_.id, fallen_.job(), titled(id));
+        record(Event::shamedByKinsFall, relation, fallen_.id, fallen_.job(), titled(id));
     }
 
     void tellPartner() {
@@ -109,10 +109,10 @@ private:
             if (told_.contains(id) || !hasRankToLose(id)) continue;
             person& relative = who(id);
             relative.addPre(-5);
-            record(Event::clanShamedByTrade, fallen_.job(), titled(relative));
+            record(Event::clanShamedByFall, fallen_.job(), titled(relative));
             if (relative.getloyalty(fallen_.id) >= 30 || !chance(0.3F)) continue;
             addlo0(relative, fallen_.id, +10);
-            record(Event::pitiesKinInLowTrade, titled(relative), fallen_.id, fallen_.job());
+            record(Event::pitiesFallenKin, titled(relative), fallen_.id, fallen_.job());
         }
     }
 

@@ -258,7 +258,7 @@ Outcome courtArtistsDay(Day& day) {
             return endWith(Event::artistServesConsort, titled(consort), self.job(), day.id);
     }
     if (day.beloved == -1 || (isWed(self) && self.par() == day.beloved)) return Outcome::goOn;
-    return endWith(Event::monkTroubledByLove, self.job(), day.id);
+    return endWith(Event::artistPinesForLove, self.job(), day.id);
 }
 
 } // namespace daily

@@ -46,14 +46,14 @@ void fallsForFamilyFriend(const Effect& e) {
 }
 
 /// An entertainer wins the heart of a poor listener.
-void entertainerCharms(const Effect& e) {
+void traderWinsCustomer(const Effect& e) {
     const int entertainer = e.arg(3), listener = e.arg(5);
     loyalty(listener, entertainer, +70);
     mayLove(listener, entertainer, +50);
 }
 
 /// The player wins the listener over first.
-void entertainerCharmsWithPlayer(const Effect& e) {
+void traderWinsCustomerWithPlayer(const Effect& e) {
     const int listener = e.arg(5);
     meet(listener);
     gratitude(listener, +60);
@@ -342,8 +342,8 @@ constexpr Row rows[] = {
     {Event::elopes, elopes},
     {withPlayer(Event::elopes), elopesWithPlayer},
     {Event::fallsForFamilyFriend, fallsForFamilyFriend},
-    {Event::entertainerCharms, entertainerCharms},
-    {withPlayer(Event::entertainerCharms), entertainerCharmsWithPlayer},
+    {Event::traderWinsCustomer, traderWinsCustomer},
+    {withPlayer(Event::traderWinsCustomer), traderWinsCustomerWithPlayer},
     {Event::smittenByVictor, smittenByVictor},
     {withPlayer(Event::smittenByVictor), smittenByVictorWithPlayer},
     {Event::entertainerMeetsBeloved, entertainerMeetsBeloved},

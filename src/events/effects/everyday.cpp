@@ -148,35 +148,35 @@ void musicPupilScoldedWithPlayer(const Effect& e) {
 }
 
 /// The player helps with the chores.
-void templeChildChoresWithPlayer(const Effect& e) {
+void traderChildHelpsWithPlayer(const Effect& e) {
     const int child = e.arg(3);
     meet(child);
     gratitude(child, +12);
 }
 
 /// A grown member of a troupe is kind to a child.
-void elderTreatsChild(const Effect& e) {
+void traderTreatsChild(const Effect& e) {
     const int adult = e.arg(3), child = e.arg(4);
     mutual(adult, child, +5);
 }
 
 /// The player joins them.
-void elderTreatsChildWithPlayer(const Effect& e) {
+void traderTreatsChildWithPlayer(const Effect& e) {
     const int adult = e.arg(3), child = e.arg(4);
-    elderTreatsChild(e);
+    traderTreatsChild(e);
     meet(adult, child);
     gratitude(adult, +3);
     gratitude(child, +3);
 }
 
 /// An entertainer's day on stage; the first two kinds win fame.
-void entertainerOnStage(const Effect& e) {
+void traderMindsShop(const Effect& e) {
     const int entertainer = e.arg(3), kind = e.arg(4);
     if (kind < 2) prestige(entertainer, +3);
 }
 
 /// The player is in the audience.
-void entertainerOnStageWithPlayer(const Effect& e) {
+void traderMindsShopWithPlayer(const Effect& e) {
     const int entertainer = e.arg(3);
     meet(entertainer);
     gratitude(entertainer, +6);
@@ -393,11 +393,11 @@ constexpr Row rows[] = {
     {withPlayer(Event::findsKindredSpirit), findsKindredSpiritWithPlayer},
     {Event::musicPupilScolded, musicPupilScolded},
     {withPlayer(Event::musicPupilScolded), musicPupilScoldedWithPlayer},
-    {withPlayer(Event::templeChildChores), templeChildChoresWithPlayer},
-    {Event::elderTreatsChild, elderTreatsChild},
-    {withPlayer(Event::elderTreatsChild), elderTreatsChildWithPlayer},
-    {Event::entertainerOnStage, entertainerOnStage},
-    {withPlayer(Event::entertainerOnStage), entertainerOnStageWithPlayer},
+    {withPlayer(Event::traderChildHelps), traderChildHelpsWithPlayer},
+    {Event::traderTreatsChild, traderTreatsChild},
+    {withPlayer(Event::traderTreatsChild), traderTreatsChildWithPlayer},
+    {Event::traderMindsShop, traderMindsShop},
+    {withPlayer(Event::traderMindsShop), traderMindsShopWithPlayer},
     {Event::monkAtTemple, monkAtTemple},
     {withPlayer(Event::monkAtTemple), monkAtTempleWithPlayer},
     {Event::monkMeetsLayman, monkMeetsLayman},

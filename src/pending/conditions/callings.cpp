@@ -28,7 +28,7 @@ void guardOnDuty(Plan& plan) {
 }
 
 /// A trader's child helps at the stall.
-void templeChildChores(Plan& plan) {
+void traderChildHelps(Plan& plan) {
     const int child = plan[6];
     if (live(child) && loyalty(child, player) < -29) plan.block();
     if (!live(child) || job(child) != Office::merchant || age(child) > 15 || awake(child)) return plan.cancel();
@@ -36,22 +36,27 @@ void templeChildChores(Plan& plan) {
 }
 
 /// A trader treats a child.
-void elderTreatsChild(Plan& plan) {
+void traderTreatsChild(Plan& plan) {
     const int trader = plan[6], child = plan[7];
-    if (!together(trader, child) || age(child) > 15 || loyalty(trader, child) < 30 || loyalty(child, trader) < 0 || job(trader) != Office::merchant) return plan.cancel();
-    if ((!metPlayer(trader) && !metPlayer(child)) || loyalty(trader, player) < 0 || loyalty(child, player) < 0) plan.block();
+    if (!together(trader, child) || age(child) > 15 || loyalty(trader, child) < 30 || loyalty(child, trader) < 0 ||
+        job(trader) != Office::merchant)
+        return plan.cancel();
+    if ((!metPlayer(trader) && !metPlayer(child)) || loyalty(trader, player) < 0 || loyalty(child, player) < 0)
+        plan.block();
     plan.end();
 }
 
 /// A trader's kindness wins the heart of a poor customer.
-void entertainerCharms(Plan& plan) {
+void traderWinsCustomer(Plan& plan) {
     const int trader = plan[6], customer = plan[8];
-    if (!together(trader, customer) || !aged(customer, 16, 30) || age(trader) < 16 || wealthy(customer) || job(trader) != Office::merchant) return plan.cancel();
+    if (!together(trader, customer) || !aged(customer, 16, 30) || age(trader) < 16 || wealthy(customer) ||
+        job(trader) != Office::merchant)
+        return plan.cancel();
     plan.end();
 }
 
 /// A trader's day in the shop; the first two kinds win fame.
-void entertainerOnStage(Plan& plan) {
+void traderMindsShop(Plan& plan) {
     const int trader = plan[6], kind = plan[7];
     if (kind == 2) plan.block();
     if (!live(trader) || age(trader) < 16 || job(trader) != Office::merchant) return plan.cancel();
@@ -77,7 +82,9 @@ void monkAtTemple(Plan& plan) {
 /// A neighbour has a temple lot explained by a monk.
 void monkMeetsLayman(Plan& plan) {
     const int layman = plan[6], monk = plan[8];
-    if (!together(layman, monk) || job(monk) != Office::monk || age(monk) <= 15 || age(layman) <= 9 || inPalace(layman) || religious(layman)) return plan.cancel();
+    if (!together(layman, monk) || job(monk) != Office::monk || age(monk) <= 15 || age(layman) <= 9 ||
+        inPalace(layman) || religious(layman))
+        return plan.cancel();
     if (loyalty(layman, player) < 0) plan.block();
     plan.end();
 }
@@ -86,7 +93,9 @@ void monkMeetsLayman(Plan& plan) {
 void monkBlessesFriend(Plan& plan) {
     const int monk = plan[6], layman = plan[8];
     plan.block();
-    if (!together(monk, layman) || !religious(monk) || age(monk) < 16 || religious(layman) || loyalty(layman, monk) < 30 || lowborn(layman)) return plan.cancel();
+    if (!together(monk, layman) || !religious(monk) || age(monk) < 16 || religious(layman) ||
+        loyalty(layman, monk) < 30 || lowborn(layman))
+        return plan.cancel();
     plan.end();
 }
 
@@ -101,7 +110,9 @@ void abbotLeadsNewYearRite(Plan& plan) {
 /// A devotee calls on a cleric.
 void devoteeVisitsMonk(Plan& plan) {
     const int abbot = plan[6], devotee = plan[8];
-    if (!together(abbot, devotee) || job(abbot) != Office::abbot || age(devotee) < 10 || loyalty(devotee, abbot) < 30 || religious(devotee)) return plan.cancel();
+    if (!together(abbot, devotee) || job(abbot) != Office::abbot || age(devotee) < 10 || loyalty(devotee, abbot) < 30 ||
+        religious(devotee))
+        return plan.cancel();
     if (loyalty(abbot, player) < 0) plan.block();
     plan.end();
 }
@@ -117,10 +128,10 @@ constexpr Condition conditions[] = {
     {Event::leavesMonkhood, leavesMonkhood},
     {Event::beggarSuffers, beggarSuffers},
     {Event::guardOnDuty, guardOnDuty},
-    {Event::templeChildChores, templeChildChores},
-    {Event::elderTreatsChild, elderTreatsChild},
-    {Event::entertainerCharms, entertainerCharms},
-    {Event::entertainerOnStage, entertainerOnStage},
+    {Event::traderChildHelps, traderChildHelps},
+    {Event::traderTreatsChild, traderTreatsChild},
+    {Event::traderWinsCustomer, traderWinsCustomer},
+    {Event::traderMindsShop, traderMindsShop},
     {Event::noviceAtTemple, noviceAtTemple},
     {Event::monkAtTemple, monkAtTemple},
     {Event::monkMeetsLayman, monkMeetsLayman},

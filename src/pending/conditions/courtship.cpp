@@ -10,7 +10,8 @@ namespace {
 bool inFamilyCircle(int id, int admirer) {
     for (const int member : dns::getfami(admirer, /*eney=*/false, /*withpar=*/true, /*withapp=*/false)) {
         if (member == ruler() || member == player) continue;
-        if (member == id || (together(member, admirer) && !inPalace(member) && who(member).employee.contains(id))) return true;
+        if (member == id || (together(member, admirer) && !inPalace(member) && who(member).employee.contains(id)))
+            return true;
     }
     return false;
 }
@@ -20,7 +21,9 @@ bool keptApart(int one, int other) { return !together(one, other) || inPalace(on
 
 /// Whether two love each other without ill will, and neither is shut in the palace.
 bool freeLovers(int one, int other) {
-    const auto willing = [](int id, int toward) { return inLove(id, toward) && loyalty(id, toward) >= 0 && !inPalace(id); };
+    const auto willing = [](int id, int toward) {
+        return inLove(id, toward) && loyalty(id, toward) >= 0 && !inPalace(id);
+    };
     return live(one, other) && willing(one, other) && willing(other, one);
 }
 
@@ -34,7 +37,9 @@ void palaceManAdmires(Plan& plan) {
 /// A woman of the palace meets her lover in secret.
 void palaceTryst(Plan& plan) {
     const int one = plan[6], other = plan[8];
-    if (!workTogether(one, other) || department(one) != Department::guards || !inLove(one, other) || !inLove(other, one) || awake(one, other)) return plan.cancel();
+    if (!workTogether(one, other) || department(one) != Department::guards || !inLove(one, other) ||
+        !inLove(other, one) || awake(one, other))
+        return plan.cancel();
     plan.end();
 }
 
@@ -49,7 +54,9 @@ void palaceEncounter(Plan& plan) {
 void fallsForFamilyFriend(Plan& plan) {
     const int admirer = plan[6], beloved = plan[8];
     plan.block();
-    if (!together(admirer, beloved) || loyalty(admirer, beloved) < 0 || awake(admirer) || (beloved != player && inLove(admirer, player))) return plan.cancel();
+    if (!together(admirer, beloved) || loyalty(admirer, beloved) < 0 || awake(admirer) ||
+        (beloved != player && inLove(admirer, player)))
+        return plan.cancel();
     if (!inFamilyCircle(beloved, admirer)) return plan.cancel();
     plan.end();
 }
@@ -57,18 +64,22 @@ void fallsForFamilyFriend(Plan& plan) {
 /// Falls for a general returning in triumph.
 void smittenByVictor(Plan& plan) {
     const int admirer = plan[6], victor = plan[8];
-    if (!live(admirer, victor) || !atHome(admirer) || job(admirer) == Office::monk || !isgen(who(victor)) || awake(admirer)) plan.cancel();
+    if (!live(admirer, victor) || !atHome(admirer) || job(admirer) == Office::monk || !isgen(who(victor)) ||
+        awake(admirer))
+        plan.cancel();
 }
 
 /// A palace servant and a physician or guard she is fond of meet.
 void palaceFlirtation(Plan& plan) {
     const int one = plan[6], other = plan[8];
-    if (!live(one, other) || loyalty(one, other) < 50 || department(one) != Department::guards || department(other) != Department::guards || awake(one)) return plan.cancel();
+    if (!live(one, other) || loyalty(one, other) < 50 || department(one) != Department::guards ||
+        department(other) != Department::guards || awake(one))
+        return plan.cancel();
     plan.end();
 }
 
 /// A court master of music or dance pines for someone.
-void monkTroubledByLove(Plan& plan) {
+void artistPinesForLove(Plan& plan) {
     const int artist = plan[6];
     plan.block();
     if (!live(artist) || !courtArtist(artist) || awake(artist)) return plan.cancel();
@@ -81,7 +92,9 @@ void monkTroubledByLove(Plan& plan) {
 void snubbedByBeloved(Plan& plan) {
     const int admirer = plan[6], beloved = plan[8];
     plan.block();
-    if (!together(admirer, beloved) || !sameSideOfPalaceWall(admirer, beloved) || loyalty(beloved, admirer) >= 0 || loyalty(admirer, beloved) < 0) return plan.cancel();
+    if (!together(admirer, beloved) || !sameSideOfPalaceWall(admirer, beloved) || loyalty(beloved, admirer) >= 0 ||
+        loyalty(admirer, beloved) < 0)
+        return plan.cancel();
     if (!inLove(admirer, beloved) || inLove(beloved, admirer)) return plan.cancel();
     plan.end();
 }
@@ -89,10 +102,13 @@ void snubbedByBeloved(Plan& plan) {
 /// A child of the house is drawn to its foster child.
 void drawnToFosterChild(Plan& plan) {
     const int fosterChild = plan[6], admirer = plan[7];
-    if (!live(fosterChild, admirer) || !has(fosterChild, Tag::adopted) || !shareParent(fosterChild, admirer) || loyalty(admirer, fosterChild) < 0) return plan.cancel();
+    if (!live(fosterChild, admirer) || !has(fosterChild, Tag::adopted) || !shareParent(fosterChild, admirer) ||
+        loyalty(admirer, fosterChild) < 0)
+        return plan.cancel();
     if (loyalty(admirer, player) < 0) plan.block();
     const int trueChild = who(fosterChild).changeid;
-    const bool foreseen = together(trueChild, fosterChild) && loyalty(trueChild, fosterChild) < 0 && awake(trueChild) && loyalty(admirer, trueChild) > 0;
+    const bool foreseen = together(trueChild, fosterChild) && loyalty(trueChild, fosterChild) < 0 && awake(trueChild) &&
+                          loyalty(admirer, trueChild) > 0;
     plan.end(foreseen ? Band::awakened : 0);
 }
 
@@ -122,7 +138,8 @@ void loversSpendNight(Plan& plan) {
 /// Absence cools the beloved's love.
 void absenceCoolsLove(Plan& plan) {
     const int lover = plan[6], beloved = plan[8];
-    if (!live(lover, beloved) || !inLove(lover, beloved) || love(beloved, lover) <= 59 || loyalty(lover, beloved) <= 0) return plan.cancel();
+    if (!live(lover, beloved) || !inLove(lover, beloved) || love(beloved, lover) <= 59 || loyalty(lover, beloved) <= 0)
+        return plan.cancel();
     if (!keptApart(lover, beloved) || awake(beloved)) return plan.cancel();
     if (loyalty(lover, player) < 0) plan.block();
     plan.end();
@@ -139,14 +156,17 @@ void vieForBeloved(Plan& plan) {
 void loversPledge(Plan& plan) {
     const int lover = plan[6], beloved = plan[8];
     plan.block();
-    if (!together(lover, beloved) || wedTo(lover, beloved) || !inLove(lover, beloved) || !inLove(beloved, lover)) return plan.cancel();
+    if (!together(lover, beloved) || wedTo(lover, beloved) || !inLove(lover, beloved) || !inLove(beloved, lover))
+        return plan.cancel();
     plan.end();
 }
 
 /// Lovers meet, openly or in secret.
 void loversMeet(Plan& plan) {
     const int lover = plan[6], beloved = plan[8], outing = plan[9];
-    if (!freeLovers(lover, beloved) || pose(who(lover), who(beloved)) || !bothAdults(lover, beloved) || wedTo(lover, beloved)) return plan.cancel();
+    if (!freeLovers(lover, beloved) || pose(who(lover), who(beloved)) || !bothAdults(lover, beloved) ||
+        wedTo(lover, beloved))
+        return plan.cancel();
     if (loyalty(lover, player) < 0 && loyalty(beloved, player) < 0) plan.block();
     if (!plan.due()) return;
     // With a partner to deceive they dare not be seen out.
@@ -165,14 +185,16 @@ void warPartsLovers(Plan& plan) {
     plan.block();
     if (!live(lover, beloved) || !inLove(lover, beloved) || (!story("war0") && !story("war1"))) return plan.cancel();
     const int nation = getfori(who(beloved));
-    if ((story("war0") && nation != Nation::firstRealm) || (story("war1") && nation != Nation::secondRealm)) return plan.cancel();
+    if ((story("war0") && nation != Nation::firstRealm) || (story("war1") && nation != Nation::secondRealm))
+        return plan.cancel();
     plan.end();
 }
 
 /// Broods over someone both loved and hated.
 void loveTurnsBitter(Plan& plan) {
     const int lover = plan[6], beloved = plan[8];
-    if (!live(lover, beloved) || !inLove(lover, beloved) || loyalty(lover, beloved) >= -29 || awake(lover)) return plan.cancel();
+    if (!live(lover, beloved) || !inLove(lover, beloved) || loyalty(lover, beloved) >= -29 || awake(lover))
+        return plan.cancel();
     if (beloved != player && loyalty(lover, player) <= 69) plan.block();
     plan.end();
 }
@@ -184,7 +206,7 @@ constexpr Condition conditions[] = {
     {Event::fallsForFamilyFriend, fallsForFamilyFriend},
     {Event::smittenByVictor, smittenByVictor},
     {Event::palaceFlirtation, palaceFlirtation},
-    {Event::monkTroubledByLove, monkTroubledByLove},
+    {Event::artistPinesForLove, artistPinesForLove},
     {Event::snubbedByBeloved, snubbedByBeloved},
     {Event::drawnToFosterChild, drawnToFosterChild},
     {Event::makesLoveToken, makesLoveToken},
