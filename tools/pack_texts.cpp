@@ -56,8 +56,9 @@ int addSource(const std::string& path, Dictionary& chinese, Dictionary& english)
         ++number;
         if (trimmed(line).empty() || trimmed(line).front() == '#') continue;
         const auto fields = fieldsOf(line);
-        const char* fault = fields.size() != 3 ? "needs exactly one text for each language"
-                            : chinese.contains(fields[0]) ? "is doubled" : nullptr;
+        const char* fault = fields.size() != 3            ? "needs exactly one text for each language"
+                            : chinese.contains(fields[0]) ? "is doubled"
+                                                          : nullptr;
         if (fault) {
             std::cerr << path << ':' << number << ": error: key \"" << fields[0] << "\" " << fault << '\n';
             ++faults;

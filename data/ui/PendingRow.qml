@@ -9,6 +9,12 @@ Card {
     width: Theme.pendingRow
     height: textHeight + answers.height + 14
 
+    component Answer: Button {
+        width: parent.each; height: parent.height
+        size: Theme.small
+        label.wrapMode: Text.WordWrap
+    }
+
     Row {
         id: answers
         readonly property int count: accept.visible + first.visible + second.visible + decline.visible
@@ -16,10 +22,10 @@ Card {
         x: 16; y: row.textHeight; width: row.width - 28; height: status.visible ? 44 : 80
         spacing: 8
 
-        Button { id: accept; objectName: "bt0"; width: answers.each; height: answers.height; size: Theme.small }
-        Button { id: first; objectName: "bt3"; width: answers.each; height: answers.height; size: Theme.small }
-        Button { id: second; objectName: "bt4"; width: answers.each; height: answers.height; size: Theme.small }
-        Button { id: decline; objectName: "bt1"; width: answers.each; height: answers.height; size: Theme.small }
+        Answer { id: accept; objectName: "bt0" }
+        Answer { id: first; objectName: "bt3" }
+        Answer { id: second; objectName: "bt4" }
+        Answer { id: decline; objectName: "bt1" }
         Item {
             id: status
             objectName: "bt2"

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr const char* usage = R"(usage: annals-sim [--seed N] [--lives N] [--years N] [--player idle|random] [--lang 0|1]
+constexpr const char* usage =
+    R"(usage: annals-sim [--seed N] [--lives N] [--years N] [--player idle|random] [--lang 0|1]
                   [--report FILE] [--records FILE]
        annals-sim --sample TYPES [--lang 0|1]
        annals-sim --missing-texts [TYPES]
@@ -30,10 +31,12 @@ struct UsageError {
 class Arguments {
 public:
     Arguments(int argc, char** argv) {
-        constexpr std::string_view known[] = {"--seed", "--lives", "--years", "--player", "--lang", "--report", "--records", "--sample", "--missing-texts"};
+        constexpr std::string_view known[] = {"--seed",   "--lives",   "--years",  "--player",       "--lang",
+                                              "--report", "--records", "--sample", "--missing-texts"};
         for (int i = 1; i < argc; ++i) {
             const std::string option = argv[i];
-            if (std::find(std::begin(known), std::end(known), option) == std::end(known)) throw UsageError{"unknown argument " + option};
+            if (std::find(std::begin(known), std::end(known), option) == std::end(known))
+                throw UsageError{"unknown argument " + option};
             const bool hasValue = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
             if (!hasValue && option != "--missing-texts") throw UsageError{option + " needs a value"};
             values_[option] = hasValue ? argv[++i] : "";
@@ -41,7 +44,9 @@ public:
     }
 
     bool has(const std::string& option) const { return values_.contains(option); }
-    std::string text(const std::string& option, const std::string& otherwise = "") const { return has(option) ? values_.at(option) : otherwise; }
+    std::string text(const std::string& option, const std::string& otherwise = "") const {
+        return has(option) ? values_.at(option) : otherwise;
+    }
 
     int number(const std::string& option, int otherwise, int low, int high) const {
         if (!has(option)) return otherwise;
@@ -73,8 +78,9 @@ int total(const sim::Counts& counts) {
 int summarise(const sim::Report& report) {
     int number = 0, violations = 0;
     for (const sim::LifeReport& life : report.lives) {
-        std::cout << "life " << ++number << ": " << life.ticks << " ticks in " << life.seconds << " s, " << life.persons << " persons, "
-                  << life.records << " records, " << total(life.swallowed) << " swallowed failures, " << total(life.violations) << " violations\n";
+        std::cout << "life " << ++number << ": " << life.ticks << " ticks in " << life.seconds << " s, " << life.persons
+                  << " persons, " << life.records << " records, " << total(life.swallowed) << " swallowed failures, "
+                  << total(life.violations) << " violations\n";
         violations += total(life.violations);
     }
     std::cout << "digest " << report.digest << ", peak " << report.peakMb << " MB\n";
@@ -99,7 +105,9 @@ int simulate(const Arguments& arguments) {
         options.records = &records;
     }
     if (isatty(STDERR_FILENO)) {
-        options.progress = [](int life, int year, int month) { std::cerr << "life " << life << ", year " << year << ", month " << month << "  \r"; };
+        options.progress = [](int life, int year, int month) {
+            std::cerr << "life " << life << ", year " << year << ", month " << month << "  \r";
+        };
     }
     const sim::Report report = sim::run(options);
     if (options.records && !records.flush()) fail("cannot write " + arguments.text("--records"));
@@ -110,7 +118,8 @@ int simulate(const Arguments& arguments) {
 int inspectTexts(const Arguments& arguments) {
     dns::sf.set("lan", std::to_string(arguments.number("--lang", 1, 0, 1)));
     dns::init();
-    if (!arguments.has("--sample")) return chronicle::printMissingTexts(std::cout, arguments.types("--missing-texts")) == 0 ? 0 : 1;
+    if (!arguments.has("--sample"))
+        return chronicle::printMissingTexts(std::cout, arguments.types("--missing-texts")) == 0 ? 0 : 1;
     chronicle::printSamples(std::cout, arguments.types("--sample"));
     return 0;
 }
@@ -119,7 +128,8 @@ int inspectTexts(const Arguments& arguments) {
 
 int main(int argc, char** argv) try {
     const Arguments arguments(argc, argv);
-    return arguments.has("--sample") || arguments.has("--missing-texts") ? inspectTexts(arguments) : simulate(arguments);
+    return arguments.has("--sample") || arguments.has("--missing-texts") ? inspectTexts(arguments)
+                                                                         : simulate(arguments);
 } catch (const UsageError& error) {
     std::cerr << "annals-sim: " << error.message << '\n' << usage;
     return 2;

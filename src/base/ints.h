@@ -15,7 +15,8 @@
 /// Element `index` of any array-like thing; fails outside it.
 template <class List>
 constexpr decltype(auto) at(List&& list, long long index) {
-    if (static_cast<std::size_t>(index) >= std::size(list)) [[unlikely]] fail("no element", index);
+    if (static_cast<std::size_t>(index) >= std::size(list)) [[unlikely]]
+        fail("no element", index);
     return std::data(list)[index];
 }
 

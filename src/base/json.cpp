@@ -66,15 +66,21 @@ struct Reader::Impl : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Impl> {
     bool Null() { return saw(Token::null); }
     bool Bool(bool value) { return saw(Token::boolean, value); }
     bool Int(int value) { return saw(Token::whole, value); }
-    bool Uint(unsigned value) { return value > std::numeric_limits<int>::max() ? Double(value) : Int(static_cast<int>(value)); }
+    bool Uint(unsigned value) {
+        return value > std::numeric_limits<int>::max() ? Double(value) : Int(static_cast<int>(value));
+    }
     bool Int64(std::int64_t value) { return Double(static_cast<double>(value)); }
     bool Uint64(std::uint64_t value) { return Double(static_cast<double>(value)); }
     bool Double(double value) {
         reals.push_back(value);
         return saw(Token::real, static_cast<int>(reals.size()) - 1);
     }
-    bool String(const char* characters, rapidjson::SizeType length, bool) { return sawText(Token::text, {characters, length}); }
-    bool Key(const char* characters, rapidjson::SizeType length, bool) { return sawText(Token::key, {characters, length}); }
+    bool String(const char* characters, rapidjson::SizeType length, bool) {
+        return sawText(Token::text, {characters, length});
+    }
+    bool Key(const char* characters, rapidjson::SizeType length, bool) {
+        return sawText(Token::key, {characters, length});
+    }
     bool StartObject() { return saw(Token::beginObject); }
     bool EndObject(rapidjson::SizeType) { return saw(Token::endObject); }
     bool StartArray() { return saw(Token::beginArray); }
@@ -113,16 +119,16 @@ Reader::Reader(std::string_view text) : impl_(std::make_unique<Impl>(text)) {}
 Reader::~Reader() = default;
 void Reader::value(bool& value) { value = impl_->take(Token::boolean) != 0; }
 void Reader::value(int& value) { value = impl_->take(Token::whole); }
-void Reader::value(double& value) { value = impl_->peek() == Token::whole ? impl_->take(Token::whole) : impl_->reals[impl_->take(Token::real)]; }
+void Reader::value(double& value) {
+    value = impl_->peek() == Token::whole ? impl_->take(Token::whole) : impl_->reals[impl_->take(Token::real)];
+}
 void Reader::value(float& value) {
     double wide = 0;
     this->value(wide);
     if (std::abs(wide) > std::numeric_limits<float>::max()) fail("JSON: a number is too large");
     value = static_cast<float>(wide);
 }
-void Reader::value(std::string& value) {
-    value = std::move(impl_->texts[impl_->take(Token::text)]);
-}
+void Reader::value(std::string& value) { value = std::move(impl_->texts[impl_->take(Token::text)]); }
 void Reader::value(Ints& values) {
     for (beginArray(); moreElements();) values.push_back(impl_->take(Token::whole));
 }

@@ -74,11 +74,17 @@ private:
 template <class T>
 concept Plain = std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Ints>;
 template <class T>
-concept Map = requires { typename T::value_type::second_type; };
+concept Map = requires {
+    typename T::value_type::second_type;
+};
 template <class T>
-concept List = requires { typename T::value_type; };
+concept List = requires {
+    typename T::value_type;
+};
 template <class T>
-concept Shared = requires { typename T::element_type; };
+concept Shared = requires {
+    typename T::element_type;
+};
 
 template <class T>
 void put(Writer& out, const T& value) {

@@ -11,7 +11,8 @@ std::string chosenFolder;
 }
 
 const std::string& folder() {
-    if (chosenFolder.empty()) chosenFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/annals";
+    if (chosenFolder.empty())
+        chosenFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/annals";
     return chosenFolder;
 }
 

@@ -37,7 +37,9 @@ void Routine::await_resume() {
     if (state_ && state_->failure) std::rethrow_exception(std::exchange(state_->failure, {}));
 }
 
-void Wait::await_suspend(std::coroutine_handle<> routine) const { nextFrames.push_back({routine, clockNow + duration}); }
+void Wait::await_suspend(std::coroutine_handle<> routine) const {
+    nextFrames.push_back({routine, clockNow + duration});
+}
 
 namespace routines {
 

@@ -11,10 +11,10 @@ effects::Rows effects::allRows() {
     static const std::vector<Row> rows = [] {
         std::vector<Row> all;
         for (const Rows subject :
-             {courtRows(), haremRows(), palaceLifeRows(), justiceRows(), playerRows(), marriageRows(), courtshipRows(), parentageRows(),
-              healthRows(), missingRows(), newLivesRows(), swappedChildrenRows(), rescuesRows(), householdRows(),
-              learningRows(), everydayRows(), partyCompanyRows(), partyScandalRows(), partyPerilsRows(),
-              storiesRows()}) {
+             {courtRows(),    haremRows(),           palaceLifeRows(),   justiceRows(),     playerRows(),
+              marriageRows(), courtshipRows(),       parentageRows(),    healthRows(),      missingRows(),
+              newLivesRows(), swappedChildrenRows(), rescuesRows(),      householdRows(),   learningRows(),
+              everydayRows(), partyCompanyRows(),    partyScandalRows(), partyPerilsRows(), storiesRows()}) {
             all.insert(all.end(), subject.begin(), subject.end());
         }
         return all;

@@ -32,15 +32,20 @@ void clearDatedMarks(person& p) {
     if (dns::eday != 1) return;
     p.removeflag(Flag::inSeclusion);
     if (dns::emon == 1) {
-        removeFlags(p, {Flag::calledToAudience, Flag::marriageActUsed, Flag::askedForTransfer, Flag::sentAwayThisYear, Flag::movedThisYear});
+        removeFlags(p, {Flag::calledToAudience, Flag::marriageActUsed, Flag::askedForTransfer, Flag::sentAwayThisYear,
+                        Flag::movedThisYear});
         ageRefusal(p);
     }
     if (dns::emon == 3) p.removeflag(Flag::refusedAsCompanion);
 }
 
-bool fightsFirstWar(const person& p) { return isinarmy(p, 0) || oneOf(p.job(), {Office::firstRealmGeneral, Office::firstRealmOfficer}); }
+bool fightsFirstWar(const person& p) {
+    return isinarmy(p, 0) || oneOf(p.job(), {Office::firstRealmGeneral, Office::firstRealmOfficer});
+}
 
-bool fightsSecondWar(const person& p) { return isinarmy(p, 1) || oneOf(p.job(), {Office::secondRealmGeneral, Office::secondRealmOfficer}); }
+bool fightsSecondWar(const person& p) {
+    return isinarmy(p, 1) || oneOf(p.job(), {Office::secondRealmGeneral, Office::secondRealmOfficer});
+}
 
 } // namespace
 

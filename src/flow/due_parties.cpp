@@ -25,14 +25,17 @@ std::vector<std::pair<int, Ints>> dueParties() {
 }
 
 /// The person in a cell; title and id are 0 when there is none.
-Titled personIn(const Ints& party, int cell) { return cell < party.count() && dns::persons.contains(party[cell]) ? titled(party[cell]) : Titled{0, 0}; }
+Titled personIn(const Ints& party, int cell) {
+    return cell < party.count() && dns::persons.contains(party[cell]) ? titled(party[cell]) : Titled{0, 0};
+}
 
 void recordParty(int key) {
     const Ints party = dns::preparties.at(key);
     if (isDue(party)) {
         const Titled host = personIn(party, hostCell);
         if (host.id == 0) return;
-        record(Event::partyHeld, party[kindCell], host, personIn(party, secondCell), personIn(party, thirdCell), party[placeCell]);
+        record(Event::partyHeld, party[kindCell], host, personIn(party, secondCell), personIn(party, thirdCell),
+               party[placeCell]);
         dns::didparties.set(key, dns::checkhistory0(eventList(Event::partyHeld, party[kindCell], 0, host.id)) != -1);
     }
     dns::partiesp.ensure(key);
@@ -40,7 +43,8 @@ void recordParty(int key) {
 
 void hold(int key, bool withPlayer) {
     // An earlier party of the slot may have cancelled this one.
-    if (const Ints* party = dns::preparties.find(key)) swallow("party", (*party)[kindCell], [=] { dns::cparty(key, withPlayer); });
+    if (const Ints* party = dns::preparties.find(key))
+        swallow("party", (*party)[kindCell], [=] { dns::cparty(key, withPlayer); });
     dns::onparty = false;
     dns::removepreparties(key);
 }
@@ -60,7 +64,8 @@ bool putOffForMourning(int key, person& groom, person& bride) {
 /// The player's coming of age or wedding comes before any party she has chosen.
 void holdPlayersOwnParty() {
     for (const auto& [key, party] : dueParties()) {
-        bool hers = party[kindCell] == PartyKind::hairpinRite && party.count() > secondCell && party[secondCell] == Cast::player;
+        bool hers = party[kindCell] == PartyKind::hairpinRite && party.count() > secondCell &&
+                    party[secondCell] == Cast::player;
         if (party[kindCell] == PartyKind::wedding && party.count() > thirdCell) {
             if (putOffForMourning(key, who(party[secondCell]), who(party[thirdCell]))) continue;
             hers = party[secondCell] == Cast::player || party[thirdCell] == Cast::player;

@@ -20,7 +20,8 @@ constexpr int happeningDue = 3;
 void settle(Ints& plan, int key) {
     const bool playerBusy = dns::didact || thePlayer().has(Flag::busy);
     const int type = plan[PendingCell::type];
-    if (playerBusy && plan[PendingCell::state] == Pending::accepted && !contains(dns::prehistype3, type) && !contains(dns::prehistype0, type)) {
+    if (playerBusy && plan[PendingCell::state] == Pending::accepted && !contains(dns::prehistype3, type) &&
+        !contains(dns::prehistype0, type)) {
         plan[PendingCell::state] = Pending::open;
     }
     calhistory::re(plan, key);
@@ -74,7 +75,8 @@ void phase::pendingEvents() {
     const int now = dns::time();
     const std::vector<std::pair<int, PendingRecord>> plans(dns::prehis.begin(), dns::prehis.end());
     for (const auto& [key, plan] : plans) {
-        if (!swallow("pending event", (*plan)[PendingCell::type], [&] { evaluate(*plan, key, now); })) root::removeprehis(key, /*withdic=*/false);
+        if (!swallow("pending event", (*plan)[PendingCell::type], [&] { evaluate(*plan, key, now); }))
+            root::removeprehis(key, /*withdic=*/false);
     }
     // A record stays for the rest of its slot, so that the rule that acts it out can still find it.
     for (const auto& [key, plan] : plans) {

@@ -67,7 +67,9 @@ void victoryEpilogue() {
     if (dns::checklive(Cast::hostagePrince)) princesEpilogue(who(Cast::hostagePrince));
     if (dns::checklive(Cast::dowager)) record(Event::victoryDowager, Cast::dowager);
 
-    const auto isUntoldSubject = [&told](int id) { return dns::checklive(id) && !told.contains(id) && !isfori(who(id), /*withpos=*/false); };
+    const auto isUntoldSubject = [&told](int id) {
+        return dns::checklive(id) && !told.contains(id) && !isfori(who(id), /*withpos=*/false);
+    };
     for (const auto& [id, loyalty] : IntMap(thePlayer().reloyalty)) {
         const int notice = isUntoldSubject(id) ? victoryNotice(who(id), loyalty) : 0;
         if (notice == 0) continue;
@@ -128,7 +130,8 @@ void gameover(Ending end) {
 std::vector<std::string> endingTextKeys(Ending end) {
     std::vector<std::string> keys = {keyOf("endevent", end == Ending::timeLimit ? 4 : static_cast<int>(end), "_0")};
     const bool firstLife = dns::lifenum() == 1;
-    for (int page = 0; page < (firstLife ? 6 : 3); ++page) keys.push_back(keyOf(firstLife ? "overevent1_" : "overevent2_", page));
+    for (int page = 0; page < (firstLife ? 6 : 3); ++page)
+        keys.push_back(keyOf(firstLife ? "overevent1_" : "overevent2_", page));
     return keys;
 }
 

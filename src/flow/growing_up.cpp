@@ -49,7 +49,8 @@ bool takeUpTrade(person& p) {
 
 void growUp(person& p) {
     const bool male = p.sex() == Sex::male;
-    if (male && inRange(p.age(), 10, 25) && p.job() == Office::none && !p.has(Flag::castOut) && !p.has(Flag::askedForTransfer)) {
+    if (male && inRange(p.age(), 10, 25) && p.job() == Office::none && !p.has(Flag::castOut) &&
+        !p.has(Flag::askedForTransfer)) {
         setstudent(p);
     } else if (male && p.age() >= 26 && isstudent(p, /*with180=*/true)) {
         p.setJob(Office::none);
@@ -135,7 +136,8 @@ void phase::birthdaysAndUpkeep() {
 }
 
 void phase::travellingMerchant() {
-    if (dns::etime != DayPart::morning || !oneOf(dns::eday, {1, 11, 21}) || !dns::checklocation(Outing::treasureShop)) return;
+    if (dns::etime != DayPart::morning || !oneOf(dns::eday, {1, 11, 21}) || !dns::checklocation(Outing::treasureShop))
+        return;
     const int item = drawInt(0, itemKinds);
     const int price = dns::getitemcost(item, Pricing::any);
     dns::checkhistory(eventList(Event::merchantOffersItem, item, price, dns::time() + planningHorizon));

@@ -22,9 +22,13 @@ float household::management() {
 
 int household::estateIncome(float management) { return static_cast<int>((management + 0.1) * dns::ints["m1"] * 100); }
 
-int household::yearlyAllowance(float management) { return static_cast<int>((management + 0.3) * 0.1F * dns::ints["m2"]); }
+int household::yearlyAllowance(float management) {
+    return static_cast<int>((management + 0.3) * 0.1F * dns::ints["m2"]);
+}
 
-int household::upkeep(float management) { return isAdult(thePlayer()) ? static_cast<int>((management * -0.1F + 1.5F) * 50) : 0; }
+int household::upkeep(float management) {
+    return isAdult(thePlayer()) ? static_cast<int>((management * -0.1F + 1.5F) * 50) : 0;
+}
 
 namespace {
 
@@ -37,7 +41,8 @@ void payMonth(int steward) {
     const float management = household::management();
     const bool quarterDay = dns::emon % 3 == 1;
     long long income = 100LL + (quarterDay ? household::estateIncome(management) : 0) - household::upkeep(management);
-    if (isAdult(thePlayer()) && root::money() + income < 0 && dns::checklive(steward)) goesUnpaid(Office::steward, steward);
+    if (isAdult(thePlayer()) && root::money() + income < 0 && dns::checklive(steward))
+        goesUnpaid(Office::steward, steward);
     long long projected = root::money() + income;
     for (const int favourite : dns::holdersOf(Office::favourite)) {
         if (!dns::checklive(favourite)) continue;
@@ -56,7 +61,8 @@ int findSteward(bool onlySingle) {
     int best = -1, mostExperience = -1;
     for (const int id : dns::liveperson) {
         const person& p = who(id);
-        if (!dns::checklive(id) || p.eff >= 600 || p.age() >= 30 || (onlySingle && ismarried(p, /*withpre=*/true))) continue;
+        if (!dns::checklive(id) || p.eff >= 600 || p.age() >= 30 || (onlySingle && ismarried(p, /*withpre=*/true)))
+            continue;
         if (p.getloyalty(Cast::player) < 0 || !isworker(p, /*withgen=*/false, /*onlycenter=*/false)) continue;
         if (!inRange(dns::getjobl(p.job()), 15, 30) || p.e(Skill::divination) <= mostExperience) continue;
         best = id;
@@ -93,7 +99,8 @@ void resentRival(int favoured) {
             addlo0(rival, Cast::player, -1);
             rival.blacknum += 3;
         }
-        record(dns::etime == DayPart::morning ? Event::jealousInTheMorning : Event::jealousByDay, titled(rival), favoured);
+        record(dns::etime == DayPart::morning ? Event::jealousInTheMorning : Event::jealousByDay, titled(rival),
+               favoured);
     }
 }
 

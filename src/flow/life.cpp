@@ -58,7 +58,8 @@ void awakenTheDevoted() {
 }
 
 void restorePlacesAndStars() {
-    for (int k = 0; dns::ints_past[keyOf("location", k)] >= 1; ++k) dns::addlocation(dns::ints_past[keyOf("location", k)]);
+    for (int k = 0; dns::ints_past[keyOf("location", k)] >= 1; ++k)
+        dns::addlocation(dns::ints_past[keyOf("location", k)]);
     const auto restore = [](const IntSet& ids, int star) {
         for (const int id : ids) {
             if (id >= 1 && dns::persons.contains(id)) who(id).setOnstar(star);
@@ -85,7 +86,8 @@ void beginLife() {
     setMoney(startingMoney);
     who(Cast::dowager).setOnstar(Star::close);
     dns::additem(0);
-    for (const int place : {Outing::home, Outing::dowagerPalace, Outing::court, Outing::innerPalace}) dns::addlocation(place);
+    for (const int place : {Outing::home, Outing::dowagerPalace, Outing::court, Outing::innerPalace})
+        dns::addlocation(place);
     dns::cliveperson();
 }
 
@@ -94,10 +96,13 @@ void beginNextLife() {
     beginLife();
 }
 
-ChosenNames currentNames() { return {dns::renamel(Cast::player), dns::renamef(Cast::player), dns::helps["dname"], dns::helps["dyear0"]}; }
+ChosenNames currentNames() {
+    return {dns::renamel(Cast::player), dns::renamef(Cast::player), dns::helps["dname"], dns::helps["dyear0"]};
+}
 
 std::string_view confirmCharacter(const ChosenNames& names) {
-    if (!storeName("hnamel0", names.family) || !storeName(keyOf("hnamef", playersGivenName), names.given)) return "noname1";
+    if (!storeName("hnamel0", names.family) || !storeName(keyOf("hnamef", playersGivenName), names.given))
+        return "noname1";
     person& player = thePlayer();
     player.namefs = true;
     player.namef = playersGivenName;
@@ -145,6 +150,8 @@ void forgetEverything() {
     dns::sf.clear();
 }
 
-void playbgm1() { screens().playbgm(dns::persons.contains(Cast::dowager) && !dns::checklive(Cast::dowager) ? "bgm2" : "bgm1"); }
+void playbgm1() {
+    screens().playbgm(dns::persons.contains(Cast::dowager) && !dns::checklive(Cast::dowager) ? "bgm2" : "bgm1");
+}
 
 } // namespace root

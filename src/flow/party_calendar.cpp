@@ -53,7 +53,9 @@ void planJubilee(const person& p, const Ints& engaged) {
         descendants.append(who(child).cds);
         for (const int grandchild : who(child).cds) descendants.append(who(grandchild).cds);
     }
-    const auto suitable = [&p](const person& host) { return wouldCelebrate(host, p) && host.age() >= 16 && host.mourning == 0; };
+    const auto suitable = [&p](const person& host) {
+        return wouldCelebrate(host, p) && host.age() >= 16 && host.mourning == 0;
+    };
     int host = findHost(descendants, engaged, suitable);
     if (host == -1) host = findHost(p.apps.items(), engaged, suitable);
     planBirthday(PartyKind::jubilee, host, p);
@@ -76,7 +78,9 @@ void planBirthdayParty(const person& p, const Ints& engaged) {
 
 bool isFreeToGoOut(int id) { return dns::checklive(id) && id != dns::kingid() && who(id).pos == Place::capital; }
 
-bool isYoungCompanion(const person& p) { return p.eff >= 500 && inRange(p.age(), 10, 25) && !ismarried(p, /*withpre=*/true); }
+bool isYoungCompanion(const person& p) {
+    return p.eff >= 500 && inRange(p.age(), 10, 25) && !ismarried(p, /*withpre=*/true);
+}
 
 /// The player's admirers and girl friends ask her to see the new year in with them.
 void planNewYear() {
@@ -90,7 +94,9 @@ void planNewYear() {
         if (love >= 70 && isFreeToGoOut(id) && who(id).getloyalty(Cast::player) > 0) ask(id);
     }
     for (const auto& [id, loyalty] : IntMap(thePlayer().reloyalty)) {
-        if (loyalty >= 70 && isFreeToGoOut(id) && who(id).sex() == Sex::female && isYoungCompanion(who(id)) && chance(0.5F)) ask(id);
+        if (loyalty >= 70 && isFreeToGoOut(id) && who(id).sex() == Sex::female && isYoungCompanion(who(id)) &&
+            chance(0.5F))
+            ask(id);
     }
     if (asked || !isFreeToGoOut(Cast::bestFriend)) return;
     const person& bestFriend = who(Cast::bestFriend);
@@ -106,8 +112,11 @@ void planFlowerViewing() {
         const person* minister = dns::persons.find(dns::rejobp(office));
         if (minister && dns::checklive(minister->par()) && minister->waitm <= 0) ladies.push_back(minister->par());
     }
-    for (const int title : {Office::housePrinceSpouse, Office::housePrinceWidow, Office::dukeSpouse, Office::dukeWidow}) ladies.append(dns::jobp(title));
-    const int host = findHost(ladies, engaged, [](const person& lady) { return lady.pos == Place::capital && isAdult(lady) && lady.mourning == 0; });
+    for (const int title : {Office::housePrinceSpouse, Office::housePrinceWidow, Office::dukeSpouse, Office::dukeWidow})
+        ladies.append(dns::jobp(title));
+    const int host = findHost(ladies, engaged, [](const person& lady) {
+        return lady.pos == Place::capital && isAdult(lady) && lady.mourning == 0;
+    });
     if (host != -1) dns::addparty({partyDay(), Place::capital, PartyKind::flowerViewing, host});
 }
 
@@ -129,7 +138,8 @@ void phase::birthdayParties() {
     const Ints engaged = engagedAtHorizon();
     dns::liveperson.push_back(Cast::player);
     for (const int id : Ints(dns::liveperson)) {
-        if (dns::checklive(id) && prebirth(who(id))) swallow("birthday party", [&] { planBirthdayParty(who(id), engaged); });
+        if (dns::checklive(id) && prebirth(who(id)))
+            swallow("birthday party", [&] { planBirthdayParty(who(id), engaged); });
     }
     dns::liveperson.remove(Cast::player);
 }

@@ -53,7 +53,8 @@ void eventp2y(person& suitor) {
     for (const auto& [id, love] : thePlayer().relove) {
         if (love < 70 || id == suitor.id || id == dns::kingid() || !dns::checklive(id)) continue;
         person& admirer = who(id);
-        if (admirer.pos == Place::capital && isAdult(admirer) && !ismarried(admirer, /*withpre=*/true) && isofficerfami(admirer)) {
+        if (admirer.pos == Place::capital && isAdult(admirer) && !ismarried(admirer, /*withpre=*/true) &&
+            isofficerfami(admirer)) {
             admirer.addflag(Flag::disappointedAdmirer);
         }
     }
@@ -102,7 +103,8 @@ void eventp9y(person& commander) {
     root::addMoney(-300'000);
     commander.addflag(Flag::tallyOffered);
     dns::ints.set("hufutime", dns::time());
-    screens().showtip(typography::join(rejobints(commander), dns::rename(commander.id), dns::af["eventt33542"], textOf("pitem", army), dns::af["eventt33543"]));
+    screens().showtip(typography::join(rejobints(commander), dns::rename(commander.id), dns::af["eventt33542"],
+                                       textOf("pitem", army), dns::af["eventt33543"]));
     record(Event::acceptsGeneralsTally, army, commander.job(), commander.id);
 }
 
@@ -201,7 +203,8 @@ constexpr Question questions[] = {
 };
 
 const Question* questionOf(int kind) {
-    const auto found = std::find_if(std::begin(questions), std::end(questions), [kind](const Question& q) { return q.kind == kind; });
+    const auto found =
+        std::find_if(std::begin(questions), std::end(questions), [kind](const Question& q) { return q.kind == kind; });
     return found == std::end(questions) ? nullptr : found;
 }
 

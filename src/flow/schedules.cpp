@@ -26,7 +26,8 @@ public:
         for (const auto& [key, plan] : dns::prehis) {
             if (key < 1 || !inRange((*plan)[PendingCell::due], first, last)) continue;
             for (const bool actors : {false, true}) {
-                for (const int id : reacthistory::rep(dns::allhistory_past.st(key), actors)) keysByPerson_.ensure(id).push_back(key);
+                for (const int id : reacthistory::rep(dns::allhistory_past.st(key), actors))
+                    keysByPerson_.ensure(id).push_back(key);
             }
         }
     }
@@ -34,8 +35,8 @@ public:
     bool holds(int id) const {
         const Ints* keys = keysByPerson_.find(id);
         return keys && dns::persons_past.contains(id) && std::any_of(keys->begin(), keys->end(), [](int key) {
-            return dns::prehis.contains(key) && dns::cando(dns::prehis[key][PendingCell::state]);
-        });
+                   return dns::prehis.contains(key) && dns::cando(dns::prehis[key][PendingCell::state]);
+               });
     }
 
 private:
@@ -45,7 +46,9 @@ private:
 /// A day on which nothing happened in the past life passes quietly again.
 bool waitsForThePast(int id, const ForetoldLaterToday& foretold) {
     bool waits = false;
-    swallow("schedule", [&] { waits = dns::checkhistory0(std::array{Event::idleDay, id}) != -1 || foretold.holds(id); });
+    swallow("schedule", [&] {
+        waits = dns::checkhistory0(std::array{Event::idleDay, id}) != -1 || foretold.holds(id);
+    });
     return waits;
 }
 
@@ -79,7 +82,8 @@ void phase::storylines() {
     if (dns::etime != DayPart::morning) return;
     for (person* p : everyone()) {
         p->removeflag(Flag::busyToday);
-        if (dns::checklive(p->id) && !p->isPlayer() && isFirstUpdateDay(*p)) swallow("storyline", [p] { checkwar(*p); });
+        if (dns::checklive(p->id) && !p->isPlayer() && isFirstUpdateDay(*p))
+            swallow("storyline", [p] { checkwar(*p); });
     }
 }
 

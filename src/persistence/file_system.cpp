@@ -21,7 +21,10 @@ void check(std::error_code error, const fs::path& path) {
 
 class OpenFile {
 public:
-    OpenFile(fs::path path, int flags) : path_(std::move(path)), descriptor_(::open(path_.c_str(), flags | O_CLOEXEC, 0600)) { require(descriptor_ >= 0); }
+    OpenFile(fs::path path, int flags)
+        : path_(std::move(path)), descriptor_(::open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
+        require(descriptor_ >= 0);
+    }
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() {
         if (descriptor_ >= 0) ::close(descriptor_);
@@ -50,15 +53,20 @@ private:
 
 class Disk : public FileSystem {
 public:
-    bool exists(const std::string& path) override { return checked(path, [&](auto& error) { return fs::exists(path, error); }); }
+    bool exists(const std::string& path) override {
+        return checked(path, [&](auto& error) { return fs::exists(path, error); });
+    }
     std::string read(const std::string& path) override { return readFile(path); }
-    std::size_t size(const std::string& path) override { return checked(path, [&](auto& error) { return fs::file_size(path, error); }); }
+    std::size_t size(const std::string& path) override {
+        return checked(path, [&](auto& error) { return fs::file_size(path, error); });
+    }
 
     std::vector<std::string> list(const std::string& folder) override {
         std::vector<std::string> names;
         if (!exists(folder)) return names;
         std::error_code error;
-        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) names.push_back(entry->path().filename());
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+            names.push_back(entry->path().filename());
         check(error, folder);
         return names;
     }
@@ -81,7 +89,8 @@ public:
     }
 
     void remove(const std::string& path) override {
-        if (checked(path, [&](auto& error) { return fs::remove_all(path, error); }) > 0) unflushed_.insert(fs::path(path).parent_path());
+        if (checked(path, [&](auto& error) { return fs::remove_all(path, error); }) > 0)
+            unflushed_.insert(fs::path(path).parent_path());
     }
 
     void flush() override {
@@ -95,7 +104,8 @@ public:
 
 private:
     template <class Operation>
-    static auto checked(const fs::path& path, Operation operation) -> std::invoke_result_t<Operation, std::error_code&> {
+    static auto checked(const fs::path& path, Operation operation)
+        -> std::invoke_result_t<Operation, std::error_code&> {
         std::error_code error;
         const auto result = operation(error);
         check(error, path);
@@ -105,7 +115,8 @@ private:
     /// Makes the folder of a file that is about to change.
     void prepare(const fs::path& path) {
         const fs::path folder = path.parent_path();
-        if (checked(path, [&](auto& error) { return fs::create_directories(folder, error); })) unflushed_.insert(folder.parent_path());
+        if (checked(path, [&](auto& error) { return fs::create_directories(folder, error); }))
+            unflushed_.insert(folder.parent_path());
         unflushed_.insert({path, folder});
     }
 

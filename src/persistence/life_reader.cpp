@@ -12,7 +12,8 @@
 #include "state/texts.h"
 
 template <class Value>
-void readStore(SaveFolder folder, std::string_view name, Store<Value>& store, const std::string& key, const std::string& rebuildKey) {
+void readStore(SaveFolder folder, std::string_view name, Store<Value>& store, const std::string& key,
+               const std::string& rebuildKey) {
     const std::string keys = step(key, [&] { return folder.readSealed(keyOf(name, "_key")); });
     const std::string values = step(key, [&] { return folder.readSealed(keyOf(name, "_value")); });
     if (keys.empty() || values.empty()) throw StepFailure(key + "_decry");
@@ -28,7 +29,8 @@ int findMissingPerson(const PersonTable& persons) {
     };
     for (const person& p : persons) {
         for (const int id : {p.fa, p.mo, p.ma, p.master, p.par()}) require(id);
-        for (const IntSet* set : {&p.cds, &p.cds0, &p.apps, &p.employee}) std::for_each(set->begin(), set->end(), require);
+        for (const IntSet* set : {&p.cds, &p.cds0, &p.apps, &p.employee})
+            std::for_each(set->begin(), set->end(), require);
         for (const IntMap* feelings : {&p.love, &p.loyalty, &p.relove, &p.reloyalty}) {
             for (const auto& feeling : *feelings) require(feeling.first);
         }
@@ -50,8 +52,12 @@ void requireLength(const Ints& row, int least) {
 class LifeReader {
 public:
     LifeReader(SaveFolder folder, bool ispast, LifeProgress progress)
-        : folder_(folder), ispast_(ispast), progress_(std::move(progress)), persons_(dns::personsOf(ispast)),
-          flags_(ispast ? dns::flags_past : dns::flags), chronicle_(ispast ? dns::allhistory_past : dns::allhistory) {}
+        : folder_(folder),
+          ispast_(ispast),
+          progress_(std::move(progress)),
+          persons_(dns::personsOf(ispast)),
+          flags_(ispast ? dns::flags_past : dns::flags),
+          chronicle_(ispast ? dns::allhistory_past : dns::allhistory) {}
 
     Routine read(const std::vector<Ints>& presetFaces) {
         if (step("unfinished_", [this] { return folder_.isMarked(); })) throw StepFailure("unfinished");
@@ -78,7 +84,9 @@ public:
 
 private:
     const char* pick(const char* present, const char* past) const { return ispast_ ? past : present; }
-    bool has(const std::string& base) const { return step("exists_", [&] { return folder_.has(base); }); }
+    bool has(const std::string& base) const {
+        return step("exists_", [&] { return folder_.has(base); });
+    }
 
     Wait show(const char* present, const char* past, float done, const std::string& count = {}) {
         progress_(typography::join(typography::literal(pick(present, past)), count), done);
@@ -176,15 +184,18 @@ private:
         if (!folder_.has("persons_face_new") && !folder_.has("persons_index")) return;
         const std::string chunks = folder_.read("persons_face_new");
         const Ints bounds = json::read<Ints>('[' + folder_.read("persons_index") + std::to_string(chunks.size()) + ']');
-        if (bounds[0] != 0 || bounds.back() != std::ssize(chunks) || !std::is_sorted(bounds.begin(), bounds.end())) fail("the face index does not fit");
+        if (bounds[0] != 0 || bounds.back() != std::ssize(chunks) || !std::is_sorted(bounds.begin(), bounds.end()))
+            fail("the face index does not fit");
         for (int i = 0; i + 1 < bounds.count(); ++i) {
-            applyFaces(json::read<std::vector<Ints>>(unpackText(std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i]))));
+            applyFaces(json::read<std::vector<Ints>>(
+                unpackText(std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i]))));
         }
     }
 
     /// Early saves kept all faces in one file. It goes last, so that an interrupted conversion is simply done again.
     void convertOldFaces() {
-        std::string text = step(pick("1personface", "p1personface_"), [this] { return unpackText(folder_.read("persons_face")); });
+        std::string text =
+            step(pick("1personface", "p1personface_"), [this] { return unpackText(folder_.read("persons_face")); });
         step(pick("2personface", "p2personface"), [&] {
             if (!text.empty()) text.pop_back();
             text = '[' + text + ']';
@@ -209,7 +220,9 @@ private:
         for (int number = 0; number < total; ++number) {
             if (number == 0 || std::chrono::steady_clock::now() - frameStart_ > frameBudget) {
                 const bool counted = ispast_ || &list != &readable_;
-                const Wait frame = show(file.status, file.pastStatus, file.from + (file.to - file.from) * number / total, counted ? keyOf(number, "/", total) : "");
+                const Wait frame =
+                    show(file.status, file.pastStatus, file.from + (file.to - file.from) * number / total,
+                         counted ? keyOf(number, "/", total) : "");
                 co_await frame;
                 frameStart_ = std::chrono::steady_clock::now();
             }
@@ -224,14 +237,18 @@ private:
 
     Routine readChronicle() {
         static constexpr LogFile logs[] = {
-            {"persons_log", "读取角色履历文件1：", "读取前世角色履历文件1:", "2personlog1_", "2personlog1_", 0.5F, 0.85F},
-            {"persons_log_index", "读取角色履历文件2：", "读取前世角色履历文件2:", "2personlog2_", "2personlog2_", 0.85F, 0.95F},
-            {"persons_log_readable", "读取角色履历文件3", "读取前世角色履历文件3:", "2personlog2_", "2personlog3_", 0.95F, 1},
+            {"persons_log", "读取角色履历文件1：", "读取前世角色履历文件1:", "2personlog1_", "2personlog1_", 0.5F,
+             0.85F},
+            {"persons_log_index", "读取角色履历文件2：", "读取前世角色履历文件2:", "2personlog2_", "2personlog2_",
+             0.85F, 0.95F},
+            {"persons_log_readable", "读取角色履历文件3", "读取前世角色履历文件3:", "2personlog2_", "2personlog3_",
+             0.95F, 1},
         };
         co_await readLog(logs[0], content_);
         co_await readLog(logs[1], index_);
         co_await readLog(logs[2], readable_);
-        step("personcheck0", [this] { chronicle_.assign(std::move(content_), std::move(index_), std::move(readable_)); });
+        step("personcheck0",
+             [this] { chronicle_.assign(std::move(content_), std::move(index_), std::move(readable_)); });
         chronicle_.saveindex = chronicle_.Count();
     }
 
@@ -242,7 +259,8 @@ private:
             if (!p.schedule) throw StepFailure(keyOf("noface", p.id));
         }
         if (!persons_.contains(Cast::player)) throw StepFailure("no1");
-        if (const int missing = findMissingPerson(persons_); missing != -1) throw StepFailure(keyOf("noperson", missing));
+        if (const int missing = findMissingPerson(persons_); missing != -1)
+            throw StepFailure(keyOf("noperson", missing));
     }
 
     SaveFolder folder_;

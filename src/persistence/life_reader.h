@@ -19,7 +19,8 @@ Routine readLife(SaveFolder folder, bool ispast, const std::vector<Ints>* preset
 
 /// Reads a pair of files into a store. `key` starts the report of a failure, `rebuildKey` that of an unfit pair.
 template <class Value>
-void readStore(SaveFolder folder, std::string_view name, Store<Value>& store, const std::string& key, const std::string& rebuildKey);
+void readStore(SaveFolder folder, std::string_view name, Store<Value>& store, const std::string& key,
+               const std::string& rebuildKey);
 
 /// A person whom the links of kin, service or feeling name but the table lacks; -1 when there is none. This is how a
 /// lost file of persons shows.

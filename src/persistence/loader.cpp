@@ -48,7 +48,9 @@ private:
 
     /// The part of the bar from `from` to `to`.
     static LifeProgress progress(float from, float to) {
-        return [from, to](const std::string& status, float done) { screens().showsavelog(status, from + (to - from) * done); };
+        return [from, to](const std::string& status, float done) {
+            screens().showsavelog(status, from + (to - from) * done);
+        };
     }
 
     /// Reports why a set is passed over, and clears what was read of this life.
@@ -68,7 +70,8 @@ private:
             co_await readSettingsAndPast(bb);
             if (!usableSet_) usableSet_ = bb;
             co_await nextFrame();
-            Routine reading = readLife({dns::lifenum(), Suffix::inOrder[bb]}, /*ispast=*/false, &presetFaces_, progress(pastLife_ ? 0.55F : 0.1F, 0.95F));
+            Routine reading = readLife({dns::lifenum(), Suffix::inOrder[bb]}, /*ispast=*/false, &presetFaces_,
+                                       progress(pastLife_ ? 0.55F : 0.1F, 0.95F));
             co_await reading;
             show("校验存档", 0.95F);
             co_await nextFrame();

@@ -6,11 +6,37 @@
 
 namespace dns {
 /// The base names of a life's files. A life of 3,500 persons or more has further numbered files of persons.
-constexpr std::string_view files[] = {
-    "ints_key", "ints_value", "floats_key", "floats_value", "flags_key", "flags_value", "helps_key", "helps_value", "persons_value",
-    "persons_value0", "persons_value1", "persons_value2", "persons_value3", "persons_value4", "persons_value5", "persons_face",
-    "persons_index", "persons_face_new", "persons_log", "persons_log_index", "persons_log_readable", "cases", "onstars", "onstars1",
-    "onstars2", "prehis", "preparties", "partiesp", "sch", "tohappen", "fpasthistory"};
+constexpr std::string_view files[] = {"ints_key",
+                                      "ints_value",
+                                      "floats_key",
+                                      "floats_value",
+                                      "flags_key",
+                                      "flags_value",
+                                      "helps_key",
+                                      "helps_value",
+                                      "persons_value",
+                                      "persons_value0",
+                                      "persons_value1",
+                                      "persons_value2",
+                                      "persons_value3",
+                                      "persons_value4",
+                                      "persons_value5",
+                                      "persons_face",
+                                      "persons_index",
+                                      "persons_face_new",
+                                      "persons_log",
+                                      "persons_log_index",
+                                      "persons_log_readable",
+                                      "cases",
+                                      "onstars",
+                                      "onstars1",
+                                      "onstars2",
+                                      "prehis",
+                                      "preparties",
+                                      "partiesp",
+                                      "sch",
+                                      "tohappen",
+                                      "fpasthistory"};
 } // namespace dns
 
 namespace {
@@ -27,7 +53,8 @@ std::vector<std::string> namesIn(SaveFolder folder) {
     for (const std::string_view name : folder.life == 0 ? std::span<const std::string_view>(globalNames) : dns::files) {
         if (folder.has(name)) names.emplace_back(name);
     }
-    for (int chunk = firstUnlistedChunk; folder.life != 0 && folder.has(personsChunk(chunk)); ++chunk) names.push_back(personsChunk(chunk));
+    for (int chunk = firstUnlistedChunk; folder.life != 0 && folder.has(personsChunk(chunk)); ++chunk)
+        names.push_back(personsChunk(chunk));
     return names;
 }
 
@@ -41,7 +68,8 @@ void removeFiles(SaveFolder folder) {
 int lifeOf(std::string_view suffix) {
     const SaveFolder set = globalFiles(suffix);
     mydicstring settings;
-    const bool readable = set.has("sf_key") && set.has("sf_value") && settings.setre(set.readSealed("sf_key"), set.readSealed("sf_value"));
+    const bool readable = set.has("sf_key") && set.has("sf_value") &&
+                          settings.setre(set.readSealed("sf_key"), set.readSealed("sf_value"));
     return readable ? parseInt(settings["lifenum"]) : dns::lifenum();
 }
 
@@ -104,7 +132,8 @@ void abandonSaves(std::optional<int> life) {
     int number = 1;
     while (files().exists(keyOf(heap, number))) ++number;
     for (const std::string& name : everySave()) {
-        if (!life || name == keyOf(*life)) files().rename(keyOf(root::dataFolder, "/", name), keyOf(heap, number, "/", name));
+        if (!life || name == keyOf(*life))
+            files().rename(keyOf(root::dataFolder, "/", name), keyOf(heap, number, "/", name));
     }
     files().flush();
 }

@@ -65,7 +65,8 @@ void writePersons(SaveFolder folder) {
     std::vector<std::future<std::string>> chunks;
     std::vector<sp> records;
     const auto packRecords = [&] {
-        chunks.push_back(std::async(std::launch::async, [taken = std::exchange(records, {})] { return packText(json::write(taken)); }));
+        chunks.push_back(std::async(std::launch::async,
+                                    [taken = std::exchange(records, {})] { return packText(json::write(taken)); }));
     };
     for (const person& p : dns::persons) {
         records.push_back(p.save());
@@ -73,7 +74,8 @@ void writePersons(SaveFolder folder) {
     }
     if (!records.empty()) packRecords();
     const int fullChunks = dns::persons.size() / personsPerChunk;
-    for (int chunk = 0; chunk < std::ssize(chunks); ++chunk) folder.write(chunk < fullChunks ? personsChunk(chunk) : "persons_value", chunks[chunk].get());
+    for (int chunk = 0; chunk < std::ssize(chunks); ++chunk)
+        folder.write(chunk < fullChunks ? personsChunk(chunk) : "persons_value", chunks[chunk].get());
 }
 
 void appendFaces(SaveFolder folder) {
@@ -90,7 +92,9 @@ bool hasNewRecords() { return dns::allhistory.saveindex < dns::allhistory.Count(
 void appendChronicle(SaveFolder folder) {
     if (!hasNewRecords()) return;
     const myhislist& chronicle = dns::allhistory;
-    const auto appendLine = [folder](std::string_view base, IntSpan list, int from) { folder.append(base, '\n' + json::write(Ints(list.subspan(from)))); };
+    const auto appendLine = [folder](std::string_view base, IntSpan list, int from) {
+        folder.append(base, '\n' + json::write(Ints(list.subspan(from))));
+    };
     appendLine("persons_log", chronicle.content, chronicle.index[chronicle.saveindex]);
     appendLine("persons_log_index", chronicle.index, chronicle.saveindex);
     if (dns::flags["flag60"]) {
@@ -148,7 +152,8 @@ void saveerr(const std::exception& error, bool setWasTouched) {
 
 bool root::savegame2() {
     if (onsave) return false;
-    for (const char* formatFlag : {"newsave0", "newsave1", "newsave2", "newsave4", "newsave5"}) dns::flags.set(formatFlag, true);
+    for (const char* formatFlag : {"newsave0", "newsave1", "newsave2", "newsave4", "newsave5"})
+        dns::flags.set(formatFlag, true);
     onsave = true;
     bool backedUp = false;
     try {

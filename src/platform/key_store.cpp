@@ -3,10 +3,10 @@
 #include "base/failure.h"
 #include "platform/system.h"
 
+#include <qt6keychain/keychain.h>
 #include <QEventLoop>
 #include <QTimer>
 #include <map>
-#include <qt6keychain/keychain.h>
 
 namespace platform {
 namespace {
@@ -51,7 +51,8 @@ void setSecret(const std::string& key, const std::string& value) {
     auto* job = newJob<QKeychain::WritePasswordJob>(key);
     job->setTextData(QString::fromStdString(value));
     QObject::connect(job, &QKeychain::Job::finished, [=] {
-        if (job->error() != QKeychain::NoError && change == changes[key]) swallow("key store", [&] { setPreference(key, value); });
+        if (job->error() != QKeychain::NoError && change == changes[key])
+            swallow("key store", [&] { setPreference(key, value); });
     });
     job->start();
 }

@@ -12,7 +12,8 @@ namespace {
 QByteArray encoded(const Form& form) {
     QByteArrayList fields;
     for (const auto& [name, value] : form)
-        fields << QByteArray::fromStdString(name).toPercentEncoding() + '=' + QByteArray::fromStdString(value).toPercentEncoding();
+        fields << QByteArray::fromStdString(name).toPercentEncoding() + '=' +
+                      QByteArray::fromStdString(value).toPercentEncoding();
     return fields.join('&');
 }
 
@@ -41,7 +42,8 @@ public:
     std::optional<HttpResult> result() override {
         if (!reply_->isFinished()) return std::nullopt;
         const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply_->error() != QNetworkReply::NoError || status / 100 != 2) return HttpResult{false, errorText(reply_->error(), status)};
+        if (reply_->error() != QNetworkReply::NoError || status / 100 != 2)
+            return HttpResult{false, errorText(reply_->error(), status)};
         return HttpResult{true, reply_->readAll().toStdString()};
     }
 
@@ -52,7 +54,8 @@ private:
 class QtHttp : public Http {
 public:
     bool reachable() override {
-        return std::ranges::any_of(QNetworkInterface::allAddresses(), [](const QHostAddress& own) { return !own.isLoopback(); });
+        return std::ranges::any_of(QNetworkInterface::allAddresses(),
+                                   [](const QHostAddress& own) { return !own.isLoopback(); });
     }
 
     std::unique_ptr<HttpExchange> post(const std::string& url, const Form& form) override {

@@ -46,7 +46,9 @@ Rgb tinted(Rgb colour, Tint tint) {
 
     const float saturation = std::min(range / high * std::clamp(tint.saturation, 0, 200) * 0.01F, 1.0F);
     // The hue in sixths of the wheel, kept positive.
-    float hue = high == red ? (green - blue) / range : high == green ? 2 + (blue - red) / range : 4 + (red - green) / range;
+    float hue = high == red     ? (green - blue) / range
+                : high == green ? 2 + (blue - red) / range
+                                : 4 + (red - green) / range;
     hue += tint.hue % 360 / 60.0F + 12;
     const auto channel = [&](int offset) {
         float place = hue + offset;

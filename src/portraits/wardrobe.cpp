@@ -40,31 +40,77 @@ constexpr int monk = 103, farForeigner = 110, eunuch = 120, captive = 121, outca
 
 /// The offices that have their own costume; its number serves for both headwear and outfit.
 const std::map<int, int> officeCostumes = {
-    {royalPrincess, 2}, {empressDowager, 0}, {dowagerConsort, 1}, {ruler, 3}, {empress, 3}, {nobleConsort, 4},
-    {royalConsort, 2}, {crownPrince, 9}, {crownPrincess, 9}, {prince, 10}, {princess, 10}, {princeSpouse, 11},
-    {princessSpouse, 11}, {elderPrincess, 10}, {elderPrincessSpouse, 11}, {regent, 36}, {palaceDoctor, 37},
-    {courtAide, 37}, {palaceMaid, 12}, {doctor, 38}, {eunuch, 120}, {musician, 100}, {singer, 101}, {dancer, 102},
-    {palaceGuard, 12}, {courtPhysician, 38}, {captive, 121}, {farForeigner, 110},
-    {firstRealmKing, 80}, {firstRealmPrince, 81}, {firstRealmPrincess, 81}, {firstRealmHeir, 82},
-    {firstRealmGeneral, 83}, {firstRealmQueen, 84}, {firstRealmHostage, 81}, {firstRealmNoble, 81},
-    {firstRealmOfficer, 83}, {firstRealmOldKing, 80}, {firstRealmOldQueen, 84},
-    {secondRealmKing, 90}, {secondRealmPrince, 91}, {secondRealmPrincess, 91}, {secondRealmHeir, 92},
-    {secondRealmGeneral, 93}, {secondRealmQueen, 94}, {secondRealmHostage, 91}, {secondRealmNoble, 91},
-    {secondRealmOfficer, 93}, {secondRealmOldKing, 90}, {secondRealmOldQueen, 94},
+    {royalPrincess, 2},
+    {empressDowager, 0},
+    {dowagerConsort, 1},
+    {ruler, 3},
+    {empress, 3},
+    {nobleConsort, 4},
+    {royalConsort, 2},
+    {crownPrince, 9},
+    {crownPrincess, 9},
+    {prince, 10},
+    {princess, 10},
+    {princeSpouse, 11},
+    {princessSpouse, 11},
+    {elderPrincess, 10},
+    {elderPrincessSpouse, 11},
+    {regent, 36},
+    {palaceDoctor, 37},
+    {courtAide, 37},
+    {palaceMaid, 12},
+    {doctor, 38},
+    {eunuch, 120},
+    {musician, 100},
+    {singer, 101},
+    {dancer, 102},
+    {palaceGuard, 12},
+    {courtPhysician, 38},
+    {captive, 121},
+    {farForeigner, 110},
+    {firstRealmKing, 80},
+    {firstRealmPrince, 81},
+    {firstRealmPrincess, 81},
+    {firstRealmHeir, 82},
+    {firstRealmGeneral, 83},
+    {firstRealmQueen, 84},
+    {firstRealmHostage, 81},
+    {firstRealmNoble, 81},
+    {firstRealmOfficer, 83},
+    {firstRealmOldKing, 80},
+    {firstRealmOldQueen, 84},
+    {secondRealmKing, 90},
+    {secondRealmPrince, 91},
+    {secondRealmPrincess, 91},
+    {secondRealmHeir, 92},
+    {secondRealmGeneral, 93},
+    {secondRealmQueen, 94},
+    {secondRealmHostage, 91},
+    {secondRealmNoble, 91},
+    {secondRealmOfficer, 93},
+    {secondRealmOldKing, 90},
+    {secondRealmOldQueen, 94},
 };
 
 /// The costumes of the heads and heirs of the titled houses, by rank.
 const std::map<int, int> houseCostumes = {
-    {housePrince, Costume::housePrince}, {housePrinceHeir, Costume::housePrince},
-    {duke, Costume::duke}, {dukeHeir, Costume::duke},
-    {marquis, Costume::marquis}, {marquisHeir, Costume::marquis},
-    {earl, Costume::earl}, {earlHeir, Costume::earl},
+    {housePrince, Costume::housePrince},
+    {housePrinceHeir, Costume::housePrince},
+    {duke, Costume::duke},
+    {dukeHeir, Costume::duke},
+    {marquis, Costume::marquis},
+    {marquisHeir, Costume::marquis},
+    {earl, Costume::earl},
+    {earlHeir, Costume::earl},
 };
 
 /// The outfits of those whose highest title is one of a titled house.
 const std::map<int, int> titleOutfits = {
-    {housePrince, Costume::housePrince}, {housePrinceSpouse, Costume::earl}, {duke, Costume::duke},
-    {marquis, Costume::marquis}, {earl, Costume::earl},
+    {housePrince, Costume::housePrince},
+    {housePrinceSpouse, Costume::earl},
+    {duke, Costume::duke},
+    {marquis, Costume::marquis},
+    {earl, Costume::earl},
 };
 
 bool holds(const Sitting& s, int first, int last) { return s.top >= first && s.top <= last; }
@@ -218,7 +264,8 @@ void dressAdult(Sitting& s) {
         showPiece(s, s.male() ? dns::hair3h : dns::hair4h, "acch", Costume::regent, {});
     }
     const int top = s.top;
-    if (top == lastDignity || holds(s, firstArmyCommander, secondArmyCommander + 99)) return wear(s, helmets, armour(s));
+    if (top == lastDignity || holds(s, firstArmyCommander, secondArmyCommander + 99))
+        return wear(s, helmets, armour(s));
     if (top == regent) return wear(s, officeCaps, Costume::regent);
     if (houseCostumes.contains(s.p.pjob)) return dressHeadOfHouse(s, houseCostumes.at(s.p.pjob));
     if (officeCostumes.contains(top)) return wear(s, officeCostumes.at(top), officeCostumes.at(top));

@@ -43,7 +43,8 @@ private:
         std::vector<std::uint8_t> pixels;
         if (!composed || !swallow("portrait", [&] { pixels = portraits::paint(composition); })) co_return;
         co_await nextFrame();
-        if (request.image) swallow("portrait", [&] { request.image.picture(portraits::side, portraits::side, pixels); });
+        if (request.image)
+            swallow("portrait", [&] { request.image.picture(portraits::side, portraits::side, pixels); });
     }
 
     std::deque<Request> requests_;

@@ -16,19 +16,24 @@ bool allOf(const auto& list, Test test) {
 }
 
 bool linksNameRecords(const person& p) {
-    const std::array links = {p.fa, p.mo, p.fa0, p.mo0, p.rfa, p.ma, p.master, p.par(), p.par0, p.toid, p.nid, p.changeid, p.ben,
-                              p.fakeben, p.fakeid, p.fakeid1, p.target, p.lookinto, p.lostmemoryid, p.beforlostid,
-                              p.beforlostmemoryid, p.beforleaveid};
+    const std::array links = {
+        p.fa,          p.mo,      p.fa0,    p.mo0,      p.rfa,          p.ma,          p.master,
+        p.par(),       p.par0,    p.toid,   p.nid,      p.changeid,     p.ben,         p.fakeben,
+        p.fakeid,      p.fakeid1, p.target, p.lookinto, p.lostmemoryid, p.beforlostid, p.beforlostmemoryid,
+        p.beforleaveid};
     return allOf(links, [](int id) { return id == -1 || dns::persons.contains(id); });
 }
 
 // Archives and retired identities copy links one-sidedly, so these two hold only among those who are present.
 bool listedByParents(const person& p) {
-    return !dns::checklive(p.id) || allOf(std::array{p.fa, p.mo}, [&p](int id) { return !dns::checklive(id) || who(id).cds.contains(p.id); });
+    return !dns::checklive(p.id) ||
+           allOf(std::array{p.fa, p.mo}, [&p](int id) { return !dns::checklive(id) || who(id).cds.contains(p.id); });
 }
 
 bool loveIsMirrored(const person& p) {
-    return !dns::checklive(p.id) || allOf(p.love, [&p](const auto& love) { return !dns::checklive(love.first) || who(love.first).relove.get(p.id) == love.second; });
+    return !dns::checklive(p.id) || allOf(p.love, [&p](const auto& love) {
+        return !dns::checklive(love.first) || who(love.first).relove.get(p.id) == love.second;
+    });
 }
 
 bool loveIsInRange(const person& p) {
@@ -48,10 +53,11 @@ bool childIsLeftAlone(const person& p) {
     if (isAdult(p) || !dns::checklive(p.id)) return true;
     const auto isNoLove = [](const auto& love) { return love.second == 0; };
     const auto isOpenToChildren = [](int code) {
-        return !oneOf(code, {Office::musician, Office::singer, Office::dancer, Office::dowagerConsort, Office::empress, Office::nobleConsort,
-                             Office::consort, Office::favourite});
+        return !oneOf(code, {Office::musician, Office::singer, Office::dancer, Office::dowagerConsort, Office::empress,
+                             Office::nobleConsort, Office::consort, Office::favourite});
     };
-    return p.par() == -1 && allOf(p.love, isNoLove) && allOf(p.relove, isNoLove) && allOf(std::array{p.job(), p.pjob, p.hjob}, isOpenToChildren);
+    return p.par() == -1 && allOf(p.love, isNoLove) && allOf(p.relove, isNoLove) &&
+           allOf(std::array{p.job(), p.pjob, p.hjob}, isOpenToChildren);
 }
 
 } // namespace
@@ -62,7 +68,8 @@ void checkInvariants(Counts& violations) {
     for (const int id : dns::persons.ids()) {
         const person& p = who(id);
         const auto require = [&](bool holds, const char* invariant) {
-            if (!holds && ++violations[invariant] == 1) logLine(keyOf("slot ", dns::time(), ", person ", id, " breaks: ", invariant));
+            if (!holds && ++violations[invariant] == 1)
+                logLine(keyOf("slot ", dns::time(), ", person ", id, " breaks: ", invariant));
         };
         require(p.id == id && p.face[0] == id, "key, id and face agree");
         require(linksNameRecords(p), "every link names a record");

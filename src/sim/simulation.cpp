@@ -32,11 +32,14 @@ void beginLife() {
     root::startPlaying();
 }
 
-std::string digestOf(IntSpan cells) { return dns::md5get({reinterpret_cast<const char*>(cells.data()), cells.size_bytes()}); }
+std::string digestOf(IntSpan cells) {
+    return dns::md5get({reinterpret_cast<const char*>(cells.data()), cells.size_bytes()});
+}
 
 std::string plainText(const Segments& segments) {
     std::string line;
-    for (const Segment& segment : segments) typography::append(line, segment.isName() ? dns::rename(*segment.person) : segment.text);
+    for (const Segment& segment : segments)
+        typography::append(line, segment.isName() ? dns::rename(*segment.person) : segment.text);
     return line;
 }
 
@@ -92,7 +95,8 @@ private:
             const IntSpan record = dns::allhistory.st(report_.records);
             const std::string type = std::to_string(record[RecordCell::type]);
             ++report_.types[type];
-            if (record[RecordCell::parent] >= report_.records) ++report_.violations["a parent record is older than its child"];
+            if (record[RecordCell::parent] >= report_.records)
+                ++report_.violations["a parent record is older than its child"];
             if (!options_.render && !options_.records) continue;
             const Segments segments = history::re(record);
             if (segments.empty()) ++report_.unrendered[type];

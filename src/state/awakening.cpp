@@ -46,7 +46,8 @@ void rememberThePlayer(person& p, const person& past) {
     // Whoever comes back loving her keeps no other living love but the ruler.
     if (!p.has(Tag::fickle) && p.getlove(Cast::player) >= 70) {
         for (const int other : p.love.keys()) {
-            if (p.getlove(other) >= 70 && dns::checklive(other) && other != dns::kingid() && other != Cast::player) setlove(p, other, 69);
+            if (p.getlove(other) >= 70 && dns::checklive(other) && other != dns::kingid() && other != Cast::player)
+                setlove(p, other, 69);
         }
     }
     if (past.has(Flag::metPlayer)) p.addflag(Flag::metPlayer);
@@ -72,7 +73,8 @@ person& returnToOldSelf(person& p, int eventnum) {
 
 void seeThroughFalseRescuer(person& p, const person& past, int eventnum) {
     const bool doubted = p.has(Flag::doubtsRescuer);
-    recordUnder(eventnum, doubted ? Event::awakenedSeesThroughRescuer : Event::awakenedShunsFalseRescuer, p.id, p.fakeben);
+    recordUnder(eventnum, doubted ? Event::awakenedSeesThroughRescuer : Event::awakenedShunsFalseRescuer, p.id,
+                p.fakeben);
     addlo(p, p.fakeben, doubted ? -100 : -10);
     addlove(p, p.fakeben, doubted ? -30 : -10);
     p.ben = past.ben;
@@ -82,7 +84,8 @@ void seeThroughFalseRescuer(person& p, const person& past, int eventnum) {
         if (checkfallin(p, past.ben)) addlove(p, past.ben, +50);
     }
     p.fakeben = -1;
-    for (const Flag flag : {Flag::doubtsRescuer, Flag::rescuerUnknown, Flag::deceivedWarmly, Flag::deceivedInLove}) p.removeflag(flag);
+    for (const Flag flag : {Flag::doubtsRescuer, Flag::rescuerUnknown, Flag::deceivedWarmly, Flag::deceivedInLove})
+        p.removeflag(flag);
 }
 
 /// Acts on what the past life had found out about a swap at birth and about a false rescuer.

@@ -92,7 +92,8 @@ std::string gettimes(int t, bool withtime, bool withblank, bool isnum) {
     if (renum(day).empty()) logLine(keyOf("错误", day, "_", t));
     const auto numeral = [isnum](int n) { return isnum ? std::to_string(n) : renum(n); };
     std::string text = getyear(t) + numeral(month) + af["date2"] + numeral(day) + af["date3"];
-    if (withtime) text += af.get("typography.beforetime") + ' ' + textOf("time", gettimenum(t)) + (withblank ? " " : "");
+    if (withtime)
+        text += af.get("typography.beforetime") + ' ' + textOf("time", gettimenum(t)) + (withblank ? " " : "");
     return text;
 }
 

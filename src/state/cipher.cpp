@@ -24,8 +24,9 @@ bool runDes(int direction, std::string& blocks, std::string_view key) {
     mbedtls_des_context context;
     mbedtls_des_init(&context);
     const auto setKey = direction == MBEDTLS_DES_ENCRYPT ? mbedtls_des_setkey_enc : mbedtls_des_setkey_dec;
-    const bool done = setKey(&context, vector.data()) == 0 &&
-                      mbedtls_des_crypt_cbc(&context, direction, blocks.size(), vector.data(), bytesOf(blocks), bytesOf(blocks)) == 0;
+    const bool done =
+        setKey(&context, vector.data()) == 0 &&
+        mbedtls_des_crypt_cbc(&context, direction, blocks.size(), vector.data(), bytesOf(blocks), bytesOf(blocks)) == 0;
     mbedtls_des_free(&context);
     return done;
 }

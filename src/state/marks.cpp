@@ -17,7 +17,8 @@ namespace {
 /// A lasting injury costs prestige, and the post of an entertainer whose art it ruins.
 void injure(person& p, std::initializer_list<int> ruinedPosts, int eventnum) {
     p.addPre(-20);
-    if (oneOf(p.job(), ruinedPosts)) dns::checkhistory(eventList(Event::losesPost, p.master, p.job(), p.id, 1), eventnum);
+    if (oneOf(p.job(), ruinedPosts))
+        dns::checkhistory(eventList(Event::losesPost, p.master, p.job(), p.id, 1), eventnum);
 }
 
 void spreadToServants(const person& p, Flag flag) {
@@ -31,7 +32,8 @@ void meetPlayer(person& p, bool withoutact) {
     p.removeflag(Flag::knowsPlayerFromPastLife);
     if (thePlayer().didsave.contains(p.id)) {
         reben(p, Cast::player, -2, 0, 0);
-    } else if (checkfallin(p, Cast::player, /*cantcover=*/true) && p.getloyalty(Cast::player) >= -29 && chance(0.05F) && !withoutact) {
+    } else if (checkfallin(p, Cast::player, /*cantcover=*/true) && p.getloyalty(Cast::player) >= -29 && chance(0.05F) &&
+               !withoutact) {
         record(Event::smittenAtFirstSight, titled(Cast::player), titled(p));
         addlove(p, Cast::player, +70);
         addlo(p, Cast::player, +30);
@@ -67,7 +69,8 @@ void person::addtag(Tag tag, int eventnum) {
     mark(tag);
     switch (tag) {
     case Tag::scarred: return injure(*this, {}, eventnum);
-    case Tag::maimedHand: return injure(*this, {Office::musician, Office::dancer, Office::musicPupil, Office::dancePupil}, eventnum);
+    case Tag::maimedHand:
+        return injure(*this, {Office::musician, Office::dancer, Office::musicPupil, Office::dancePupil}, eventnum);
     case Tag::lame: return injure(*this, {Office::dancer, Office::dancePupil}, eventnum);
     case Tag::mute: return injure(*this, {Office::singer, Office::singingPupil}, eventnum);
     case Tag::illegitimate: return addPre(-40);

@@ -32,7 +32,8 @@ bool agrees(const Ints& plan, IntSpan list, int question = PlanKey::match) {
 bool guestsPresent(const Ints& plan, IntSpan guestIndexes) {
     for (const int k : guestIndexes) {
         const int id = argumentOf(plan, k);
-        if (!partypContains(id, withhid, false, false) || !persons.contains(id) || who(id).has(Flag::partyIncident)) return false;
+        if (!partypContains(id, withhid, false, false) || !persons.contains(id) || who(id).has(Flag::partyIncident))
+            return false;
     }
     return true;
 }
@@ -46,7 +47,9 @@ struct PartyLocator {
         const int id = at(list, at(indexes, 1));
         place = id >= lowestId ? who(id).pos : Place::capital;
     }
-    bool locates(const Ints& plan) const { return argumentOf(plan, index) == value && plan[PendingCell::place] == place; }
+    bool locates(const Ints& plan) const {
+        return argumentOf(plan, index) == value && plan[PendingCell::place] == place;
+    }
 
     int index, value, place;
 };
@@ -75,7 +78,8 @@ int findPlan(IntSpan list, bool inparty, int type, StateFilter filter) {
     int found = -1;
     Ints candidates;
     for (const auto& [key, plan] : prehisnow) {
-        if (!isPlanOf(*plan, wanted, filter) || !agrees(*plan, list, type == 0 ? PlanKey::match : PlanKey::typedMatch)) continue;
+        if (!isPlanOf(*plan, wanted, filter) || !agrees(*plan, list, type == 0 ? PlanKey::match : PlanKey::typedMatch))
+            continue;
         if (inparty && !guestsPresent(*plan, reacthistory::recheck(list, PlanKey::guests))) continue;
         if (!inparty || (withhid && (*plan)[PendingCell::state] == Pending::accepted)) {
             found = key;
@@ -96,7 +100,8 @@ void lapseIfBusy(int key, IntSpan list, bool inparty) {
     if (key == -1 || !didact || inparty) return;
     const int type = baseType(list[0]);
     int& state = (*prehisnow.at(key))[PendingCell::state];
-    if (state == Pending::accepted && !contains(prehistype3, type) && !contains(prehistype0, type)) state = Pending::open;
+    if (state == Pending::accepted && !contains(prehistype3, type) && !contains(prehistype0, type))
+        state = Pending::open;
 }
 
 void refreshTitles(Ints& list, IntSpan personIndexes) {
@@ -128,13 +133,16 @@ bool checkhistory(Ints list, int eventnum, int type) {
         const int planned = list[0];
         offset = closeOrIntervene(plan);
         // The player's own two events have no separate outcome with her.
-        const bool playersOwn = offset == Band::withPlayer && oneOf(planned, {Event::visitRequestAnswered, Event::playerMeetsPair});
+        const bool playersOwn =
+            offset == Band::withPlayer && oneOf(planned, {Event::visitRequestAnswered, Event::playerMeetsPair});
         if (!playersOwn) list[0] += offset;
         if (offset == Band::withPlayer && onparty &&
-            !oneOf(planned, {Event::keptAsFosterChild, Event::refusesToLeaveFosterHome, Event::consortsAffairExposed})) {
+            !oneOf(planned,
+                   {Event::keptAsFosterChild, Event::refusesToLeaveFosterHome, Event::consortsAffairExposed})) {
             withhid = true;
         }
-        for (const int k : reacthistory::recheck(list, type == 1 ? PlanKey::typedCopied : PlanKey::copied)) list[k] = argumentOf(plan, k);
+        for (const int k : reacthistory::recheck(list, type == 1 ? PlanKey::typedCopied : PlanKey::copied))
+            list[k] = argumentOf(plan, k);
     }
     addhistory(list, eventnum);
     return offset == 0;
@@ -148,7 +156,8 @@ int checkhistory0(IntSpan list, bool inparty, int type) {
 
 int checkhistory4(IntSpan list, bool inparty, int type) {
     const int key = findPlan(list, inparty, type, notCancelled);
-    if (key != -1 && oneOf((*prehisnow.at(key))[PendingCell::state], {Pending::happened, Pending::happenedWithPlayer})) return -2;
+    if (key != -1 && oneOf((*prehisnow.at(key))[PendingCell::state], {Pending::happened, Pending::happenedWithPlayer}))
+        return -2;
     lapseIfBusy(key, list, inparty);
     return key;
 }

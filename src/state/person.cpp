@@ -18,7 +18,20 @@ constexpr int mostExperience = 10300;
 
 /// The key under which the player's enciphered copy of a skill is kept.
 const HotKey& sealedSkillKey(int skill) {
-    static const std::array<HotKey, person::skillCount> keys = {{{"hide0"}, {"hide1"}, {"hide2"}, {"hide3"}, {"hide4"}, {"hide5"}, {"hide6"}, {"hide7"}, {"hide8"}, {"hide9"}, {"hide10"}, {"hide11"}, {"hide12"}, {"hide13"}}};
+    static const std::array<HotKey, person::skillCount> keys = {{{"hide0"},
+                                                                 {"hide1"},
+                                                                 {"hide2"},
+                                                                 {"hide3"},
+                                                                 {"hide4"},
+                                                                 {"hide5"},
+                                                                 {"hide6"},
+                                                                 {"hide7"},
+                                                                 {"hide8"},
+                                                                 {"hide9"},
+                                                                 {"hide10"},
+                                                                 {"hide11"},
+                                                                 {"hide12"},
+                                                                 {"hide13"}}};
     return at(keys, skill);
 }
 

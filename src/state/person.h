@@ -194,7 +194,9 @@ public:
     void copyflags(const person& p0) { flags_ = p0.flags_; }
 
     /// Experience in a skill; "no hobby" (-1) reads 0. The player's comes from her enciphered copy.
-    int e(int num, bool ispast = false) const { return isPlayer() ? playerExperience(num, ispast) : plainExperience(num); }
+    int e(int num, bool ispast = false) const {
+        return isPlayer() ? playerExperience(num, ispast) : plainExperience(num);
+    }
     /// The value in the record itself, for the player too.
     int plainExperience(int num) const { return num == -1 ? 0 : at(skills_, num); }
     /// Stores experience, up to 10300.
@@ -236,7 +238,8 @@ private:
     static constexpr int charmCell = 27, sexCell = 28;
 
     static int bitOf(int number, int count) {
-        if (number < 0 || number >= count) [[unlikely]] fail("no such mark", number);
+        if (number < 0 || number >= count) [[unlikely]]
+            fail("no such mark", number);
         return number;
     }
     /// Calls `visit` with each named property in the order of its cell.

@@ -16,7 +16,8 @@ class SegmentReader {
 public:
     SegmentReader(const sp& saved, int count) : saved_(saved) {
         if (saved.k.count() < count) fail("a saved person has too few segments:", saved.k.count());
-        if (saved.k.front() < 0 || saved.k.back() > saved.c.count() || !std::is_sorted(saved.k.begin(), saved.k.end())) {
+        if (saved.k.front() < 0 || saved.k.back() > saved.c.count() ||
+            !std::is_sorted(saved.k.begin(), saved.k.end())) {
             fail("a saved person has a segment out of place");
         }
     }
@@ -66,7 +67,13 @@ Ints joinOldCells(Ints cells, IntSpan skills, SegmentReader& in) {
 
 void person::visitProperties(auto& self, auto&& visit) {
     const auto each = [&visit](auto&... properties) { (visit(properties), ...); };
-    each(self.toid, self.namel, self.namef, self.id, self.age_, self.birthm, self.birthd, self.nid, self.qingyinfangnum, self.namels, self.namefs, self.live, self.prov, self.pos, self.leave_, self.master, self.mjob, self.job_, self.pjob, self.hjob, self.pre_, self.hjob1, self.illmonth, self.fa, self.mo, self.ma, self.fa0, self.mo0, self.par_, self.waitm, self.par0, self.desire, self.marryyear, self.blacknum, self.lostmemoryid, self.mourning, self.beforlostid, self.beforlostmemoryid, self.dparn, self.rfa, self.mourning0, self.lookinto, self.fakeid, self.fakeid1, self.onstarevnum, self.ben, self.mtime, self.pregnum, self.hobby1, self.hobby1l_, self.hjob0, self.changeid, self.onstartime, self.jailtime_, self.fakeben, self.beforleaveid, self.leavetime, self.target);
+    each(self.toid, self.namel, self.namef, self.id, self.age_, self.birthm, self.birthd, self.nid, self.qingyinfangnum,
+         self.namels, self.namefs, self.live, self.prov, self.pos, self.leave_, self.master, self.mjob, self.job_,
+         self.pjob, self.hjob, self.pre_, self.hjob1, self.illmonth, self.fa, self.mo, self.ma, self.fa0, self.mo0,
+         self.par_, self.waitm, self.par0, self.desire, self.marryyear, self.blacknum, self.lostmemoryid, self.mourning,
+         self.beforlostid, self.beforlostmemoryid, self.dparn, self.rfa, self.mourning0, self.lookinto, self.fakeid,
+         self.fakeid1, self.onstarevnum, self.ben, self.mtime, self.pregnum, self.hobby1, self.hobby1l_, self.hjob0,
+         self.changeid, self.onstartime, self.jailtime_, self.fakeben, self.beforleaveid, self.leavetime, self.target);
 }
 
 Ints person::ni() const {

@@ -46,7 +46,8 @@ void indexTheLiving() {
         swallow("index of the living", [&] {
             resetjobeff(p);
             liveperson.push_back(id);
-            if (p.pos > Place::lastProvince && p.pos != Place::firstRealm && p.pos != Place::secondRealm) p.pos = Place::capital;
+            if (p.pos > Place::lastProvince && p.pos != Place::firstRealm && p.pos != Place::secondRealm)
+                p.pos = Place::capital;
             posperson.ensure(p.pos).push_back(id);
         });
     }
@@ -76,16 +77,20 @@ void rankTheMighty() {
     for (const int id : liveperson) {
         person& p = who(id);
         reseteff(p);
-        if (isofficer(p) && id != Cast::protector) candidates.push_back({p.eff, static_cast<int>(candidates.size()), id});
+        if (isofficer(p) && id != Cast::protector)
+            candidates.push_back({p.eff, static_cast<int>(candidates.size()), id});
     }
     // A heap, since only the first few are wanted; among equals the earlier one comes first.
-    const auto weaker = [](const Candidate& a, const Candidate& b) { return a.eff != b.eff ? a.eff < b.eff : a.order > b.order; };
+    const auto weaker = [](const Candidate& a, const Candidate& b) {
+        return a.eff != b.eff ? a.eff < b.eff : a.order > b.order;
+    };
     std::make_heap(candidates.begin(), candidates.end(), weaker);
     while (!candidates.empty() && powerp.count() < mightyCount) {
         std::pop_heap(candidates.begin(), candidates.end(), weaker);
         const int id = candidates.back().id;
         candidates.pop_back();
-        if (std::none_of(powerp.begin(), powerp.end(), [id](int member) { return ofOneFamily(id, member); })) powerp.push_back(id);
+        if (std::none_of(powerp.begin(), powerp.end(), [id](int member) { return ofOneFamily(id, member); }))
+            powerp.push_back(id);
     }
 }
 

@@ -19,7 +19,8 @@ public:
     /// The person; fails when there is none.
     person& at(int id) const {
         person* found = find(id);
-        if (!found) [[unlikely]] fail("no person", id);
+        if (!found) [[unlikely]]
+            fail("no person", id);
         return *found;
     }
     person& operator[](int id) const { return at(id); }

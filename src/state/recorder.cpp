@@ -38,7 +38,8 @@ int readability(int decider, const Participants& audience) {
         return keptToHimself ? Readable::informantOnly : Readable::known;
     }
     const int wits = thePlayer().e(Skill::intrigue);
-    if (checklive(decider) && who(decider).e(Skill::intrigue) > wits && wits < masteredSkill) return Readable::concealed;
+    if (checklive(decider) && who(decider).e(Skill::intrigue) > wits && wits < masteredSkill)
+        return Readable::concealed;
     if (decider <= -2 && thePlayer().skill(Skill::intrigue) < -static_cast<float>(decider)) return Readable::concealed;
     return Readable::known;
 }

@@ -18,9 +18,9 @@ std::string bySex(int id, bool ispast, std::string_view maleKey, std::string_vie
 
 /// A title so high that the sheet shows nothing beside it.
 bool standsAlone(int code) {
-    return oneOf(code, {Office::firstRebelLeader, Office::secondRebelLeader, Office::firstRealmKing, Office::secondRealmKing,
-                        Office::firstRealmQueen, Office::secondRealmQueen, Office::empressDowager, Office::dowagerConsort,
-                        Office::ruler, Office::empress});
+    return oneOf(code, {Office::firstRebelLeader, Office::secondRebelLeader, Office::firstRealmKing,
+                        Office::secondRealmKing, Office::firstRealmQueen, Office::secondRealmQueen,
+                        Office::empressDowager, Office::dowagerConsort, Office::ruler, Office::empress});
 }
 
 std::string titleName(int code, const person& wordsOf) { return reinfojobs(code, wordsOf.hjob0, wordsOf.hjob1); }
@@ -93,7 +93,9 @@ std::string relocations(int pos) {
     return inRange(pos, Outing::home, Outing::treasureShop) ? textOf("location", pos) : "";
 }
 
-std::string rekingdomname(int id) { return id == -1 ? typography::join(helps["dname"], af["dname0"]) : textOf("kingdom", id); }
+std::string rekingdomname(int id) {
+    return id == -1 ? typography::join(helps["dname"], af["dname0"]) : textOf("kingdom", id);
+}
 
 int getprov(int id, bool ispast) {
     const person* p = personsOf(ispast).find(id);
@@ -113,9 +115,12 @@ std::string renamef(int id, bool ispast) {
 
 bool ispin(int job) {
     return inRange(job, Office::premier, Office::lastDepartmentOffice) || job == Office::academyHead ||
-           inRange(job, Office::householdHead, Office::householdAide) || inRange(job, Office::regent, Office::secondArmyCaptain) ||
-           inRange(job, Office::civilHonour + 3, Office::lastHonour) || inRange(job, Office::firstDignity, Office::lastDignity) ||
-           inRange(job, Office::commanderyPrincess, Office::lifeMarquis) || inRange(job, Office::housePrince, Office::earlWidow);
+           inRange(job, Office::householdHead, Office::householdAide) ||
+           inRange(job, Office::regent, Office::secondArmyCaptain) ||
+           inRange(job, Office::civilHonour + 3, Office::lastHonour) ||
+           inRange(job, Office::firstDignity, Office::lastDignity) ||
+           inRange(job, Office::commanderyPrincess, Office::lifeMarquis) ||
+           inRange(job, Office::housePrince, Office::earlWidow);
 }
 
 std::string reinfo2(person& p0, bool ispast) {

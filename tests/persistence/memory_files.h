@@ -38,12 +38,15 @@ public:
     std::size_t size(const std::string& path) override { return read(path).size(); }
     std::vector<std::string> list(const std::string& folder) override {
         std::set<std::string> names;
-        for (const std::string& path : below(folder)) names.insert(path.substr(folder.size() + 1, path.find('/', folder.size() + 1) - folder.size() - 1));
+        for (const std::string& path : below(folder))
+            names.insert(path.substr(folder.size() + 1, path.find('/', folder.size() + 1) - folder.size() - 1));
         return {names.begin(), names.end()};
     }
 
     void write(const std::string& path, std::string_view bytes) override { put(path, "", bytes); }
-    void append(const std::string& path, std::string_view bytes) override { put(path, exists(path) ? read(path) : "", bytes); }
+    void append(const std::string& path, std::string_view bytes) override {
+        put(path, exists(path) ? read(path) : "", bytes);
+    }
     void copy(const std::string& from, const std::string& to) override { put(to, "", read(from)); }
     void rename(const std::string& from, const std::string& to) override {
         change(/*needsSpace=*/false);
@@ -63,7 +66,9 @@ public:
 private:
     std::vector<std::string> below(const std::string& folder) const {
         std::vector<std::string> paths;
-        for (auto file = content.lower_bound(folder + '/'); file != content.end() && file->first.starts_with(folder + '/'); ++file) paths.push_back(file->first);
+        for (auto file = content.lower_bound(folder + '/');
+             file != content.end() && file->first.starts_with(folder + '/'); ++file)
+            paths.push_back(file->first);
         return paths;
     }
     void erase(const std::string& path) {

@@ -30,7 +30,7 @@ TEST_P(PendingRows, OffersAreAnsweredAndBoughtFromTheirRows) {
     constexpr int item = -1, outing = -2, invitation = -3, party = 77;
     addshopitem(4, 500, due);
     senddate({due, 3, Cast::dowager});
-    dns::preparties.set(party, {due, Place::capital, dns::partywithgift[0], Cast::dowager});
+    dns::preparties.set(party, {due, Place::capital, dns::partywithgift[0], dns::kingid(), Cast::dowager});
     sendparty(party);
     robot::wait(1);
 
@@ -48,6 +48,7 @@ TEST_P(PendingRows, OffersAreAnsweredAndBoughtFromTheirRows) {
     setMoney(499);
     robot::click(row(item)["bt0"]);
     EXPECT_TRUE(row(item));
+    robot::click(await("tip"));
     setMoney(500);
     robot::click(row(item)["bt0"]);
     EXPECT_FALSE(row(item));

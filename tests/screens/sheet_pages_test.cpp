@@ -32,9 +32,9 @@ TEST_F(FamilyPlacement, FiveGenerationsFindTheirColumnsAndBars) {
                             Pair(first, T{0, -1, true}), Pair(second, T{1, -1, true, true, 1}),
                             Pair(grandson, T{1, -2, true}), Pair(granddaughter, T{2, -2, true}),
                             Pair(mother, T{-1, 1, false, true, 1}), Pair(father, T{1, 1, true, true, 2, 1}),
-                            Pair(younger, T{3, 0, true}), Pair(elder, T{-1, 0, true, true}), Pair(nephew, T{-1, -1, true}),
-                            Pair(grandmother, T{1, 2, false, true}), Pair(grandfather, T{2, 2, false, true, 2, 1}),
-                            Pair(uncle, T{4, 1, true})));
+                            Pair(younger, T{3, 0, true}), Pair(elder, T{-1, 0, true, true}),
+                            Pair(nephew, T{-1, -1, true}), Pair(grandmother, T{1, 2, false, true}),
+                            Pair(grandfather, T{2, 2, false, true, 2, 1}), Pair(uncle, T{4, 1, true})));
     EXPECT_EQ(tree.columns, 11);
 }
 
@@ -78,7 +78,8 @@ protected:
     }
     Ints typesOn(bool ispast, Month month, bool hideEveryday = false) const {
         Ints types;
-        for (const PageRow& row : pageRowsOf(id, ispast, month, hideEveryday)) types.push_back(row.record[RecordCell::type]);
+        for (const PageRow& row : pageRowsOf(id, ispast, month, hideEveryday))
+            types.push_back(row.record[RecordCell::type]);
         return types;
     }
 
@@ -127,7 +128,8 @@ TEST_F(ChroniclePages, SecretsAndEverydayEventsAreKeptBack) {
     write(false, month, atParty(Event::practiseTogether));
     const int shared = write(false, month, Event::practiseTogether, Readable::known, Cast::player);
     EXPECT_EQ(typesOn(false, month).size(), 3U);
-    EXPECT_THAT(typesOn(false, month, /*hideEveryday=*/true), ElementsAre(Event::concealedRow, Event::practiseTogether));
+    EXPECT_THAT(typesOn(false, month, /*hideEveryday=*/true),
+                ElementsAre(Event::concealedRow, Event::practiseTogether));
 
     id = Cast::player;
     thePlayer().history = {shared};

@@ -65,14 +65,16 @@ void WorldFixture::useLanguage(int language) {
 
 Ints WorldFixture::recordedTypes() {
     Ints types;
-    for (int number = 0; number < dns::allhistory.Count(); ++number) types.push_back(dns::allhistory.st(number)[RecordCell::type]);
+    for (int number = 0; number < dns::allhistory.Count(); ++number)
+        types.push_back(dns::allhistory.st(number)[RecordCell::type]);
     return types;
 }
 
 Ints WorldFixture::argumentsOf(int type) {
     for (int number = dns::allhistory.Count() - 1; number >= 0; --number) {
         const IntSpan stored = dns::allhistory.st(number);
-        if (withoutParty(stored[RecordCell::type]) == withoutParty(type)) return Ints(stored.subspan(RecordCell::firstArgument));
+        if (withoutParty(stored[RecordCell::type]) == withoutParty(type))
+            return Ints(stored.subspan(RecordCell::firstArgument));
     }
     fail("nothing recorded of type", type);
 }

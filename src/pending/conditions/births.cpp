@@ -41,7 +41,8 @@ void husbandFindsAbortifacient(Plan& plan) {
     const int wife = plan[7];
     if (!live(wife)) return plan.cancel();
     const int husband = partner(wife);
-    if (!together(wife, husband) || !pregnant(wife) || awake(husband) || !dreadsChild(wife, husband)) return plan.cancel();
+    if (!together(wife, husband) || !pregnant(wife) || awake(husband) || !dreadsChild(wife, husband))
+        return plan.cancel();
     plan.carryTitled(6, husband);
     plan.end();
 }
@@ -50,7 +51,8 @@ void husbandFindsAbortifacient(Plan& plan) {
 void endsPregnancy(Plan& plan) {
     const int wife = plan[6];
     plan.block();
-    if (!live(wife) || !live(partner(wife)) || !pregnant(wife) || !dreadsChild(wife, partner(wife))) return plan.cancel();
+    if (!live(wife) || !live(partner(wife)) || !pregnant(wife) || !dreadsChild(wife, partner(wife)))
+        return plan.cancel();
     plan.end();
 }
 
@@ -82,9 +84,7 @@ void trueFatherAcknowledges(Plan& plan) {
 }
 
 /// A father denies a child: nothing can prevent it, but the record must name him.
-void trueFatherDenies(Plan& plan) {
-    plan.require(8);
-}
+void trueFatherDenies(Plan& plan) { plan.require(8); }
 
 /// A house takes in or refuses a child born outside it.
 void fathersHouseDecides(Plan& plan) {
@@ -93,14 +93,10 @@ void fathersHouseDecides(Plan& plan) {
 }
 
 /// Falls ill after losing a pregnancy.
-void illAfterMiscarriage(Plan& plan) {
-    afterMiscarriage(plan, 4);
-}
+void illAfterMiscarriage(Plan& plan) { afterMiscarriage(plan, 4); }
 
 /// Dies after losing a pregnancy.
-void diesAfterMiscarriage(Plan& plan) {
-    afterMiscarriage(plan, 7);
-}
+void diesAfterMiscarriage(Plan& plan) { afterMiscarriage(plan, 7); }
 
 /// Loses a pregnancy through ill health.
 void miscarriesFromWeakness(Plan& plan) {

@@ -11,8 +11,11 @@ bool motiveHolds(int appointee, int motive) {
     constexpr int loyalist = 0, talent = 1, playersLover = 2;
     const person& p = who(appointee);
     switch (motive) {
-    case playersLover: return atHome(appointee) && inLove(appointee, player) && p.has(Flag::playersLover) && !servesState(appointee);
-    case talent: return !ispowerpfami(p) && p.skill(Skill::literature) + p.skill(Skill::intrigue) > 5 && eff(ruler()) >= eff(mightiest());
+    case playersLover:
+        return atHome(appointee) && inLove(appointee, player) && p.has(Flag::playersLover) && !servesState(appointee);
+    case talent:
+        return !ispowerpfami(p) && p.skill(Skill::literature) + p.skill(Skill::intrigue) > 5 &&
+               eff(ruler()) >= eff(mightiest());
     case loyalist: return loyalty(appointee, ruler()) >= 0 && eff(ruler()) >= eff(mightiest());
     default: return true;
     }
@@ -46,7 +49,9 @@ void movesToOffice(Plan& plan) {
     const int official = plan[5], office = plan[7];
     if (plan.state() >= Pending::blocked) plan.reopen();
     if (!swaysCourt()) plan.block();
-    if (!live(official) || has(official, Flag::movedThisYear) || dns::officeRow(office).power < dns::officeRow(job(official)).power) plan.cancel();
+    if (!live(official) || has(official, Flag::movedThisYear) ||
+        dns::officeRow(office).power < dns::officeRow(job(official)).power)
+        plan.cancel();
 }
 
 /// The ruler appoints a man of his own choosing.
@@ -54,7 +59,8 @@ void rulerAppoints(Plan& plan) {
     const int appointee = plan[6], office = plan[7], motive = plan[8];
     if (!swaysCourt()) plan.block();
     if (!live(appointee) || dns::getjobl(office) >= dns::getjobl(job(appointee))) return plan.cancel();
-    if (!canwork(who(appointee), /*withage=*/true, /*withjian=*/false) || !motiveHolds(appointee, motive)) return plan.cancel();
+    if (!canwork(who(appointee), /*withage=*/true, /*withjian=*/false) || !motiveHolds(appointee, motive))
+        return plan.cancel();
     plan.end();
 }
 
@@ -62,7 +68,8 @@ void rulerAppoints(Plan& plan) {
 void opposesFirstOfficial(Plan& plan) {
     const int official = plan[6], opponent = plan[8];
     plan.block();
-    if (!live(opponent) || !atHome(opponent) || opponent != mightiest() || eff(official) >= eff(opponent) - 100) return plan.cancel();
+    if (!live(opponent) || !atHome(opponent) || opponent != mightiest() || eff(official) >= eff(opponent) - 100)
+        return plan.cancel();
     plan.endWithoutPlayer();
 }
 
@@ -97,8 +104,11 @@ void declaresWar(Plan& plan) {
     const int commander = dns::rejobp(Office::firstArmyCommander + 100 * realm);
     const int enemyGeneral = dns::rejobp(Office::firstRealmGeneral + 100 * realm);
     if (eff(player) < eff(ruler())) plan.block();
-    if (eff(ruler()) < eff(mightiest()) - 100 || story(keyOf("onwar", realm)) || !live(king, commander, enemyGeneral)) return plan.cancel();
-    if (loyalty(king, ruler()) > 9 || !betterAt(Skill::strategy, commander, enemyGeneral) || loyalty(commander, ruler()) < 100) return plan.cancel();
+    if (eff(ruler()) < eff(mightiest()) - 100 || story(keyOf("onwar", realm)) || !live(king, commander, enemyGeneral))
+        return plan.cancel();
+    if (loyalty(king, ruler()) > 9 || !betterAt(Skill::strategy, commander, enemyGeneral) ||
+        loyalty(commander, ruler()) < 100)
+        return plan.cancel();
     plan.end();
 }
 
@@ -129,9 +139,11 @@ void rulerRewardsDistantGrandee(Plan& plan) {
 void rulerPlotsWithLoyalist(Plan& plan) {
     const int loyalist = plan[7], grandee = plan[9];
     plan.block();
-    if (!live(loyalist, grandee) || !isMighty(loyalist) || !atHome(loyalist) || grandee != mightiest()) return plan.cancel();
+    if (!live(loyalist, grandee) || !isMighty(loyalist) || !atHome(loyalist) || grandee != mightiest())
+        return plan.cancel();
     const int devotion = loyalty(loyalist, ruler());
-    if (devotion <= 69 || devotion < loyalty(loyalist, grandee) || eff(grandee) <= eff(ruler()) - 1000) return plan.cancel();
+    if (devotion <= 69 || devotion < loyalty(loyalist, grandee) || eff(grandee) <= eff(ruler()) - 1000)
+        return plan.cancel();
     plan.endWithoutPlayer();
 }
 
@@ -139,7 +151,8 @@ void rulerPlotsWithLoyalist(Plan& plan) {
 void loyalistCounselsRuler(Plan& plan) {
     const int loyalist = plan[7];
     plan.block();
-    if (!live(loyalist) || !isMighty(loyalist) || loyalist == mightiest() || loyalty(loyalist, ruler()) < 70) return plan.cancel();
+    if (!live(loyalist) || !isMighty(loyalist) || loyalist == mightiest() || loyalty(loyalist, ruler()) < 70)
+        return plan.cancel();
     plan.endWithoutPlayer();
 }
 
@@ -172,7 +185,10 @@ void ladyEnnobled(Plan& plan) {
     if (kinsman == -1) return;
     const int level = rankLevel(kinsman);
     if (level > 14) return;
-    plan.carry(9, level < 3 ? Office::stateLady : level <= 6 ? Office::commanderyLady : level <= 10 ? Office::commanderyMistress : Office::countyMistress);
+    plan.carry(9, level < 3     ? Office::stateLady
+                  : level <= 6  ? Office::commanderyLady
+                  : level <= 10 ? Office::commanderyMistress
+                                : Office::countyMistress);
     plan.end();
 }
 
@@ -201,7 +217,8 @@ void rebelsFindLeader(Plan& plan) {
 void hostageCourtsOfficial(Plan& plan) {
     const int hostage = plan[6], official = plan[8];
     plan.block();
-    if (!live(hostage, official) || !isHostage(hostage) || !isMighty(official) || loyalty(official, hostage) < -29) return plan.cancel();
+    if (!live(hostage, official) || !isHostage(hostage) || !isMighty(official) || loyalty(official, hostage) < -29)
+        return plan.cancel();
     plan.end();
 }
 
@@ -224,7 +241,9 @@ void ministerBacksAlly(Plan& plan) {
 /// An official's work brings danger on a devoted friend.
 void dangerousDuty(Plan& plan) {
     const int official = plan[6], companion = plan[8];
-    if (!together(official, companion) || !oneOf(department(official), {Department::justice, Department::censorate, Department::highCourt, Department::academy})) return plan.cancel();
+    if (!together(official, companion) || !oneOf(department(official), {Department::justice, Department::censorate,
+                                                                        Department::highCourt, Department::academy}))
+        return plan.cancel();
     if (loyalty(companion, official) <= 69 || inPalace(companion) || awake(official)) return plan.cancel();
     plan.endUnlessAwake(companion);
 }
@@ -233,7 +252,8 @@ void dangerousDuty(Plan& plan) {
 void colleaguesAtWork(Plan& plan) {
     const int official = plan[6], colleague = plan[7], scene = plan[8];
     plan.block();
-    if (!colleagues(official, colleague) || (oneOf(scene, {1, 3}) && !isSuperior(colleague, official))) return plan.cancel();
+    if (!colleagues(official, colleague) || (oneOf(scene, {1, 3}) && !isSuperior(colleague, official)))
+        return plan.cancel();
     plan.end();
 }
 
@@ -250,8 +270,12 @@ void generalsInCamp(Plan& plan) {
     const int officer = plan[6], other = plan[8], kind = plan[9];
     constexpr int commended = 0, firstAcquaintance = 1;
     plan.block();
-    if (!live(officer, other) || !isgen(who(officer)) || !isgen(who(other)) || department(officer) != department(other) || awake(officer, other)) return plan.cancel();
-    if (kind == commended && (!oneOf(job(officer), {Office::firstArmyCommander, Office::secondArmyCommander}) || isSuperior(other, officer))) return plan.cancel();
+    if (!live(officer, other) || !isgen(who(officer)) || !isgen(who(other)) ||
+        department(officer) != department(other) || awake(officer, other))
+        return plan.cancel();
+    if (kind == commended &&
+        (!oneOf(job(officer), {Office::firstArmyCommander, Office::secondArmyCommander}) || isSuperior(other, officer)))
+        return plan.cancel();
     if (kind == firstAcquaintance && loyalty(officer, other) != 0 && loyalty(other, officer) != 0) return plan.cancel();
     plan.end();
 }

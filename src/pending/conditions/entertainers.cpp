@@ -44,7 +44,8 @@ void eveningAtMusicHouse(Plan& plan) {
 /// Is beaten for debts run up at the music house.
 void beatenForDebts(Plan& plan) {
     const int debtor = plan[6];
-    if (!live(debtor) || !atHome(debtor) || rankLevel(debtor) < 26 || who(debtor).qingyinfangnum < 3) return plan.cancel();
+    if (!live(debtor) || !atHome(debtor) || rankLevel(debtor) < 26 || who(debtor).qingyinfangnum < 3)
+        return plan.cancel();
     plan.end();
 }
 
@@ -62,7 +63,9 @@ void debtsForgiven(Plan& plan) {
 void losesPost(Plan& plan) {
     const int master = plan[5], artist = plan[7];
     if (!live(artist) || !entertainer(artist)) return plan.cancel();
-    if (master == -1 ? root::money() <= 999 : live(master) && master != player && eff(player) < eff(dns::getboss(master))) plan.block();
+    if (master == -1 ? root::money() <= 999
+                     : live(master) && master != player && eff(player) < eff(dns::getboss(master)))
+        plan.block();
 }
 
 /// An entertainer performs.
@@ -92,8 +95,8 @@ void buskerBefriended(Plan& plan) {
     const int singer = plan[6], listener = plan[8];
     if (!needsToBusk(singer)) return plan.cancel();
     if (!plan.due()) return;
-    const bool listens = atLeisure(listener) && together(listener, singer) && loyalty(listener, singer) >= -29 && age(listener) >= 16 &&
-                         who(listener).skill(Skill::riding) >= 1 && !inPalace(listener);
+    const bool listens = atLeisure(listener) && together(listener, singer) && loyalty(listener, singer) >= -29 &&
+                         age(listener) >= 16 && who(listener).skill(Skill::riding) >= 1 && !inPalace(listener);
     if (!listens) plan.turnInto(Event::busksInStreet);
     plan.end();
 }
@@ -102,14 +105,17 @@ void buskerBefriended(Plan& plan) {
 void entertainerMeetsBeloved(Plan& plan) {
     const int artist = plan[6], beloved = plan[8];
     plan.block();
-    if (!together(artist, beloved) || !performsInPublic(artist) || wealthy(beloved) || !inLove(artist, beloved) || live(masterOf(artist))) return plan.cancel();
+    if (!together(artist, beloved) || !performsInPublic(artist) || wealthy(beloved) || !inLove(artist, beloved) ||
+        live(masterOf(artist)))
+        return plan.cancel();
     plan.end();
 }
 
 /// An entertainer keeps a guest company.
 void entertainerReceivesGuest(Plan& plan) {
     const int guest = plan[6], artist = plan[8];
-    if (!together(guest, artist) || !performsInPublic(artist) || !dns::checkrich1(guest) || loyalty(guest, artist) < 0) return plan.cancel();
+    if (!together(guest, artist) || !performsInPublic(artist) || !dns::checkrich1(guest) || loyalty(guest, artist) < 0)
+        return plan.cancel();
     if (age(guest) <= 15 || awake(guest) || live(masterOf(artist))) return plan.cancel();
     if (eff(guest) > eff(player)) plan.block();
     plan.end();

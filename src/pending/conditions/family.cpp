@@ -20,7 +20,8 @@ int foremostSon(const person& father, int bar, int headStart, Measure measure) {
 /// Whether a noble has a title to pass on and has not named an heir to it.
 bool lacksHeir(const person& noble) {
     if (!oneOf(noble.pjob, {Office::housePrince, Office::duke, Office::marquis, Office::earl})) return false;
-    return std::ranges::none_of(noble.cds, [&](int child) { return dns::checklive1(child) && who(child).pjob == noble.pjob + 2; });
+    return std::ranges::none_of(noble.cds,
+                                [&](int child) { return dns::checklive1(child) && who(child).pjob == noble.pjob + 2; });
 }
 
 /// Whether a child born outside marriage is this man's, and has not been acknowledged.
@@ -31,7 +32,9 @@ bool unacknowledged(int child, int father) {
 }
 
 /// Whether a living man is the father by birth of a living child born outside marriage.
-bool sired(int father, int child) { return live(child, father) && has(child, Tag::illegitimate) && who(child).fa0 == father; }
+bool sired(int father, int child) {
+    return live(child, father) && has(child, Tag::illegitimate) && who(child).fa0 == father;
+}
 
 /// Whether someone of the father's house remembers the child with ill will, and shuts the door in time.
 bool houseRemembers(int father, int child) {
@@ -48,12 +51,14 @@ bool isStepchild(int child, int stepParent) {
 
 /// Whether a step-parent is wicked and has no tie of heart or blood to the child.
 bool isCruelTo(int stepParent, int child) {
-    return infamy(stepParent) > 49 && loyalty(stepParent, child) <= 49 && !inLove(stepParent, child) && !oneOf(stepParent, {who(child).mo0, who(child).fa0});
+    return infamy(stepParent) > 49 && loyalty(stepParent, child) <= 49 && !inLove(stepParent, child) &&
+           !oneOf(stepParent, {who(child).mo0, who(child).fa0});
 }
 
 /// Whether `relative` likes `child` less than `other`, both being of the child's own family.
 bool likesLess(int relative, int child, int other) {
-    return live(child, relative, other) && issfami(who(child), relative) && issfami(who(child), other) && loyalty(relative, child) < loyalty(relative, other);
+    return live(child, relative, other) && issfami(who(child), relative) && issfami(who(child), other) &&
+           loyalty(relative, child) < loyalty(relative, other);
 }
 
 /// Whether an elder still cares for a younger relative and can get to them. The outcome then says how they are related.
@@ -82,7 +87,8 @@ void namesHeir(Plan& plan) {
     if (son != foremostSon(who(noble), 50, 20, [&](int child) { return loyalty(noble, child); })) return plan.cancel();
     if (!plan.due()) return;
     // The player's word turns the ruler's answer round.
-    plan.carry(9, plan.accepted() ? refused == 0 : son != foremostSon(who(noble), 0, 100, eff) && eff(noble) < eff(ruler()));
+    plan.carry(
+        9, plan.accepted() ? refused == 0 : son != foremostSon(who(noble), 0, 100, eff) && eff(noble) < eff(ruler()));
     plan.end();
 }
 
@@ -90,9 +96,12 @@ void namesHeir(Plan& plan) {
 void accompaniesElder(Plan& plan) {
     const int youth = plan[6], relation = plan[7], elder = plan[8];
     plan.block();
-    if (!together(youth, elder) || loyalty(elder, youth) <= 49 || who(elder).pre() < who(youth).pre()) return plan.cancel();
+    if (!together(youth, elder) || loyalty(elder, youth) <= 49 || who(elder).pre() < who(youth).pre())
+        return plan.cancel();
     const person& p = who(youth);
-    if ((relation == Relation::mentor && elder != p.ma) || (relation == Relation::father && elder != p.fa) || (relation == Relation::mother && elder != p.mo)) return plan.cancel();
+    if ((relation == Relation::mentor && elder != p.ma) || (relation == Relation::father && elder != p.fa) ||
+        (relation == Relation::mother && elder != p.mo))
+        return plan.cancel();
     plan.end();
 }
 
@@ -117,14 +126,17 @@ void turnedAwayByBirthFather(Plan& plan) {
 void birthFatherClaimsChild(Plan& plan) {
     const int father = plan[6], child = plan[8];
     plan.block();
-    if (!sired(father, child) || loyalty(father, child) < -29 || (who(child).mo != partner(father) && who(child).fa != father)) plan.cancel();
+    if (!sired(father, child) || loyalty(father, child) < -29 ||
+        (who(child).mo != partner(father) && who(child).fa != father))
+        plan.cancel();
 }
 
 /// A birth father without heirs asks for the child he turned away.
 void heirlessFatherReturns(Plan& plan) {
     const int father = plan[6], child = plan[8];
     plan.block();
-    if (!sired(father, child) || who(child).rfa != father || age(father) <= 39 || livecdsnum(who(father)) >= 1) return plan.cancel();
+    if (!sired(father, child) || who(child).rfa != father || age(father) <= 39 || livecdsnum(who(father)) >= 1)
+        return plan.cancel();
     plan.carry(9, eff(child) < eff(father));
     plan.endByChoice();
 }
@@ -147,7 +159,9 @@ void mistreatsStepchild(Plan& plan) {
 /// Leaves home for good to escape an infamous relative.
 void fleesInfamousRelative(Plan& plan) {
     const int runaway = plan[6], relative = plan[8];
-    if (!together(runaway, relative) || infamy(relative) < 70 || loyalty(runaway, relative) > 9 || infamy(runaway) > 49 || age(runaway) < 16) return plan.cancel();
+    if (!together(runaway, relative) || infamy(relative) < 70 || loyalty(runaway, relative) > 9 ||
+        infamy(runaway) > 49 || age(runaway) < 16)
+        return plan.cancel();
     if (!isParent(relative, runaway) && relative != partner(runaway)) return plan.cancel();
     plan.end();
 }
@@ -169,9 +183,13 @@ void envyOfFavouredSibling(Plan& plan) {
 /// Squabbles with a sibling or cousin.
 void siblingsSquabble(Plan& plan) {
     const int one = plan[6], sibling = plan[8];
-    const auto squabbles = [](int id) { return live(id) && !awake(id) && aged(id, 5, 25) && !married(id) && job(id) >= 0; };
-    if (!squabbles(one) || !squabbles(sibling) || loyalty(sibling, player) < 0 || loyalty(one, sibling) >= 70) return plan.cancel();
-    if (!getbroswithfami(who(one), /*withpos=*/true, /*notmarry=*/true, /*checkflag10=*/false).contains(sibling)) return plan.cancel();
+    const auto squabbles = [](int id) {
+        return live(id) && !awake(id) && aged(id, 5, 25) && !married(id) && job(id) >= 0;
+    };
+    if (!squabbles(one) || !squabbles(sibling) || loyalty(sibling, player) < 0 || loyalty(one, sibling) >= 70)
+        return plan.cancel();
+    if (!getbroswithfami(who(one), /*withpos=*/true, /*notmarry=*/true, /*checkflag10=*/false).contains(sibling))
+        return plan.cancel();
     plan.end();
 }
 
@@ -211,9 +229,12 @@ void elderScolds(Plan& plan) {
 void seesLostParentInChild(Plan& plan) {
     const int mourner = plan[6], child = plan[8];
     plan.block();
-    if (!together(mourner, child) || loyalty(mourner, child) < 0 || !sameSideOfPalaceWall(mourner, child)) return plan.cancel();
+    if (!together(mourner, child) || loyalty(mourner, child) < 0 || !sameSideOfPalaceWall(mourner, child))
+        return plan.cancel();
     const int lostParent = female(mourner) ? who(child).fa : who(child).mo;
-    if (lostParent == -1 || !inLove(mourner, lostParent) || live(lostParent) || isParent(mourner, child) || has(mourner, Tag::scarred)) return plan.cancel();
+    if (lostParent == -1 || !inLove(mourner, lostParent) || live(lostParent) || isParent(mourner, child) ||
+        has(mourner, Tag::scarred))
+        return plan.cancel();
     plan.end();
 }
 
@@ -247,16 +268,20 @@ void childDisowned(Plan& plan) {
 /// Defies a parent.
 void defiesParent(Plan& plan) {
     const int child = plan[6], parent = plan[7];
-    if (!together(child, parent) || awake(child) || !aged(child, 5, 35) || !isParent(parent, child)) return plan.cancel();
+    if (!together(child, parent) || awake(child) || !aged(child, 5, 35) || !isParent(parent, child))
+        return plan.cancel();
     plan.end();
 }
 
 /// Is taunted by a better-placed sibling or cousin.
 void taunted(Plan& plan) {
     const int victim = plan[6], taunter = plan[8];
-    if (!together(victim, taunter) || !aged(victim, 6, 24) || !aged(taunter, 6, 24) || married(victim) || ismarried(who(taunter), /*withpre=*/true)) return plan.cancel();
+    if (!together(victim, taunter) || !aged(victim, 6, 24) || !aged(taunter, 6, 24) || married(victim) ||
+        ismarried(who(taunter), /*withpre=*/true))
+        return plan.cancel();
     const person& p = who(victim);
-    if ((!isdefo(p) && p.cha() != 3 && (live(p.fa) || live(p.mo))) || !getsisterswithage(p).contains(victim)) return plan.cancel();
+    if ((!isdefo(p) && p.cha() != 3 && (live(p.fa) || live(p.mo))) || !getsisterswithage(p).contains(victim))
+        return plan.cancel();
     plan.carry(7, resisterrela(p, taunter));
     plan.endUnlessAwake(victim);
 }

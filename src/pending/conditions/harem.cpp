@@ -95,7 +95,8 @@ void becomesConsort(Plan& plan) {
 void becomesEmpress(Plan& plan) {
     const int bride = plan[8];
     if (eff(player) < eff(ruler())) plan.block();
-    if (!rulerMayWed(bride) || has(ruler(), Flag::playersLover) || !isCandidateOf(mightiest(), bride)) return plan.cancel();
+    if (!rulerMayWed(bride) || has(ruler(), Flag::playersLover) || !isCandidateOf(mightiest(), bride))
+        return plan.cancel();
     plan.end();
 }
 
@@ -137,7 +138,9 @@ void consortSlandersRival(Plan& plan) {
 void rulerSlightsEmpress(Plan& plan) {
     const int wife = plan[8];
     plan.block();
-    if (!live(wife) || partner(wife) != ruler() || eff(mightiest()) < eff(ruler()) - 1000 || getpowerpfamiindex(who(wife)) != 0) return plan.cancel();
+    if (!live(wife) || partner(wife) != ruler() || eff(mightiest()) < eff(ruler()) - 1000 ||
+        getpowerpfamiindex(who(wife)) != 0)
+        return plan.cancel();
     plan.endWithoutPlayer();
 }
 
@@ -145,7 +148,9 @@ void rulerSlightsEmpress(Plan& plan) {
 void consortDemoted(Plan& plan) {
     const int consort = plan[6];
     plan.block();
-    if (!live(consort) || partner(consort) != ruler() || !oneOf(job(consort), {Office::empress, Office::nobleConsort}) || loyalty(consort, ruler()) >= 10) return plan.cancel();
+    if (!live(consort) || partner(consort) != ruler() ||
+        !oneOf(job(consort), {Office::empress, Office::nobleConsort}) || loyalty(consort, ruler()) >= 10)
+        return plan.cancel();
     if (std::ranges::any_of(getsfamisex3(who(consort)), isMighty)) plan.cancel();
 }
 
@@ -153,7 +158,8 @@ void consortDemoted(Plan& plan) {
 void rulerFavoursConsort(Plan& plan) {
     const int consort = plan[8];
     plan.block();
-    if (!live(consort) || partner(consort) != ruler() || !inRange(getpowerpfamiindex(who(consort)), 1, 4)) return plan.cancel();
+    if (!live(consort) || partner(consort) != ruler() || !inRange(getpowerpfamiindex(who(consort)), 1, 4))
+        return plan.cancel();
     plan.endWithoutPlayer();
 }
 
@@ -161,7 +167,9 @@ void rulerFavoursConsort(Plan& plan) {
 void consortChatsWithMaid(Plan& plan) {
     const int consort = plan[6], maid = plan[7];
     plan.block();
-    if (!live(maid) || !liveConsorts(consort) || loyalty(consort, maid) < 0 || awake(consort) || masterOf(maid) != consort) return plan.cancel();
+    if (!live(maid) || !liveConsorts(consort) || loyalty(consort, maid) < 0 || awake(consort) ||
+        masterOf(maid) != consort)
+        return plan.cancel();
     plan.end();
 }
 
@@ -193,7 +201,8 @@ void consortsKeepCompany(Plan& plan) {
     if (pastime == 0) {
         if (rankLevel(other) < rankLevel(one)) plan.carry(9, 1);
         const int hobby = who(other).hobby0();
-        if (oneOf(hobby, {Skill::music, Skill::literature, Skill::dance, Skill::wine, Skill::painting, Skill::cooking})) {
+        if (oneOf(hobby,
+                  {Skill::music, Skill::literature, Skill::dance, Skill::wine, Skill::painting, Skill::cooking})) {
             plan.carry(10, hobby);
         } else {
             plan.carry(9, 1);
@@ -206,8 +215,10 @@ void consortsKeepCompany(Plan& plan) {
 /// A consort receives a relative.
 void consortReceivesKin(Plan& plan) {
     const int consort = plan[6], relative = plan[8];
-    if (!live(relative) || !liveConsorts(consort) || awake(consort, relative) || lowborn(relative)) return plan.cancel();
-    if (loyalty(consort, relative) < 0 || loyalty(relative, consort) < 0 || !atHome(relative) || male(relative)) return plan.cancel();
+    if (!live(relative) || !liveConsorts(consort) || awake(consort, relative) || lowborn(relative))
+        return plan.cancel();
+    if (loyalty(consort, relative) < 0 || loyalty(relative, consort) < 0 || !atHome(relative) || male(relative))
+        return plan.cancel();
     plan.end();
 }
 
@@ -228,7 +239,9 @@ void widowedConsortRetitled(Plan& plan) {
 /// A consort summons a court master of music or dance.
 void artistServesConsort(Plan& plan) {
     const int consort = plan[6], artist = plan[8];
-    if (!liveConsorts(consort) || !live(artist) || !courtArtist(artist) || loyalty(consort, artist) < 0 || awake(consort)) return plan.cancel();
+    if (!liveConsorts(consort) || !live(artist) || !courtArtist(artist) || loyalty(consort, artist) < 0 ||
+        awake(consort))
+        return plan.cancel();
     if (loyalty(consort, player) < 0) plan.block();
     plan.end();
 }
@@ -236,7 +249,8 @@ void artistServesConsort(Plan& plan) {
 /// A maid tells a rival of her mistress's secret.
 void maidBetraysMistress(Plan& plan) {
     const int maid = plan[6], mistress = plan[10];
-    if (!live(maid) || !liveConsorts(mistress) || loyalty(maid, mistress) >= 0 || masterOf(maid) != mistress) return plan.cancel();
+    if (!live(maid) || !liveConsorts(mistress) || loyalty(maid, mistress) >= 0 || masterOf(maid) != mistress)
+        return plan.cancel();
     if (job(maid) != Office::palaceMaid || !live(belovedOf(mistress)) || awake(maid)) return plan.cancel();
     if (!plan.due()) return;
     const int rival = wifeToTell(maid, mistress);

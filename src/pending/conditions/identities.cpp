@@ -17,9 +17,13 @@ void endRecognition(Plan& plan, int seeker, int found) {
 
 /// Whether `other` was close to an earlier self of `p` that has not come to light.
 bool knewFormerSelf(const person& p, int other) {
-    if (p.has(Flag::forgotOtherLife) && !p.has(Flag::metForgottenPartner) && p.lostmemoryid != -1 && partner(p.lostmemoryid) == other) return true;
-    if (p.beforlostmemoryid != -1 && !p.has(Flag::formerSelfFound) && loyalty(other, p.beforlostmemoryid) >= 1) return true;
-    return p.beforleaveid != -1 && !p.has(Flag::recognisedByKin) && !p.has(Flag::pastBuried) && loyalty(other, p.beforleaveid) >= 1;
+    if (p.has(Flag::forgotOtherLife) && !p.has(Flag::metForgottenPartner) && p.lostmemoryid != -1 &&
+        partner(p.lostmemoryid) == other)
+        return true;
+    if (p.beforlostmemoryid != -1 && !p.has(Flag::formerSelfFound) && loyalty(other, p.beforlostmemoryid) >= 1)
+        return true;
+    return p.beforleaveid != -1 && !p.has(Flag::recognisedByKin) && !p.has(Flag::pastBuried) &&
+           loyalty(other, p.beforleaveid) >= 1;
 }
 
 /// Notices a likeness and starts asking about a swapped child.
@@ -39,14 +43,16 @@ void warmsToSwappedChild(Plan& plan) {
 /// A lost child is brought home, or an impostor in its place.
 void lostChildClaimed(Plan& plan) {
     const int seeker = plan[6], claimant = plan[8], lostChild = plan[11];
-    if (!live(seeker) || !known(claimant) || !known(lostChild) || who(lostChild).beforlostid == -1 || age(seeker) <= 15) return plan.cancel();
+    if (!live(seeker) || !known(claimant) || !known(lostChild) || who(lostChild).beforlostid == -1 || age(seeker) <= 15)
+        return plan.cancel();
     if (has(lostChild, seeker == lostChild ? Flag::claimedOwnPlace : Flag::sentImpostor)) return plan.cancel();
     if (!plan.due()) return;
     if (const int pretended = who(claimant).fakeid; pretended != -1 && !has(lostChild, Flag::claimedOwnPlace)) {
         plan.carry(9, pretended);
         plan.carry(10, dns::checklive1(pretended));
     }
-    if (plan.state() == Pending::open && seeker != lostChild && awakenedKin(claimant, 0) != -1) return plan.write(Band::awakened);
+    if (plan.state() == Pending::open && seeker != lostChild && awakenedKin(claimant, 0) != -1)
+        return plan.write(Band::awakened);
     plan.endByChoice();
 }
 
@@ -59,7 +65,9 @@ void vanishesWithoutMemory(Plan& plan) {
 /// A relative is drawn to a stranger who is the family's lost child.
 void noticesLostChild(Plan& plan) {
     const int relative = plan[6], stranger = plan[11];
-    if (!together(relative, stranger) || who(stranger).beforlostid == -1 || loyalty(relative, who(stranger).beforlostid) < 1) return plan.cancel();
+    if (!together(relative, stranger) || who(stranger).beforlostid == -1 ||
+        loyalty(relative, who(stranger).beforlostid) < 1)
+        return plan.cancel();
     endRecognition(plan, relative, stranger);
 }
 
@@ -74,7 +82,9 @@ void recognisesMissingKin(Plan& plan) {
 void memoryStirs(Plan& plan) {
     const int amnesiac = plan[6];
     plan.block();
-    if (!live(amnesiac) || who(amnesiac).beforlostmemoryid == -1 || has(amnesiac, Flag::forgotOtherLife) || has(amnesiac, Flag::formerSelfFound)) return plan.cancel();
+    if (!live(amnesiac) || who(amnesiac).beforlostmemoryid == -1 || has(amnesiac, Flag::forgotOtherLife) ||
+        has(amnesiac, Flag::formerSelfFound))
+        return plan.cancel();
     plan.end();
 }
 
@@ -107,23 +117,18 @@ void refusesToLeaveFosterHome(Plan& plan) {
     const int child = plan[5];
     if (!live(child)) return plan.cancel();
     const auto dotes = [child](int parent) { return live(parent) && loyalty(parent, child) > 69; };
-    if (child != Cast::falseHeiress && (infamy(child) <= 50 || !(dotes(who(child).fa) || dotes(who(child).mo)))) return plan.cancel();
+    if (child != Cast::falseHeiress && (infamy(child) <= 50 || !(dotes(who(child).fa) || dotes(who(child).mo))))
+        return plan.cancel();
     if (eff(player) < eff(child) + 1000) plan.block();
 }
 
 constexpr Condition conditions[] = {
-    {Event::suspectsSwappedChild, suspectsSwappedChild},
-    {Event::warmsToSwappedChild, warmsToSwappedChild},
-    {Event::lostChildClaimed, lostChildClaimed},
-    {Event::vanishesWithoutMemory, vanishesWithoutMemory},
-    {Event::suspectsLostChild, noticesLostChild},
-    {Event::warmsToLostChild, noticesLostChild},
-    {Event::recognisesMissingKin, recognisesMissingKin},
-    {Event::memoryStirs, memoryStirs},
-    {Event::lostChildTraced, lostChildTraced},
-    {Event::swapUncovered, swapUncovered},
-    {Event::keptAsFosterChild, keptAsFosterChild},
-    {Event::refusesToLeaveFosterHome, refusesToLeaveFosterHome},
+    {Event::suspectsSwappedChild, suspectsSwappedChild}, {Event::warmsToSwappedChild, warmsToSwappedChild},
+    {Event::lostChildClaimed, lostChildClaimed},         {Event::vanishesWithoutMemory, vanishesWithoutMemory},
+    {Event::suspectsLostChild, noticesLostChild},        {Event::warmsToLostChild, noticesLostChild},
+    {Event::recognisesMissingKin, recognisesMissingKin}, {Event::memoryStirs, memoryStirs},
+    {Event::lostChildTraced, lostChildTraced},           {Event::swapUncovered, swapUncovered},
+    {Event::keptAsFosterChild, keptAsFosterChild},       {Event::refusesToLeaveFosterHome, refusesToLeaveFosterHome},
 };
 
 } // namespace

@@ -25,8 +25,9 @@ Ints quashingOf(int official, int accused) {
             const Ints& open = dns::cases[list][index];
             if (open[CaseCell::accused] != accused) continue;
             const int accuser = open[CaseCell::accuser], third = open[CaseCell::third];
-            return eventList(Event::caseQuashed, titled(official), list, open[CaseCell::offence], known(accuser) ? titled(accuser) : Titled{0, accuser},
-                             titled(accused), third >= 1 ? titled(third) : Titled{0, 0}, open[CaseCell::court], index);
+            return eventList(Event::caseQuashed, titled(official), list, open[CaseCell::offence],
+                             known(accuser) ? titled(accuser) : Titled{0, accuser}, titled(accused),
+                             third >= 1 ? titled(third) : Titled{0, 0}, open[CaseCell::court], index);
         }
     }
     return {};
@@ -35,7 +36,8 @@ Ints quashingOf(int official, int accused) {
 /// The player has a say in an accusation only while she sways the court and no official outweighs it.
 void accusation(Plan& plan) {
     const int offence = plan[5], accuser = plan[7], accused = plan[9];
-    if (!swaysCourt() || (eff(mightiest()) >= eff(dns::getkingdomboss()) && eff(mightiest()) >= eff(player))) plan.block();
+    if (!swaysCourt() || (eff(mightiest()) >= eff(dns::getkingdomboss()) && eff(mightiest()) >= eff(player)))
+        plan.block();
     if ((accuser > 0 && !live(accuser)) || !live(accused)) return plan.cancel();
     if (offence == 1 && !(ishougong(who(accuser)) && ishougong(who(accused)))) plan.cancel();
 }
@@ -44,8 +46,10 @@ void accusation(Plan& plan) {
 void plansFeastForSuperior(Plan& plan) {
     const int host = plan[6], guest = plan[8];
     plan.block();
-    if (!together(host, guest) || loyalty(guest, host) < 1 || awake(host) || !dns::checkonls(host, /*h=*/true)) return plan.cancel();
-    if (loyalty(mightiest(0), host) > 69 || loyalty(mightiest(1), host) > 69 || !isKinOfOverMighty(guest)) return plan.cancel();
+    if (!together(host, guest) || loyalty(guest, host) < 1 || awake(host) || !dns::checkonls(host, /*h=*/true))
+        return plan.cancel();
+    if (loyalty(mightiest(0), host) > 69 || loyalty(mightiest(1), host) > 69 || !isKinOfOverMighty(guest))
+        return plan.cancel();
     plan.end();
 }
 
@@ -58,7 +62,9 @@ void madeSlave(Plan& plan) {
 void pleadsForBenefactor(Plan& plan) {
     const int official = plan[6], benefactor = plan[8];
     if (!swaysCourt()) plan.block();
-    if (!live(official, benefactor) || !condemned(benefactor) || !servesState(official) || loyalty(official, benefactor) < 70) return plan.cancel();
+    if (!live(official, benefactor) || !condemned(benefactor) || !servesState(official) ||
+        loyalty(official, benefactor) < 70)
+        return plan.cancel();
     if (plan.accepted()) plan.carry(9, eff(benefactor) > 300);
     plan.end();
 }
@@ -87,14 +93,16 @@ void consortsAffairExposed(Plan& plan) {
 /// Takes pity on someone cast down.
 void pitiesOutcast(Plan& plan) {
     const int neighbour = plan[6], outcast = plan[8];
-    if (!together(neighbour, outcast) || job(outcast) >= 0 || loyalty(neighbour, outcast) < 0 || job(neighbour) < 0) return plan.cancel();
+    if (!together(neighbour, outcast) || job(outcast) >= 0 || loyalty(neighbour, outcast) < 0 || job(neighbour) < 0)
+        return plan.cancel();
     plan.end();
 }
 
 /// Humiliates someone cast down.
 void humiliatesOutcast(Plan& plan) {
     const int enemy = plan[6], outcast = plan[8];
-    if (!together(enemy, outcast) || job(outcast) >= 0 || loyalty(enemy, outcast) >= 0 || awake(outcast)) return plan.cancel();
+    if (!together(enemy, outcast) || job(outcast) >= 0 || loyalty(enemy, outcast) >= 0 || awake(outcast))
+        return plan.cancel();
     plan.end();
 }
 

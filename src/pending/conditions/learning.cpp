@@ -18,8 +18,8 @@ Welcome welcomeAtLesson(int pupil, int teacher) {
 
 /// Whether a mentor is still at hand, willing, and has something to teach.
 bool mentorCanTeach(int mentor, int pupil, int skill) {
-    return together(pupil, mentor) && mentorOf(pupil) == mentor && loyalty(mentor, pupil) >= 0 && sameSideOfPalaceWall(pupil, mentor) &&
-           betterAt(skill, mentor, pupil) && !awake(pupil, mentor);
+    return together(pupil, mentor) && mentorOf(pupil) == mentor && loyalty(mentor, pupil) >= 0 &&
+           sameSideOfPalaceWall(pupil, mentor) && betterAt(skill, mentor, pupil) && !awake(pupil, mentor);
 }
 
 /// Whether a person still has the post at which they trained in this manner.
@@ -35,7 +35,9 @@ bool postFitsTraining(int worker, int skill, int manner) {
         if (skill <= Skill::painting) return oneOf(post, {Office::musician, Office::singer, Office::dancer});
         return skill != Skill::riding || oneOf(post, {Office::eunuch, Office::palaceGuard, Office::merchant});
     case 2: return post == Office::monk;
-    case 3: return oneOf(post, {Office::graduate, Office::firstGradeStudent, Office::secondGradeStudent, Office::thirdGradeStudent});
+    case 3:
+        return oneOf(
+            post, {Office::graduate, Office::firstGradeStudent, Office::secondGradeStudent, Office::thirdGradeStudent});
     default: return true;
     }
 }
@@ -44,7 +46,9 @@ bool postFitsTraining(int worker, int skill, int manner) {
 bool classmates(int one, int other) { return isstudent(who(one), /*with180=*/true) && job(one) == job(other); }
 
 /// Whether two at one place have the same living mentor.
-bool fellowPupils(int one, int other) { return together(one, other) && live(mentorOf(one)) && mentorOf(one) == mentorOf(other); }
+bool fellowPupils(int one, int other) {
+    return together(one, other) && live(mentorOf(one)) && mentorOf(one) == mentorOf(other);
+}
 
 /// Whether `one` is ahead of a fellow pupil in their mentor's art.
 bool aheadOfFellow(int one, int other) { return betterAt(who(mentorOf(one)).hobby0(), one, other); }
@@ -111,13 +115,16 @@ void trainsAtWork(Plan& plan) {
 void tutorAppointed(Plan& plan) {
     const int office = plan[7], tutor = plan[8], pupil = plan[10], skill = plan[11];
     if (pupil == ruler()) plan.block();
-    if (!live(plan[6]) || (skill == Skill::music && story("e2")) || (skill == Skill::dance && story("e3")) || (live(tutor) && !atHome(tutor))) return plan.cancel();
+    if (!live(plan[6]) || (skill == Skill::music && story("e2")) || (skill == Skill::dance && story("e3")) ||
+        (live(tutor) && !atHome(tutor)))
+        return plan.cancel();
     if (!plan.due()) return;
     Ints others = dns::holdersOf(office);
     others.remove(tutor);
     const int other = others.empty() ? 0 : others[0];
     if (plan.accepted()) {
-        record(withPlayer(Event::tutorAppointed), Office::empressDowager, Cast::dowager, job(tutor), tutor, plan[9], pupil, skill, plan[12], other);
+        record(withPlayer(Event::tutorAppointed), Office::empressDowager, Cast::dowager, job(tutor), tutor, plan[9],
+               pupil, skill, plan[12], other);
     } else if (plan.state() == Pending::open) {
         if (!live(tutor) || job(tutor) != office) plan.carry(8, other);
         plan.write();
@@ -127,7 +134,9 @@ void tutorAppointed(Plan& plan) {
 /// A student of the academy picks a quarrel.
 void studentsQuarrel(Plan& plan) {
     const int student = plan[6], hostage = plan[8];
-    if (!together(student, hostage) || loyalty(student, hostage) > 0 || job(student) != Office::disciple || !isHostage(hostage) || awake(student)) return plan.cancel();
+    if (!together(student, hostage) || loyalty(student, hostage) > 0 || job(student) != Office::disciple ||
+        !isHostage(hostage) || awake(student))
+        return plan.cancel();
     plan.carry(9, disliked(hostage));
     plan.end();
 }
@@ -136,7 +145,8 @@ void studentsQuarrel(Plan& plan) {
 void practisesHobby(Plan& plan) {
     const int learner = plan[6], skill = plan[7];
     if (!live(learner) || awake(learner)) return plan.cancel();
-    if (lowborn(learner) && !oneOf(skill, {Skill::literature, Skill::painting, Skill::chess, Skill::divination})) return plan.cancel();
+    if (lowborn(learner) && !oneOf(skill, {Skill::literature, Skill::painting, Skill::chess, Skill::divination}))
+        return plan.cancel();
     if (eff(player) < eff(learner) && loyalty(learner, player) <= 69) plan.block();
     plan.end();
 }
@@ -166,7 +176,8 @@ void fellowStudentsFallOut(Plan& plan) {
 /// Two fellow students spend time together.
 void fellowStudentsBond(Plan& plan) {
     const int one = plan[5], other = plan[6], pastime = plan[7];
-    if (!live(one, other) || !classmates(one, other) || loyalty(one, other) < 1 || awake(one, other)) return plan.cancel();
+    if (!live(one, other) || !classmates(one, other) || loyalty(one, other) < 1 || awake(one, other))
+        return plan.cancel();
     if (plan.withoutPlayer() && pastime == 0 && betterAt(Skill::literature, other, one)) plan.carry(7, 1);
     plan.end();
 }
@@ -187,7 +198,9 @@ void fellowPupilsBond(Plan& plan) {
 void becomesApprentice(Plan& plan) {
     const int pupil = plan[6], mentor = plan[8];
     plan.block();
-    if (!together(pupil, mentor) || live(mentorOf(pupil)) || !noble(pupil) || !male(mentor) || !servesState(mentor) || age(mentor) <= 29 || loyalty(mentor, pupil) < 0) return plan.cancel();
+    if (!together(pupil, mentor) || live(mentorOf(pupil)) || !noble(pupil) || !male(mentor) || !servesState(mentor) ||
+        age(mentor) <= 29 || loyalty(mentor, pupil) < 0)
+        return plan.cancel();
     plan.end();
 }
 

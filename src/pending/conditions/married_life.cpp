@@ -7,7 +7,8 @@ namespace {
 
 /// Whether a wife lives under a parent of her living husband who outweighs her.
 bool underInLaw(int wife, int inLaw) {
-    return together(wife, inLaw) && !male(wife) && eff(inLaw) >= eff(wife) && live(partner(wife)) && isParent(inLaw, partner(wife));
+    return together(wife, inLaw) && !male(wife) && eff(inLaw) >= eff(wife) && live(partner(wife)) &&
+           isParent(inLaw, partner(wife));
 }
 
 /// Whether two are married and live at one place.
@@ -15,11 +16,14 @@ bool liveAsSpouses(int one, int other) { return together(one, other) && wedTo(on
 
 /// Whether someone loves a spouse whose heart is elsewhere.
 bool isNeglectedBy(int one, int spouse) {
-    return liveAsSpouses(one, spouse) && inLove(one, spouse) && !inLove(spouse, one) && findlove(who(spouse), /*notleave=*/false) != -1;
+    return liveAsSpouses(one, spouse) && inLove(one, spouse) && !inLove(spouse, one) &&
+           findlove(who(spouse), /*notleave=*/false) != -1;
 }
 
 /// Whether someone is well disposed to a spouse at hand, and has not lost their heart to the player.
-bool isFondOf(int one, int spouse) { return liveAsSpouses(one, spouse) && loyalty(one, spouse) > 0 && belovedOf(one) != player; }
+bool isFondOf(int one, int spouse) {
+    return liveAsSpouses(one, spouse) && loyalty(one, spouse) > 0 && belovedOf(one) != player;
+}
 
 /// Spouses kept apart by duty grow distant.
 void spousesDriftApart(Plan& plan) {
@@ -74,7 +78,8 @@ void spousesSpendNight(Plan& plan) {
     const int one = plan[6], spouse = plan[7];
     plan.block();
     if (!isFondOf(one, spouse) || loyalty(spouse, one) <= 0 || belovedOf(spouse) == player) return plan.cancel();
-    if ((belovedOf(one) != -1 && love(one, spouse) <= 59) || (belovedOf(spouse) != -1 && love(spouse, one) <= 59)) return plan.cancel();
+    if ((belovedOf(one) != -1 && love(one, spouse) <= 59) || (belovedOf(spouse) != -1 && love(spouse, one) <= 59))
+        return plan.cancel();
     plan.end();
 }
 
@@ -97,7 +102,9 @@ void hurtByColdSpouse(Plan& plan) {
 /// Is slighted by a cold betrothed.
 void slightedByBetrothed(Plan& plan) {
     const int one = plan[6], betrothed = plan[7];
-    if (!live(one, betrothed) || one == player || betrothed == player || !engaged(one) || partner(one) != betrothed || love(betrothed, one) > 29) return plan.cancel();
+    if (!live(one, betrothed) || one == player || betrothed == player || !engaged(one) || partner(one) != betrothed ||
+        love(betrothed, one) > 29)
+        return plan.cancel();
     if (loyalty(one, player) < 0) plan.block();
     plan.end();
 }

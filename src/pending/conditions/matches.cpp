@@ -11,14 +11,17 @@ namespace {
 /// Whether the two share a parent, or the beloved is wed to one of the suitor's.
 bool tooCloselyRelated(int suitor, int beloved) {
     const person& p = who(suitor);
-    const auto wedToBeloved = [beloved](int parent) { return dns::persons.contains(parent) && partner(parent) == beloved; };
+    const auto wedToBeloved = [beloved](int parent) {
+        return dns::persons.contains(parent) && partner(parent) == beloved;
+    };
     return shareParent(suitor, beloved) || wedToBeloved(p.fa) || wedToBeloved(p.mo);
 }
 
 /// Whether the head of either household hates the other lover or the other head.
 bool housesAtOdds(int one, int other) {
     const int head = dns::getboss(one), otherHead = dns::getboss(other);
-    return loyalty(head, other) < -29 || loyalty(head, otherHead) < -29 || loyalty(otherHead, one) < -29 || loyalty(otherHead, head) < -29;
+    return loyalty(head, other) < -29 || loyalty(head, otherHead) < -29 || loyalty(otherHead, one) < -29 ||
+           loyalty(otherHead, head) < -29;
 }
 
 /// Whether the head of `one`'s household finds `other` too humble.
@@ -54,12 +57,14 @@ int reasonToElope(int one, int other) {
 
 /// Whether two who love each other are free to be betrothed.
 bool readyToPropose(int suitor, int beloved) {
-    return live(suitor, beloved) && who(suitor).mourning0 < 1 && inLove(suitor, beloved) && inLove(beloved, suitor) && freeToMarry(suitor, beloved);
+    return live(suitor, beloved) && who(suitor).mourning0 < 1 && inLove(suitor, beloved) && inLove(beloved, suitor) &&
+           freeToMarry(suitor, beloved);
 }
 
 /// Whether the ruler has cause and strength to part a grandee's house from the mighty house of `betrothed`.
 bool allianceAlarmsRuler(int grandee, int betrothed) {
-    if (who(grandee).waitm <= 0 || !isMighty(grandee) || !ispowerpfami(who(betrothed)) || eff(ruler()) < eff(grandee)) return false;
+    if (who(grandee).waitm <= 0 || !isMighty(grandee) || !ispowerpfami(who(betrothed)) || eff(ruler()) < eff(grandee))
+        return false;
     const int kinsman = getpowerpfami(who(betrothed));
     return kinsman == -1 || eff(kinsman) <= eff(ruler());
 }
@@ -72,7 +77,8 @@ bool isRefusal(int parting) { return oneOf(parting, {refusedByHouse, refusedByPa
 /// The answer that `one` gets. The match of the commander's son and the chancellor's daughter is `fated`.
 Parting answerToParting(int one, int other, bool fated) {
     const int head = dns::getboss(one), otherHead = dns::getboss(other);
-    if (fated || (bahu(who(otherHead)) && loyalty(other, one) < 50 && love(other, one) < 50 && female(one))) return forbidden;
+    if (fated || (bahu(who(otherHead)) && loyalty(other, one) < 50 && love(other, one) < 50 && female(one)))
+        return forbidden;
     if (love(other, one) <= 50 && loyalty(other, one) <= 50) return agreed;
     if (eff(head) < eff(otherHead) - 1000) return refusedByHouse;
     return eff(one) < eff(other) - 100 ? refusedByPartner : granted;
@@ -109,7 +115,9 @@ void jiltsForPlayer(Plan& plan) {
 void suitRefused(Plan& plan) {
     const int suitor = plan[6], beloved = plan[8];
     plan.block();
-    if (!live(suitor, beloved) || who(suitor).mourning0 >= 1 || !inLove(suitor, beloved) || !freeToMarry(suitor) || !bothAdults(suitor, beloved)) return plan.cancel();
+    if (!live(suitor, beloved) || who(suitor).mourning0 >= 1 || !inLove(suitor, beloved) || !freeToMarry(suitor) ||
+        !bothAdults(suitor, beloved))
+        return plan.cancel();
     const int obstacle = obstacleToSuit(suitor, beloved);
     if (obstacle == -1) return plan.cancel();
     plan.carry(9, obstacle);
@@ -119,7 +127,9 @@ void suitRefused(Plan& plan) {
 /// Two lovers elope.
 void elopes(Plan& plan) {
     const int one = plan[6], other = plan[8];
-    if (!live(one, other) || who(one).mourning0 > 0 || who(other).mourning0 > 0 || !inLove(one, other) || !freeToMarry(one)) return plan.cancel();
+    if (!live(one, other) || who(one).mourning0 > 0 || who(other).mourning0 > 0 || !inLove(one, other) ||
+        !freeToMarry(one))
+        return plan.cancel();
     if (age(one) < 20 || age(other) < 20 || !checkcanelop(who(one), other)) return plan.cancel();
     const int reason = reasonToElope(one, other);
     if (reason == -1) return plan.cancel();
@@ -147,7 +157,8 @@ void proposesMarriage(Plan& plan) {
 void rulerBreaksOfficialsMatch(Plan& plan) {
     const int official = plan[7], betrothed = plan[9];
     if (!swaysCourt()) plan.block();
-    if (!live(official, betrothed) || has(official, Flag::betrothalContested) || partner(official) != betrothed) return plan.cancel();
+    if (!live(official, betrothed) || has(official, Flag::betrothalContested) || partner(official) != betrothed)
+        return plan.cancel();
     if (inLove(official, betrothed) || !allianceAlarmsRuler(official, betrothed)) return plan.cancel();
     plan.end();
 }
@@ -156,8 +167,11 @@ void rulerBreaksOfficialsMatch(Plan& plan) {
 void rulerBreaksChildsMatch(Plan& plan) {
     const int official = plan[7], child = plan[8], betrothed = plan[10];
     if (!swaysCourt()) plan.block();
-    if (!live(official, child, betrothed) || partner(child) != betrothed || !checkeldership(who(child), official) || has(child, Flag::betrothalContested)) return plan.cancel();
-    if (inLove(official, child) || eff(official) < eff(child) || !allianceAlarmsRuler(official, betrothed)) return plan.cancel();
+    if (!live(official, child, betrothed) || partner(child) != betrothed || !checkeldership(who(child), official) ||
+        has(child, Flag::betrothalContested))
+        return plan.cancel();
+    if (inLove(official, child) || eff(official) < eff(child) || !allianceAlarmsRuler(official, betrothed))
+        return plan.cancel();
     if (plan.withoutPlayer()) plan.carry(11, inLove(child, betrothed));
     plan.end();
 }
@@ -192,7 +206,8 @@ void seeksToLeaveForBeloved(Plan& plan) {
     plan.carryTitled(12, dns::getboss(other));
     plan.carryTitled(8, beloved);
     plan.carry(13, engaged(other));
-    if (!engaged(other)) plan.carry(14, answerToParting(one, other, one == Cast::chancellorDaughter && other == Cast::elderSon));
+    if (!engaged(other))
+        plan.carry(14, answerToParting(one, other, one == Cast::chancellorDaughter && other == Cast::elderSon));
     plan.end();
 }
 
@@ -200,7 +215,8 @@ void seeksToLeaveForBeloved(Plan& plan) {
 void betrothedToFosterSibling(Plan& plan) {
     const int suitor = plan[6], fosterChild = plan[8];
     plan.block();
-    if (!readyToPropose(suitor, fosterChild) || !has(fosterChild, Tag::adopted) || !shareParent(suitor, fosterChild)) return plan.cancel();
+    if (!readyToPropose(suitor, fosterChild) || !has(fosterChild, Tag::adopted) || !shareParent(suitor, fosterChild))
+        return plan.cancel();
     plan.end();
 }
 
@@ -208,9 +224,11 @@ void betrothedToFosterSibling(Plan& plan) {
 void matchArranged(Plan& plan) {
     const int elder = plan[6], otherElder = plan[8], suitor = plan[9], match = plan[10];
     const auto givenAwayBy = [](int id, int head) {
-        return live(id) && known(head) && (head == id || dns::ispa(id, head)) && freeToMarry(id) && !isrebel(who(id)) && !lowborn(id);
+        return live(id) && known(head) && (head == id || dns::ispa(id, head)) && freeToMarry(id) && !isrebel(who(id)) &&
+               !lowborn(id);
     };
-    if (!givenAwayBy(suitor, elder) || !givenAwayBy(match, otherElder) || !checkcanlove(who(suitor), match)) return plan.cancel();
+    if (!givenAwayBy(suitor, elder) || !givenAwayBy(match, otherElder) || !checkcanlove(who(suitor), match))
+        return plan.cancel();
     if (eff(player) < std::max(eff(elder), eff(otherElder)) + 1000) plan.block();
     if (!eldersAgree(elder, otherElder, suitor, match)) return plan.cancel();
     plan.end();
@@ -222,7 +240,9 @@ void matchImposed(Plan& plan) {
     if (!live(suitor, match)) return plan.cancel();
     const int head = dns::getboss(suitor), otherHead = dns::getboss(match);
     if (live(head) && eff(player) < eff(head)) plan.block();
-    if (!freeToMarry(suitor, match) || !inLove(suitor, match) || loyalty(otherHead, head) > 9 || eff(head) - eff(otherHead) < 1001 || awake(suitor)) return plan.cancel();
+    if (!freeToMarry(suitor, match) || !inLove(suitor, match) || loyalty(otherHead, head) > 9 ||
+        eff(head) - eff(otherHead) < 1001 || awake(suitor))
+        return plan.cancel();
     plan.carryTitled(6, head);
     plan.carryTitled(8, otherHead);
     plan.end();
@@ -233,7 +253,8 @@ void matchForAcquittal(Plan& plan) {
     const int match = plan[6], suitor = plan[12];
     if (!live(suitor, match)) return plan.cancel();
     const int suitorsHead = dns::getboss(suitor), relative = checkfamionlsid(who(suitor), /*h=*/true);
-    if (!live(relative) || !freeToMarry(suitor, match) || !inLove(suitor, match) || loyalty(relative, suitorsHead) > 9) return plan.cancel();
+    if (!live(relative) || !freeToMarry(suitor, match) || !inLove(suitor, match) || loyalty(relative, suitorsHead) > 9)
+        return plan.cancel();
     if (!bahu(who(relative)) || bahu(who(dns::getboss(match)))) return plan.cancel();
     if (eff(player) < eff(suitorsHead)) plan.block();
     plan.end();
@@ -243,7 +264,9 @@ void matchForAcquittal(Plan& plan) {
 void brideSubstituted(Plan& plan) {
     const int runaway = plan[6], betrothed = plan[8];
     if (!live(runaway) || partner(runaway) != betrothed || infamy(runaway) <= 29) return plan.cancel();
-    if (oneOf(findlove(who(runaway), /*notleave=*/false), {-1, betrothed}) || love(runaway, betrothed) > 49 || loyalty(runaway, betrothed) >= 70) plan.cancel();
+    if (oneOf(findlove(who(runaway), /*notleave=*/false), {-1, betrothed}) || love(runaway, betrothed) > 49 ||
+        loyalty(runaway, betrothed) >= 70)
+        plan.cancel();
 }
 
 constexpr Condition conditions[] = {

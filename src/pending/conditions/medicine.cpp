@@ -7,7 +7,8 @@ namespace {
 
 /// Whether a visitor can reach someone who is ill.
 bool canCallOnSick(int visitor, int patient) {
-    return live(visitor, patient) && pose(who(visitor), who(patient)) && sameSideOfPalaceWall(visitor, patient) && sick(patient);
+    return live(visitor, patient) && pose(who(visitor), who(patient)) && sameSideOfPalaceWall(visitor, patient) &&
+           sick(patient);
 }
 
 /// The player can help a mourner only when the grief is an illness.
@@ -30,7 +31,8 @@ void fallsIll(Plan& plan) {
 void rulerNursesDowager(Plan& plan) {
     const int nurse = plan[6], elder = plan[8];
     if (!checkeldership(thePlayer(), elder)) plan.block();
-    if (!together(nurse, elder) || !sick(elder) || !checkeldership(who(nurse), elder) || age(nurse) <= 4) return plan.cancel();
+    if (!together(nurse, elder) || !sick(elder) || !checkeldership(who(nurse), elder) || age(nurse) <= 4)
+        return plan.cancel();
     if (infamy(nurse) <= 49 && loyalty(nurse, elder) < 0) return plan.cancel();
     plan.end();
 }
@@ -59,7 +61,8 @@ void loveAtSickbed(Plan& plan) {
 /// Someone devoted to a patient visits the sickbed.
 void visitsSickbed(Plan& plan) {
     const int visitor = plan[6], patient = plan[8];
-    if (!canCallOnSick(visitor, patient) || (loyalty(visitor, patient) <= 69 && !inLove(visitor, patient))) return plan.cancel();
+    if (!canCallOnSick(visitor, patient) || (loyalty(visitor, patient) <= 69 && !inLove(visitor, patient)))
+        return plan.cancel();
     if (plan.accepted()) plan.carry(9, dearToPlayer(patient));
     plan.end();
 }
@@ -128,19 +131,17 @@ void diesOfIllness(Plan& plan) {
 }
 
 /// A relative learns of a death; at grief 2 falls ill.
-void kinMourns(Plan& plan) {
-    mourns(plan, plan[7], plan[8]);
-}
+void kinMourns(Plan& plan) { mourns(plan, plan[7], plan[8]); }
 
 /// A friend or lover learns of a death; at grief 2 falls ill.
-void friendMourns(Plan& plan) {
-    mourns(plan, plan[5], plan[9]);
-}
+void friendMourns(Plan& plan) { mourns(plan, plan[5], plan[9]); }
 
 /// A long illness leaves its mark.
 void markedByIllness(Plan& plan) {
     const int patient = plan[6], mark = plan[7];
-    if (!live(patient) || who(patient).illmonth < 4 || (mark == 1 && has(patient, Tag::mute)) || (mark == 0 && has(patient, Tag::scarred))) return plan.cancel();
+    if (!live(patient) || who(patient).illmonth < 4 || (mark == 1 && has(patient, Tag::mute)) ||
+        (mark == 0 && has(patient, Tag::scarred)))
+        return plan.cancel();
     const int physician = plan.blockUnlessTreatable(patient, 5);
     if (plan.accepted()) plan.carry(8, physician);
     plan.endByChoice();
@@ -156,7 +157,9 @@ void diesOfLongIllness(Plan& plan) {
 /// Calls on a sick friend.
 void callsOnSickFriend(Plan& plan) {
     const int visitor = plan[6], patient = plan[8];
-    if (!canCallOnSick(visitor, patient) || (loyalty(visitor, patient) < 0 && !inLove(visitor, patient)) || !aged(visitor, 5, 36) || !aged(patient, 5, 36)) return plan.cancel();
+    if (!canCallOnSick(visitor, patient) || (loyalty(visitor, patient) < 0 && !inLove(visitor, patient)) ||
+        !aged(visitor, 5, 36) || !aged(patient, 5, 36))
+        return plan.cancel();
     plan.end();
 }
 

@@ -7,14 +7,19 @@ namespace {
 
 /// Whether an enemy is wicked and bitter enough to seek a life, and can reach the victim.
 bool seeksLife(int enemy, int victim) {
-    return together(enemy, victim) && !inPalace(victim) && age(enemy) >= 16 && age(victim) >= 16 && infamy(enemy) >= 50 && loyalty(enemy, victim) < -29;
+    return together(enemy, victim) && !inPalace(victim) && age(enemy) >= 16 && age(victim) >= 16 &&
+           infamy(enemy) >= 50 && loyalty(enemy, victim) < -29;
 }
 
 /// The trusted friend through whom the victim is reached: the same as before if possible, else the enemy acts alone.
 int accompliceAgainst(int victim, int former, int enemy) {
-    if (together(former, victim) && loyalty(victim, former) >= 1 && !(awake(former) && age(former) < 16) && !inPalace(former)) return former;
+    if (together(former, victim) && loyalty(victim, former) >= 1 && !(awake(former) && age(former) < 16) &&
+        !inPalace(former))
+        return former;
     for (const auto& [id, trust] : who(victim).loyalty) {
-        if (trust > 0 && atLeisure(id) && together(id, victim) && !awake(id) && age(id) >= 16 && !inPalace(id) && chance(0.05F)) return id;
+        if (trust > 0 && atLeisure(id) && together(id, victim) && !awake(id) && age(id) >= 16 && !inPalace(id) &&
+            chance(0.05F))
+            return id;
     }
     return enemy;
 }
@@ -42,7 +47,8 @@ bool rideTogether(int one, int other) {
 /// A man pulls a woman from the pond at a party, which compromises her.
 void rescuedFromPond(Plan& plan) {
     const int man = plan[6], woman = plan[11], rival = plan[16];
-    if (!live(man, woman) || (rival != -1 && !(live(rival) && infamy(rival) > 29 && loyalty(rival, woman) < 10))) return plan.cancel();
+    if (!live(man, woman) || (rival != -1 && !(live(rival) && infamy(rival) > 29 && loyalty(rival, woman) < 10)))
+        return plan.cancel();
     if (loyalty(man, woman) < 0 && love(man, woman) <= 0) return plan.cancel();
     if (awake(woman) && woman != player) plan.block();
 }
@@ -50,7 +56,8 @@ void rescuedFromPond(Plan& plan) {
 /// A disloyal servant leads the master's child astray at a party.
 void servantAbandonsChild(Plan& plan) {
     const int servant = plan[7], child = plan[8];
-    if (!live(child, servant) || !atHome(child, servant) || !aged(child, 3, 10) || job(servant) != Office::servant) return plan.cancel();
+    if (!live(child, servant) || !atHome(child, servant) || !aged(child, 3, 10) || job(servant) != Office::servant)
+        return plan.cancel();
     const int master = masterOf(servant);
     if (!isParent(master, child) || loyalty(servant, master) >= 0 || awake(child)) plan.cancel();
 }
@@ -58,7 +65,9 @@ void servantAbandonsChild(Plan& plan) {
 /// A schemer lures a guest into a room with an admirer.
 void schemerSetsTrap(Plan& plan) {
     const int schemer = plan[9], victim = plan[11], admirer = plan[13];
-    if (!together(admirer, victim) || !together(admirer, schemer) || !inLove(admirer, victim) || loyalty(schemer, victim) >= 1 || infamy(admirer) <= 39) return plan.cancel();
+    if (!together(admirer, victim) || !together(admirer, schemer) || !inLove(admirer, victim) ||
+        loyalty(schemer, victim) >= 1 || infamy(admirer) <= 39)
+        return plan.cancel();
     if (admirer == partner(victim) && who(victim).waitm == 0) return plan.cancel();
     if (awake(victim)) plan.block();
 }
@@ -86,7 +95,9 @@ void plotsPoisoning(Plan& plan) {
 /// A guest arranges a mishap for an enemy.
 void plotsMishap(Plan& plan) {
     const int plotter = plan[6], victim = plan[12];
-    if (!together(plotter, victim) || lowborn(plotter) || loyalty(plotter, victim) >= 0 || !aged(plotter, 16, 36) || infamy(plotter) < 30) return plan.cancel();
+    if (!together(plotter, victim) || lowborn(plotter) || loyalty(plotter, victim) >= 0 || !aged(plotter, 16, 36) ||
+        infamy(plotter) < 30)
+        return plan.cancel();
     if (awake(victim)) plan.block();
 }
 
@@ -115,7 +126,8 @@ void assassinStrikes(Plan& plan) {
     if (!live(target)) return plan.cancel();
     if (awake(target)) plan.block();
     const auto exalted = [](int code) { return inRange(code, Office::empressDowager, Office::nobleConsort); };
-    if (!exalted(job(target)) && !exalted(who(target).pjob) && target != mightiest(0) && target != mightiest(1)) plan.cancel();
+    if (!exalted(job(target)) && !exalted(who(target).pjob) && target != mightiest(0) && target != mightiest(1))
+        plan.cancel();
 }
 
 /// A guest comes to harm in an assassin's attack.
@@ -157,14 +169,17 @@ void meetsMishap(Plan& plan) {
 /// A companion takes the harm of an accident meant for another.
 void savedFromMishap(Plan& plan) {
     const int victim = plan[6], companion = plan[11], harm = plan[12];
-    if (!together(victim, companion) || !aged(victim, 16, 36) || (!inLove(companion, victim) && loyalty(companion, victim) <= 69) || awake(victim, companion)) return plan.cancel();
+    if (!together(victim, companion) || !aged(victim, 16, 36) ||
+        (!inLove(companion, victim) && loyalty(companion, victim) <= 69) || awake(victim, companion))
+        return plan.cancel();
     const int level = severityOf(harm, 0, {3, 5, 5, 7, 1});
     int physician = plan.physicianFor(victim, level);
     if (physician == companion) physician = -1;
     if (physician == -1 && playerSkill(Skill::medicine) < level) plan.block();
     if (!plan.due()) return;
     if (plan.accepted()) plan.carry(13, physician);
-    const bool averted = plan.withoutPlayer() && (relativeStepsIn(plan, victim, 14) || relativeStepsIn(plan, companion, 14));
+    const bool averted =
+        plan.withoutPlayer() && (relativeStepsIn(plan, victim, 14) || relativeStepsIn(plan, companion, 14));
     plan.end(averted ? Band::awakened : 0);
 }
 
@@ -179,7 +194,9 @@ void hurtByGuest(Plan& plan) {
 void horseMaddenedByEnemy(Plan& plan) {
     const int victim = plan[6], enemy = plan[11];
     const int physician = dns::firstHolder(Office::courtPhysician);
-    if (playerSkill(Skill::riding) < 3 && playerSkill(Skill::medicine) < 4 && (!live(physician) || loyalty(physician, player) <= 69)) plan.block();
+    if (playerSkill(Skill::riding) < 3 && playerSkill(Skill::medicine) < 4 &&
+        (!live(physician) || loyalty(physician, player) <= 69))
+        plan.block();
     if (!rideTogether(victim, enemy) || loyalty(enemy, victim) >= 0 || awake(victim)) plan.cancel();
 }
 

@@ -54,7 +54,9 @@ void coupleCaught(Plan& plan) {
 /// Two lovers slip away from a party.
 void partyTryst(Plan& plan) {
     const int man = plan[6], woman = plan[8];
-    if (!together(man, woman) || !inLove(woman, man) || loyalty(man, woman) < 70 || wedTo(man, woman) || wedTo(woman, man)) plan.cancel();
+    if (!together(man, woman) || !inLove(woman, man) || loyalty(man, woman) < 70 || wedTo(man, woman) ||
+        wedTo(woman, man))
+        plan.cancel();
 }
 
 /// A guest takes out a grudge on another's servant.
@@ -78,7 +80,9 @@ void noteIntercepted(Plan& plan) {
 /// A guest helps a poor scholar at a party.
 void helpsPoorGuest(Plan& plan) {
     const int helper = plan[6], scholar = plan[11];
-    if (!together(helper, scholar) || job(scholar) != Office::none || dns::checkrich1(scholar) || loyalty(helper, scholar) < 0 || loyalty(scholar, helper) < 0) plan.cancel();
+    if (!together(helper, scholar) || job(scholar) != Office::none || dns::checkrich1(scholar) ||
+        loyalty(helper, scholar) < 0 || loyalty(scholar, helper) < 0)
+        plan.cancel();
 }
 
 /// A couple go to the festival together.
@@ -91,8 +95,11 @@ void coupleAtFestival(Plan& plan) {
 void courtsAtFestival(Plan& plan) {
     const int suitor = plan[6], beloved = plan[8];
     if (suitor != player && beloved != player) plan.block();
-    if (!live(suitor, beloved) || !atHome(suitor, beloved) || has(suitor, Flag::betrothalContested) || has(beloved, Flag::betrothalContested)) return plan.cancel();
-    const bool fated = (suitor == Cast::secondMaidLover && beloved == Cast::secondMaid) || (suitor == Cast::firstMaidLover && beloved == Cast::firstMaid);
+    if (!live(suitor, beloved) || !atHome(suitor, beloved) || has(suitor, Flag::betrothalContested) ||
+        has(beloved, Flag::betrothalContested))
+        return plan.cancel();
+    const bool fated = (suitor == Cast::secondMaidLover && beloved == Cast::secondMaid) ||
+                       (suitor == Cast::firstMaidLover && beloved == Cast::firstMaid);
     if (!inLove(suitor, beloved) && !fated) plan.cancel();
 }
 
@@ -100,7 +107,9 @@ void courtsAtFestival(Plan& plan) {
 void strollsWithBeloved(Plan& plan) {
     const int suitor = plan[6], beloved = plan[11];
     blockForPlayerHerself(plan, {suitor, beloved});
-    if (!together(suitor, beloved) || has(suitor, Flag::betrothalContested) || has(beloved, Flag::betrothalContested) || !inLove(suitor, beloved)) plan.cancel();
+    if (!together(suitor, beloved) || has(suitor, Flag::betrothalContested) || has(beloved, Flag::betrothalContested) ||
+        !inLove(suitor, beloved))
+        plan.cancel();
 }
 
 /// Openly pays court to the beloved at a party.
@@ -115,14 +124,16 @@ void servantWritesPoem(Plan& plan) {
     const int master = plan[6];
     if (!live(master)) return plan.cancel();
     const int servant = servantOf(master);
-    if (servant == -1 || who(master).skill(Skill::literature) > 2 || !betterAt(Skill::literature, servant, master)) plan.cancel();
+    if (servant == -1 || who(master).skill(Skill::literature) > 2 || !betterAt(Skill::literature, servant, master))
+        plan.cancel();
 }
 
 /// A guest falls in love at first sight.
 void fallsForGuest(Plan& plan) {
     const int beloved = plan[6], admirer = plan[11];
     blockForPlayerHerself(plan, {beloved, admirer});
-    if (!together(beloved, admirer) || loyalty(admirer, beloved) < 0 || lowborn(beloved) || awake(admirer)) return plan.cancel();
+    if (!together(beloved, admirer) || loyalty(admirer, beloved) < 0 || lowborn(beloved) || awake(admirer))
+        return plan.cancel();
     if (beloved != player && contains(dns::onlyyou, admirer)) plan.cancel();
 }
 
@@ -194,7 +205,8 @@ void introducesFriend(Plan& plan) {
     const int introducer = plan[6], companion = plan[11], newcomer = plan[13];
     blockForPlayerHerself(plan, {introducer, companion, newcomer});
     if (!together(introducer, companion) || !together(introducer, newcomer)) return plan.cancel();
-    if (loyalty(companion, newcomer) != 0 || loyalty(companion, introducer) <= 0 || loyalty(introducer, newcomer) <= 0) plan.cancel();
+    if (loyalty(companion, newcomer) != 0 || loyalty(companion, introducer) <= 0 || loyalty(introducer, newcomer) <= 0)
+        plan.cancel();
 }
 
 /// Two enemies quarrel at a party.

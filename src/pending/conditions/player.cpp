@@ -31,7 +31,9 @@ void playerMeetsPair(Plan& plan) {
 void sentToProvince(Plan& plan) {
     const int official = plan[6];
     if (!swaysRuler()) plan.block();
-    if (!live(official) || !story("e1461_0") || loyalty(ruler(), player) <= 99 || !servesState(official) || eff(ruler()) < eff(official)) return plan.cancel();
+    if (!live(official) || !story("e1461_0") || loyalty(ruler(), player) <= 99 || !servesState(official) ||
+        eff(ruler()) < eff(official))
+        return plan.cancel();
     if (!atHome(official) || !inLove(official, player) || !has(official, Flag::playersLover)) return plan.cancel();
     plan.end();
 }
@@ -39,7 +41,9 @@ void sentToProvince(Plan& plan) {
 /// Two of the player's household quarrel over her.
 void playersAdmirersQuarrel(Plan& plan) {
     const int one = plan[6], other = plan[8];
-    if (!together(one, other) || awake(one) || job(one) != Office::steward || (masterOf(other) != player && job(other) != Office::favourite)) return plan.cancel();
+    if (!together(one, other) || awake(one) || job(one) != Office::steward ||
+        (masterOf(other) != player && job(other) != Office::favourite))
+        return plan.cancel();
     if (loyalty(one, other) > 49 || !inLove(one, player) || !inLove(other, player)) return plan.cancel();
     plan.carry(10, std::pair(star(one), love(one, player)) < std::pair(star(other), love(other, player)) ? other : one);
     plan.end();
@@ -55,7 +59,8 @@ void attendantOpensHeart(Plan& plan) {
 
 /// The ruler declares his love to the player.
 void rulerDeclaresLove(Plan& plan) {
-    if (!story("e1461_0") || story("e1461_1") || loyalty(ruler(), player) != 100 || has(ruler(), Flag::playersLover)) return plan.cancel();
+    if (!story("e1461_0") || story("e1461_1") || loyalty(ruler(), player) != 100 || has(ruler(), Flag::playersLover))
+        return plan.cancel();
     if (!plan.due() || !plan.accepted()) return plan.endWithoutPlayer();
     plan.setState(Pending::happenedWithPlayer);
     who(ruler()).addflag(Flag::busy);
@@ -68,7 +73,8 @@ void rulerDeclaresLove(Plan& plan) {
 /// At her mentor's the player wins a young man's devotion.
 void mentorsGuestMeetsPlayer(Plan& plan) {
     const int girl = plan[6], stranger = plan[8];
-    if (!live(girl, stranger) || (girl == player && metPlayer(stranger) && !awake(stranger)) || story("e157_0")) return plan.cancel();
+    if (!live(girl, stranger) || (girl == player && metPlayer(stranger) && !awake(stranger)) || story("e157_0"))
+        return plan.cancel();
     if (plan.due() && plan.accepted() && awake(stranger) && inLove(stranger, girl)) return plan.write(Band::awakened);
     plan.end();
 }
@@ -77,7 +83,9 @@ void mentorsGuestMeetsPlayer(Plan& plan) {
 void seeksPostNearPlayer(Plan& plan) {
     const int official = plan[6];
     plan.block();
-    if (!live(official) || atHome(official) || !inLove(official, player) || has(official, Flag::askedForTransfer) || !servesState(official)) return plan.cancel();
+    if (!live(official) || atHome(official) || !inLove(official, player) || has(official, Flag::askedForTransfer) ||
+        !servesState(official))
+        return plan.cancel();
     plan.end();
 }
 
@@ -85,7 +93,9 @@ void seeksPostNearPlayer(Plan& plan) {
 void movesNearPlayer(Plan& plan) {
     const int admirer = plan[6];
     plan.block();
-    if (!live(admirer) || job(admirer) == Office::none || atHome(admirer) || !inLove(admirer, player) || has(admirer, Flag::askedForTransfer) || !mayMove(admirer)) return plan.cancel();
+    if (!live(admirer) || job(admirer) == Office::none || atHome(admirer) || !inLove(admirer, player) ||
+        has(admirer, Flag::askedForTransfer) || !mayMove(admirer))
+        return plan.cancel();
     plan.end();
 }
 
@@ -108,20 +118,26 @@ void attendantAtWork(Plan& plan) {
 /// The player meets someone on an outing.
 void firstMeeting(Plan& plan) {
     const int stranger = plan[7];
-    if (!live(stranger) || !atHome(stranger) || metPlayer(stranger) || loyalty(stranger, player) < -29) return plan.cancel();
+    if (!live(stranger) || !atHome(stranger) || metPlayer(stranger) || loyalty(stranger, player) < -29)
+        return plan.cancel();
     if (!plan.due()) return;
     if (plan.accepted()) return plan.write();
     // One who remembers her fondly does not wait to be found.
-    if (plan.state() == Pending::open && awake(stranger) && (inLove(stranger, player) || loyalty(stranger, player) >= 70)) plan.write(Band::awakened);
+    if (plan.state() == Pending::open && awake(stranger) &&
+        (inLove(stranger, player) || loyalty(stranger, player) >= 70))
+        plan.write(Band::awakened);
 }
 
 /// The player's spouse quarrels with one of her admirers.
 void spouseQuarrelsWithAdmirer(Plan& plan) {
     const int spouse = plan[6], admirer = plan[8];
-    if (!together(spouse, admirer) || who(spouse).mjob != Office::royalConsort || loyalty(spouse, player) < 0 || love(spouse, player) <= 49) return plan.cancel();
+    if (!together(spouse, admirer) || who(spouse).mjob != Office::royalConsort || loyalty(spouse, player) < 0 ||
+        love(spouse, player) <= 49)
+        return plan.cancel();
     if (!inLove(admirer, player) || !has(admirer, Flag::playersLover)) return plan.cancel();
     if (plan.accepted()) {
-        const std::pair forSpouse(star(spouse), loyalty(spouse, player)), forAdmirer(star(admirer), loyalty(admirer, player));
+        const std::pair forSpouse(star(spouse), loyalty(spouse, player)),
+            forAdmirer(star(admirer), loyalty(admirer, player));
         plan.carry(10, forAdmirer < forSpouse ? 0 : forSpouse < forAdmirer ? 1 : 2);
     }
     plan.end();
@@ -131,8 +147,12 @@ void spouseQuarrelsWithAdmirer(Plan& plan) {
 void invitesPlayerOut(Plan& plan) {
     const int inviter = plan[6];
     plan.block();
-    if (!live(inviter) || (!swaysRuler() && loyalty(inviter, player) <= 49) || age(inviter) <= 9 || job(inviter) < 0 || inPalace(inviter)) return plan.cancel();
-    if (who(inviter).mourning0 > dns::time() || job(inviter) == Office::servant || (male(inviter) && !inLove(inviter, player))) return plan.cancel();
+    if (!live(inviter) || (!swaysRuler() && loyalty(inviter, player) <= 49) || age(inviter) <= 9 || job(inviter) < 0 ||
+        inPalace(inviter))
+        return plan.cancel();
+    if (who(inviter).mourning0 > dns::time() || job(inviter) == Office::servant ||
+        (male(inviter) && !inLove(inviter, player)))
+        return plan.cancel();
     plan.endWithoutPlayer();
 }
 

@@ -6,7 +6,9 @@ namespace planned {
 namespace {
 
 /// Whether a claimant is at hand and trusted by the true rescuer, so as to know the story.
-bool knowsRescue(int claimant, int rescuer, int rescued) { return together(claimant, rescuer) && live(rescued) && loyalty(rescuer, claimant) > 0; }
+bool knowsRescue(int claimant, int rescuer, int rescued) {
+    return together(claimant, rescuer) && live(rescued) && loyalty(rescuer, claimant) > 0;
+}
 
 /// Whether the mutual friend is at hand, if the occasion is one that needs such a friend.
 bool occasionHolds(const Plan& plan, int rescued, int other) {
@@ -17,7 +19,8 @@ bool occasionHolds(const Plan& plan, int rescued, int other) {
 
 /// Whether someone who was rescued meets the one who did it.
 bool meetsRescuer(const Plan& plan, int rescued, int rescuer) {
-    return together(rescued, rescuer) && who(rescuer).didsave.contains(rescued) && occasionHolds(plan, rescued, rescuer);
+    return together(rescued, rescuer) && who(rescuer).didsave.contains(rescued) &&
+           occasionHolds(plan, rescued, rescuer);
 }
 
 /// Looks after a rescuer who has lost office.
@@ -89,23 +92,19 @@ void mistakenForRescuer(Plan& plan) {
 /// Someone who was rescued takes the wrong person for the rescuer.
 void meetsFalseRescuer(Plan& plan) {
     const int rescued = plan[6], claimant = plan[11];
-    if (!together(rescued, claimant) || who(rescued).fakeben != claimant || awake(rescued) || !occasionHolds(plan, rescued, claimant)) return plan.cancel();
+    if (!together(rescued, claimant) || who(rescued).fakeben != claimant || awake(rescued) ||
+        !occasionHolds(plan, rescued, claimant))
+        return plan.cancel();
     plan.end();
 }
 
 constexpr Condition conditions[] = {
-    {Event::helpsFallenBenefactor, helpsFallenBenefactor},
-    {Event::creditsFalseRescuer, creditsFalseRescuer},
-    {Event::missingBroughtBack, missingComesBack},
-    {Event::missingWalksHome, missingComesBack},
-    {Event::missingReturnsShamed, missingComesBack},
-    {Event::foundAndRescued, foundAndRescued},
-    {Event::rescuedByStranger, rescuedByStranger},
-    {Event::stealsCreditForRescue, stealsCreditForRescue},
-    {Event::trueRescuerRevealed, trueRescuerRevealed},
-    {Event::rescuerFoundAtLast, rescuerFoundAtLast},
-    {Event::mistakenForRescuer, mistakenForRescuer},
-    {Event::believesFalseRescuer, meetsFalseRescuer},
+    {Event::helpsFallenBenefactor, helpsFallenBenefactor}, {Event::creditsFalseRescuer, creditsFalseRescuer},
+    {Event::missingBroughtBack, missingComesBack},         {Event::missingWalksHome, missingComesBack},
+    {Event::missingReturnsShamed, missingComesBack},       {Event::foundAndRescued, foundAndRescued},
+    {Event::rescuedByStranger, rescuedByStranger},         {Event::stealsCreditForRescue, stealsCreditForRescue},
+    {Event::trueRescuerRevealed, trueRescuerRevealed},     {Event::rescuerFoundAtLast, rescuerFoundAtLast},
+    {Event::mistakenForRescuer, mistakenForRescuer},       {Event::believesFalseRescuer, meetsFalseRescuer},
     {Event::mistakesRescuer, meetsFalseRescuer},
 };
 

@@ -8,7 +8,8 @@ namespace {
 
 /// Whether a palace maid serves this mistress, or no one who is still there.
 bool maidAtDisposal(int maid, int mistress) {
-    return live(maid, mistress) && (!live(masterOf(maid)) || masterOf(maid) == mistress) && job(maid) == Office::palaceMaid;
+    return live(maid, mistress) && (!live(masterOf(maid)) || masterOf(maid) == mistress) &&
+           job(maid) == Office::palaceMaid;
 }
 
 /// Whether a personal servant is still in this master's service and at hand.
@@ -44,7 +45,9 @@ void maidBulliesMaid(Plan& plan) {
     const int bully = plan[6], consort = plan[8], maid = plan[9];
     if (!live(bully, maid)) return plan.cancel();
     const int mistress = masterOf(bully);
-    if (!liveConsorts(mistress, consort) || masterOf(maid) != consort || job(maid) != Office::palaceMaid || job(bully) != Office::palaceMaid) return plan.cancel();
+    if (!liveConsorts(mistress, consort) || masterOf(maid) != consort || job(maid) != Office::palaceMaid ||
+        job(bully) != Office::palaceMaid)
+        return plan.cancel();
     if (loyalty(mistress, consort) > 0 || loyalty(bully, maid) > 9 || awake(maid)) return plan.cancel();
     plan.end();
 }
@@ -52,7 +55,9 @@ void maidBulliesMaid(Plan& plan) {
 /// Two palace servants talk, or at manner 2 quarrel.
 void maidsGossip(Plan& plan) {
     const int one = plan[6], other = plan[8];
-    if (!workTogether(one, other) || ishougong(who(one)) || ishougong(who(other)) || loyalty(one, other) < 0 || awake(one, other)) return plan.cancel();
+    if (!workTogether(one, other) || ishougong(who(one)) || ishougong(who(other)) || loyalty(one, other) < 0 ||
+        awake(one, other))
+        return plan.cancel();
     plan.end();
 }
 
@@ -60,7 +65,9 @@ void maidsGossip(Plan& plan) {
 void servantChangesMaster(Plan& plan) {
     const int master = plan[6], servant = plan[7], buyer = plan[8];
     if (root::money() <= 4) plan.block();
-    if (!live(master, servant, buyer) || masterOf(servant) != master || loyalty(master, servant) >= -29 || job(servant) != Office::servant) return plan.cancel();
+    if (!live(master, servant, buyer) || masterOf(servant) != master || loyalty(master, servant) >= -29 ||
+        job(servant) != Office::servant)
+        return plan.cancel();
     if (loyalty(buyer, servant) < -29 || !wealthy(buyer)) return plan.cancel();
     plan.end();
 }
@@ -69,7 +76,8 @@ void servantChangesMaster(Plan& plan) {
 void masterTendsServant(Plan& plan) {
     const int master = plan[6], servant = plan[8];
     plan.block();
-    if (!together(master, servant) || masterOf(servant) != master || loyalty(master, servant) < -10 || !sick(servant)) return plan.cancel();
+    if (!together(master, servant) || masterOf(servant) != master || loyalty(master, servant) < -10 || !sick(servant))
+        return plan.cancel();
     plan.end();
 }
 
@@ -84,7 +92,8 @@ void youngMasterBullies(Plan& plan) {
 void playsWithServant(Plan& plan) {
     const int master = plan[6], servant = plan[7];
     plan.block();
-    if (!waitsOn(servant, master) || age(master) > 15 || loyalty(master, servant) < 0 || awake(master)) return plan.cancel();
+    if (!waitsOn(servant, master) || age(master) > 15 || loyalty(master, servant) < 0 || awake(master))
+        return plan.cancel();
     plan.end();
 }
 
@@ -109,7 +118,8 @@ void masterRewardsServant(Plan& plan) {
 void stewardServesSpouse(Plan& plan) {
     const int steward = plan[6], spouse = plan[8];
     plan.block();
-    if (!together(steward, spouse) || job(steward) != Office::steward || partner(spouse) != player) return plan.cancel();
+    if (!together(steward, spouse) || job(steward) != Office::steward || partner(spouse) != player)
+        return plan.cancel();
     plan.end();
 }
 

@@ -6,9 +6,7 @@ namespace planned {
 namespace {
 
 /// It happens whatever the player does.
-void alwaysBlocked(Plan& plan) {
-    plan.block();
-}
+void alwaysBlocked(Plan& plan) { plan.block(); }
 
 /// Needs only the one who does it.
 void whileLiving(Plan& plan) {

@@ -21,7 +21,8 @@ bool outTogether(int one, int other) {
 /// A hobby of `one` that `other` shares and that two can practise together; -1 for none.
 int sharedHobby(const person& one, const person& other) {
     for (const int hobby : {one.hobby0(), one.hobby1}) {
-        if (!oneOf(hobby, {Skill::divination, Skill::intrigue}) && oneOf(hobby, {other.hobby0(), other.hobby1})) return hobby;
+        if (!oneOf(hobby, {Skill::divination, Skill::intrigue}) && oneOf(hobby, {other.hobby0(), other.hobby1}))
+            return hobby;
     }
     return -1;
 }
@@ -33,12 +34,14 @@ bool crossPaths(int one, int other) {
 
 /// Whether two well-to-do strangers may run into each other.
 bool strangersMeet(int one, int stranger) {
-    return crossPaths(one, stranger) && !awake(one) && dns::checkrich1(one) && dns::checkrich1(stranger) && loyalty(one, stranger) == 0;
+    return crossPaths(one, stranger) && !awake(one) && dns::checkrich1(one) && dns::checkrich1(stranger) &&
+           loyalty(one, stranger) == 0;
 }
 
 /// Whether two are close friends, and the listener cares no less for the speaker than for the one spoken of.
 bool hasEarOf(int speaker, int listener, int subject) {
-    return live(speaker, listener, subject) && loyalty(listener, speaker) >= std::max(50, loyalty(listener, subject)) && loyalty(speaker, listener) >= 50;
+    return live(speaker, listener, subject) && loyalty(listener, speaker) >= std::max(50, loyalty(listener, subject)) &&
+           loyalty(speaker, listener) >= 50;
 }
 
 /// Finds someone who shares a hobby.
@@ -65,7 +68,9 @@ void plansParty(Plan& plan) {
 void sellsEstate(Plan& plan) {
     const int seller = plan[6], price = plan[7], buyer = plan[9];
     if (root::money() < price) plan.block();
-    if (!live(seller, buyer) || seller == player || buyer == player || !noble(seller) || !noble(buyer) || !atHome(seller, buyer)) return plan.cancel();
+    if (!live(seller, buyer) || seller == player || buyer == player || !noble(seller) || !noble(buyer) ||
+        !atHome(seller, buyer))
+        return plan.cancel();
     if (inPalace(seller) || inPalace(buyer) || loyalty(seller, buyer) < 0) return plan.cancel();
     plan.end();
 }
@@ -81,7 +86,8 @@ void offersEstate(Plan& plan) {
 /// Ruins a rival's trade.
 void undercutsBusiness(Plan& plan) {
     const int merchant = plan[6], rival = plan[8];
-    if (!together(merchant, rival) || !wealthy(merchant) || !wealthy(rival) || loyalty(merchant, rival) >= -29) return plan.cancel();
+    if (!together(merchant, rival) || !wealthy(merchant) || !wealthy(rival) || loyalty(merchant, rival) >= -29)
+        return plan.cancel();
     if (age(merchant) <= 15 || age(rival) <= 15 || (rival == player && dns::ints["m1"] == 0)) return plan.cancel();
     plan.end(awake(rival) || betterAt(Skill::divination, rival, merchant) ? Band::awakened : 0);
 }
@@ -96,7 +102,9 @@ void idleDay(Plan& plan) {
 /// Moves to join a spouse or parent.
 void movesToJoinKin(Plan& plan) {
     const int mover = plan[6], relative = plan[8];
-    if (!canFollow(mover, relative) || loyalty(mover, relative) < 1 || (relative != partner(mover) && !isParent(relative, mover))) return plan.cancel();
+    if (!canFollow(mover, relative) || loyalty(mover, relative) < 1 ||
+        (relative != partner(mover) && !isParent(relative, mover)))
+        return plan.cancel();
     if (loyalty(mover, player) <= 49) plan.block();
     plan.carry(7, who(relative).pos);
     plan.end();
@@ -106,7 +114,8 @@ void movesToJoinKin(Plan& plan) {
 void followsToPlace(Plan& plan) {
     const int mover = plan[6], beloved = plan[8];
     if (!canFollow(mover, beloved) || !inLove(mover, beloved)) return plan.cancel();
-    if (const int spouse = partner(mover); live(spouse) && spouse != beloved && loyalty(mover, spouse) > 0) return plan.cancel();
+    if (const int spouse = partner(mover); live(spouse) && spouse != beloved && loyalty(mover, spouse) > 0)
+        return plan.cancel();
     if (loyalty(mover, player) <= 49) plan.block();
     plan.end();
 }
@@ -114,7 +123,9 @@ void followsToPlace(Plan& plan) {
 /// Travels to another place.
 void setsOutOnJourney(Plan& plan) {
     const int mover = plan[6];
-    if (!live(mover) || has(mover, Flag::askedToStay) || !canmovewithfami(who(mover)) || isfori(who(mover), /*withpos=*/false) || awake(mover)) return plan.cancel();
+    if (!live(mover) || has(mover, Flag::askedToStay) || !canmovewithfami(who(mover)) ||
+        isfori(who(mover), /*withpos=*/false) || awake(mover))
+        return plan.cancel();
     if (loyalty(mover, player) <= 49) plan.block();
     if (!oneOf(job(mover), {Office::none, Office::monk, Office::doctor}) && !lowborn(mover)) return plan.cancel();
     plan.end();
@@ -124,7 +135,8 @@ void setsOutOnJourney(Plan& plan) {
 void movesWithHousehold(Plan& plan) {
     const int mover = plan[6], head = plan[8], tie = plan[9];
     if (!live(mover, head) || !mayMove(mover)) return plan.cancel();
-    if (!who(head).cds.contains(mover) && !who(head).employee.contains(mover) && !wedTo(head, mover)) return plan.cancel();
+    if (!who(head).cds.contains(mover) && !who(head).employee.contains(mover) && !wedTo(head, mover))
+        return plan.cancel();
     const bool playerCanKeep = lowborn(mover) ? eff(head) < eff(player) : inLove(mover, player);
     if (tie != 0 || !playerCanKeep) plan.block();
 }
@@ -132,8 +144,10 @@ void movesWithHousehold(Plan& plan) {
 /// Two friends meet.
 void everydayMeeting(Plan& plan) {
     const int one = plan[6], other = plan[8];
-    if (!outTogether(one, other) || married(one) || loyalty(one, other) <= 0 || loyalty(other, one) <= 0) return plan.cancel();
-    if (who(one).sex() != who(other).sex() && (belovedOf(one) == player || belovedOf(other) == player)) return plan.cancel();
+    if (!outTogether(one, other) || married(one) || loyalty(one, other) <= 0 || loyalty(other, one) <= 0)
+        return plan.cancel();
+    if (who(one).sex() != who(other).sex() && (belovedOf(one) == player || belovedOf(other) == player))
+        return plan.cancel();
     if (loyalty(one, player) < 0 || loyalty(other, player) < 0) plan.block();
     plan.end();
 }
@@ -141,7 +155,8 @@ void everydayMeeting(Plan& plan) {
 /// Two friends share a pastime.
 void sharedPastime(Plan& plan) {
     const int one = plan[6], other = plan[8];
-    if (!outTogether(one, other) || !married(one) || loyalty(one, other) < -29 || loyalty(other, one) < -29) return plan.cancel();
+    if (!outTogether(one, other) || !married(one) || loyalty(one, other) < -29 || loyalty(other, one) < -29)
+        return plan.cancel();
     const int hobby = sharedHobby(who(one), who(other));
     if (hobby == -1) return plan.cancel();
     if (who(one).skill(hobby) < 4) plan.block();
@@ -151,7 +166,9 @@ void sharedPastime(Plan& plan) {
 /// Is helped out of a mishap.
 void helpedInMishap(Plan& plan) {
     const int one = plan[6], helper = plan[9];
-    if (!crossPaths(one, helper) || !wealthy(one) || !wealthy(helper) || loyalty(one, helper) < -30 || loyalty(helper, one) < -30) return plan.cancel();
+    if (!crossPaths(one, helper) || !wealthy(one) || !wealthy(helper) || loyalty(one, helper) < -30 ||
+        loyalty(helper, one) < -30)
+        return plan.cancel();
     plan.end();
 }
 
@@ -173,9 +190,11 @@ void chanceAcquaintance(Plan& plan) {
 void youthsBrawl(Plan& plan) {
     const int bully = plan[6], rival = plan[8];
     const auto brawls = [](int id) { return !awake(id) && age(id) >= 10 && !sick(id) && male(id); };
-    if (!together(bully, rival) || !brawls(bully) || !brawls(rival) || loyalty(bully, rival) >= -10) return plan.cancel();
+    if (!together(bully, rival) || !brawls(bully) || !brawls(rival) || loyalty(bully, rival) >= -10)
+        return plan.cancel();
     plan.carry(9, betterAt(Skill::riding, rival, bully));
-    if (plan.accepted()) plan.carry(10, star(rival) > star(bully) || loyalty(rival, player) > loyalty(bully, player) ? rival : bully);
+    if (plan.accepted())
+        plan.carry(10, star(rival) > star(bully) || loyalty(rival, player) > loyalty(bully, player) ? rival : bully);
     plan.end();
 }
 
@@ -183,7 +202,8 @@ void youthsBrawl(Plan& plan) {
 void speaksUpForFriend(Plan& plan) {
     const int speaker = plan[6], listener = plan[8], subject = plan[10];
     plan.block();
-    if (!hasEarOf(speaker, listener, subject) || loyalty(speaker, subject) < loyalty(listener, subject)) return plan.cancel();
+    if (!hasEarOf(speaker, listener, subject) || loyalty(speaker, subject) < loyalty(listener, subject))
+        return plan.cancel();
     plan.end();
 }
 
@@ -191,7 +211,9 @@ void speaksUpForFriend(Plan& plan) {
 void speaksIllOfFoe(Plan& plan) {
     const int speaker = plan[6], listener = plan[8], foe = plan[10];
     plan.block();
-    if (!hasEarOf(speaker, listener, foe) || loyalty(speaker, foe) >= 0 || loyalty(listener, foe) < loyalty(speaker, foe)) return plan.cancel();
+    if (!hasEarOf(speaker, listener, foe) || loyalty(speaker, foe) >= 0 ||
+        loyalty(listener, foe) < loyalty(speaker, foe))
+        return plan.cancel();
     plan.end();
 }
 

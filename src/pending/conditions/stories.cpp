@@ -9,7 +9,8 @@ namespace {
 
 /// Whether one of the dowager's maids has lost her heart to the agent who was set on her.
 bool maidIsWon(int maid, int agent) {
-    return live(maid, agent, Cast::dowager) && job(maid) == Office::palaceMaid && inLove(maid, agent) && story(keyOf("e", agent, "_0"));
+    return live(maid, agent, Cast::dowager) && job(maid) == Office::palaceMaid && inLove(maid, agent) &&
+           story(keyOf("e", agent, "_0"));
 }
 
 /// Whether the dowager has died by the plot, so that there is something to avenge.
@@ -18,7 +19,9 @@ bool dowagerWasMurdered() { return !live(Cast::dowager) && story("e126_4"); }
 /// The indebted guard makes an attempt on the ruler.
 void guardAttacksRuler(Plan& plan) {
     const int guard = plan[6], sovereign = plan[7];
-    if (!story("e1108_3") || story("e1108_4") || !live(guard, sovereign) || !atHome(guard, sovereign) || job(guard) != Office::palaceGuard) return plan.cancel();
+    if (!story("e1108_3") || story("e1108_4") || !live(guard, sovereign) || !atHome(guard, sovereign) ||
+        job(guard) != Office::palaceGuard)
+        return plan.cancel();
     plan.end();
 }
 
@@ -35,7 +38,8 @@ void informantFindsMentor(Plan& plan) {
     const int mentor = plan[6], pupil = plan[8];
     if (live(mentor) && loyalty(mentor, player) <= 99) plan.block();
     if (!live(mentor, pupil) || loyalty(mentor, pupil) < 0) return plan.cancel();
-    if (mentor == Cast::spymaster && pupil == Cast::informant && (job(mentor) != Office::outcast || story("e1018_0"))) return plan.cancel();
+    if (mentor == Cast::spymaster && pupil == Cast::informant && (job(mentor) != Office::outcast || story("e1018_0")))
+        return plan.cancel();
     plan.end();
 }
 
@@ -43,7 +47,8 @@ void informantFindsMentor(Plan& plan) {
 void informantInheritsNetwork(Plan& plan) {
     const int mentor = plan[6], pupil = plan[8];
     plan.block();
-    if (!live(mentor, pupil) || mentorOf(pupil) != mentor || who(pupil).pjob == Office::farForeigner) return plan.cancel();
+    if (!live(mentor, pupil) || mentorOf(pupil) != mentor || who(pupil).pjob == Office::farForeigner)
+        return plan.cancel();
     plan.endWithoutPlayer();
 }
 
@@ -87,7 +92,9 @@ void firstOfficialCallsOnProtector(Plan& plan) {
 void winsDowagersMaid(Plan& plan) {
     const int agent = plan[6], maid = plan[8];
     plan.block();
-    if (!live(agent, maid) || who(agent).target != maid || job(maid) != Office::palaceMaid || story(keyOf("e", agent, "_0")) || !inLove(maid, agent)) return plan.cancel();
+    if (!live(agent, maid) || who(agent).target != maid || job(maid) != Office::palaceMaid ||
+        story(keyOf("e", agent, "_0")) || !inLove(maid, agent))
+        return plan.cancel();
     if (agent == Cast::secondMaidLover && loyalty(agent, dns::wangboss()) < -29) return plan.cancel();
     if (agent == Cast::firstMaidLover && loyalty(agent, dns::xiaoboss()) < -29) return plan.cancel();
     plan.end();
@@ -96,7 +103,8 @@ void winsDowagersMaid(Plan& plan) {
 /// A maid turns informer against the dowager.
 void maidSpiesOnDowager(Plan& plan) {
     const int maid = plan[5];
-    if (!maidIsWon(maid, maid == Cast::firstMaid ? Cast::firstMaidLover : Cast::secondMaidLover) || story("e126_2")) return plan.cancel();
+    if (!maidIsWon(maid, maid == Cast::firstMaid ? Cast::firstMaidLover : Cast::secondMaidLover) || story("e126_2"))
+        return plan.cancel();
     plan.end();
 }
 
@@ -133,10 +141,13 @@ void bastardBetraysArmy(Plan& plan) {
     const int traitor = plan[6];
     plan.reopen();
     const int leader = dns::army1id();
-    if (!live(traitor) || !isinarmy(who(traitor), 1) || !oneOf(leader, {Cast::commander, Cast::youngGeneral, Cast::elderSon})) return plan.cancel();
+    if (!live(traitor) || !isinarmy(who(traitor), 1) ||
+        !oneOf(leader, {Cast::commander, Cast::youngGeneral, Cast::elderSon}))
+        return plan.cancel();
     if (!plan.due() || !plan.withoutPlayer()) return plan.end();
     constexpr int brother = Cast::youngGeneral;
-    const bool brotherKnows = live(brother) && isinarmy(who(brother), 1) && awake(brother) && loyalty(brother, traitor) < 0;
+    const bool brotherKnows =
+        live(brother) && isinarmy(who(brother), 1) && awake(brother) && loyalty(brother, traitor) < 0;
     if (!brotherKnows && !awake(leader)) return plan.write();
     plan.carryTitled(8, brotherKnows ? brother : leader);
     plan.write(Band::awakened);
@@ -146,7 +157,8 @@ void bastardBetraysArmy(Plan& plan) {
 void avengerKills(Plan& plan) {
     const int avenger = plan[6], victim = plan[8];
     plan.block();
-    if (!live(avenger, victim) || !dowagerWasMurdered() || !oneOf(victim, {Cast::firstMaidLover, Cast::firstMaid})) return plan.cancel();
+    if (!live(avenger, victim) || !dowagerWasMurdered() || !oneOf(victim, {Cast::firstMaidLover, Cast::firstMaid}))
+        return plan.cancel();
     plan.end();
 }
 

@@ -39,6 +39,11 @@ Conditions storiesConditions();
 Conditions invitationConditions();
 
 /// All of them.
-inline constexpr Conditions (*subjects[])() = {birthsConditions, callingsConditions, courtConditions, courtshipConditions, entertainersConditions, familyConditions, haremConditions, identitiesConditions, justiceConditions, learningConditions, marriedLifeConditions, matchesConditions, medicineConditions, misfortunesConditions, partiesConditions, playerConditions, rescuesConditions, servantsConditions, simpleConditions, societyConditions, storiesConditions, invitationConditions};
+inline constexpr Conditions (*subjects[])() = {
+    birthsConditions,      callingsConditions,  courtConditions,      courtshipConditions,   entertainersConditions,
+    familyConditions,      haremConditions,     identitiesConditions, justiceConditions,     learningConditions,
+    marriedLifeConditions, matchesConditions,   medicineConditions,   misfortunesConditions, partiesConditions,
+    playerConditions,      rescuesConditions,   servantsConditions,   simpleConditions,      societyConditions,
+    storiesConditions,     invitationConditions};
 
 } // namespace planned

@@ -36,7 +36,9 @@ struct Request {
     bool nowait;
 
     bool isReport() const { return endpoint == Endpoint::errorReport; }
-    bool namesAccount() const { return !account.username.empty() || !account.digest.empty() || endpoint == Endpoint::resetPassword; }
+    bool namesAccount() const {
+        return !account.username.empty() || !account.digest.empty() || endpoint == Endpoint::resetPassword;
+    }
 
     std::string url() const {
         const std::string& base = onFallback && !namesAccount() ? connection.fallback : connection.primary;
@@ -46,7 +48,10 @@ struct Request {
     Form form() const {
         Form fields{{"uuid", root::_uuid}};
         if (nowait) fields.emplace_back("pw", account.digest);
-        fields.insert(fields.end(), {{"username", account.username}, {"pw", account.digest}, {"version", connection.version}, {"plan", connection.plan}});
+        fields.insert(fields.end(), {{"username", account.username},
+                                     {"pw", account.digest},
+                                     {"version", connection.version},
+                                     {"plan", connection.plan}});
         if (!data.empty()) fields.emplace_back("data", data);
         return fields;
     }
@@ -101,7 +106,8 @@ void recover(const Request& request, const std::string& url, const std::string& 
     if (again) {
         send(request);
     } else {
-        screens().showtip(dns::af["helpneterror"] + "\n\n" + typography::join(url + literal(request.nowait ? "错误代码" : ".错误代码"), error));
+        screens().showtip(dns::af["helpneterror"] + "\n\n" +
+                          typography::join(url + literal(request.nowait ? "错误代码" : ".错误代码"), error));
     }
 }
 
@@ -152,7 +158,8 @@ std::string withoutLocalPaths(std::string text) {
     }
     constexpr std::string_view openers = " \n\"'[(", closers = " \n\"'])";
     for (std::size_t at = 0; (at = text.find('/', at)) != std::string::npos; ++at) {
-        const bool beginsPath = at == 0 || openers.find(text[at - 1]) != std::string::npos || std::string_view(text).substr(0, at).ends_with("file:");
+        const bool beginsPath = at == 0 || openers.find(text[at - 1]) != std::string::npos ||
+                                std::string_view(text).substr(0, at).ends_with("file:");
         if (!beginsPath) continue;
         const std::size_t lastSlash = text.rfind('/', text.find_first_of(closers, at));
         if (lastSlash > at) text.replace(at, lastSlash - at, standIn);
@@ -166,7 +173,8 @@ namespace root {
 
 Routine getpost(std::string endpoint, postfunc func, std::string data, std::optional<Credentials> onTrial) {
     if (!server::required()) return {};
-    return send({std::move(endpoint), std::move(func), std::move(data), onTrial.value_or(accountInForce()), /*nowait=*/false});
+    return send(
+        {std::move(endpoint), std::move(func), std::move(data), onTrial.value_or(accountInForce()), /*nowait=*/false});
 }
 
 Routine getpostnowait(std::string endpoint, postfunc func, std::string data) {

@@ -43,7 +43,8 @@ namespace root {
 using postfunc = std::function<void(const std::string& reply)>;
 
 /// Sends a request and waits for it, leaving time stopped. It carries the account in force, or the one `onTrial`.
-Routine getpost(std::string endpoint, postfunc func, std::string data = {}, std::optional<server::Credentials> onTrial = {});
+Routine getpost(std::string endpoint, postfunc func, std::string data = {},
+                std::optional<server::Credentials> onTrial = {});
 /// Sends a request in the background.
 Routine getpostnowait(std::string endpoint, postfunc func, std::string data = {});
 /// Sends an error report and returns at once.

@@ -19,7 +19,8 @@ namespace {
 
 using server::Credentials;
 
-constexpr auto emailField = "Image/text1/InputField", passwordField = "Image/text2/InputField", repeatField = "Image/text3/InputField";
+constexpr auto emailField = "Image/text1/InputField", passwordField = "Image/text2/InputField",
+               repeatField = "Image/text3/InputField";
 
 void setAccount(const Credentials& account) {
     _username = account.username;
@@ -41,13 +42,17 @@ void showWaitIcon(bool shown) {
 
 bool isEmailAddress(const std::string& text) {
     const std::string word = R"(\p{L}\p{Mn}\p{Mc}\p{Nd}\p{Pc}\-)";
-    return platform::matchesWhole("[" + word + R"(.]+@(\[([0-9]{1,3}\.){3}|([)" + word + R"(]+\.)+)([a-zA-Z]{2,4}|[0-9]{1,3})\]?)", text);
+    return platform::matchesWhole(
+        "[" + word + R"(.]+@(\[([0-9]{1,3}\.){3}|([)" + word + R"(]+\.)+)([a-zA-Z]{2,4}|[0-9]{1,3})\]?)", text);
 }
 
 /// What the player has typed, or nothing after a tip that says what is wrong with it.
 std::optional<Credentials> readCredentials(const Node& dialog) {
     const std::string email = dialog[emailField].text(), password = dialog[passwordField].text();
-    const char* fault = email.empty() ? "wrongpw2" : password.empty() ? "wrongpw3" : !isEmailAddress(email) ? "wrongpw4" : nullptr;
+    const char* fault = email.empty()            ? "wrongpw2"
+                        : password.empty()       ? "wrongpw3"
+                        : !isEmailAddress(email) ? "wrongpw4"
+                                                 : nullptr;
     if (!fault) return Credentials{email, dns::Md5Sum(password)};
     showtip(dns::af[fault]);
     return std::nullopt;
@@ -94,7 +99,10 @@ void entersignin(const Node& dialog) {
 void resetPassword(const Node& dialog) {
     const std::string typed = dialog[emailField].text(), email = typed.empty() ? _username : typed;
     if (email.empty()) return showtip(dns::af["wrongpw2"]);
-    getpost(Endpoint::resetPassword, [](const std::string& reply) { showtip(dns::af[reply == server::plainAnswer ? "changepw1" : "changepw"]); }, email);
+    getpost(
+        Endpoint::resetPassword,
+        [](const std::string& reply) { showtip(dns::af[reply == server::plainAnswer ? "changepw1" : "changepw"]); },
+        email);
 }
 
 Node openDialog(const std::string& name, void (*enter)(const Node&)) {

@@ -46,13 +46,15 @@ void used(int id, const std::string& text) {
     if (!reply.contains("b") || !reply.contains("k")) return;
     const int item = reply.at("t");
     const int count = --at(drugs, item);
-    if (!inRange(count, 0, mostItemsLeft) || count != reply.at("b") || reply.at("k") != server::itemUseCheckCode(_uuid)) return;
+    if (!inRange(count, 0, mostItemsLeft) || count != reply.at("b") || reply.at("k") != server::itemUseCheckCode(_uuid))
+        return;
     item == Ware::elixir ? cure(id) : awaken(id);
     savegame();
 }
 
 void use(int item, int id) {
-    getpost(Endpoint::useItem, [id](const std::string& reply) { used(id, reply); }, std::to_string(item));
+    getpost(
+        Endpoint::useItem, [id](const std::string& reply) { used(id, reply); }, std::to_string(item));
 }
 
 } // namespace

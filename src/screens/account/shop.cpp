@@ -18,7 +18,9 @@ namespace {
 
 using typography::join;
 
-bool carriesCheckCode(const server::Numbers& reply, std::string_view name) { return reply.get(name, -1) == server::replyCheckCode(_uuid); }
+bool carriesCheckCode(const server::Numbers& reply, std::string_view name) {
+    return reply.get(name, -1) == server::replyCheckCode(_uuid);
+}
 
 void exchanged(const std::string& text) {
     const server::Numbers reply = server::readNumbers(text);
@@ -81,8 +83,10 @@ void refreshdrug() {
     if (!shop) return;
     shop["line/text0"].text(join(dns::af["ccc00"], std::to_string(fish()), dns::af["mei"]));
     for (int ware = 0; ware < std::ssize(dns::shop); ++ware) {
-        const std::string note = ware == Ware::giftPack ? dns::af["NHE2t"] : join(dns::af["shopbt1"], std::to_string(drugs[ware]));
-        shop[keyOf("rect/content/bt", ware, "/text0")].text(join(textOf("NHE", ware), dns::af["BTG0"], note, dns::af["BTG1"]));
+        const std::string note =
+            ware == Ware::giftPack ? dns::af["NHE2t"] : join(dns::af["shopbt1"], std::to_string(drugs[ware]));
+        shop[keyOf("rect/content/bt", ware, "/text0")].text(
+            join(textOf("NHE", ware), dns::af["BTG0"], note, dns::af["BTG1"]));
     }
 }
 

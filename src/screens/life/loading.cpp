@@ -8,7 +8,9 @@
 
 namespace root {
 
-void showsavelog(const std::string& text, float done) { canvas4().show().set("done", static_cast<double>(done))["Text"].text(text); }
+void showsavelog(const std::string& text, float done) {
+    canvas4().show().set("done", static_cast<double>(done))["Text"].text(text);
+}
 
 void afterLoading(LoadResult result, const std::string& message) {
     canvas4().hide();
@@ -23,6 +25,8 @@ void afterLoading(LoadResult result, const std::string& message) {
     }
 }
 
-void showSaveError() { showenter(dns::af["saveerr"], [] {}); }
+void showSaveError() {
+    showenter(dns::af["saveerr"], [] {});
+}
 
 } // namespace root

@@ -9,11 +9,23 @@
 
 namespace {
 
-constexpr std::array rulingHouseTitles{
-    Office::empressDowager, Office::dowagerConsort, Office::empress, Office::nobleConsort, Office::consort,
-    Office::crownPrince, Office::crownPrincess, Office::prince, Office::princess, Office::princeSpouse,
-    Office::princessSpouse, Office::disownedPrince, Office::disownedPrincess, Office::elderPrincess,
-    Office::elderPrincessSpouse, Office::grandPrincess, Office::grandPrincessSpouse};
+constexpr std::array rulingHouseTitles{Office::empressDowager,
+                                       Office::dowagerConsort,
+                                       Office::empress,
+                                       Office::nobleConsort,
+                                       Office::consort,
+                                       Office::crownPrince,
+                                       Office::crownPrincess,
+                                       Office::prince,
+                                       Office::princess,
+                                       Office::princeSpouse,
+                                       Office::princessSpouse,
+                                       Office::disownedPrince,
+                                       Office::disownedPrincess,
+                                       Office::elderPrincess,
+                                       Office::elderPrincessSpouse,
+                                       Office::grandPrincess,
+                                       Office::grandPrincessSpouse};
 
 void addAll(IntSet& group, const IntSet& ids) {
     for (const int id : ids) group.add(id);

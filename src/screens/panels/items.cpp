@@ -8,7 +8,8 @@ namespace root {
 
 std::string itemStockText(int item) {
     const int reserved = itemsReserved(item);
-    return keyOf(typography::capitalised(textOf("item", item)), " X ", itemCount(item), reserved > 0 ? keyOf("(-", reserved, ")") : "");
+    return keyOf(typography::capitalised(textOf("item", item)), " X ", itemCount(item),
+                 reserved > 0 ? keyOf("(-", reserved, ")") : "");
 }
 
 void showitem() {
@@ -17,7 +18,8 @@ void showitem() {
     const Node list = screen().add("ui/people", "item")["content"];
     for (int token = 0; token < tokensOfPower; ++token) {
         const std::string key = keyOf("pitem", token);
-        if (dns::ints[key] > 0) list.add("ui/itembg", key).set("token", true).text(typography::capitalised(dns::af[key]));
+        if (dns::ints[key] > 0)
+            list.add("ui/itembg", key).set("token", true).text(typography::capitalised(dns::af[key]));
     }
     for (int item = 0; item < itemKinds; ++item) {
         if (itemCount(item) < 1) continue;

@@ -48,7 +48,8 @@ void showchoosemapeopleface(int id, const Node& grid, const Choice& choose) {
 /// A category can hold hundreds, so all but the first screenful follow over the next frames, while it is unfolded.
 void fillWithTiles(const Node& grid, Ints ids, Choice choose) {
     grid.clear();
-    const auto addTiles = [grid, ids = std::move(ids), choose = std::move(choose), next = std::make_shared<int>(0)](int count) {
+    const auto addTiles = [grid, ids = std::move(ids), choose = std::move(choose),
+                           next = std::make_shared<int>(0)](int count) {
         for (; count > 0 && *next < ids.count(); --count) showchoosemapeopleface(ids[(*next)++], grid, choose);
     };
     addTiles(tilesAtOnce);
@@ -67,7 +68,8 @@ public:
     void build() {
         for (int row = 0; row < Category::count; ++row) {
             const Node header = view_["content"].add("ui/choosechabt0", keyOf("bt", row)).set("category", row);
-            onPress(header, textOf("choosecha", row), [self = shared_from_this(), row] { self->refrechoosema(row == self->open_ ? allFolded : row); });
+            onPress(header, textOf("choosecha", row),
+                    [self = shared_from_this(), row] { self->refrechoosema(row == self->open_ ? allFolded : row); });
             view_["content"].add("ui/choosechabg0", keyOf("bg", row));
         }
         refrechoosema(allFolded);

@@ -26,8 +26,9 @@ void describeOuting(const Node& row, int place) {
 void describeLesson(const Node& row, int index) {
     const Ints& lesson = at(dns::sch, index);
     row["text0"].text(capitalised(textOf("skill", lesson[LessonCell::skill])));
-    row["text1"].text(typography::join(dns::af[lesson[LessonCell::recurrence] == 0 ? "sch1t1" : "sch1t2"], std::to_string(lesson[LessonCell::day]),
-                                       dns::af["sch1t3"], textOf("time", lesson[LessonCell::partOfDay])));
+    row["text1"].text(typography::join(dns::af[lesson[LessonCell::recurrence] == 0 ? "sch1t1" : "sch1t2"],
+                                       std::to_string(lesson[LessonCell::day]), dns::af["sch1t3"],
+                                       textOf("time", lesson[LessonCell::partOfDay])));
     row["text2"].text(dns::af["sch1t0"]);
     row["text2/namebt/Text"].text(dns::rename(lesson[LessonCell::tutor]));
     onPress(row["text2/namebt"], [index] { showinfo(at(dns::sch, index)[LessonCell::tutor], /*ispast=*/false); });
@@ -46,7 +47,9 @@ struct Block {
 constexpr Block outings{0, outingList, isOutingOff, toggleOuting, moveOuting, describeOuting};
 constexpr Block lessons{1, lessonList, isLessonOff, toggleLesson, moveLesson, describeLesson};
 
-void showSwitch(const Node& row, bool off) { row.set("off", off)["bt"].selected(!off).text(dns::af[off ? "schoff" : "schon"]); }
+void showSwitch(const Node& row, bool off) {
+    row.set("off", off)["bt"].selected(!off).text(dns::af[off ? "schoff" : "schon"]);
+}
 
 void arrangeRows(const Block& block);
 

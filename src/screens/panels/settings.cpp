@@ -35,7 +35,8 @@ struct Switch {
     /// Marks an option, if the tab is open.
     void mark(int marked) const {
         const Node row = screen().find(keyOf("config/content/", path));
-        for (int option = 0; row && option < std::ssize(options); ++option) row[keyOf("bt", option)].selected(option == marked);
+        for (int option = 0; row && option < std::ssize(options); ++option)
+            row[keyOf("bt", option)].selected(option == marked);
     }
     void bind(const Node& content) const {
         const Node row = content[path].text(dns::af[title]);
@@ -70,7 +71,8 @@ float getspeed() {
 }
 
 void bindQuestion(const Node& button, std::string_view caption, std::string question, Action yes) {
-    onPress(button, dns::af[caption], [question = std::move(question), yes = std::move(yes)] { showask(dns::af[question], yes); });
+    onPress(button, dns::af[caption],
+            [question = std::move(question), yes = std::move(yes)] { showask(dns::af[question], yes); });
 }
 
 void bindAccount(const Node& block) {
@@ -94,7 +96,8 @@ void bindCredits(const Node& content) {
     bindLink(content["bg5/text0/bt0"], dns::af["staff0"], home);
     bindLink(content["bg5/text0/bt1"], dns::af["staff1"], platform::preference("crediturl"));
     bindLink(content["bg5/text0/bt2"], dns::af["staff2"], platform::preference("toolurl"));
-    bindLink(content["bg6/bt"], dns::af["config80"], home.empty() ? "" : home + (home.ends_with('/') ? "game" : "/game"));
+    bindLink(content["bg6/bt"], dns::af["config80"],
+             home.empty() ? "" : home + (home.ends_with('/') ? "game" : "/game"));
 }
 
 } // namespace

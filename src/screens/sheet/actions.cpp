@@ -20,12 +20,15 @@ constexpr std::string_view letterButton = "actbt0", visitButton = "actbt1", gift
                            awakenButton = "actbt3", cureButton = "actbt4", partingButton = "actbt5";
 
 bool canBeAwakened(const person& p) {
-    return dns::persons_past.contains(p.id) && !p.has(Tag::awakened) && p.id != dns::kingid() && inCapital(p) && p.age() > 4;
+    return dns::persons_past.contains(p.id) && !p.has(Tag::awakened) && p.id != dns::kingid() && inCapital(p) &&
+           p.age() > 4;
 }
 
 void askToUseItem(int id, int item, std::string_view question) {
     itemnum = item;
-    showask(typography::join(textOf(question, 0), dns::rename(id), textOf(question, 1), std::to_string(at(drugs, item))), al1);
+    showask(
+        typography::join(textOf(question, 0), dns::rename(id), textOf(question, 1), std::to_string(at(drugs, item))),
+        al1);
 }
 
 void dismiss(int id) {

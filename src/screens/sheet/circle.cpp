@@ -71,7 +71,9 @@ void listTraits(const Sheet& sheet) {
 
     const Node group = block(sheet, "group0", "infog2");
     const auto add = [&group](int trait, std::string_view variant = "") {
-        explains(addEntry(group, trait), keyOf("tag", trait, "c")).text(textOf("tag", trait, variant)).set("trait", true);
+        explains(addEntry(group, trait), keyOf("tag", trait, "c"))
+            .text(textOf("tag", trait, variant))
+            .set("trait", true);
     };
     for (int trait = 0; trait < dns::tagnum; ++trait) {
         const Tag tag = static_cast<Tag>(trait);

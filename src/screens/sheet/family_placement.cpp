@@ -38,7 +38,7 @@ private:
     struct Side {
         int step; ///< The direction away from the centre.
         int cursor; ///< The next free column.
-        int FamilyTile::* reach;
+        int FamilyTile::*reach;
     };
 
     /// Places those of `ids` who have no tile yet, outward from the centre and each above their descendants, and hangs
@@ -89,7 +89,8 @@ private:
         const person *inner = persons_.find(father.mo), *outer = persons_.find(father.fa);
         const int couple = father.mo != -1 ? 1 : 0;
         if (inner) tiles_.set(inner->id, {.column = 1, .row = grandparentsRow, .down = true});
-        if (outer) tiles_.set(outer->id, {.column = 1 + couple, .row = grandparentsRow, .down = true, .leftReach = couple});
+        if (outer)
+            tiles_.set(outer->id, {.column = 1 + couple, .row = grandparentsRow, .down = true, .leftReach = couple});
         placeGroup(childrenOf(inner, outer), parentsRow, right_, outer ? outer : inner);
     }
 
@@ -97,7 +98,8 @@ private:
         const person *inner = persons_.find(mother.fa), *outer = persons_.find(mother.mo);
         const int couple = mother.fa != -1 ? 1 : 0;
         if (inner) tiles_.set(inner->id, {.column = -1, .row = grandparentsRow, .down = true});
-        if (outer) tiles_.set(outer->id, {.column = -1 - couple, .row = grandparentsRow, .down = true, .rightReach = couple});
+        if (outer)
+            tiles_.set(outer->id, {.column = -1 - couple, .row = grandparentsRow, .down = true, .rightReach = couple});
         placeGroup(childrenOf(inner, outer), parentsRow, left_, inner ? inner : outer);
     }
 

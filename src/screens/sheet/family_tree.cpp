@@ -12,7 +12,9 @@ namespace {
 constexpr int columnPitch = 163, rowPitch = 258, rows = 5, margins = 200, barThickness = 14;
 constexpr ui::Color deadOrGone{255, 255, 255, 130};
 
-void showBar(const Node& bar, int reach) { bar.show(reach >= 1).resize(reach * columnPitch + barThickness, barThickness); }
+void showBar(const Node& bar, int reach) {
+    bar.show(reach >= 1).resize(reach * columnPitch + barThickness, barThickness);
+}
 
 void addTile(const Node& area, const Sheet& sheet, int id, const FamilyTile& place) {
     const Node tile = area.add("ui/famiface", keyOf("bt", id)).set("central", id == sheet.id);

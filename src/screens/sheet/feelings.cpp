@@ -62,11 +62,12 @@ void showStars(const Sheet& sheet) {
     const bool present = dns::checklive(sheet.id);
     for (int k = 0; k < std::ssize(stars); ++k) {
         const int star = stars[k];
-        const bool offered = present ? star != Star::beloved || loveIsPossible(sheet) : oneOf(star, {Star::followed, Star::none});
+        const bool offered =
+            present ? star != Star::beloved || loveIsPossible(sheet) : oneOf(star, {Star::followed, Star::none});
         const bool softened = star == Star::disliked && isAboveGrudges(sheet.subject());
-        onPress(sheet.content[keyOf("starbt", k)], softened ? dns::af["starbt5"] : textOf("starbt", k),
-                [sheet, star] { giveStar(sheet, star); })
-            .show(offered);
+        onPress(sheet.content[keyOf("starbt", k)], softened ? dns::af["starbt5"] : textOf("starbt", k), [sheet, star] {
+            giveStar(sheet, star);
+        }).show(offered);
     }
     explains(sheet.content["helpbt"], "helpstar");
     refreshinfostar(sheet);

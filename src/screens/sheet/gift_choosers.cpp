@@ -53,7 +53,9 @@ void showinfoact2(int id) {
             if (const Node button = this1().find("info/bg/content/actbt2")) button.interactable(false);
             giveItem(id, item);
         };
-        showask(join(dns::af["askgift0"], textOf("item", item), dns::af["askgift1"], dns::rename(id), dns::af["askgift2"]), give);
+        showask(
+            join(dns::af["askgift0"], textOf("item", item), dns::af["askgift1"], dns::rename(id), dns::af["askgift2"]),
+            give);
     });
     if (chooser.list().children().empty()) chooser.page["noitem"].text(dns::af["noitem"]);
 }
@@ -66,7 +68,8 @@ void showPartyGifts(int prehisnum) {
         chooser.close();
     };
     const auto offer = [&](int choice, std::string_view key) {
-        onPress(chooser.list().add("ui/giftbt", keyOf("item", choice)), dns::af[key], [bring, choice] { bring(choice); });
+        onPress(chooser.list().add("ui/giftbt", keyOf("item", choice)), dns::af[key],
+                [bring, choice] { bring(choice); });
     };
     offer(PartyGift::music, "gift-1");
     offer(PartyGift::dance, "gift-2");

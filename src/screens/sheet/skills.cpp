@@ -9,7 +9,8 @@ namespace {
 constexpr int topLevel = 10;
 
 bool isKnownHobby(const person& p, int skill) {
-    return (p.has(Flag::firstHobbyKnown) && p.hobby0() == skill) || (p.has(Flag::secondHobbyKnown) && p.hobby1 == skill);
+    return (p.has(Flag::firstHobbyKnown) && p.hobby0() == skill) ||
+           (p.has(Flag::secondHobbyKnown) && p.hobby1 == skill);
 }
 
 void showSkill(const Node& row, const person& p, int skill) {
@@ -34,7 +35,8 @@ void showinfoskill(const Sheet& sheet) {
     onPress(panel, [panel] { panel.destroy(); });
     explains(panel["bg/helpbt"], "helpskill");
     label(panel, {{"bg/title", "skillbt"}});
-    for (int skill = 0; skill < person::skillCount; ++skill) showSkill(panel[keyOf("bg/text", skill)], sheet.subject(), skill);
+    for (int skill = 0; skill < person::skillCount; ++skill)
+        showSkill(panel[keyOf("bg/text", skill)], sheet.subject(), skill);
 }
 
 } // namespace root
