@@ -92,7 +92,7 @@ bool learnFromMentor(person& p, person& mentor) {
 
     const int worth = lessonWorth(mentor, skill, 0.01f);
     if (p.age() <= 19 && chance(0.1f)) {
-        record(Event::mentorTestsPupil, titled(p), titled(mentor), skill, worth, 0);
+        record(Event::pupilPlaysTruant, titled(p), titled(mentor), skill, worth, 0);
     } else if (p.job() == Office::monk && chance(0.3f)) {
         record(Event::lessonFromMentor, titled(p), titled(mentor), Skill::literature, worth, 0, Office::monk);
     } else {

@@ -84,7 +84,7 @@ bool attendDowager(person& ruler) {
     person& dowager = who(Cast::dowager);
     if (dowager.has(Tag::sick)) return decree(Event::rulerNursesDowager, titled(ruler), titled(dowager));
     const int fondness = dowager.getloyalty(ruler.id);
-    return fondness < 70 && decree(Event::rulerDefiesDowager, titled(ruler), titled(dowager), fondness <= -30);
+    return fondness < 70 && decree(Event::rulerCallsOnDowager, titled(ruler), titled(dowager), fondness <= -30);
 }
 
 bool honourPlayer(person& ruler) {

@@ -102,7 +102,7 @@ void abandonWar(int army) {
 void passCommand(person& commander, int army, int eventnum) {
     const int heir = heirToCommand(commander);
     if (heir == -1) return abandonWar(army);
-    recordUnder(eventnum, Event::widowedConsortRetitled, heir, rejobint(who(heir)), commander.job());
+    recordUnder(eventnum, Event::receivesNewTitle, heir, rejobint(who(heir)), commander.job());
     changejob(who(heir), commander.job(), eventnum);
 }
 
@@ -150,7 +150,7 @@ void scatterRebels(const person& leader, int army, int eventnum) {
     recordUnder(eventnum, Event::rebelArmyScatters, leader.id, army);
     for (const int id : Ints(dns::liveperson)) {
         if (who(id).job() != follower) continue;
-        recordUnder(eventnum, Event::widowedConsortRetitled, id, follower, Office::convict);
+        recordUnder(eventnum, Event::receivesNewTitle, id, follower, Office::convict);
         who(id).setJob(Office::convict);
     }
 }

@@ -40,9 +40,9 @@ void retitleWidows(int eventnum) {
         if (widow.mjob == Office::empress) {
             widow.setJob(Office::empressDowager);
             widow.mjob = Office::none;
-            recordUnder(eventnum, Event::widowedConsortRetitled, id, Office::empress, Office::empressDowager);
+            recordUnder(eventnum, Event::receivesNewTitle, id, Office::empress, Office::empressDowager);
         } else {
-            recordUnder(eventnum, Event::widowedConsortRetitled, id, widow.job(), Office::dowagerConsort);
+            recordUnder(eventnum, Event::receivesNewTitle, id, widow.job(), Office::dowagerConsort);
             widow.setJob(Office::dowagerConsort);
         }
     }
@@ -62,12 +62,12 @@ void retitleLateRulersChildren(const person& lateRuler, int eventnum) {
         if (child.pjob == Office::prince) {
             child.pjob = bearsPlayersSurname(child) ? Office::clansman : Office::none;
             if (child.pjob == Office::clansman)
-                recordUnder(eventnum, Event::widowedConsortRetitled, id, Office::prince, Office::clansman);
+                recordUnder(eventnum, Event::receivesNewTitle, id, Office::prince, Office::clansman);
         }
         if (child.pjob == Office::princess) {
             child.pjob = Office::none;
             child.setJob(Office::elderPrincess);
-            recordUnder(eventnum, Event::widowedConsortRetitled, id, Office::princess, Office::elderPrincess);
+            recordUnder(eventnum, Event::receivesNewTitle, id, Office::princess, Office::elderPrincess);
         }
         retitlePartner(child);
     }

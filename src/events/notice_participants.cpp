@@ -24,7 +24,7 @@ std::vector<Row> noticeRows() {
         {{guestArrivesLate, guestLeavesEarly, guestDrinksTooMuch, shinesAtRiding, shinesInStrategy, shinesInLetters,
           thriceWidowed, parentGrievesLostChild, takesInRescuedPerson, newcomerAppears, fosterChildCastOut,
           sidestepsMishap, pregnancyScandal, pregnancyShows, rebukedAtCourt, dismissedForAffair, pitiesFallenKin,
-          amnesiacTurnsUp, returnsToOwnPlace, pregnancyLost, foreignLoveEpilogue, foreignFriendEpilogue,
+          runawaySettles, returnsToOwnPlace, pregnancyLost, foreignLoveEpilogue, foreignFriendEpilogue,
           foreignerStaysEpilogue, awakenedByItem, memoryRestoredByItem, cleansedByItem},
          {a3}},
         {{letterSharesGrudge, letterSlanders, letterPraises, birthdayGiftDelights, birthdayGiftAccepted, giftAccepted,

@@ -119,7 +119,7 @@ void endQuietly(person& p, int eventnum) { endMatch(p, eventnum, /*canregret=*/f
 void stayConsort(const person& identity, person& impostor, int eventnum) {
     recordUnder(eventnum, Event::impostorStaysConsort, rejobint(impostor), identity.id, impostor.id);
     if (dns::checklive1(impostor.par())) {
-        recordUnder(eventnum, Event::impostorsOwnMatchEnds, impostor.id, impostor.par());
+        recordUnder(eventnum, Event::impostorsOwnMatchEnds, impostor.id, impostor.id, impostor.par());
         endQuietly(impostor, eventnum);
     }
     impostor.addtag(Tag::adopted, eventnum);
@@ -194,13 +194,32 @@ void takeBackHousehold(const person& identity, person& impostor) {
     }
 }
 
+/// The archive knows nothing of the impostor's years: makes both sides of every pair agree on one kind of feeling.
+void mendMirrors(person& restored, const person& replaced, IntMap person::*feeling, IntMap person::*mirror) {
+    for (const int id : (replaced.*feeling).keys()) {
+        if (!(restored.*feeling).contains(id)) (who(id).*mirror).remove(restored.id);
+    }
+    Ints holders = (restored.*mirror).keys();
+    holders.append((replaced.*mirror).keys());
+    for (const int id : holders) {
+        if (const int* felt = (who(id).*feeling).find(restored.id)) {
+            (restored.*mirror).set(id, *felt);
+        } else {
+            (restored.*mirror).remove(id);
+        }
+    }
+}
+
 /// Rebuilds the identity as it was before the claim, and brings its true owner home into it.
 person& restoreIdentity(const person& identity, person& trueSelf, int eventnum) {
     person& restored = dns::persons.create(identity.id);
     who(identity.fakeid1).copyto(restored, /*withlog=*/true);
+    restored.removeflag(Flag::archived);
     restored.setPar(-1);
     trueSelf.beforlostid = -1;
     setreturn(restored, trueSelf.id, eventnum, Memory::interimWhole);
+    mendMirrors(restored, identity, &person::love, &person::relove);
+    mendMirrors(restored, identity, &person::loyalty, &person::reloyalty);
     trueSelf.toid = restored.id;
     restored.toid = restored.nid = restored.fakeid = restored.fakeid1 = -1;
     restored.mourning = std::max(restored.mourning, identity.mourning);

@@ -211,7 +211,7 @@ int leaveperson0(int id, int id1, int pos, int eventnum) {
     p.setLeave(true);
     self.addflag(Flag::successorIdentity);
     self.pos = pos != -1 ? pos : drawInt(Place::capital, Place::lastProvince + 1);
-    recordUnder(eventnum, Event::amnesiacTurnsUp, self.pos, id1);
+    recordUnder(eventnum, Event::runawaySettles, self.pos, id1);
     return id1;
 }
 

@@ -56,7 +56,7 @@ void fetchHome(const Reunion& meeting, int memorytype) {
     };
     found.addflag(Flag::formerSelfFound);
     if ((found.getloyalty(home.fa) < 0 || found.getloyalty(home.mo) < 0) && !meeting.finder.isPlayer()) {
-        tell(Event::recallsInterlude);
+        tell(Event::refusesToGoHome);
         carryOverAffection(meeting);
     } else if (memorytype == Memory::bothLives) {
         found.removetag(Tag::amnesiac);
@@ -108,7 +108,7 @@ bool recallOldMatch(const Reunion& meeting) {
 void meetAsStrangers(const Reunion& meeting) {
     const person& found = meeting.found;
     if (found.id == Cast::marshalSon || found.blacknum >= 70) {
-        dns::checkhistory(eventList(Event::spouseRejectsImpostor, found.id, meeting.finder.id,
+        dns::checkhistory(eventList(Event::amnesiacSpurnsPartner, found.id, meeting.finder.id,
                                     dns::checklive1(found.par()), meeting.formerSelf.id),
                           meeting.eventnum);
     } else if (dns::checklive1(meeting.formerSelf.par())) {

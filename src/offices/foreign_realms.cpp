@@ -45,7 +45,7 @@ constexpr Realm secondRealm{1,
 
 /// Records that a person, still under the old title, is given an office or rank.
 int recordNewTitle(person& p, int title, int eventnum) {
-    return recordUnder(eventnum, Event::widowedConsortRetitled, p.id, titled(p).title, title);
+    return recordUnder(eventnum, Event::receivesNewTitle, p.id, titled(p).title, title);
 }
 
 /// The late ruler's first living son who may inherit, or -1.
@@ -71,7 +71,7 @@ person& fetchStranger(const Realm& realm, int notice, int formerRank, int office
     const int age = drawInt(15, 40);
     person& stranger = who(dns::creatrofori(realm.nation, age));
     recordUnder(eventnum, notice, stranger.id);
-    recordUnder(eventnum, Event::widowedConsortRetitled, stranger.id, formerRank, office);
+    recordUnder(eventnum, Event::receivesNewTitle, stranger.id, formerRank, office);
     stranger.setJob(office);
     stranger.pos = realm.place;
     return stranger;

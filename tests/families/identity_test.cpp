@@ -124,6 +124,7 @@ TEST_F(Identity, AnExposedImpostorKeepsTheChildAndALovingSpouse) {
     wed(who(heirId), wife);
     setlove(wife, heirId, 90);
     setloyalty0(wife, heirId, 100);
+    setlove(who(heirId), wife.id, 80);
     dns::setlostchildreturnhome(trueSelf, -1);
 
     const person& heir = who(heirId);
@@ -133,6 +134,9 @@ TEST_F(Identity, AnExposedImpostorKeepsTheChildAndALovingSpouse) {
     EXPECT_EQ(heir.par(), -1);
     EXPECT_EQ(baby.fa, impostor.id);
     EXPECT_EQ(wife.par(), impostor.id);
+    EXPECT_FALSE(heir.has(Flag::archived));
+    EXPECT_EQ(heir.relove.get(wife.id), 90);
+    EXPECT_FALSE(wife.relove.contains(heirId));
 }
 
 TEST_F(Identity, APartnerInEachLifeIsSettledByBondThenLove) {

@@ -67,7 +67,7 @@ TEST_F(Realms, TheFirstSonAtHomeInheritsAndLosesAWifeWhoCannotFollow) {
     EXPECT_EQ(thePlayer().par(), -1);
     EXPECT_THAT(recordedTypes(), Contains(Event::foreignRulerLeavesSpouse));
     EXPECT_EQ(daughter.pjob, Office::firstRealmPrincess);
-    EXPECT_THAT(argumentsOf(Event::widowedConsortRetitled), ElementsAre(daughter.id, testing::_, daughter.pjob));
+    EXPECT_THAT(argumentsOf(Event::receivesNewTitle), ElementsAre(daughter.id, testing::_, daughter.pjob));
 }
 
 TEST_F(Realms, ARealmWithoutARoyalHouseGetsStrangers) {

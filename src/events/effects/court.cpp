@@ -87,8 +87,8 @@ void opposesFirstOfficial(const Effect& e) {
     }
 }
 
-/// The ruler disputes a matter of state with the dowager.
-void rulerDefiesDowager(const Effect& e) {
+/// The ruler pays his respects to the dowager.
+void rulerCallsOnDowager(const Effect& e) {
     const int ruler = e.arg(3), dowager = e.arg(5), prevails = e.arg(6);
     if (prevails == 1)
         prestige(ruler, +1);
@@ -98,7 +98,7 @@ void rulerDefiesDowager(const Effect& e) {
 }
 
 /// The player takes the dowager's part.
-void rulerDefiesDowagerWithPlayer(const Effect& e) {
+void rulerCallsOnDowagerWithPlayer(const Effect& e) {
     const int dowager = e.arg(5);
     gratitude(dowager, +5);
 }
@@ -518,8 +518,8 @@ constexpr Row rows[] = {
     {Event::rulerAppoints, rulerAppoints},
     {withPlayer(Event::rulerAppoints), rulerAppointsWithPlayer},
     {Event::opposesFirstOfficial, opposesFirstOfficial},
-    {Event::rulerDefiesDowager, rulerDefiesDowager},
-    {withPlayer(Event::rulerDefiesDowager), rulerDefiesDowagerWithPlayer},
+    {Event::rulerCallsOnDowager, rulerCallsOnDowager},
+    {withPlayer(Event::rulerCallsOnDowager), rulerCallsOnDowagerWithPlayer},
     {Event::rulerHonoursPlayer, rulerHonoursPlayer},
     {Event::commendsGovernor, commendsGovernor},
     {Event::relievesFlood, aidsProvince},

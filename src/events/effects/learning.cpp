@@ -74,11 +74,11 @@ void lessonFromMentorWithPlayer(const Effect& e) {
         interruptLesson(mentor, pupil);
 }
 
-/// A mentor tests a pupil, which changes nothing.
-void mentorTestsPupil(const Effect& e) { lookUp(e.arg(5)); }
+/// A pupil slips away from a lesson, and learns nothing.
+void pupilPlaysTruant(const Effect& e) { lookUp(e.arg(5)); }
 
-/// With the player's help the test becomes a lesson.
-void mentorTestsPupilWithPlayer(const Effect& e) {
+/// The player fetches the truant back to the lesson.
+void pupilPlaysTruantWithPlayer(const Effect& e) {
     const int pupil = e.arg(3), mentor = e.arg(5);
     lesson(e);
     meet(pupil);
@@ -287,8 +287,8 @@ constexpr Row rows[] = {
     {Event::lessonFromMentor, lesson},
     {withPlayer(Event::lessonFromElder), lessonFromElderWithPlayer},
     {withPlayer(Event::lessonFromMentor), lessonFromMentorWithPlayer},
-    {Event::mentorTestsPupil, mentorTestsPupil},
-    {withPlayer(Event::mentorTestsPupil), mentorTestsPupilWithPlayer},
+    {Event::pupilPlaysTruant, pupilPlaysTruant},
+    {withPlayer(Event::pupilPlaysTruant), pupilPlaysTruantWithPlayer},
     {Event::tutorAppointed, tutorAppointed},
     {withPlayer(Event::tutorAppointed), tutorAppointedWithPlayer},
     {Event::firstTutorEngaged, firstTutorEngaged},

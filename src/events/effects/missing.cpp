@@ -332,8 +332,8 @@ void transferFeelings(int spouse, int from, int to) {
     setlove(who(spouse), to, loveOf(spouse, from));
 }
 
-/// A spouse learns who the impostor really is and turns to the true self.
-void spouseRejectsImpostor(const Effect& e) {
+/// An amnesiac coldly turns a former partner away.
+void amnesiacSpurnsPartner(const Effect& e) {
     const int spouse = e.known(3), newSelf = e.known(2), oldSelf = e.known(5);
     who(spouse).setPar(-1);
     love(spouse, oldSelf, -50);
@@ -342,7 +342,7 @@ void spouseRejectsImpostor(const Effect& e) {
 }
 
 /// The player brings the two to terms, or back together.
-void spouseRejectsImpostorWithPlayer(const Effect& e) {
+void amnesiacSpurnsPartnerWithPlayer(const Effect& e) {
     const int spouse = e.known(3), newSelf = e.known(2), oldSelf = e.known(5), remarried = e.arg(4);
     loyalty(spouse, player, +30);
     if (remarried != 0) {
@@ -392,8 +392,8 @@ constexpr Row rows[] = {
     {withPlayer(Event::fleesInfamousRelative), fleesInfamousRelativeWithPlayer},
     {Event::formerFamilyRecognises, formerFamilyRecognises},
     {Event::memoryStirs, memoryStirs},
-    {Event::spouseRejectsImpostor, spouseRejectsImpostor},
-    {withPlayer(Event::spouseRejectsImpostor), spouseRejectsImpostorWithPlayer},
+    {Event::amnesiacSpurnsPartner, amnesiacSpurnsPartner},
+    {withPlayer(Event::amnesiacSpurnsPartner), amnesiacSpurnsPartnerWithPlayer},
 };
 
 } // namespace

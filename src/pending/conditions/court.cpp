@@ -73,8 +73,8 @@ void opposesFirstOfficial(Plan& plan) {
     plan.endWithoutPlayer();
 }
 
-/// The ruler disputes a matter of state with the dowager.
-void rulerDefiesDowager(Plan& plan) {
+/// The ruler pays his respects to the dowager.
+void rulerCallsOnDowager(Plan& plan) {
     const int sovereign = plan[6], dowager = plan[8];
     if (!live(dowager)) return plan.cancel();
     if (!plan.due()) return;
@@ -285,7 +285,7 @@ constexpr Condition conditions[] = {
     {Event::movesToOffice, movesToOffice},
     {Event::rulerAppoints, rulerAppoints},
     {Event::opposesFirstOfficial, opposesFirstOfficial},
-    {Event::rulerDefiesDowager, rulerDefiesDowager},
+    {Event::rulerCallsOnDowager, rulerCallsOnDowager},
     {Event::rulerHonoursPlayer, rulerHonoursPlayer},
     {Event::relievesFlood, decreeForProvince},
     {Event::relievesDrought, decreeForProvince},

@@ -229,8 +229,8 @@ void consortMissesHome(Plan& plan) {
     plan.end();
 }
 
-/// A late ruler's consort receives her widow's title.
-void widowedConsortRetitled(Plan& plan) {
+/// A death or a change of ruler brings someone a new title.
+void receivesNewTitle(Plan& plan) {
     const int consort = plan[5];
     plan.block();
     if (!live(consort)) plan.cancel();
@@ -285,7 +285,7 @@ constexpr Condition conditions[] = {
     {Event::consortsKeepCompany, consortsKeepCompany},
     {Event::consortReceivesKin, consortReceivesKin},
     {Event::consortMissesHome, consortMissesHome},
-    {Event::widowedConsortRetitled, widowedConsortRetitled},
+    {Event::receivesNewTitle, receivesNewTitle},
     {Event::artistServesConsort, artistServesConsort},
     {Event::maidBetraysMistress, maidBetraysMistress},
     {Event::yearEndBanquetOrdered, yearEndBanquetOrdered},

@@ -94,8 +94,8 @@ void lessonFromMentor(Plan& plan) {
     plan.end();
 }
 
-/// A mentor tests a young pupil.
-void mentorTestsPupil(Plan& plan) {
+/// A young pupil slips away from a lesson.
+void pupilPlaysTruant(Plan& plan) {
     const int pupil = plan[6], mentor = plan[8], skill = plan[9];
     if (!mentorCanTeach(mentor, pupil, skill)) return plan.cancel();
     if (loyalty(pupil, player) <= 99) plan.block();
@@ -247,7 +247,7 @@ void castsOffApprentice(Plan& plan) {
 constexpr Condition conditions[] = {
     {Event::lessonFromElder, lessonFromElder},
     {Event::lessonFromMentor, lessonFromMentor},
-    {Event::mentorTestsPupil, mentorTestsPupil},
+    {Event::pupilPlaysTruant, pupilPlaysTruant},
     {Event::trainsAtWork, trainsAtWork},
     {Event::tutorAppointed, tutorAppointed},
     {Event::studentsQuarrel, studentsQuarrel},

@@ -78,7 +78,7 @@ constexpr Condition conditions[] = {
     {Event::returnsWithoutMemory, noChoice},
     {Event::returnsRememberingAll, noChoice},
     {Event::returnsForgettingInterlude, noChoice},
-    {Event::recallsInterlude, noChoice},
+    {Event::refusesToGoHome, noChoice},
     {Event::runawayRecognised, noChoice},
     {Event::formerFamilyRecognises, noChoice},
     {Event::betrothedProvesKin, noChoice},

@@ -207,7 +207,7 @@ void killEnemyGeneral(const War& war, int battle) {
     }
     if (!exileSucceeds) return;
     person& exile = who(Cast::youngGeneral);
-    recordUnder(battle, Event::widowedConsortRetitled, exile.id, exile.job(), Office::secondRealmGeneral);
+    recordUnder(battle, Event::receivesNewTitle, exile.id, exile.job(), Office::secondRealmGeneral);
     exile.setJob(Office::secondRealmGeneral);
 }
 

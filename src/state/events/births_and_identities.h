@@ -5,7 +5,7 @@
 namespace Event {
 
 constexpr int swapParentsPunished = 8; ///< The couple who swapped their baby into a rich house are punished. (wronged father, culprit, second culprit or 0, child, other child)
-constexpr int spouseRejectsImpostor = 56; ///< A spouse learns who the impostor really is and turns to the true self. (true self, spouse, true self has a spouse, impostor)
+constexpr int amnesiacSpurnsPartner = 56; ///< An amnesiac coldly turns a former partner away. (amnesiac, partner, amnesiac has a spouse, former self)
 constexpr int elopersBetrothed = 58; ///< Two who eloped pledge themselves under their new names. (titled one, titled other; couple: one and other) [adults]
 constexpr int givesBirth = 77; ///< A child is born. (titled mother, child, second child, birth kind, mother in danger, father deceived, born away, father, real father)
 constexpr int husbandFindsAbortifacient = 81; ///< A husband finds his wife about to end her pregnancy. (titled husband, wife, manner)

@@ -71,7 +71,7 @@ constexpr int impostorLosesPalaceMatch = 3196; ///< An unmasked impostor's match
 constexpr int impostorsOwnMatchEnds = 3197; ///< An unmasked impostor's earlier match ends. (impersonated, impostor, spouse)
 constexpr int spouseStandsByImpostor = 3198; ///< A spouse stands by an unmasked impostor. (impersonated, impostor, spouse, only betrothed)
 constexpr int spouseCastsOffImpostor = 3199; ///< A spouse casts off an unmasked impostor. (spouse, impersonated, impostor, only betrothed)
-constexpr int amnesiacTurnsUp = 3229; ///< Someone without a memory turns up. (place, person)
+constexpr int runawaySettles = 3229; ///< Someone who left for good settles under a new name. (place, new self)
 constexpr int amnesiacRemembersSelf = 3231; ///< Remembers who they once were. (amnesiac, titled former self)
 constexpr int reunitedWithKin = 3232; ///< One who was lost is reunited with a relative. (titled former self, titled relative, amnesiac)
 
