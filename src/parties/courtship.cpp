@@ -9,7 +9,7 @@ namespace {
 constexpr int noteIsRead = 0, servantKeepsSilent = 1;
 
 bool isFreeToCourt(const person& p) {
-    return !p.has(Flag::partyPaired) && !ismonk(p) && !isRuler(p.par()) && isAdult(p);
+    return !p.has(Flag::partyPaired) && p.job() != Office::monk && !isRuler(p.par()) && isAdult(p);
 }
 
 /// The suitor and the beloved of a plan, when the love still holds.
@@ -17,7 +17,7 @@ std::optional<std::pair<person&, person&>> stillInLove(const Plan& plan, int bel
     const auto pair = pairAtHand(plan, 6, belovedCell);
     if (!pair) return std::nullopt;
     const auto& [suitor, beloved] = *pair;
-    if (!isFreeToCourt(suitor) || !isAdult(beloved) || !loves(suitor, beloved.id) || suitor.getloyalty(beloved.id) < 1)
+    if (!isFreeToCourt(suitor) || ismonk(suitor) || !isAdult(beloved) || !loves(suitor, beloved.id) || suitor.getloyalty(beloved.id) < 1)
         return std::nullopt;
     return pair;
 }
@@ -96,7 +96,7 @@ void maySendNote(Party& party, person& sender, person& beloved) {
 
 /// A foretold love at first sight needs a free heart, and someone it could go to.
 bool couldStillFall(const person& guest, const person& other) {
-    return isFreeToCourt(guest) && guest.age() <= 46 && findlove(guest, /*notleave=*/false) == -1 &&
+    return isFreeToCourt(guest) && !ismonk(guest) && guest.age() <= 46 && findlove(guest, /*notleave=*/false) == -1 &&
            !other.has(Flag::partyPaired) && checkcanlovewithage(guest, other.id);
 }
 

@@ -244,12 +244,12 @@ TEST_F(Effects, AnAdmirersArrivalMayStirAnother) {
     setlove(rival, Cast::player, 90);
     for (person* guest : {&rival, &admirer}) guest->mark(Flag::metPlayer);
     const auto arrive = [&] {
-        dns::partyp = {rival.id};
+        dns::partyp.assign({rival.id});
         act(withPlayer(Event::admirerComesToParty), titled(admirer), titled(Cast::player), PartyKind::poetry, 0, -1);
         return recordedTypes().back();
     };
     EXPECT_EQ(arrive(), Event::admirerAttendsPlayer);
-    EXPECT_THAT(dns::partyp, ElementsAre(rival.id, admirer.id));
+    EXPECT_THAT(dns::partyp.ids(), ElementsAre(rival.id, admirer.id));
     alwaysByChance();
     EXPECT_EQ(arrive(), Event::admirersCollide);
     admirer.mark(Flag::playersLover);
