@@ -149,7 +149,7 @@ void rulerPlotsWithLoyalist(Plan& plan) {
 
 /// A devoted official counsels the ruler.
 void loyalistCounselsRuler(Plan& plan) {
-    const int loyalist = plan[7];
+    const int loyalist = plan[6];
     plan.block();
     if (!live(loyalist) || !isMighty(loyalist) || loyalist == mightiest() || loyalty(loyalist, ruler()) < 70)
         return plan.cancel();

@@ -55,10 +55,9 @@ bool isCruelTo(int stepParent, int child) {
            !oneOf(stepParent, {who(child).mo0, who(child).fa0});
 }
 
-/// Whether `relative` likes `child` less than `other`, both being of the child's own family.
-bool likesLess(int relative, int child, int other) {
-    return live(child, relative, other) && issfami(who(child), relative) && issfami(who(child), other) &&
-           loyalty(relative, child) < loyalty(relative, other);
+/// Whether `relative` likes `child` no less than `other`, both being of the child's own family.
+bool sidesWith(int relative, int child, int other) {
+    return live(child, relative, other) && issfami(who(child), relative) && issfami(who(child), other) && loyalty(relative, child) >= loyalty(relative, other);
 }
 
 /// Whether an elder still cares for a younger relative and can get to them. The outcome then says how they are related.
@@ -169,14 +168,14 @@ void fleesInfamousRelative(Plan& plan) {
 /// A relative is turned against someone by a sibling.
 void relativeTakesRivalsSide(Plan& plan) {
     const int other = plan[5], relative = plan[7], child = plan[8];
-    if (!likesLess(relative, child, other)) return plan.cancel();
+    if (!sidesWith(relative, child, other)) return plan.cancel();
     plan.end();
 }
 
 /// Resents a relative's preference for a sibling.
 void envyOfFavouredSibling(Plan& plan) {
     const int other = plan[5], child = plan[6], relative = plan[8];
-    if (!likesLess(relative, child, other)) return plan.cancel();
+    if (!sidesWith(relative, child, other)) return plan.cancel();
     plan.endUnlessAwake(other);
 }
 

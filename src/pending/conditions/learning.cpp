@@ -214,7 +214,7 @@ void passesOnMastery(Plan& plan) {
 
 /// A mentor praises the best apprentice.
 void praisesBestApprentice(Plan& plan) {
-    const int mentor = plan[5], pupil = plan[6];
+    const int pupil = plan[5], mentor = plan[6];
     plan.block();
     if (!isBestApprentice(pupil, mentor)) return plan.cancel();
     plan.end();

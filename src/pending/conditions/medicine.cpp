@@ -50,7 +50,7 @@ void physicianTreats(Plan& plan) {
 
 /// A lover nurses the patient back to health while a physician attends.
 void loveAtSickbed(Plan& plan) {
-    const int patient = plan[6], doctor = plan[8];
+    const int patient = plan[6], doctor = plan[10];
     plan.block();
     if (!together(patient, doctor)) return plan.cancel();
     const int lover = belovedOf(patient);
