@@ -92,11 +92,11 @@ TEST_F(Poisoning, IsCancelledWithItsConsequencesOnlyWhileTheGrudgeIsGone) {
 TEST_F(Foreknowledge, TheFrameDecidesWhichFormIsWritten) {
     person& beggar = add({.job = Office::outcast});
     constexpr int type = Event::beggarSuffers;
-    const auto hardship = [&](int stored) { return eventList(stored, 123, beggar.id, 0); };
+    const auto hardship = [&](int stored) { return eventList(stored, titled(beggar), 0); };
     EXPECT_EQ(outcomeOf(hardship(withPlayer(type))), type);
-    EXPECT_EQ(argumentsOf(type)[0], titled(beggar).title);
     EXPECT_EQ(outcomeOf(hardship(atParty(type))), -1);
-    for (const int state : {Pending::refused, Pending::happened, Pending::happenedOtherwise}) EXPECT_EQ(outcomeOf(hardship(type), state), -1);
+    for (const int state : {Pending::refused, Pending::happened, Pending::happenedOtherwise})
+        EXPECT_EQ(outcomeOf(hardship(type), state), -1);
 
     beggar.pos = Place::firstProvince;
     EXPECT_EQ(outcomeOf(hardship(type), Pending::accepted), type);
@@ -105,6 +105,12 @@ TEST_F(Foreknowledge, TheFrameDecidesWhichFormIsWritten) {
     EXPECT_EQ(settle(hardship(type), Pending::refused), 19);
     beggar.pos = Place::capital;
     EXPECT_EQ(outcomeOf(hardship(type), Pending::accepted), withPlayer(type));
+}
+
+TEST_F(Foreknowledge, AnOutcomeBearsTodaysTitles) {
+    person& official = add({.job = Office::prefect});
+    settle(eventList(Event::practisesHobby, Office::countyClerk, official.id, Skill::chess));
+    EXPECT_EQ(argumentsOf(Event::practisesHobby)[0], Office::prefect);
 }
 
 TEST_F(Foreknowledge, BlockingFirstOverridesBeingBusyButNeverAge) {
@@ -121,7 +127,8 @@ TEST_F(Foreknowledge, BlockingFirstOverridesBeingBusyButNeverAge) {
 TEST_F(Foreknowledge, ConditionsReadARecordAsItsWriterLaidItOut) {
     person &lover = add(), &beloved = woman(), &doctor = add({.job = Office::doctor});
     fallInLove(lover, beloved);
-    person &father = add({.age = 50}), &child = add({.age = 12, .fa = father.id}), &sibling = add({.age = 13, .fa = father.id});
+    person &father = add({.age = 50}), &child = add({.age = 12, .fa = father.id}),
+           &sibling = add({.age = 13, .fa = father.id});
     setloyalty0(father, child.id, 80);
     person &mentor = add(), &pupil = add({.age = 20});
     pupil.ma = mentor.id;
@@ -152,7 +159,8 @@ TEST_F(Foreknowledge, AnAwakenedRelativeIsAddedToAShorterRecord) {
     person &father = add({.age = 50}), &victim = add({.fa = father.id});
     father.mark(Tag::awakened);
     befriend(father, victim, 90);
-    EXPECT_EQ(outcomeOf(eventList(Event::meetsMishap, titled(victim), -1, 0, 0, 0, -1, 4, -1)), awakened(Event::meetsMishap));
+    EXPECT_EQ(outcomeOf(eventList(Event::meetsMishap, titled(victim), -1, 0, 0, 0, -1, 4, -1)),
+              awakened(Event::meetsMishap));
     EXPECT_EQ(argumentsOf(awakened(Event::meetsMishap)).back(), father.id);
 }
 
@@ -183,7 +191,8 @@ TEST_F(Invitations, ALoverAndHisRivalBothComeToTheParty) {
     for (person* admirer : {&lover, &rival}) setlove(*admirer, Cast::player, 80);
     dns::preparties.set(3, {soon, 0, PartyKind::poetry, Cast::informant});
     root::senddate({soon, Activity::party, lover.id, 3});
-    EXPECT_THAT(dns::prehis[-1], ElementsAre(0, soon, 0, -1, Event::dateInvitation, 0, lover.id, 3, PartyKind::poetry, Cast::informant, 0, 0));
+    EXPECT_THAT(dns::prehis[-1], ElementsAre(0, soon, 0, -1, Event::dateInvitation, 0, lover.id, 3, PartyKind::poetry,
+                                             Cast::informant, 0, 0));
     root::setprehis(-1, Pending::accepted);
     scriptDraws({0.0F}, 0.999F);
     evaluateAt(soon);
@@ -227,7 +236,9 @@ std::multiset<Ints> everydayRecordsOfAMonth() {
     for (int number = 0; number < dns::allhistory.Count(); ++number) {
         const Ints cells = dns::allhistory[number];
         const int type = cells[RecordCell::type];
-        if (cells[RecordCell::time] < 2 || cells[RecordCell::parent] != -1 || type >= Band::withPlayer || type == Event::idleDay || cells.count() < 6) continue;
+        if (cells[RecordCell::time] < 2 || cells[RecordCell::parent] != -1 || type >= Band::withPlayer ||
+            type == Event::idleDay || cells.count() < 6)
+            continue;
         records.insert({cells[RecordCell::time], type, cells[5]});
     }
     return records;
@@ -239,7 +250,8 @@ TEST(SecondLife, ItsFirstMonthNearlyRepeats) {
     root::gameover(Ending::timeLimit);
     sim::startNextLife();
     const std::multiset<Ints> second = everydayRecordsOfAMonth();
-    const auto recurring = std::ranges::count_if(first, [&](const Ints& happened) { return second.contains(happened); });
+    const auto recurring =
+        std::ranges::count_if(first, [&](const Ints& happened) { return second.contains(happened); });
     EXPECT_GT(recurring * 100, std::ssize(first) * 90);
 }
 
