@@ -118,6 +118,23 @@ TEST_F(DailyRelations, FriendsMeetForASharedHobbyOrToVisitTheSick) {
     EXPECT_EQ(meeting(), Event::callsOnSickFriend);
 }
 
+TEST_F(DailyRelations, AnAwakenedFatherWhoSeesHisSwappedChildBringsItHome) {
+    const auto childOf = [](const person& father) -> person& {
+        return add({.age = 20, .fa = father.id, .mo = add({.age = 50, .sex = Sex::female}).id});
+    };
+    person &father = add({.age = 50}), &stranger = add({.age = 50});
+    person &changeling = childOf(father), &trueChild = childOf(stranger);
+    changeling.changeid = trueChild.id;
+    trueChild.changeid = changeling.id;
+    trueChild.mark(Flag::swappedByMistake);
+    father.mark(Tag::awakened);
+    feel(father, changeling, 60);
+    alwaysByChance();
+    ASSERT_EQ(firstEvent(kinMayNoticeLikeness, trueChild), awakened(Event::suspectsSwappedChild));
+    EXPECT_EQ(trueChild.fa, father.id);
+    EXPECT_THAT(swallowedFailures(), testing::IsEmpty());
+}
+
 TEST_F(DailyRelations, AFriendIsTurnedAgainstAFoe) {
     person& speaker = add();
     person& listener = add();

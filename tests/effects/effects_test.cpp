@@ -152,6 +152,26 @@ TEST_F(Effects, AWomanPulledFromThePondMarriesHerRescuerUnlessHeIsHerBrother) {
     EXPECT_THAT(argumentsOf(Event::betrothedToRescuer), ElementsAre(lady.id, stranger.id));
 }
 
+TEST_F(Effects, AWomanWhoWasPushedBlamesHerRivalAndNotTheHostsTitle) {
+    person &lady = woman(), &rescuer = add(), &rival = woman(), &bystander = add();
+    dns::partycontent = {PartyKind::poetry, -1};
+    const int titleCode = bystander.id;
+    act(Event::rescuedFromPond, titled(rescuer), PartyKind::poetry, titleCode, -1, titled(lady), 0, 0, 0, 0, rival.id,
+        1, 0, 0);
+    EXPECT_LT(lady.getloyalty(rival.id), -29);
+    EXPECT_EQ(lady.getloyalty(bystander.id), 0);
+}
+
+TEST_F(Effects, TheFriendWhoKeepsAWomanFromThePondIsThankedAndHated) {
+    person &lady = woman(), &rival = woman(), &helper = add();
+    act(awakenedOther(Event::rescuedFromPond), titled(add()), PartyKind::poetry, 0, -1, titled(lady), 0, 0, 0, 0,
+        rival.id, 1, 0, 0, helper.id);
+    EXPECT_FLOAT_EQ(helper.pre(), 3);
+    EXPECT_GT(lady.getloyalty(helper.id), 0);
+    EXPECT_LT(rival.getloyalty(helper.id), 0);
+    EXPECT_THAT(swallowedFailures(), IsEmpty());
+}
+
 TEST_F(Effects, AFatherAnswersABirthByWhatHeFeelsAndKnows) {
     const auto birth = [](int kind, person& mother, person& father, person& realFather) {
         person& child = add({.age = 0, .mo = mother.id});
@@ -176,6 +196,19 @@ TEST_F(Effects, AFatherAnswersABirthByWhatHeFeelsAndKnows) {
     person& maiden = woman();
     birth(12, maiden, lover, lover);
     EXPECT_THAT(argumentsOf(Event::gladOfChildOutOfWedlock), ElementsAre(lover.id, maiden.id));
+}
+
+TEST_F(Effects, WhenThePlayerClearsTheManNamedTheBetrothedFatherTakesChildAndMother) {
+    for (const int type : {Event::trueFatherDenies, Event::takenInByFathersHouse, Event::refusedByFathersHouse}) {
+        SCOPED_TRACE(type);
+        person &mother = woman(), &father = add(), &named = add();
+        wed(mother, father);
+        mother.waitm = father.waitm = 3;
+        person& child = add({.age = 0, .mo = mother.id});
+        act(withPlayer(type), mother.id, child.id, titled(named), titled(father), /*motherDied=*/0, /*form=*/1);
+        EXPECT_EQ(child.fa, father.id);
+        EXPECT_THAT(argumentsOf(Event::marryForChildsSake), ElementsAre(mother.id, father.id));
+    }
 }
 
 TEST_F(Effects, AFatherKeepsOnlyAChildHeIsFondOf) {
@@ -294,6 +327,30 @@ TEST_F(Effects, SomeoneSweptAwayIsRescuedByANeighbourOrLivesOnAsAnother) {
     constexpr int ordinaryLife = 7;
     EXPECT_THAT(argumentsOf(Event::newLifeWithoutMemory), ElementsAre(alone.id, alone.nid, ordinaryLife, 0, 0));
     EXPECT_EQ(who(alone.nid).beforlostmemoryid, alone.id);
+}
+
+TEST_F(Effects, SomeoneWhoVanishesWhereNobodyLivesStillBeginsANewLife) {
+    person& missing = add({.age = 40, .sex = Sex::female, .pos = 6});
+    missing.setLeave(true);
+    dns::posperson.clear();
+    settle(Event::fateOfMissingDue, missing);
+    constexpr int ordinaryLife = 7;
+    EXPECT_THAT(argumentsOf(Event::newLifeWithoutMemory), ElementsAre(missing.id, missing.nid, ordinaryLife, 0, 0));
+    EXPECT_THAT(swallowedFailures(), IsEmpty());
+}
+
+TEST_F(Effects, AForetoldMonasticLifeBeginsAtARealPlace) {
+    person &missing = add({.age = 40}), &monk = add({.age = 50, .job = Office::monk});
+    monk.pjob = Office::clansman;
+    missing.setLeave(true);
+    constexpr int monasticLife = 6;
+    foretell(Pending::open, eventList(Event::newLifeWithoutMemory, missing.id, 0, monasticLife, 0, monk.id));
+    settle(Event::fateOfMissingDue, missing);
+    const person& novice = who(missing.nid);
+    EXPECT_EQ(novice.job(), Office::monk);
+    EXPECT_EQ(novice.ma, monk.id);
+    EXPECT_TRUE(inRange(novice.pos, Place::capital, Place::lastProvince));
+    EXPECT_NE(novice.pos, titled(monk).title);
 }
 
 TEST_F(Effects, ARunawayNeverTakesTheIdOfALivingPerson) {

@@ -144,13 +144,15 @@ Outcome kinMayNoticeLikeness(Day& day) {
     const bool secretSwap = swapped && !self.has(Flag::swapRevealed) &&
                             (self.has(Flag::swappedByDesign) || self.has(Flag::swappedByMistake));
     if ((self.beforlostid == -1 && !secretSwap) || inPalace(self)) return Outcome::goOn;
-    const person& formerSelf = who(swapped ? self.changeid : self.beforlostid);
+    person& formerSelf = who(swapped ? self.changeid : self.beforlostid);
+    const Flag swap = self.has(Flag::swappedByMistake) ? Flag::swappedByMistake : Flag::swappedByDesign;
     const int suspects = swapped ? Event::suspectsSwappedChild : Event::suspectsLostChild;
     for (const int id : eldersOf(formerSelf.id)) {
         if (!takesCloseLook(day, id, formerSelf.id, 26)) continue;
         const auto reacts = [&](int type) {
-            return endWith(type, titled(id), Setting::sameDepartment, 0, 0, titled(self), formerSelf.id,
-                           formerSelf.fakeid);
+            const Ints details = swapped ? Ints{titled(formerSelf).title, formerSelf.id, static_cast<int>(swap)}
+                                         : Ints{formerSelf.id, formerSelf.fakeid};
+            return endWith(type, titled(id), Setting::sameDepartment, 0, 0, titled(self), details);
         };
         if (who(id).has(Tag::awakened)) return reacts(awakened(suspects));
         if (who(id).lookinto == -1 && chance(0.05F)) return reacts(suspects);

@@ -40,7 +40,7 @@ void openHaremCase(const Hearing& h, bool isTrue) {
 /// How the parties take it that a charge against an official goes to court.
 void openOfficialCase(const Hearing& h, bool isTrue) {
     const bool censor = isCensor(h.accuser);
-    loyalty(h.accused, h.accuser, censor ? -3 : -6, mild);
+    loyalty(h.accused, h.accuser, censor ? -3 : -6, {.canheat = !censor});
     loyalty(h.accuser, h.judge, censor ? +2 : +5);
     if (h.offence == Offence::drunkenness && h.judge == dns::kingid()) {
         fondness(h.accused, h.judge, -3);

@@ -191,12 +191,18 @@ void trueFatherAcknowledges(const Effect& e) {
 }
 
 /// The player shows that the man named is not the father.
-void playerNamesRealFather(const Effect& e) {
+void nameRealFather(const Effect& e, int motherDied) {
     const int mother = e.arg(2), child = e.arg(3), named = e.arg(5), realFather = e.arg(7);
     sideAgainstMother(mother, named);
     adore(named, mother, -20);
-    settleAnew(e, child, mother, realFather, e.arg(9));
+    settleAnew(e, child, mother, realFather, motherDied);
 }
+
+/// The player clears the man who would have owned the child.
+void trueFatherAcknowledgesWithPlayer(const Effect& e) { nameRealFather(e, /*motherDied=*/e.arg(9)); }
+
+/// The player clears a dead or absent man, whose house would have decided about the child.
+void fathersHouseDecidesWithPlayer(const Effect& e) { nameRealFather(e, /*motherDied=*/e.arg(8)); }
 
 /// The true father comes to light and denies the child.
 void trueFatherDenies(const Effect& e) {
@@ -215,7 +221,7 @@ void trueFatherDeniesWithPlayer(const Effect& e) {
     const int mother = e.arg(2), child = e.arg(3), named = e.arg(5), realFather = e.arg(7);
     if (named != realFather) {
         sideAgainstMother(mother, named);
-        settleAnew(e, child, mother, e.arg(11), e.arg(12));
+        settleAnew(e, child, mother, realFather, /*motherDied=*/e.arg(8));
         return;
     }
     meet(mother);
@@ -385,9 +391,9 @@ constexpr Row rows[] = {
     {Event::givesBirth, givesBirth},
     {withPlayer(Event::givesBirth), givesBirthWithPlayer},
     {Event::trueFatherAcknowledges, trueFatherAcknowledges},
-    {withPlayer(Event::trueFatherAcknowledges), playerNamesRealFather},
-    {withPlayer(Event::takenInByFathersHouse), playerNamesRealFather},
-    {withPlayer(Event::refusedByFathersHouse), playerNamesRealFather},
+    {withPlayer(Event::trueFatherAcknowledges), trueFatherAcknowledgesWithPlayer},
+    {withPlayer(Event::takenInByFathersHouse), fathersHouseDecidesWithPlayer},
+    {withPlayer(Event::refusedByFathersHouse), fathersHouseDecidesWithPlayer},
     {Event::trueFatherDenies, trueFatherDenies},
     {withPlayer(Event::trueFatherDenies), trueFatherDeniesWithPlayer},
     {Event::takenInByFathersHouse, takenInByFathersHouse},

@@ -300,15 +300,14 @@ void defrock(const Effect& e, int id) {
 
 /// Of a couple raised in one family, the foster child is struck from its register.
 void partFosterSiblings(const Effect& e, int one, int other) {
-    constexpr int elderBrotherAndSister = 55, elderSisterAndBrother = 56;
     if (!areSiblings(one, other)) return;
     const bool manIsYounger =
         (isMale(one) && isoldthan(who(other), one)) || (isMale(other) && isoldthan(who(one), other));
     const int father = getfa(who(one));
     for (const int child : {one, other}) {
         if (!has(child, Tag::adopted)) continue;
-        e.record(Event::fosterChildLeavesRegister, manIsYounger ? elderSisterAndBrother : elderBrotherAndSister, father,
-                 child);
+        e.record(Event::fosterChildLeavesRegister,
+                 manIsYounger ? Relation::elderSisterAndBrother : Relation::elderBrotherAndSister, father, child);
         who(child).removetag21(/*addblack=*/true);
         return;
     }
