@@ -36,3 +36,7 @@ annals_sources(sources benchmarks/screens)
 add_executable(annals-screen-benchmarks ${sources})
 target_link_libraries(annals-screen-benchmarks PRIVATE annals_screens annals_robot annals_sim benchmark::benchmark_main)
 add_dependencies(annals-screen-benchmarks resources)
+
+install(TARGETS annals)
+install(FILES data/annals.desktop DESTINATION share/applications)
+install(FILES data/ui/icons/seal.svg DESTINATION share/icons/hicolor/scalable/apps RENAME annals.svg)

@@ -108,12 +108,6 @@ private:
         return json::read<List>(flags_[sealedFrom] ? folder_.readSealed(base) : folder_.read(base));
     }
 
-    std::vector<Ints> readRows(std::string_view base, std::string_view sealedFrom, int leastLength) {
-        auto rows = readList<std::vector<Ints>>(base, sealedFrom);
-        for (const Ints& row : rows) requireLength(row, leastLength);
-        return rows;
-    }
-
     void readCases() {
         const auto courts = readList<std::vector<std::vector<Ints>>>("cases", "newsave2");
         for (std::size_t court = 0; court < courts.size(); ++court) {
@@ -135,8 +129,11 @@ private:
         dns::preparties = readList<Rows>("preparties", "newsave2");
         for (const auto& party : dns::preparties) requireLength(party.second, 3);
         dns::partiesp = readList<Rows>("partiesp", "newsave2");
-        dns::sch = readRows("sch", "newsave1", 5);
-        dns::tohappen = readRows("tohappen", "newsave2", 4);
+        dns::sch = readList<std::vector<Ints>>("sch", "newsave1");
+        // Row 0 is no lesson: it stays empty, since 0 ends the list of lessons.
+        for (std::size_t row = 1; row < dns::sch.size(); ++row) requireLength(dns::sch[row], 5);
+        dns::tohappen = readList<std::vector<Ints>>("tohappen", "newsave2");
+        for (const Ints& row : dns::tohappen) requireLength(row, 4);
         dns::fpasthistory = readList<Ints>("fpasthistory", "newsave2");
     }
 

@@ -22,6 +22,7 @@
 #include "state/persons.h"
 #include "state/reset.h"
 #include "state/texts.h"
+#include "state/vocabulary.h"
 
 namespace sim {
 namespace {
@@ -41,6 +42,12 @@ std::string plainText(const Segments& segments) {
     for (const Segment& segment : segments)
         typography::append(line, segment.isName() ? dns::rename(*segment.person) : segment.text);
     return line;
+}
+
+/// The records that only carry an effect, and are never read.
+bool isWordless(int storedType) {
+    const int type = withoutParty(storedType);
+    return oneOf(type, {Event::idleDay, Event::invitesPlayerOut}) || inRange(type, Band::deferred, Band::awakened - 1);
 }
 
 void writeRecord(std::ostream& stream, IntSpan record, const Segments& segments) {
@@ -100,6 +107,8 @@ private:
             if (!options_.render && !options_.records) continue;
             const Segments segments = history::re(record);
             if (segments.empty()) ++report_.unrendered[type];
+            if (segments.empty() && !isWordless(record[RecordCell::type]))
+                ++report_.violations["a record of type " + type + " has no text"];
             if (options_.records) writeRecord(*options_.records, record, segments);
         }
     }

@@ -7,6 +7,7 @@
 #include "flow/prompts.h"
 #include "state/plans.h"
 #include "state/purse.h"
+#include "state/screens.h"
 #include "support/world_fixture.h"
 
 using testing::ElementsAre;
@@ -108,8 +109,12 @@ TEST_F(Tick, TheMightiestWillingElderHostsAFirstBirthday) {
 }
 
 TEST_F(Tick, AFailureThatEscapesDoesNotStopTime) {
-    dns::preparties.set(0, {dns::time() + 1, 0, PartyKind::wedding, Cast::ruler, 4040, 4041});
+    struct BrokenScreens : Screens {
+        void refreshactbt() override { fail("no such button"); }
+    } broken;
+    Screens* const sound = std::exchange(dns::root0, &broken);
     root::addtime();
+    dns::root0 = sound;
     root::addtime();
     EXPECT_EQ(dns::time(), 3);
     EXPECT_EQ(swallowedFailures().count("tick"), 1U);

@@ -26,6 +26,7 @@ TEST_F(Step, OpenersThatComeToNothingDoNotBlockTheMorning) {
         add({.id = id}).mark(Flag::openerDone);
     }
     who(Cast::hostagePrince).live = false;
+    add({.id = Cast::danceMaster}).pos = Place::firstProvince;
     for (const char* done : {"e0", "e1", "e2"}) dns::flags.set(done, true);
     thePlayer().mo = add({.sex = Sex::female}).id;
     setDate(3, 1, 1);

@@ -30,7 +30,7 @@ TEST_P(PendingRows, OffersAreAnsweredAndBoughtFromTheirRows) {
     constexpr int item = -1, outing = -2, invitation = -3, party = 77;
     addshopitem(4, 500, due);
     senddate({due, 3, Cast::dowager});
-    dns::preparties.set(party, {due, Place::capital, dns::partywithgift[0], dns::kingid(), Cast::dowager});
+    dns::preparties.set(party, {due, Place::capital, dns::partywithgift[0], Cast::ruler, Cast::dowager});
     sendparty(party);
     robot::wait(1);
 

@@ -29,7 +29,7 @@ void addName(const Node& container, TextFlow& flow, int id, bool ispast, double 
 std::string withBlanks(const Segments& text, std::size_t i) {
     const auto wordsOf = [](const Segment& segment) { return segment.isName() ? "Name" : segment.text; };
     std::string words = text[i].text;
-    if (i > 0 && text[i - 1].isName() && typography::needsBlank("Name", words)) words.insert(0, " ");
+    if (i > 0 && text[i - 1].isName() && typography::needsBlank("Name", words)) words.insert(words.begin(), ' ');
     if (i + 1 < text.size() && typography::needsBlank(words, wordsOf(text[i + 1]))) words += ' ';
     return words;
 }
