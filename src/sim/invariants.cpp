@@ -26,6 +26,7 @@ bool linksNameRecords(const person& p) {
 
 // Archives and retired identities copy links one-sidedly, so these two hold only among those who are present.
 bool listedByParents(const person& p) {
+    if (p.has(Tag::adopted)) return true; // A foundling names those who took it in, but is not their heir.
     return !dns::checklive(p.id) ||
            allOf(std::array{p.fa, p.mo}, [&p](int id) { return !dns::checklive(id) || who(id).cds.contains(p.id); });
 }
