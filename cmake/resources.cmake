@@ -11,4 +11,4 @@ annals_add_resources(dictionaries ${dictionaries})
 
 annals_copy_resources(preset_world data/world/resources . WITHOUT_SUFFIX)
 
-install(DIRECTORY ${ANNALS_RESOURCE_DIR} DESTINATION share)
+install(DIRECTORY ${ANNALS_RESOURCE_DIR} DESTINATION share PATTERN developer EXCLUDE)

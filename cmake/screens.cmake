@@ -9,8 +9,8 @@ set_target_properties(annals_platform PROPERTIES AUTOMOC ON)
 target_link_libraries(annals_platform PUBLIC annals_base PRIVATE Qt6::Quick Qt6::Multimedia Qt6::Network qt6keychain)
 set_property(SOURCE src/platform/system.cpp PROPERTY COMPILE_DEFINITIONS ANNALS_VERSION="${PROJECT_VERSION}")
 
-add_library(annals_robot STATIC src/platform/testing/robot.cpp)
-target_link_libraries(annals_robot PUBLIC annals_platform PRIVATE Qt6::Quick Qt6::Test)
+add_library(annals_robot STATIC src/platform/testing/robot.cpp src/platform/testing/loopback_server.cpp)
+target_link_libraries(annals_robot PUBLIC annals_platform PRIVATE Qt6::Quick Qt6::Network Qt6::Test)
 
 annals_sources(sources src/screens)
 add_library(annals_screens STATIC ${sources})
@@ -30,6 +30,7 @@ target_link_libraries(annals PRIVATE annals_screens)
 add_dependencies(annals resources)
 
 annals_add_tests(platform annals_robot)
+annals_copy_resources(developer_templates tests/screens/developer/templates developer)
 annals_add_tests(screens annals_screens annals_robot)
 
 annals_sources(sources benchmarks/screens)

@@ -1,5 +1,5 @@
 // How long a sheet and the screens over it take to open and be drawn, in the last year of a second life. Each is opened
-// for the characters who give it the most to do.
+// for the characters who give it the most to do. Then the same for the tabs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "flow/tick.h"
 #include "platform/testing/robot.h"
 #include "screens/panels.h"
+#include "screens/panels/categories.h"
 #include "screens/sheet/family_placement.h"
 #include "screens/sheet/sheet.h"
 #include "sim/simulation.h"
@@ -34,19 +35,41 @@ Ints foremost(int (*amount)(const person&)) {
     return ids;
 }
 
+/// How long something takes with the frame that shows it, in milliseconds.
+double timed(const std::function<void()>& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    robot::frames();
+    robot::draw();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 /// The longest that it takes, in milliseconds, to open and draw a screen for one of these characters.
 double slowest(const Ints& ids, void (*open)(const Sheet&)) {
     double worst = 0;
     for (const int id : ids) {
-        const auto start = std::chrono::steady_clock::now();
-        open({.id = id, .ispast = false});
-        robot::frames();
-        robot::draw();
-        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-        worst = std::max(worst, taken.count());
+        worst = std::max(worst, timed([=] { open({.id = id, .ispast = false}); }));
         robot::wait(2);
     }
     return worst;
+}
+
+/// The tabs, with everyone met, so that the largest category of people holds hundreds.
+void measureTabs(benchmark::State& state) {
+    for (const Node& sheet : root::this1().children()) sheet.hide();
+    for (person& p : dns::persons) p.mark(Flag::metPlayer);
+    state.counters["schedule_ms"] = timed(root::showsch);
+    state.counters["items_ms"] = timed(root::showitem);
+    state.counters["settings_ms"] = timed(root::showconfig);
+    state.counters["people_ms"] = timed(root::showpeople);
+    const Categories groups = peopleCategories();
+    const int largest = std::ranges::max_element(groups, {}, [](const IntSet& group) { return group.size(); }) - groups.begin();
+    state.counters["category_ms"] = timed([largest] { robot::click(root::screen()["people/content/bt" + std::to_string(largest)]); });
+    double worst = 0;
+    for (int frame = 0; frame < 200; ++frame) worst = std::max(worst, timed([] { robot::wheel(root::screen()["people"], -1); }));
+    state.counters["scrolling_frame_ms"] = worst;
+    state.counters["in_category"] = groups[largest].size();
+    state.counters["reopen_ms"] = timed(root::showpeople);
 }
 
 void sheetsLateInLife(benchmark::State& state) {
@@ -66,6 +89,7 @@ void sheetsLateInLife(benchmark::State& state) {
         state.counters["skills_ms"] = slowest(connected, root::showinfoskill);
         state.counters["family_ms"] = slowest(related, root::showinfofami);
         state.counters["chronicle_ms"] = slowest(eventful, root::showinfohistoryking);
+        measureTabs(state);
     }
     state.counters["relatives"] = placeFamily(dns::persons, related[0]).tiles.size();
     robot::close();

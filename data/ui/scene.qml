@@ -74,5 +74,10 @@ Item {
             }
         }
     }
+    Item {
+        objectName: "Canvas7"
+
+        Label { objectName: "Text"; x: Theme.margin; width: Theme.fullRow; size: Theme.small; color: Theme.goldLight }
+    }
     TouchMark { objectName: "touchp" }
 }

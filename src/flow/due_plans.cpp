@@ -16,29 +16,18 @@ namespace {
 /// The due slot's cell in an effect list.
 constexpr int happeningDue = 3;
 
-/// Settles a record that is due. An acceptance that the player is too busy to keep lapses first.
-void settle(Ints& plan, int key) {
-    const bool playerBusy = dns::didact || thePlayer().has(Flag::busy);
-    const int type = plan[PendingCell::type];
-    if (playerBusy && plan[PendingCell::state] == Pending::accepted && !contains(dns::prehistype3, type) &&
-        !contains(dns::prehistype0, type)) {
-        plan[PendingCell::state] = Pending::open;
-    }
-    calhistory::re(plan, key);
-}
-
 /// Invitations come first, since they decide where the player spends the slot.
 void settleInvitations() {
     for (const auto& [key, plan] : PendingMap(dns::prehis.dueAt(dns::time()))) {
         if (!oneOf((*plan)[PendingCell::type], {Event::dateInvitation, Event::partyInvitation})) continue;
-        swallow("invitation", [&] { settle(*plan, key); });
+        swallow("invitation", [&] { settlePending(*plan, key); });
         root::removeprehis(key, /*withdic=*/true);
     }
 }
 
 void evaluate(Ints& plan, int key, int now) {
     const int due = plan[PendingCell::due];
-    if (due == now) settle(plan, key);
+    if (due == now) settlePending(plan, key);
     if (due <= now) {
         root::removeprehis(key, /*withdic=*/false);
     } else if (root::hasPendingRow(key)) {
@@ -48,6 +37,15 @@ void evaluate(Ints& plan, int key, int now) {
 }
 
 } // namespace
+
+void settlePending(Ints& plan, int key) {
+    const bool playerBusy = dns::didact || thePlayer().has(Flag::busy);
+    const int type = plan[PendingCell::type];
+    if (playerBusy && plan[PendingCell::state] == Pending::accepted && !contains(dns::prehistype3, type) && !contains(dns::prehistype0, type)) {
+        plan[PendingCell::state] = Pending::open;
+    }
+    calhistory::re(plan, key);
+}
 
 void phase::deferredHappenings() {
     swallow("deferred happenings", [] {

@@ -47,3 +47,5 @@ void characterUpdates();
 
 /// Who is host or subject of a party ten days from now.
 Ints engagedAtHorizon();
+/// Settles a pending record that is due. An acceptance that the player is too busy to keep lapses first.
+void settlePending(Ints& plan, int key);

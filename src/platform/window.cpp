@@ -109,6 +109,8 @@ int run(int argc, char** argv, const WindowOptions& options, const Action& start
 
 Node scene() { return openStage ? openStage->node(openStage->scene) : Node(); }
 
+void collectGarbage() { stage().engine.collectGarbage(); }
+
 Pointer pointer() { return stage().pointer; }
 
 void onBackKey(Action action) { stage().onBack = std::move(action); }

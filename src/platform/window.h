@@ -33,6 +33,9 @@ void closeWindow();
 /// Runs one frame: the routines, then the nodes' frame actions.
 void step(double seconds);
 
+/// Frees at once what the templates' scripts no longer use. For stress tests.
+void collectGarbage();
+
 /// The root of the scene.
 Node scene();
 /// Where the pointer is, and whether it is down.

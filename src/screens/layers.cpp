@@ -22,6 +22,8 @@ void showerr0(const std::string& text) {
     log.text(log.text() + text);
 }
 
+void showerr(const std::string& text) { ui::scene()["Canvas7/Text"].text(text); }
+
 void ReceiveNetworkError(const std::string& errorMessage) { showerr0(errorMessage); }
 
 void dlog(const std::string& text) { logLine(text); }

@@ -21,6 +21,8 @@ Node canvas2();
 void clearscreen();
 /// Adds a text, as it is, to the error log on the screen.
 void showerr0(const std::string& text);
+/// Replaces the error line at the top of the screen.
+void showerr(const std::string& text);
 /// The way in for network errors that are reported from outside the game.
 void ReceiveNetworkError(const std::string& errorMessage);
 /// Writes a line to the developers' log.

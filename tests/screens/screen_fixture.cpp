@@ -45,6 +45,12 @@ Node ScreenTest::await(std::string_view path) {
     return this1()[path];
 }
 
+std::string ScreenTest::takeTip() {
+    const std::string text = this1()["tip/Image/Text"].text();
+    robot::click(this1()["tip"]);
+    return text;
+}
+
 void ScreenTest::shot(const std::string& name) { robot::screenshot(name + (GetParam() == 0 ? "-zh" : "-en")); }
 
 void ScreenTest::playToForm() {

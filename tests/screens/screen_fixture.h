@@ -25,6 +25,8 @@ protected:
 
     /// Waits for a pop-up to be on screen.
     static Node await(std::string_view path);
+    /// Reads the tip and taps it away.
+    static std::string takeTip();
     /// Takes the screenshot NAME-zh or NAME-en.
     static void shot(const std::string& name);
 };

@@ -43,12 +43,6 @@ protected:
         robot::frames(90);
         ScreenTest::shot(name);
     }
-    /// Reads the tip and taps it away.
-    static std::string takeTip() {
-        const std::string text = this1()["tip/Image/Text"].text();
-        robot::click(this1()["tip"]);
-        return text;
-    }
     /// Which of the buttons STEM0 to STEM5 are on screen.
     static Ints offered(std::string_view stem) {
         Ints shown;
@@ -304,6 +298,20 @@ TEST_P(Sheets, ALetterStopsTimeAndNeedsASubject) {
     shot("letter");
     robot::click(this1()["letter/Image/backbt"]);
     EXPECT_FALSE(onpause() || reader.has(Flag::letterSent));
+
+    const int subject = thePlayer().mo;
+    robot::click(part("actbt0"));
+    robot::click(this1()["letter/Image/bg0/bt0"]);
+    const Node categories = this1()["chooselist1/bg/content"];
+    robot::click(categories["bt4"]);
+    EXPECT_FALSE(categories.find(keyOf("bg4/face", thePlayer().fa))) << "he is dead";
+    shot("letter-subjects");
+    robot::click(categories[keyOf("bg4/face", subject, "/namebt")]);
+    EXPECT_EQ(this1()["letter/Image/bg0/bt0"].text(), dns::rename(subject));
+    robot::click(this1()["letter/Image/enterbt"]);
+    EXPECT_THAT(takeTip(), HasSubstr(dns::af["sendletter2_1"]));
+    EXPECT_GT(reader.getloyalty(subject), 0);
+    EXPECT_FALSE(onpause() || part("actbt0").flag("interactable"));
 }
 
 TEST_P(Sheets, AGiftIsConfirmedFirstAndAPromisedOneIsKeptForItsParty) {

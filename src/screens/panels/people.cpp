@@ -45,15 +45,18 @@ void showchoosemapeopleface(int id, const Node& grid, const Choice& choose) {
     onPress(tile["namebt"], [choose, id] { choose(id); });
 }
 
-/// A category can hold hundreds, so all but the first screenful follow over the next frames, while it is unfolded.
-void fillWithTiles(const Node& grid, Ints ids, Choice choose) {
+/// A category can hold hundreds, so tiles are made only as the view comes within a screen of the last one.
+void fillWithTiles(const Node& view, const Node& grid, Ints ids, Choice choose) {
     grid.clear();
     const auto addTiles = [grid, ids = std::move(ids), choose = std::move(choose),
                            next = std::make_shared<int>(0)](int count) {
         for (; count > 0 && *next < ids.count(); --count) showchoosemapeopleface(ids[(*next)++], grid, choose);
     };
     addTiles(tilesAtOnce);
-    grid.everyFrame([addTiles] { addTiles(tilesPerFrame); });
+    grid.everyFrame([view, grid, addTiles] {
+        const double belowView = grid.number("y") + grid.height() - view.number("contentY") - view.height();
+        if (belowView < view.height()) addTiles(tilesPerFrame);
+    });
 }
 
 /// The rows of one open list. Its buttons keep it alive.
@@ -96,7 +99,7 @@ private:
             const Ints ids = listed(row);
             header.set("open", row == page).set("count", ids.count());
             body.show(row == page);
-            if (row == page && !std::exchange(filled_[row], true)) fillWithTiles(body, ids, choose_);
+            if (row == page && !std::exchange(filled_[row], true)) fillWithTiles(view_, body, ids, choose_);
         }
         if (page != allFolded) keepInView(view_[keyOf("content/bt", page)]);
     }
@@ -109,7 +112,7 @@ private:
         return ids;
     }
 
-    /// Brings an unfolded header to the top when its tiles would lie out of sight.
+    /// Brings an unfolded header to the top, as far as the view scrolls.
     void keepInView(const Node& header) const {
         const double overflow = view_.layOut()["content"].height() - view_.height();
         if (overflow > 0) view_.scrollTo(1 - std::min(header.number("y"), overflow) / overflow);

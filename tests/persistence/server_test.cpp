@@ -1,0 +1,88 @@
+// What cannot be shown against a server on this machine: other hosts, other devices, and no network.
+#include "persistence/server/client.h"
+
+#include <gmock/gmock.h>
+
+#include "persistence/saves.h"
+#include "persistence/server/protocol.h"
+#include "state/screens.h"
+#include "state/texts.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+/// Fails every request for its certificate.
+class ServerClient : public testing::Test, public Http, public Screens {
+protected:
+    void SetUp() override {
+        dns::init();
+        dns::root0 = this;
+    }
+    void TearDown() override {
+        routines::stopAll();
+        dns::root0 = nullptr;
+        root::_username = root::_pw = "";
+    }
+
+    void connect(const std::string& host, const std::string& plan = "pc") {
+        server::connect({.http = this, .primary = server::primaryAddress(host), .fallback = server::fallbackAddress("b.test"), .plan = plan, .showWaitIcon = [](bool) {}});
+    }
+    static void ask() {
+        root::getpost(Endpoint::status, nullptr);
+        for (int frame = 0; frame < 5; ++frame) routines::step(0.1);
+    }
+
+    struct Failed : HttpExchange {
+        std::optional<HttpResult> result() override { return HttpResult{false, "SSL"}; }
+    };
+    bool reachable() override { return online; }
+    std::unique_ptr<HttpExchange> post(const std::string& url, const Form&) override {
+        if (url.find(Endpoint::errorReport) == std::string::npos) urls.push_back(url);
+        return std::make_unique<Failed>();
+    }
+    void showtip(const std::string& text) override { tips.push_back(text); }
+
+    bool online = true;
+    std::vector<std::string> urls, tips;
+};
+
+TEST_F(ServerClient, OnAndroidAWaitingRequestIsRepeatedOnceOnTheFallback) {
+    connect("a.test", "android");
+    ask();
+    EXPECT_THAT(urls, ElementsAre("https://a.test:14433/game1/BHJ.php", "http://b.test:14430/game1/BHJ.php"));
+    EXPECT_EQ(tips.size(), 1U);
+
+    urls.clear();
+    connect("a.test");
+    ask();
+    EXPECT_THAT(urls, ElementsAre("https://a.test:14433/game1/BHJ.php"));
+}
+
+TEST_F(ServerClient, AnAccountNeverLeavesTheMachineInTheClear) {
+    root::_username = "wei@example.org";
+    for (const char* host : {"http://a.test", "http://127.0.0.1.a.test", "http://localhost:1@a.test"}) {
+        connect(host, "android");
+        ask();
+        EXPECT_THAT(urls, IsEmpty()) << host;
+        EXPECT_THAT(tips.back(), HasSubstr("https"));
+    }
+}
+
+TEST_F(ServerClient, WithoutANetworkThereIsOnlyATip) {
+    online = false;
+    connect("a.test");
+    ask();
+    EXPECT_THAT(urls, IsEmpty());
+    EXPECT_THAT(tips, ElementsAre(typography::literal("未能连接到网络")));
+}
+
+TEST(CheckCodes, AreTheDocumentedOnes) {
+    constexpr auto installId = "00000000-0000-4000-8000-000000000000";
+    EXPECT_EQ(server::replyCheckCode(installId), 6);
+    EXPECT_EQ(server::itemUseCheckCode(installId), 193);
+}
+
+} // namespace

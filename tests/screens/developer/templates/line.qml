@@ -1,0 +1,5 @@
+// The diagnostic line.
+import QtQuick
+import Kit
+
+Label { width: parent.width; size: Theme.small; color: Theme.goldLight }

@@ -1,0 +1,206 @@
+#include "screen_fixture.h"
+
+#include "flow/tick.h"
+#include "platform/audio.h"
+#include "platform/system.h"
+#include "player/lessons.h"
+#include "player/outings.h"
+#include "screens/panels.h"
+#include "screens/panels/categories.h"
+#include "screens/shell/clock.h"
+#include "state/cipher.h"
+#include "state/persons.h"
+#include "state/plans.h"
+#include "state/texts.h"
+#include "state/vocabulary.h"
+
+using namespace root;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+namespace {
+
+class Panels : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        playToMainScreen();
+    }
+
+    /// Presses a tab and gives the content of its panel.
+    static Node open(const std::string& panel) {
+        const std::map<std::string, int> tabs{{"sch", 1}, {"people", 2}, {"item", 3}, {"config", 4}};
+        robot::click(screen()[keyOf("bottom/bts/bt", tabs.at(panel))]);
+        return screen()[panel]["content"];
+    }
+    /// The names of the rows in a container, from the top.
+    static std::vector<std::string> rows(const Node& container) {
+        robot::wait(0.3);
+        std::vector<Node> children = container.children();
+        std::ranges::stable_sort(children, {}, [](const Node& row) { return row.number("y"); });
+        std::vector<std::string> names;
+        for (const Node& row : children) names.push_back(row.name());
+        return names;
+    }
+};
+
+TEST_P(Panels, OutingsMoveAndKeepTheirSwitch) {
+    Node list = open("sch")["bg0"];
+    EXPECT_FALSE(list["sch0bt1/bt"].shown() || list["sch0bt1/upbt"].flag("interactable") || list["sch0bt4/downbt"].flag("interactable"));
+    robot::click(list["sch0bt3/bt"]);
+    robot::click(list["sch0bt3/upbt"]);
+    EXPECT_THAT(rows(list), ElementsAre("sch0bt1", "sch0bt3", "sch0bt2", "sch0bt4"));
+    EXPECT_THAT(outingList(), ElementsAre(1, 3, 2, 4));
+    EXPECT_EQ(list["sch0bt1/text0"].text(), dns::af["location1"]);
+
+    thePlayer().setAge(18);
+    list = open("sch")["bg0"];
+    EXPECT_EQ(list["sch0bt1/text0"].text(), dns::af["location1_1"]);
+    EXPECT_EQ(list["sch0bt3/bt"].text(), dns::af["schoff"]);
+    EXPECT_FALSE(dns::checklocation(3));
+
+    // The list changes under the open tab.
+    dns::removelocation(3);
+    dns::addlocation(7);
+    robot::click(list["sch0bt2/downbt"]);
+    EXPECT_THAT(outingList(), ElementsAre(1, 4, 2, 7));
+    EXPECT_THAT(rows(list), ElementsAre("sch0bt1", "sch0bt4", "sch0bt2", "sch0bt7"));
+
+    for (int place = 1; place <= 10; ++place) dns::addlocation(place);
+    open("sch");
+    shot("schedule-outings");
+}
+
+TEST_P(Panels, LessonsLeadToTheirTutorsAndEndWithThem) {
+    const int mother = thePlayer().mo, first = std::max<int>(1, dns::sch.size());
+    person& late = who(Cast::informant);
+    for (const int skill : {Skill::music, Skill::chess}) who(mother).sete(skill, 9000);
+    dns::addsubject({Skill::music, mother, 0, 3, 1});
+    dns::addsubject({Skill::dance, late.id, 0, 4, 1});
+    dns::addsubject({Skill::chess, mother, 1, 25, 2});
+    late.live = false;
+
+    const Node content = open("sch"), music = content[keyOf("bg1/sch1bt", first)];
+    robot::click(music["downbt"]);
+    EXPECT_THAT(rows(content["bg1"]), ElementsAre(keyOf("sch1bt", first + 2), music.name()));
+    EXPECT_THAT(lessonList(), ElementsAre(first + 2, first));
+    EXPECT_EQ(music["text1"].text(), GetParam() ? "Every ten days, day 3, morning" : "每旬第3日早晨");
+    robot::click(music["bt"]);
+    EXPECT_TRUE(isLessonOff(first));
+    shot("schedule");
+    robot::click(content["bt1/helpbt"]);
+    EXPECT_EQ(takeTip(), dns::af["helpsch1"]);
+    robot::click(music["text2/namebt"]);
+    EXPECT_EQ(infoid, mother);
+}
+
+TEST_P(Panels, ItemsShowTokensFirstAndWhatIsPromised) {
+    dns::ints.set("item0", 0);
+    EXPECT_THAT(rows(open("item")), ElementsAre("noitem"));
+    shot("items-none");
+
+    for (const char* key : {"item35", "item3", "item13", "pitem1"}) dns::ints.set(key, 3);
+    dns::preparties.set(7, {500, 0, 0, thePlayer().mo});
+    dns::ints.set("partygift7", 4);
+    dns::ints.set("partygift8", 14); // that party is off
+    const Node list = open("item");
+    EXPECT_THAT(rows(list), ElementsAre("pitem1", "item3", "item13", "item35"));
+    EXPECT_THAT(list["item3"].text(), EndsWith(" X 3(-1)"));
+    EXPECT_THAT(list["item13"].text(), EndsWith(" X 3"));
+    shot("items");
+}
+
+TEST_P(Panels, OneCategoryIsOpenAtATimeAndTheDeadCanBeHidden) {
+    const Node content = open("people");
+    shot("people-folded");
+    const std::string father = keyOf("bg4/face", thePlayer().fa);
+    robot::click(content["bt4"]);
+    const Node tile = content[father];
+    EXPECT_TRUE(tile.flag("dead"));
+    robot::wait(1);
+    shot("people-family");
+    robot::click(content["bt5"]);
+    EXPECT_FALSE(tile.onScreen());
+    robot::click(content["bt4"]);
+    EXPECT_TRUE(tile.onScreen() && !content["bg5"].shown()) << "the same tile comes back";
+
+    robot::click(screen()["top/peoplebt"]);
+    EXPECT_FALSE(content.find(father));
+    EXPECT_EQ(screen()["top/peoplebt"].text(), dns::af["peoplebt1"]);
+    robot::click(content["bt4"]);
+    EXPECT_FALSE(content["bg4"].shown());
+
+    who(thePlayer().mo).setOnstar(Star::close);
+    robot::click(content["bt1"]);
+    robot::click(content[keyOf("bg1/face", thePlayer().mo, "/namebt")]);
+    EXPECT_EQ(infoid, thePlayer().mo);
+}
+
+TEST_P(Panels, ALongCategoryFillsInAndShowsHeartsOnlyBetweenAdults) {
+    for (person& p : dns::persons) p.mark(Flag::metPlayer);
+    const auto hearts = [] {
+        const Node content = open("people");
+        robot::click(content["bt7"]);
+        for (int turn = 0; turn < 200; ++turn) robot::wheel(screen()["people"], -3);
+        const std::vector<Node> tiles = content["bg7"].children();
+        EXPECT_EQ(std::ssize(tiles), peopleCategories()[Category::officials].size());
+        return std::ranges::count_if(tiles, [](const Node& tile) { return tile["heart"].shown(); });
+    };
+    EXPECT_EQ(hearts(), 0);
+    thePlayer().setAge(25);
+    EXPECT_GT(hearts(), 0);
+    robot::click(open("people")["bt7"]);
+    robot::wait(2);
+    shot("people");
+}
+
+TEST_P(Panels, SettingsTakeEffectAtOnceAndReturnWithTheSave) {
+    const Node content = open("config");
+    EXPECT_EQ(content["bg0/text0/Text"].text(), _uuid);
+    EXPECT_FLOAT_EQ(spawnWait, 0.8F);
+    for (const char* initial : {"bg2/text0/bt0", "bg3/text0/bt2", "bg7/text0/bt0", "bg8/text0/bt2"}) EXPECT_TRUE(content[initial].flag("selected")) << initial;
+    shot("settings");
+
+    for (const char* option : {"bg2/text0/bt1", "bg3/text0/bt0", "bg7/text0/bt1", "bg8/text0/bt0"}) {
+        robot::click(content[option]);
+        EXPECT_TRUE(content[option].flag("selected")) << option;
+    }
+    EXPECT_FALSE(content["bg3/text0/bt2"].flag("selected"));
+    EXPECT_EQ(audio::status(audio::Channel::music).volume, 0);
+    EXPECT_EQ(audio::status(audio::Channel::click).volume, 0.5F);
+    robot::click(content["bg8/text0/helpbt"]);
+    EXPECT_EQ(takeTip(), dns::af["config10help"]);
+    robot::click(content["bg4/savebt"]);
+    robot::wait(1.5);
+
+    audio::setVolume(audio::Channel::music, 0.5F);
+    restart();
+    ASSERT_TRUE(robot::waitUntil([] { return screen()["top"].shown(); }));
+    EXPECT_FLOAT_EQ(spawnWait, 0.1F);
+    EXPECT_EQ(audio::status(audio::Channel::music).volume, 0);
+    EXPECT_EQ(dns::sf["ftext"] + dns::sf["ftext1"], "10");
+}
+
+TEST_P(Panels, SettingsChangeTheLanguageAndAskBeforeStartingOver) {
+    platform::setPreference("homeurl", "https://example.org");
+    const std::string before = open("config")["bg4/savebt"].text();
+    robot::click(screen()["config/content/bg1/bt0"]);
+    robot::click(canvas2()[keyOf("lanchoose/bt", 1 - GetParam())]);
+    const Node content = screen()["config/content"];
+    EXPECT_NE(content["bg4/savebt"].text(), before);
+    EXPECT_TRUE(content["bg5/text0/bt0"].flag("interactable") && content["bg6/bt"].flag("interactable"));
+    EXPECT_FALSE(content["bg5/text0/bt1"].flag("interactable"));
+    screen()["config"].scrollTo(0);
+    shot("settings-foot");
+
+    robot::click(content["bg4/restartbt"]);
+    robot::click(this1()["yesorno/Image/nobt"]);
+    EXPECT_TRUE(content.onScreen());
+    robot::click(content["bg4/restartbt"]);
+    robot::click(this1()["yesorno/Image/yesbt"]);
+    EXPECT_TRUE(await("startgame").onScreen());
+}
+
+IN_BOTH_LANGUAGES(Panels);
+
+} // namespace
