@@ -5,7 +5,7 @@ import Kit
 Scroll {
     anchors {
         fill: parent
-        topMargin: Theme.topBar + 10; bottomMargin: Theme.bottomBar + 14
+        topMargin: Theme.topBar + 16; bottomMargin: Theme.bottomBar + 14
         leftMargin: Theme.margin; rightMargin: Theme.margin - 14 // the scroll mark stands in the margin
     }
 }

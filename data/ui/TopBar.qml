@@ -103,15 +103,17 @@ Item {
     }
 
     Button {
+        id: date
         objectName: "timebt"
-        x: Theme.margin; y: 290; width: 656
+        x: Theme.margin; y: 290; width: help.visible || people.visible ? 656 : 876
         label.anchors.leftMargin: 92
 
         Icon { objectName: "Image"; x: 20; y: 16; sprite: "ui/playbt1" }
     }
-    Button { objectName: "timebt1"; x: 692; y: 290; width: 144; sprite: "ui/run"; iconSize: 64 }
-    Button { objectName: "helpbt"; x: 848; y: 290; width: 208; sprite: "ui/help"; iconSize: 64 }
+    Button { objectName: "timebt1"; x: date.x + date.width + 12; y: 290; width: 144; sprite: "ui/run"; iconSize: 64 }
+    Button { id: help; objectName: "helpbt"; x: 848; y: 290; width: 208; sprite: "ui/help"; iconSize: 64 }
     Button {
+        id: people
         objectName: "peoplebt"
         x: 848; y: 290; width: 208
         visible: false
