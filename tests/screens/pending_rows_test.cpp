@@ -1,5 +1,6 @@
 #include "screen_fixture.h"
 
+#include "offices/holders.h"
 #include "pending/offers.h"
 #include "pending/store.h"
 #include "state/calendar.h"
