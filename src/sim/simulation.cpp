@@ -47,7 +47,8 @@ std::string plainText(const Segments& segments) {
 /// The records that only carry an effect, and are never read.
 bool isWordless(int storedType) {
     const int type = withoutParty(storedType);
-    return oneOf(type, {Event::idleDay, Event::invitesPlayerOut}) || inRange(type, Band::deferred, Band::awakened - 1);
+    return oneOf(type, {Event::merchantOffersItem, Event::idleDay, Event::invitesPlayerOut}) ||
+           inRange(type, Band::deferred, Band::awakened - 1);
 }
 
 void writeRecord(std::ostream& stream, IntSpan record, const Segments& segments) {
