@@ -63,10 +63,13 @@ void measureTabs(benchmark::State& state) {
     state.counters["settings_ms"] = timed(root::showconfig);
     state.counters["people_ms"] = timed(root::showpeople);
     const Categories groups = peopleCategories();
-    const int largest = std::ranges::max_element(groups, {}, [](const IntSet& group) { return group.size(); }) - groups.begin();
-    state.counters["category_ms"] = timed([largest] { robot::click(root::screen()["people/content/bt" + std::to_string(largest)]); });
+    const int largest =
+        std::ranges::max_element(groups, {}, [](const IntSet& group) { return group.size(); }) - groups.begin();
+    state.counters["category_ms"] =
+        timed([largest] { robot::click(root::screen()["people/content/bt" + std::to_string(largest)]); });
     double worst = 0;
-    for (int frame = 0; frame < 200; ++frame) worst = std::max(worst, timed([] { robot::wheel(root::screen()["people"], -1); }));
+    for (int frame = 0; frame < 200; ++frame)
+        worst = std::max(worst, timed([] { robot::wheel(root::screen()["people"], -1); }));
     state.counters["scrolling_frame_ms"] = worst;
     state.counters["in_category"] = groups[largest].size();
     state.counters["reopen_ms"] = timed(root::showpeople);

@@ -41,7 +41,8 @@ void evaluate(Ints& plan, int key, int now) {
 void settlePending(Ints& plan, int key) {
     const bool playerBusy = dns::didact || thePlayer().has(Flag::busy);
     const int type = plan[PendingCell::type];
-    if (playerBusy && plan[PendingCell::state] == Pending::accepted && !contains(dns::prehistype3, type) && !contains(dns::prehistype0, type)) {
+    if (playerBusy && plan[PendingCell::state] == Pending::accepted && !contains(dns::prehistype3, type) &&
+        !contains(dns::prehistype0, type)) {
         plan[PendingCell::state] = Pending::open;
     }
     calhistory::re(plan, key);

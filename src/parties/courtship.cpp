@@ -17,7 +17,8 @@ std::optional<std::pair<person&, person&>> stillInLove(const Plan& plan, int bel
     const auto pair = pairAtHand(plan, 6, belovedCell);
     if (!pair) return std::nullopt;
     const auto& [suitor, beloved] = *pair;
-    if (!isFreeToCourt(suitor) || ismonk(suitor) || !isAdult(beloved) || !loves(suitor, beloved.id) || suitor.getloyalty(beloved.id) < 1)
+    if (!isFreeToCourt(suitor) || ismonk(suitor) || !isAdult(beloved) || !loves(suitor, beloved.id) ||
+        suitor.getloyalty(beloved.id) < 1)
         return std::nullopt;
     return pair;
 }

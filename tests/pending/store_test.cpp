@@ -16,7 +16,9 @@ namespace {
 class PendingPanel : public PendingFixture {
 protected:
     static Ints hobbyOf(person& p) { return eventList(Event::practisesHobby, titled(p), Skill::chess); }
-    static void store(int key, int state, int type, int slot = soon) { dns::prehis.set(key, {state, slot, 0, -1, type, 77}); }
+    static void store(int key, int state, int type, int slot = soon) {
+        dns::prehis.set(key, {state, slot, 0, -1, type, 77});
+    }
 };
 
 TEST_F(PendingPanel, OffersTakeTheFirstFreeKeyAndAPastRecordIsStoredOnce) {
@@ -32,14 +34,26 @@ TEST_F(PendingPanel, OffersTakeTheFirstFreeKeyAndAPastRecordIsStoredOnce) {
 }
 
 TEST_F(PendingPanel, OneCommitmentASlot) {
-    constexpr int plain = Event::beggarSuffers, incident = atParty(Event::tauntsGuest), invitation = Event::partyInvitation;
+    constexpr int plain = Event::beggarSuffers, incident = atParty(Event::tauntsGuest),
+                  invitation = Event::partyInvitation;
     const struct {
         int accepted, other, before, after;
     } cases[] = {
-        {plain, plain, 1, 0}, {plain, plain, 11, 10}, {plain, plain, 21, 20}, {plain, plain, 31, 31}, {plain, invitation, 1, 0},
-        {plain, incident, 1, 0}, {invitation, Event::dateInvitation, 1, 0}, {invitation, invitation, 1, 0}, {invitation, incident, 1, 1},
-        {incident, invitation, 1, 1}, {incident, incident, 1, 0}, {plain, Event::estateOffer, 1, 1}, {plain, Event::caseOpened, 1, 1},
-        {Event::caseOpened, plain, 1, 1}, {Event::keptAsFosterChild, plain, 1, 1},
+        {plain, plain, 1, 0},
+        {plain, plain, 11, 10},
+        {plain, plain, 21, 20},
+        {plain, plain, 31, 31},
+        {plain, invitation, 1, 0},
+        {plain, incident, 1, 0},
+        {invitation, Event::dateInvitation, 1, 0},
+        {invitation, invitation, 1, 0},
+        {invitation, incident, 1, 1},
+        {incident, invitation, 1, 1},
+        {incident, incident, 1, 0},
+        {plain, Event::estateOffer, 1, 1},
+        {plain, Event::caseOpened, 1, 1},
+        {Event::caseOpened, plain, 1, 1},
+        {Event::keptAsFosterChild, plain, 1, 1},
     };
     for (const auto& [accepted, other, before, after] : cases) {
         SCOPED_TRACE(keyOf(accepted, " against ", other));
@@ -56,7 +70,8 @@ TEST_F(PendingPanel, OneCommitmentASlot) {
 
 TEST_F(PendingPanel, TheCursorOffersNineSlotsAheadAndLosesNothingAfterAQuietStretch) {
     const Ints event = hobbyOf(add());
-    const int gone = remember(event, 39), due = remember(event, 40), last = remember(event, 49), beyond = remember(event, 50);
+    const int gone = remember(event, 39), due = remember(event, 40), last = remember(event, 49),
+              beyond = remember(event, 50);
     const int late = remember(event, 400);
     const auto stepAt = [](int slot) {
         dns::setTime(slot);
@@ -107,7 +122,8 @@ TEST_F(PendingPanel, ACourtCaseStartsAtTheThirdAnswerAndKeepsHersThroughALoad) {
     person &accuser = add({.job = Office::premier}), &accused = add();
     dns::powerp = {accuser.id};
     thePlayer().eff = 100'000;
-    const int key = foresee(eventList(Event::petitionIgnored, Offence::bribery, titled(accuser), titled(accused), 0, 0));
+    const int key =
+        foresee(eventList(Event::petitionIgnored, Offence::bribery, titled(accuser), titled(accused), 0, 0));
     ASSERT_TRUE(root::hasPendingRow(key));
     EXPECT_EQ(stateOf(key), Pending::refused);
     EXPECT_EQ(rowFace(key).choices.size(), 3U);

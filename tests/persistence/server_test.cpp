@@ -28,7 +28,11 @@ protected:
     }
 
     void connect(const std::string& host, const std::string& plan = "pc") {
-        server::connect({.http = this, .primary = server::primaryAddress(host), .fallback = server::fallbackAddress("b.test"), .plan = plan, .showWaitIcon = [](bool) {}});
+        server::connect({.http = this,
+                         .primary = server::primaryAddress(host),
+                         .fallback = server::fallbackAddress("b.test"),
+                         .plan = plan,
+                         .showWaitIcon = [](bool) {}});
     }
     static void ask() {
         root::getpost(Endpoint::status, nullptr);

@@ -80,7 +80,8 @@ protected:
     /// Fills in a dialog's fields, confirms, and gives the tip that follows.
     static std::string submit(const std::string& dialog, const std::vector<std::string>& fields) {
         if (!this1().find(dialog)) robot::click(setting(dialog == "signup" ? "bt0" : "bt2"));
-        for (int field = 0; field < std::ssize(fields); ++field) robot::type(this1()[keyOf(dialog, "/Image/text", field + 1, "/InputField")], fields[field]);
+        for (int field = 0; field < std::ssize(fields); ++field)
+            robot::type(this1()[keyOf(dialog, "/Image/text", field + 1, "/InputField")], fields[field]);
         press(this1()[dialog]["Image/yesbt"]);
         return takeTip();
     }
@@ -105,8 +106,11 @@ using Server = Account;
 
 TEST_P(Account, SigningUpChecksTheInputThenKeepsTheAccountUntilSigningOut) {
     const std::vector<std::pair<std::vector<std::string>, const char*>> faults{
-        {{"", "a", "b"}, "wrongpw1"}, {{"", "a", "a"}, "wrongpw2"}, {{badEmail, "", ""}, "wrongpw3"},
-        {{badEmail, "a", "a"}, "wrongpw4"}, {{"a@example.abcde", "a", "a"}, "wrongpw4"}};
+        {{"", "a", "b"}, "wrongpw1"},
+        {{"", "a", "a"}, "wrongpw2"},
+        {{badEmail, "", ""}, "wrongpw3"},
+        {{badEmail, "a", "a"}, "wrongpw4"},
+        {{"a@example.abcde", "a", "a"}, "wrongpw4"}};
     for (const auto& [fields, tip] : faults) EXPECT_EQ(submit("signup", fields), dns::af[tip]);
     EXPECT_TRUE(host->requests.empty());
 
@@ -117,10 +121,13 @@ TEST_P(Account, SigningUpChecksTheInputThenKeepsTheAccountUntilSigningOut) {
     answers[Endpoint::signUp] = {"13"};
     EXPECT_EQ(submit("signup", {validEmail}), dns::af["signup5"]);
     EXPECT_EQ(host->requests.back().target, "/game1/WYR.php");
-    EXPECT_THAT(host->requests.back().form, ElementsAre(Pair("uuid", _uuid), Pair("username", validEmail), Pair("pw", digest), Pair("version", platform::version()), Pair("plan", "pc")));
+    EXPECT_THAT(host->requests.back().form,
+                ElementsAre(Pair("uuid", _uuid), Pair("username", validEmail), Pair("pw", digest),
+                            Pair("version", platform::version()), Pair("plan", "pc")));
     EXPECT_EQ(setting("text0/Text").text(), validEmail);
     EXPECT_FALSE(this1().find("signup") || setting("bt0").shown());
-    EXPECT_EQ(std::filesystem::status(platform::configFolder() / "preferences.json").permissions(), std::filesystem::perms(0600));
+    EXPECT_EQ(std::filesystem::status(platform::configFolder() / "preferences.json").permissions(),
+              std::filesystem::perms(0600));
 
     // The next start asks what the account holds.
     press(screen()["config/content/bg4/savebt"]);
@@ -128,7 +135,9 @@ TEST_P(Account, SigningUpChecksTheInputThenKeepsTheAccountUntilSigningOut) {
     restart();
     ASSERT_TRUE(until([] { return fish() == 7 && screen()["top"].shown(); }));
     EXPECT_THAT(host->requests.back().target, StartsWith("/game1/BHJ.php?v="));
-    EXPECT_THAT(host->requests.back().form, ElementsAre(Pair("uuid", _uuid), Pair("pw", digest), Pair("username", validEmail), Pair("pw", digest), testing::_, testing::_));
+    EXPECT_THAT(host->requests.back().form,
+                ElementsAre(Pair("uuid", _uuid), Pair("pw", digest), Pair("username", validEmail), Pair("pw", digest),
+                            testing::_, testing::_));
 
     answers[Endpoint::signOut] = {"whatever"};
     robot::click(screen()["bottom/bts/bt4"]);
@@ -143,8 +152,12 @@ TEST_P(Account, OnlyAStatusSignsInAndAnyOtherEndKeepsTheFormerAccount) {
     signIn();
     EXPECT_EQ(screen()["top/fish/Text"].text(), "3");
     const std::vector<std::pair<std::optional<LoopbackServer::Answer>, std::string>> ends{
-        {{{"13"}}, dns::af["wrongpw6"]}, {{{"22"}}, dns::af["helpneterror"]}, {{{R"({"c0":"9"})"}}, dns::af["helpneterror"]},
-        {{{""}}, dns::af["helpneterror"]}, {{{"<html>"}}, dns::af["helpneterror"]}, {{{"{}", 500}}, "HTTP 500"},
+        {{{"13"}}, dns::af["wrongpw6"]},
+        {{{"22"}}, dns::af["helpneterror"]},
+        {{{R"({"c0":"9"})"}}, dns::af["helpneterror"]},
+        {{{""}}, dns::af["helpneterror"]},
+        {{{"<html>"}}, dns::af["helpneterror"]},
+        {{{"{}", 500}}, "HTTP 500"},
         {{{"{}", 307, "Location: /game1/ERM.php"}}, "HTTP 307"}};
     for (const auto& [answer, tip] : ends) {
         answers[Endpoint::signIn] = answer;
@@ -286,13 +299,16 @@ TEST_P(Server, AnUntrustedCertificateMovesOnlyAnonymousRequestsToTheFallback) {
 
     EXPECT_TRUE(impostor.requests.empty());
     for (const auto& request : host->requests)
-        for (const auto& [name, value] : request.form) EXPECT_TRUE(value != validEmail && value != digest) << request.target;
+        for (const auto& [name, value] : request.form)
+            EXPECT_TRUE(value != validEmail && value != digest) << request.target;
 }
 
 TEST_P(Server, AnErrorReportNamesNoLocalFolder) {
-    screens().posterr("load" + dataFolder + "/1/a.sa: a&b=c+d; \"/home/wei/x.sa\" file:///home/wei/ui/a.qml https://example.org/a/b");
+    screens().posterr("load" + dataFolder +
+                      "/1/a.sa: a&b=c+d; \"/home/wei/x.sa\" file:///home/wei/ui/a.qml https://example.org/a/b");
     ASSERT_TRUE(until([this] { return !host->requests.empty(); }));
-    EXPECT_EQ(host->requests[0].field("data"), "load…/1/a.sa: a&b=c+d; \"…/x.sa\" file:…/a.qml https://example.org/a/b");
+    EXPECT_EQ(host->requests[0].field("data"),
+              "load…/1/a.sa: a&b=c+d; \"…/x.sa\" file:…/a.qml https://example.org/a/b");
 }
 
 TEST_P(Server, WithoutAHostNothingIsSentAndButtonsSaySoAtOnce) {

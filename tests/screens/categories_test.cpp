@@ -52,9 +52,13 @@ protected:
 TEST_F(PeopleCategories, AcquaintancesAreFiledByStation) {
     person& commoner = acquaintance();
     const person& soldier = meet([](const person& p) { return isgen(p) && !isro(p) && !isfori(p, false); });
-    const person& nobleOfficial = meet([](const person& p) { return isro(p) && isworker(p, true, false) && !isgen(p); });
-    const person& foreigner = meet([](const person& p) { return isfori(p, false) && !isworker(p, true, false) && !isro(p); });
-    const person& heir = meet([](const person& p) { return p.job() == 0 && !isro(p) && !isro0(p) && !isfori(p, false) && dns::checkrich(p.id, 2); });
+    const person& nobleOfficial =
+        meet([](const person& p) { return isro(p) && isworker(p, true, false) && !isgen(p); });
+    const person& foreigner =
+        meet([](const person& p) { return isfori(p, false) && !isworker(p, true, false) && !isro(p); });
+    const person& heir = meet([](const person& p) {
+        return p.job() == 0 && !isro(p) && !isro0(p) && !isfori(p, false) && dns::checkrich(p.id, 2);
+    });
     EXPECT_THAT(rowsOf(commoner), ElementsAre(Category::commoners));
     EXPECT_THAT(rowsOf(heir), ElementsAre(Category::gentry));
     EXPECT_THAT(rowsOf(soldier), ElementsAre(Category::military));
@@ -76,13 +80,15 @@ TEST_F(PeopleCategories, TheHouseholdListsEachOnceWithoutThePlayerAndTheRulerHea
     thePlayer().fa = father.id;
     thePlayer().mo = mother.id;
     const Categories groups = peopleCategories();
-    EXPECT_THAT(groups[Category::household].items(), ElementsAre(father.id, mother.id, sister, halfBrother, dns::rejobp(Office::steward)));
+    EXPECT_THAT(groups[Category::household].items(),
+                ElementsAre(father.id, mother.id, sister, halfBrother, dns::rejobp(Office::steward)));
     EXPECT_EQ(groups[Category::rulingHouse].items()[0], dns::kingid());
     EXPECT_EQ(groups[Category::rulingHouse].items()[1], dns::rejobp(Office::empressDowager));
 }
 
 TEST_F(PeopleCategories, ALetterIsOnlyAboutThoseAtHandWhoAreNoDearerThanThePlayer) {
-    person &reader = acquaintance(), &equal = acquaintance(), &dearer = acquaintance(), &dead = acquaintance(), &gone = acquaintance();
+    person &reader = acquaintance(), &equal = acquaintance(), &dearer = acquaintance(), &dead = acquaintance(),
+           &gone = acquaintance();
     reader.loyalty = {{Cast::player, 80}, {equal.id, 80}, {dearer.id, 81}};
     dead.live = false;
     gone.setLeave(true);

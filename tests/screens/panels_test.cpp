@@ -46,7 +46,8 @@ protected:
 
 TEST_P(Panels, OutingsMoveAndKeepTheirSwitch) {
     Node list = open("sch")["bg0"];
-    EXPECT_FALSE(list["sch0bt1/bt"].shown() || list["sch0bt1/upbt"].flag("interactable") || list["sch0bt4/downbt"].flag("interactable"));
+    EXPECT_FALSE(list["sch0bt1/bt"].shown() || list["sch0bt1/upbt"].flag("interactable") ||
+                 list["sch0bt4/downbt"].flag("interactable"));
     robot::click(list["sch0bt3/bt"]);
     robot::click(list["sch0bt3/upbt"]);
     EXPECT_THAT(rows(list), ElementsAre("sch0bt1", "sch0bt3", "sch0bt2", "sch0bt4"));
@@ -158,7 +159,8 @@ TEST_P(Panels, SettingsTakeEffectAtOnceAndReturnWithTheSave) {
     const Node content = open("config");
     EXPECT_EQ(content["bg0/text0/Text"].text(), _uuid);
     EXPECT_FLOAT_EQ(spawnWait, 0.8F);
-    for (const char* initial : {"bg2/text0/bt0", "bg3/text0/bt2", "bg7/text0/bt0", "bg8/text0/bt2"}) EXPECT_TRUE(content[initial].flag("selected")) << initial;
+    for (const char* initial : {"bg2/text0/bt0", "bg3/text0/bt2", "bg7/text0/bt0", "bg8/text0/bt2"})
+        EXPECT_TRUE(content[initial].flag("selected")) << initial;
     shot("settings");
 
     for (const char* option : {"bg2/text0/bt1", "bg3/text0/bt0", "bg7/text0/bt1", "bg8/text0/bt0"}) {

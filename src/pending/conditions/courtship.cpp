@@ -164,7 +164,9 @@ void loversPledge(Plan& plan) {
 /// Lovers meet, openly or in secret.
 void loversMeet(Plan& plan) {
     const int lover = plan[6], beloved = plan[8], outing = plan[9];
-    if (!freeLovers(lover, beloved) || !pose(who(lover), who(beloved)) || !bothAdults(lover, beloved) || wedTo(lover, beloved)) return plan.cancel();
+    if (!freeLovers(lover, beloved) || !pose(who(lover), who(beloved)) || !bothAdults(lover, beloved) ||
+        wedTo(lover, beloved))
+        return plan.cancel();
     if (loyalty(lover, player) < 0 && loyalty(beloved, player) < 0) plan.block();
     if (!plan.due()) return;
     // With a partner to deceive they dare not be seen out.

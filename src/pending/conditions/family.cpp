@@ -57,7 +57,8 @@ bool isCruelTo(int stepParent, int child) {
 
 /// Whether `relative` likes `child` no less than `other`, both being of the child's own family.
 bool sidesWith(int relative, int child, int other) {
-    return live(child, relative, other) && issfami(who(child), relative) && issfami(who(child), other) && loyalty(relative, child) >= loyalty(relative, other);
+    return live(child, relative, other) && issfami(who(child), relative) && issfami(who(child), other) &&
+           loyalty(relative, child) >= loyalty(relative, other);
 }
 
 /// Whether an elder still cares for a younger relative and can get to them. The outcome then says how they are related.

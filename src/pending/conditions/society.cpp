@@ -155,7 +155,8 @@ void everydayMeeting(Plan& plan) {
 /// Two friends share a pastime.
 void sharedPastime(Plan& plan) {
     const int one = plan[6], other = plan[8];
-    if (!outTogether(one, other) || married(one) || loyalty(one, other) < -29 || loyalty(other, one) < -29) return plan.cancel();
+    if (!outTogether(one, other) || married(one) || loyalty(one, other) < -29 || loyalty(other, one) < -29)
+        return plan.cancel();
     const int hobby = sharedHobby(who(one), who(other));
     if (hobby == -1) return plan.cancel();
     if (who(one).skill(hobby) < 4) plan.block();

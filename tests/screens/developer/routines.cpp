@@ -16,7 +16,9 @@ namespace root {
 namespace {
 
 void settleInvitation(Ints& plan, int key) {
-    if (plan[PendingCell::due] != dns::time() || !oneOf(plan[PendingCell::type], {Event::dateInvitation, Event::partyInvitation})) return;
+    if (plan[PendingCell::due] != dns::time() ||
+        !oneOf(plan[PendingCell::type], {Event::dateInvitation, Event::partyInvitation}))
+        return;
     settlePending(plan, key);
     removeprehis(key, /*withdic=*/true);
 }

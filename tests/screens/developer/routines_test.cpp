@@ -30,7 +30,8 @@ TEST_P(Developer, ThePendingWalkShowsEachEntryReportsFailuresAndSweepsUp) {
     EXPECT_EQ(canvas2()["text0"].text(), "[0]");
     EXPECT_TRUE(robot::waitUntil([&] { return run.done(); }));
     setLogSink(log);
-    EXPECT_THAT(reports, testing::ElementsAre("test00", "test01", StartsWith("cal1_"), "test02", StartsWith("cal2_"), "test03", "test04"));
+    EXPECT_THAT(reports, testing::ElementsAre("test00", "test01", StartsWith("cal1_"), "test02", StartsWith("cal2_"),
+                                              "test03", "test04"));
     EXPECT_EQ(dns::prehis.keys(), Ints{-3});
     EXPECT_EQ(dns::prehis[-3][PendingCell::state], 1) << "without a row it is not evaluated";
     EXPECT_EQ(canvas2()["text0"].text(), "顺利完成");
