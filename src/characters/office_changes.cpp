@@ -22,9 +22,7 @@ void demote(person& p) {
     } else if (job == firstRebelLeader) {
         p.setJob(firstRebel);
     } else {
-        const OfficeRow* row = dns::findJobstate(dns::rejobstate(job));
-        const bool keepsRank = p.pjob != crownPrince && row && inRange(row->level, 1, 30);
-        p.setJob(keepsRank ? (isgen(p) ? militaryHonour : civilHonour) + row->level : none);
+        p.setJob(p.pjob == crownPrince ? none : dns::gethj(job));
     }
 }
 

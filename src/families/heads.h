@@ -40,7 +40,7 @@ int resetwangboss();
 /// Chooses the head of the Xie clan anew, and gives him.
 int resetxieboss();
 
-/// Forgets all four clan heads, as at the program's start. A new life does not do this.
+/// Forgets all four clan heads, so that one life's heads do not rule the next.
 void forgetClanHeads();
 
 /// The topmost ancestor on the father's line.

@@ -3,6 +3,7 @@
 #include "characters/loyalty.h"
 #include "characters/marriage.h"
 #include "characters/office_changes.h"
+#include "families/homecoming.h"
 #include "support/world_fixture.h"
 
 using testing::ElementsAre;
@@ -71,8 +72,13 @@ TEST_F(Love, NoGateLetsASeventeenYearOldThrough) {
         EXPECT_FALSE(checkfallin0(*lover, beloved->id));
     }
     EXPECT_FALSE(canmarry(girl, /*withage=*/false));
-    changejob(girl, Office::consort, -1);
-    EXPECT_EQ(girl.job(), Office::none);
+    for (const int rank :
+         {Office::dowagerConsort, Office::empress, Office::nobleConsort, Office::consort, Office::favourite}) {
+        changejob(girl, rank, -1);
+        EXPECT_EQ(girl.job(), Office::none) << rank;
+    }
+    man.setPar(girl.id);
+    EXPECT_EQ(man.par(), -1);
     changejob(girl, Office::dancer, -1);
     EXPECT_EQ(girl.job(), Office::dancePupil);
 
@@ -80,9 +86,33 @@ TEST_F(Love, NoGateLetsASeventeenYearOldThrough) {
     dns::flags.set("e1461_0", true);
     checkflag47(who(Cast::ruler), Cast::player, +5);
     EXPECT_FALSE(who(Cast::ruler).has(Flag::attachment1));
+    man.addflag(Flag::playersLover);
+    man.setOnstar(Star::beloved);
+    EXPECT_FALSE(man.has(Flag::playersLover));
+    EXPECT_EQ(man.onstar(), Star::none);
 
     girl.setAge(18);
     EXPECT_TRUE(checkfallin(man, girl.id));
+}
+
+TEST_F(Love, NeitherAnAwakeningNorAHomecomingBringsLoveToASeventeenYearOld) {
+    for (const int age : {17, 18}) {
+        const int expected = age == 18 ? 80 : 0;
+        person& sleeper = add({.age = age});
+        person& past = dns::persons_past.create(sleeper.id);
+        past.setAge(40);
+        past.love = {{first.id, 80}};
+        sleeper.addtag(Tag::awakened);
+        EXPECT_EQ(sleeper.getlove(first.id), expected) << age;
+        EXPECT_EQ(first.relove.get(sleeper.id), expected) << age;
+
+        person& lost = add({.age = age});
+        person& interim = add({.age = age});
+        interim.love = {{second.id, 80}};
+        setreturn(lost, interim.id, -1, Memory::interimWhole);
+        EXPECT_EQ(lost.getlove(second.id), expected) << age;
+        EXPECT_EQ(second.relove.get(lost.id), expected) << age;
+    }
 }
 
 TEST_F(Love, LoversWhoProveToBeKinFallOutOfLove) {

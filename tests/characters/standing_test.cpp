@@ -88,6 +88,33 @@ TEST_F(Standing, InfluenceIsOfficesAndSupportScaledByPrestige) {
     EXPECT_EQ(reseteff(man), 701);
 }
 
+TEST_F(Standing, RememberedSupportersFollowEveryKindOfChange) {
+    person &man = add(), &other = add(), &supporter = add();
+    const int id = man.id;
+    supporter._jobeff1 = 2;
+    const auto support = [id] { return reseteff(who(id)) - who(id)._jobeff / 2; };
+    setloyalty(supporter, id, 40);
+    setloyalty(supporter, other.id, 60);
+    EXPECT_EQ(support(), 40);
+    setloyalty0(supporter, id, 0);
+    EXPECT_EQ(support(), 0) << "removed";
+    man.reloyalty = other.reloyalty;
+    EXPECT_EQ(support(), 60) << "replaced by another's";
+    for (auto& entry : man.reloyalty) entry.second = 70;
+    EXPECT_EQ(support(), 70) << "written on a walk";
+    const IntMap taken = std::move(man.reloyalty);
+    EXPECT_EQ(support(), 0) << "moved away";
+    man.reloyalty = taken;
+    EXPECT_EQ(support(), 70);
+    man.reloyalty.clear();
+    EXPECT_EQ(support(), 0) << "cleared";
+    setloyalty(supporter, id, 40);
+    EXPECT_EQ(support(), 40);
+    dns::persons.create(id);
+    setloyalty(supporter, id, 90);
+    EXPECT_EQ(support(), 90) << "a new record under the same id";
+}
+
 TEST_F(Standing, MightFollowsTheMaleLine) {
     person& father = add({.age = 60});
     person& sister = add({.sex = Sex::female, .fa = father.id});
