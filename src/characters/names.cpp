@@ -1,6 +1,7 @@
 #include "characters/names.h"
 
 #include "base/random.h"
+#include "state/name_join.h"
 #include "state/persons.h"
 #include "state/tables.h"
 #include "state/texts.h"
@@ -23,7 +24,7 @@ const std::string& givenName(person& p, bool ispast) {
 
 std::string rename(int id, bool ispast) {
     person* p = personsOf(ispast).find(id);
-    return p ? typography::join(renamel(id, ispast), givenName(*p, ispast)) : std::string();
+    return p ? typography::joinName(renamel(id, ispast), givenName(*p, ispast)) : std::string();
 }
 
 std::string renamel(int id, bool ispast) {

@@ -41,9 +41,9 @@ void inheritFrom(const person& past) {
     for (int skill = 0; skill < person::skillCount; ++skill) player.sete(skill, past.e(skill, /*ispast=*/true));
 }
 
-/// Stores a typed name; false when it is empty.
+/// Stores a typed name; false when it is empty. An inherited one, perhaps typed in the other language, is not cut.
 bool storeName(std::string_view key, std::string_view typed) {
-    if (!typed.empty()) dns::helps.set(key, utf::left(typed, typography::nameLength()));
+    if (!typed.empty() && typed != dns::helps[key]) dns::helps.set(key, utf::left(typed, typography::nameLength()));
     return !typed.empty();
 }
 

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "base/log.h"
+#include "state/name_join.h"
 #include "state/screens.h"
 #include "state/texts.h"
 
@@ -77,7 +78,7 @@ std::string getyearfromnum(int year) {
         era = helps[key];
         yearOfEra = year - ints[key] + 1;
     }
-    return typography::join(era, yearOfEra == 1 ? af["year1"] : renum(yearOfEra)) + af["date1"] + ' ';
+    return typography::joinName(era, yearOfEra == 1 ? af["year1"] : renum(yearOfEra)) + af["date1"] + ' ';
 }
 
 std::string getyear(int t) { return getyearfromnum(getyearnum(t)); }

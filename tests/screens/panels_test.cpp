@@ -8,6 +8,7 @@
 #include "screens/panels.h"
 #include "screens/panels/categories.h"
 #include "screens/shell/clock.h"
+#include "state/calendar.h"
 #include "state/cipher.h"
 #include "state/persons.h"
 #include "state/plans.h"
@@ -181,6 +182,26 @@ TEST_P(Panels, SettingsTakeEffectAtOnceAndReturnWithTheSave) {
     EXPECT_FLOAT_EQ(spawnWait, 0.1F);
     EXPECT_EQ(audio::status(audio::Channel::music).volume, 0);
     EXPECT_EQ(dns::sf["ftext"] + dns::sf["ftext1"], "10");
+}
+
+TEST_P(Panels, PresetNamesFollowTheLanguageAndTypedOnesKeepTheirBlanks) {
+    const auto choose = [](int language) {
+        robot::click(screen()["config/content/bg1/bt0"]);
+        robot::click(canvas2()[keyOf("lanchoose/bt", language)]);
+        return screen()["top/face/Text"].text() + '|' + dns::getyearfromnum(1);
+    };
+    open("config");
+    dns::helps.set("hnamel0", "皇甫");
+    dns::helps.set("hnamef2", "明昭");
+    dns::helps.set("dyear0", "永安");
+    EXPECT_EQ(choose(1), "Huangfu Mingzhao|Yongan 1, ");
+    EXPECT_EQ(choose(0), "皇甫明昭|永安元年 ");
+
+    dns::helps.set("hnamel0", "Brontë");
+    dns::helps.set("hnamef2", "Émilie");
+    dns::helps.set("dyear0", "Dawn");
+    EXPECT_EQ(choose(1), "Brontë Émilie|Dawn 1, ");
+    EXPECT_EQ(choose(0), "Brontë Émilie|Dawn 元年 ");
 }
 
 TEST_P(Panels, SettingsChangeTheLanguageAndAskBeforeStartingOver) {

@@ -3,6 +3,7 @@
 #include "offices/holders.h"
 #include "pending/offers.h"
 #include "pending/store.h"
+#include "screens/shell/main_screen.h"
 #include "state/calendar.h"
 #include "state/persons.h"
 #include "state/plans.h"
@@ -58,4 +59,17 @@ TEST_P(PendingRows, OffersAreAnsweredAndBoughtFromTheirRows) {
     thePlayer().setJailtime(due + 1);
     EXPECT_FALSE(row(outing)["bt0"].shown());
     EXPECT_EQ(row(outing)["bt2/Text"].text(), textOf("mainrcbt11"));
+}
+
+TEST_P(PendingRows, AnOpenOfferSurvivesAChangeOfLanguage) {
+    playToMainScreen();
+    for (const int key : dns::prehis.keys()) removeprehis(key, /*withdic=*/true);
+    constexpr int outing = -1;
+    senddate({dns::time() + 30, 3, Cast::dowager});
+    dns::sf.set("lan", std::to_string(1 - GetParam()));
+    refreshlan();
+    showmain();
+    robot::wait(1);
+    robot::click(row(outing)["bt0"]);
+    EXPECT_EQ(stateOf(outing), Pending::accepted);
 }

@@ -66,7 +66,9 @@ void LockInput(const Node& field) { field.text(utf::left(field.text(), typograph
 
 void fillNames(const Node& content) {
     const auto fill = [](const Node& field, const std::string& text) {
-        field.text(text).on("edited", [field] { LockInput(field); });
+        field.text(text).on("edited", [field, text] {
+            if (field.text() != text) LockInput(field);
+        });
     };
     const ChosenNames names = currentNames();
     fill(content[familyField], names.family);

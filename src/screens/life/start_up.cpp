@@ -1,6 +1,7 @@
 #include "screens/life/start_up.h"
 
 #include "flow/life.h"
+#include "flow/preset_names.h"
 #include "flow/tick.h"
 #include "persistence/saves.h"
 #include "platform/system.h"
@@ -82,6 +83,8 @@ void startall() {
 Routine loadsceen() {
     co_await nextFrame();
     dlog("loadsceen");
+    // The past life is not saved again, so its names may be in an earlier language.
+    swallow("preset names", translatePresetNames);
     if (lifeHasEnded()) co_return overeventend1();
     buildMainScreen();
     for (const auto apply : {refreshmusic, refreshse, refreshspeed, refreshftext, refreshftext1}) apply();

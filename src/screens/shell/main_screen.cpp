@@ -1,5 +1,6 @@
 #include "screens/shell/main_screen.h"
 
+#include "flow/preset_names.h"
 #include "pending/foreknowledge.h"
 #include "pending/store.h"
 #include "screens/panels.h"
@@ -37,6 +38,7 @@ void buildMainScreen() {
 
 void refreshlan() {
     dns::setlan();
+    translatePresetNames();
     pretop();
     prebottom();
     premain();
