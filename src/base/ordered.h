@@ -83,6 +83,7 @@ public:
     Table& operator=(Table&& other) noexcept {
         slots_ = std::exchange(other.slots_, {});
         buckets_ = std::exchange(other.buckets_, {});
+        slotCount_ = std::exchange(other.slotCount_, 0);
         lastFreed_ = std::exchange(other.lastFreed_, -1);
         size_ = std::exchange(other.size_, 0);
         revision_ = std::exchange(other.revision_, 0);
@@ -97,6 +98,13 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {}; }
 
+    /// A quicker walk for a `visit` that leaves the container alone.
+    void forEach(auto&& visit) const {
+        for (const Slot& slot : slots_) {
+            if (slot.next >= -1) visit(slot.entry);
+        }
+    }
+
     int size() const { return size_; }
     bool empty() const { return size_ == 0; }
     bool contains(Lookup<Key> key) const { return slotOf(key) >= 0; }
@@ -109,6 +117,7 @@ public:
     void clear() {
         slots_.clear();
         buckets_.clear();
+        slotCount_ = 0;
         lastFreed_ = -1;
         size_ = 0;
         revise();
@@ -170,8 +179,8 @@ protected:
             lastFreed_ = freeLink(slots_[slot].next);
             slots_[slot] = {std::move(entry), -1};
         } else {
-            slot = slotCount();
             slots_.push_back({std::move(entry), -1});
+            slot = slotCount_++;
         }
         ++size_;
         revise();
@@ -204,7 +213,7 @@ private:
             return entry.first;
         }
     }
-    int slotCount() const { return static_cast<int>(slots_.size()); }
+    int slotCount() const { return slotCount_; }
     std::size_t bucketOf(Lookup<Key> key) const { return hashOf(key) & (buckets_.size() - 1); }
     void link(int slot) { slots_[slot].next = std::exchange(buckets_[bucketOf(keyOf(slots_[slot].entry))], slot); }
     void rehash() {
@@ -216,6 +225,7 @@ private:
 
     std::vector<Slot> slots_;
     std::vector<int> buckets_;
+    int slotCount_ = 0; ///< The size of `slots_`, which every step of a walk asks for.
     int lastFreed_ = -1;
     int size_ = 0;
     std::uint64_t revision_ = 0;

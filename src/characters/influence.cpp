@@ -16,26 +16,34 @@ struct Supporters {
 };
 
 /// Everyone's influence is worked out on every tick, while few feelings change and most are too faint to count.
-const Supporters& supportersOf(const person& p) {
+constexpr int leastSupport = 31;
+
+Supporters& lastSupportersOf(const person& p) {
     static std::vector<Supporters> known;
     if (p.id >= std::ssize(known)) known.resize(p.id + 1);
-    Supporters& supporters = at(known, p.id);
+    return at(known, p.id);
+}
+
+const Supporters& supportersOf(const person& p) {
+    Supporters& supporters = lastSupportersOf(p);
     if (supporters.revision == p.reloyalty.revision()) return supporters;
     supporters.revision = p.reloyalty.revision();
     supporters.loyalties.clear();
-    for (const auto& [id, loyalty] : p.reloyalty) {
-        if (loyalty >= 31 && id > Cast::player) supporters.loyalties.emplace_back(id, loyalty);
-    }
+    p.reloyalty.forEach([&supporters](const auto& entry) {
+        if (entry.second >= leastSupport && entry.first > Cast::player) supporters.loyalties.push_back(entry);
+    });
     return supporters;
 }
 
-/// What the living who are loyal to `p` add to its influence.
-double supportOf(const person& p) {
+/// What each point of someone's loyalty adds to a patron's influence.
+double weightOf(const person* supporter) {
+    return supporter && supporter->live && !supporter->leave() ? supporter->_jobeff1 : 0;
+}
+
+/// What those who are loyal to `p` add to its influence.
+double supportOf(const person& p, auto weightOfId) {
     double sum = 0;
-    for (const auto& [id, loyalty] : supportersOf(p).loyalties) {
-        const person* supporter = dns::persons.find(id);
-        if (supporter && supporter->live && !supporter->leave()) sum += loyalty * supporter->_jobeff1;
-    }
+    for (const auto& [id, loyalty] : supportersOf(p).loyalties) sum += loyalty * weightOfId(id);
     return sum;
 }
 
@@ -99,14 +107,45 @@ double jobeffwitharmy(const person& p) {
     }
 }
 
-int reseteff(person& p) {
+namespace {
+
+int setInfluence(person& p, double support) {
     if (p.job() == Office::eunuch) return p.eff = 0;
-    double influence = (jobeffwitharmy(p) + shareOfSupport(p) * supportOf(p)) * (0.5 + 0.005 * std::max(p.pre(), 0.0F));
+    double influence = (jobeffwitharmy(p) + shareOfSupport(p) * support) * (0.5 + 0.005 * std::max(p.pre(), 0.0F));
     // The western army stands behind the princess for as long as its commander does.
     if (p.isPlayer() && dns::checklive1(Cast::commander) && who(Cast::commander).job() == Office::secondArmyCommander) {
         influence += 1000;
     }
     return p.eff = static_cast<int>(influence);
+}
+
+} // namespace
+
+int reseteff(person& p) {
+    return setInfluence(p, supportOf(p, [](int id) { return weightOf(dns::persons.find(id)); }));
+}
+
+void resetInfluenceOfTheLiving() {
+    static std::vector<double> weights;
+    weights.clear();
+    for (const person& p : dns::persons) {
+        if (p.id >= std::ssize(weights)) weights.resize(p.id + 1);
+        weights[p.id] = weightOf(&p);
+    }
+    const auto weightOfId = [known = std::span(weights)](std::size_t id) { return id < known.size() ? known[id] : 0; };
+    for (const int id : dns::liveperson) setInfluence(who(id), supportOf(who(id), weightOfId));
+}
+
+void mirrorLoyalty(person& patron, int holder, int loyalty) {
+    Supporters& supporters = lastSupportersOf(patron);
+    const bool wasKnown = supporters.revision == patron.reloyalty.revision();
+    const bool supported = std::exchange(patron.reloyalty.ensure(holder), loyalty) >= leastSupport;
+    if (!wasKnown || supported != (loyalty >= leastSupport)) return;
+    // Most changes make or lose no supporter, and then the list need not be drawn up again.
+    supporters.revision = patron.reloyalty.revision();
+    if (!supported) return;
+    const auto entry = std::ranges::find(supporters.loyalties, holder, &std::pair<int, int>::first);
+    if (entry != supporters.loyalties.end()) entry->second = loyalty;
 }
 
 bool bahu(const person& p) {

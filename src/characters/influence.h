@@ -10,6 +10,10 @@ void resetjobeff(person& p);
 double jobeffwitharmy(const person& p);
 /// Recomputes and returns the influence `eff`, from the office values as last computed.
 int reseteff(person& p);
+/// The same for everyone in `dns::liveperson`, only faster.
+void resetInfluenceOfTheLiving();
+/// Enters the loyalty of `holder` in the `reloyalty` of `patron`.
+void mirrorLoyalty(person& patron, int holder, int loyalty);
 /// Over-mighty: one of the two mightiest officials, outweighing the ruler and not devoted to him.
 bool bahu(const person& p);
 /// The character, a close relative, mentor or pupil is one of the three mightiest and outweighs the ruler.

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/random.h"
+#include "characters/influence.h"
 #include "characters/kin.h"
 #include "characters/loyalty_spread.h"
 #include "characters/office_changes.h"
@@ -85,7 +86,7 @@ void setloyalty0(person& p, int id0, int value) {
         target->reloyalty.remove(p.id);
     } else {
         p.loyalty.set(id0, value);
-        target->reloyalty.set(p.id, value);
+        mirrorLoyalty(*target, p.id, value);
     }
 }
 
@@ -97,7 +98,7 @@ void setloyalty(person& p, int id0, int value, bool oncreat, bool canheat) {
     int change = value - loyalty;
     if (change >= 1 && p.has(Tag::aloof) && id0 != Cast::player) change = shareOf(change, 0.7F);
     loyalty = std::clamp(loyalty + change, -100, 100);
-    target.reloyalty.set(p.id, loyalty);
+    mirrorLoyalty(target, p.id, loyalty);
 }
 
 void addlo0(person& p, int id0, int add, LoyaltyOptions options) {

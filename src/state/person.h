@@ -40,8 +40,19 @@ constexpr int close = 2; ///< At most 10, in `dns::onstars1`.
 constexpr int beloved = 3; ///< One, `dns::onlove`.
 } // namespace Star
 
-class person {
+class alignas(64) person {
+    // What the rules ask of everyone whom they pass over comes first, in one line of the processor's cache.
+    bool leave_ = false;
+    int age_ = 0;
+    int job_ = 0;
+    std::uint32_t tags_ = 0;
+    std::array<std::uint64_t, 3> flags_{};
+
 public:
+    int id = 0; ///< The key in the life's table of persons.
+    int pos = 0; ///< Where the person lives now (a `Place`).
+    bool live = true; ///< Alive.
+
     static constexpr int cellCount = 255, faceCells = 55, skillCount = 14, tagCount = 30, flagCount = 145;
     /// No one below this age takes part in romance, on either side.
     static constexpr int adultAge = 18;
@@ -52,16 +63,13 @@ public:
     int toid = -1; ///< The record that now carries this identity (a lost one come home, a replaced impostor).
     int namel = 0; ///< Family name: an index into the name list, or into the custom names when `namels`.
     int namef = 0; ///< Given name: likewise, with `namefs`.
-    int id = 0; ///< The key in the life's table of persons.
     int birthm = 1; ///< Month of birth.
     int birthd = 1; ///< Day of birth.
     int nid = -1; ///< The new identity that was made for this one.
     int qingyinfangnum = 0; ///< How often the person has been at the music house.
     bool namels = false; ///< The family name is a custom text.
     bool namefs = false; ///< The given name is a custom text.
-    bool live = true; ///< Alive.
     int prov = 0; ///< Home province.
-    int pos = 0; ///< Where the person lives now (a `Place`).
     int master = -1; ///< A servant's employer, whose `employee` holds the inverse.
     int mjob = 0; ///< The title held through the spouse.
     int pjob = 0; ///< Rank or peerage.
@@ -246,15 +254,10 @@ private:
     static void visitProperties(auto& self, auto&& visit);
     int playerExperience(int num, bool ispast) const;
 
-    int age_ = 0;
-    bool leave_ = false;
-    int job_ = 0;
     int pre_ = 0;
     int par_ = -1;
     int hobby1l_ = 0;
     int jailtime_ = 0;
-    std::uint32_t tags_ = 0;
-    std::array<std::uint64_t, 3> flags_{};
     std::array<int, skillCount> skills_{};
     std::array<int, 8> spareCells_{}; ///< Cells without a meaning; kept as they were loaded.
 };

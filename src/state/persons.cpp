@@ -74,9 +74,9 @@ void rankTheMighty() {
     };
     static std::vector<Candidate> candidates;
     candidates.clear();
+    resetInfluenceOfTheLiving();
     for (const int id : liveperson) {
-        person& p = who(id);
-        reseteff(p);
+        const person& p = who(id);
         if (isofficer(p) && id != Cast::protector)
             candidates.push_back({p.eff, static_cast<int>(candidates.size()), id});
     }

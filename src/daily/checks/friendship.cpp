@@ -174,10 +174,10 @@ Outcome swaysFriend(Day& day) {
     if (self.age() < 6 || oneOf(self.job(), {Office::firstRealmOfficer, Office::secondRealmOfficer}))
         return Outcome::goOn;
     Ints friends, foes;
-    for (const auto& [id, loyalty] : self.loyalty) {
-        if (inRange(loyalty, 0, 49) || !isFree(id) || who(id).age() < 6) continue;
-        (loyalty < 0 ? foes : friends).push_back(id);
-    }
+    self.loyalty.forEach([&](const auto& feeling) {
+        const auto [id, loyalty] = feeling;
+        if (!inRange(loyalty, 0, 49) && isFree(id) && who(id).age() >= 6) (loyalty < 0 ? foes : friends).push_back(id);
+    });
     if (friends.empty()) return Outcome::goOn;
     const bool praises = foes.empty() || chance(0.5F);
     person& listener = who(pick(friends));
