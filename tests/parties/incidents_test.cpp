@@ -11,18 +11,6 @@ namespace {
 
 class PartyIncidents : public PartyFixture {
 protected:
-    /// Seats these guests at a party whose incidents a test runs one at a time.
-    static parties::Party seat(int kind, const Ints& guests) {
-        person& host = add({.age = 60});
-        dns::partycontent = {kind, host.id, 0, 0, 0};
-        dns::partyp.assign(guests);
-        return {0, partyNow(kind, {host.id}), kind, Place::capital, titled(host), /*foretold=*/false, {}};
-    }
-    static person& addEnemyOf(const person& victim) {
-        person& enemy = add();
-        setloyalty(enemy, victim.id, -50);
-        return enemy;
-    }
     /// What an assassin's attack on `target` does to the one bystander, when the draw for the harm is `luck`.
     static int harmTo(person& bystander, person& target, float luck) {
         addEnemyOf(target);

@@ -6,6 +6,7 @@
 #include "parties/guests.h"
 #include "parties/party.h"
 #include "parties/planning.h"
+#include "parties/running.h"
 #include "state/plans.h"
 #include "support/world_fixture.h"
 
@@ -31,6 +32,19 @@ protected:
         dns::preparties.set(0, partyNow(kind, named));
         dns::partiesp.set(0, guests);
         dns::cparty(0, withPlayer);
+    }
+
+    /// Seats these guests at a party whose incidents a test runs one at a time.
+    static parties::Party seat(int kind, const Ints& guests) {
+        person& host = add({.age = 60});
+        dns::partycontent = {kind, host.id, 0, 0, 0};
+        dns::partyp.assign(guests);
+        return {0, partyNow(kind, {host.id}), kind, Place::capital, titled(host), /*foretold=*/false, {}};
+    }
+    static person& addEnemyOf(const person& victim) {
+        person& enemy = add();
+        setloyalty(enemy, victim.id, -50);
+        return enemy;
     }
 
     /// Makes an event list due now, and answers its key.
