@@ -9,14 +9,19 @@
 
 namespace {
 
+struct Supporter {
+    int slot; ///< Where the feeling stands among those toward the patron. Support is summed in that order.
+    int id, loyalty;
+};
+
 /// Those whose loyalty counts toward someone's influence, as of one revision of the feelings toward them.
 struct Supporters {
     std::uint64_t revision = 0;
-    std::vector<std::pair<int, int>> loyalties;
+    std::vector<Supporter> loyalties;
 };
 
 /// Everyone's influence is worked out on every tick, while few feelings change and most are too faint to count.
-constexpr int leastSupport = 31;
+bool supports(int holder, int loyalty) { return loyalty > 30 && holder > Cast::player; }
 
 Supporters& lastSupportersOf(const person& p) {
     static std::vector<Supporters> known;
@@ -29,8 +34,9 @@ const Supporters& supportersOf(const person& p) {
     if (supporters.revision == p.reloyalty.revision()) return supporters;
     supporters.revision = p.reloyalty.revision();
     supporters.loyalties.clear();
-    p.reloyalty.forEach([&supporters](const auto& entry) {
-        if (entry.second >= leastSupport && entry.first > Cast::player) supporters.loyalties.push_back(entry);
+    p.reloyalty.forEach([&](const auto& feeling) {
+        const auto [id, loyalty] = feeling;
+        if (supports(id, loyalty)) supporters.loyalties.push_back({p.reloyalty.slotOf(id), id, loyalty});
     });
     return supporters;
 }
@@ -43,7 +49,7 @@ double weightOf(const person* supporter) {
 /// What those who are loyal to `p` add to its influence.
 double supportOf(const person& p, auto weightOfId) {
     double sum = 0;
-    for (const auto& [id, loyalty] : supportersOf(p).loyalties) sum += loyalty * weightOfId(id);
+    for (const Supporter& one : supportersOf(p).loyalties) sum += one.loyalty * weightOfId(one.id);
     return sum;
 }
 
@@ -139,13 +145,21 @@ void resetInfluenceOfTheLiving() {
 void mirrorLoyalty(person& patron, int holder, int loyalty) {
     Supporters& supporters = lastSupportersOf(patron);
     const bool wasKnown = supporters.revision == patron.reloyalty.revision();
-    const bool supported = std::exchange(patron.reloyalty.ensure(holder), loyalty) >= leastSupport;
-    if (!wasKnown || supported != (loyalty >= leastSupport)) return;
-    // Most changes make or lose no supporter, and then the list need not be drawn up again.
+    const int before = std::exchange(patron.reloyalty.ensure(holder), loyalty);
+    if (!wasKnown) return;
+    // The list is kept up to date rather than drawn up again.
     supporters.revision = patron.reloyalty.revision();
-    if (!supported) return;
-    const auto entry = std::ranges::find(supporters.loyalties, holder, &std::pair<int, int>::first);
-    if (entry != supporters.loyalties.end()) entry->second = loyalty;
+    const bool did = supports(holder, before), does = supports(holder, loyalty);
+    if (before == loyalty || (!did && !does)) return;
+    const int slot = patron.reloyalty.slotOf(holder);
+    const auto place = std::ranges::lower_bound(supporters.loyalties, slot, {}, &Supporter::slot);
+    if (!does) {
+        supporters.loyalties.erase(place);
+    } else if (!did) {
+        supporters.loyalties.insert(place, {slot, holder, loyalty});
+    } else {
+        place->loyalty = loyalty;
+    }
 }
 
 bool bahu(const person& p) {

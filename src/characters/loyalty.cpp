@@ -52,8 +52,21 @@ void notifyPlayer(const person& p, int id0, int change) {
         root::addchangelo({ChangeNotice::loyalty, p.id, change});
 }
 
+/// Moves `p`'s loyalty to the value that `aim` makes of the present one.
+void moveLoyalty(person& p, int id0, bool oncreat, bool canheat, auto aim) {
+    if (id0 == -1 || id0 == p.id || p.isPlayer() || (!oncreat && !dns::checklive(p.id))) return;
+    person& target = who(id0);
+    int& loyalty = p.loyalty.ensure(id0);
+    int value = aim(loyalty);
+    if (!canheat && loyalty >= -30 && value < -30) value = lastStopBeforeEnmity;
+    int change = value - loyalty;
+    if (change >= 1 && p.has(Tag::aloof) && id0 != Cast::player) change = shareOf(change, 0.7F);
+    loyalty = std::clamp(loyalty + change, -100, 100);
+    mirrorLoyalty(target, p.id, loyalty);
+}
+
 void changeTowardLiving(person& p, int id, int change) {
-    if (dns::checklive(id)) setloyalty(p, id, p.getloyalty(id) + change);
+    if (dns::checklive(id)) shiftLoyalty(p, id, change, /*canheat=*/true);
 }
 
 /// A consort who bears the mother no goodwill may question whose child it is.
@@ -91,14 +104,11 @@ void setloyalty0(person& p, int id0, int value) {
 }
 
 void setloyalty(person& p, int id0, int value, bool oncreat, bool canheat) {
-    if (id0 == -1 || id0 == p.id || p.isPlayer() || (!oncreat && !dns::checklive(p.id))) return;
-    person& target = who(id0);
-    int& loyalty = p.loyalty.ensure(id0);
-    if (!canheat && loyalty >= -30 && value < -30) value = lastStopBeforeEnmity;
-    int change = value - loyalty;
-    if (change >= 1 && p.has(Tag::aloof) && id0 != Cast::player) change = shareOf(change, 0.7F);
-    loyalty = std::clamp(loyalty + change, -100, 100);
-    mirrorLoyalty(target, p.id, loyalty);
+    moveLoyalty(p, id0, oncreat, canheat, [value](int) { return value; });
+}
+
+void shiftLoyalty(person& p, int id0, int change, bool canheat) {
+    moveLoyalty(p, id0, /*oncreat=*/false, canheat, [change](int loyalty) { return loyalty + change; });
 }
 
 void addlo0(person& p, int id0, int add, LoyaltyOptions options) {

@@ -19,6 +19,8 @@ struct LoyaltyOptions {
 void setloyalty0(person& p, int id0, int value);
 /// Moves a loyalty to `value`, within the range and the stop at -29. `oncreat` admits a holder who is not living.
 void setloyalty(person& p, int id0, int value, bool oncreat = false, bool canheat = true);
+/// The same for a living holder, by `change` from the present value.
+void shiftLoyalty(person& p, int id0, int change, bool canheat);
 /// Changes `p`'s loyalty toward `id0` and spreads a share of the change to kin, mentors and pupils.
 void addlo(person& p, int id0, int add, LoyaltyOptions options = {});
 /// Changes `p`'s loyalty toward `id0`, and nobody else's.

@@ -34,12 +34,10 @@ private:
     bool follows(int id) const { return id != target_ && id != ruler_ && isLoyal(who(id)); }
     static int passedOn(const person& head, int amount) { return head.live ? amount : shareOf(amount, 0.5F); }
 
-    void apply(person& relative, int share) const {
-        setloyalty(relative, target_, relative.getloyalty(target_) + share, /*oncreat=*/false, heat_);
-    }
+    void apply(person& relative, int share) const { shiftLoyalty(relative, target_, share, heat_); }
     /// Gives a share to a relative who is not hostile to the source, be it the ruler.
     void giveAnyone(int id, int base, float factor) const {
-        if (id != -1 && isLoyal(who(id))) apply(who(id), shareOf(base, factor));
+        if (id != -1 && who(id).live && isLoyal(who(id))) apply(who(id), shareOf(base, factor));
     }
     /// The same, but the ruler keeps his own mind.
     void give(int id, int base, float factor) const {

@@ -40,7 +40,7 @@ int asFirstRealm(int code) {
 bool isForeignPost(int code) {
     return inRange(code, firstRealmKing, secondRealmOldQueen) &&
            oneOf(asFirstRealm(code), {firstRealmKing, firstRealmHeir, firstRealmGeneral, firstRealmQueen,
-                                      firstRealmOfficer, firstRealmOldKing, firstRealmOldQueen});
+                                      firstRealmOfficer, firstRealmRegent, firstRealmOldQueen});
 }
 
 bool isForeignKinRank(int code) {

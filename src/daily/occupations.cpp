@@ -148,7 +148,7 @@ bool followPatron(person& p) {
 /// An older friend who is devoted to the character passes on a hobby.
 bool learnFromFriend(person& p) {
     if (!chance(0.5f)) return false;
-    for (const auto& [id, loyalty] : p.reloyalty) {
+    for (const auto& [id, loyalty] : std::as_const(p.reloyalty)) {
         if (loyalty < 70 || !isFree(id) || id == dns::kingid()) continue;
         person& elder = who(id);
         if (elder.age() <= p.age() || !chance(0.1f) || elder.pos != p.pos || !canMeet(p, elder)) continue;

@@ -51,12 +51,12 @@ void addLeadersOfSide(Participants& list, int side) {
         addLiving(dns::kingdom0id());
         addLiving(dns::kingdom0armyid());
         addHolders({Office::firstArmyCommander, Office::firstArmyGeneral, Office::firstArmyColonel,
-                    Office::firstRealmOfficer, Office::firstRealmOldKing});
+                    Office::firstRealmOfficer, Office::firstRealmRegent});
     } else if (side == 1) {
         addLiving(dns::kingdom1id());
         addLiving(dns::kingdom1armyid());
         addHolders({Office::secondArmyCommander, Office::secondArmyGeneral, Office::secondArmyColonel,
-                    Office::secondRealmOfficer, Office::secondRealmOldKing});
+                    Office::secondRealmOfficer, Office::secondRealmRegent});
     }
 }
 

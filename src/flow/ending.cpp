@@ -27,7 +27,7 @@ void sovereignsEpilogue(const person& sovereign, int which) {
 }
 
 void exilesEpilogue(person& general) {
-    if (general.job() == Office::secondRealmOldKing) {
+    if (general.job() == Office::secondRealmRegent) {
         sovereignsEpilogue(general, 1);
     } else if (isfori(general, /*withpos=*/false) && (loveOf(general.id) >= 1 || loyaltyOf(general.id) >= 1)) {
         record(Event::foreignerStaysEpilogue, general.job(), general.id, 1);

@@ -98,7 +98,7 @@ void winAdmirers(person& victor, int eventnum) {
 /// The commander's most influential rich friend gives a feast for him in ten days.
 void planVictoryFeast(const person& commander) {
     MostInfluential host(0);
-    for (const auto& [id, loyalty] : commander.reloyalty) {
+    for (const auto& [id, loyalty] : std::as_const(commander.reloyalty)) {
         if (loyalty < 50 || id == dns::kingid() || !dns::checklive(id)) continue;
         const person& p = who(id);
         if (p.pos == Place::capital && dns::checkrich(id, 0) && p.age() >= 15 && p.mourning <= 0) host.offer(p);

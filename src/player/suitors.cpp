@@ -67,8 +67,7 @@ bool foreignKingProposes() {
 }
 
 bool youngGeneralProposes() {
-    return dns::flags["e409_3"] && !dns::flags["e409_4"] &&
-           who(Cast::youngGeneral).hjob == Office::secondRealmOldKing &&
+    return dns::flags["e409_3"] && !dns::flags["e409_4"] && who(Cast::youngGeneral).hjob == Office::secondRealmRegent &&
            proposeFromAbroad(who(Cast::youngGeneral), 17, "e409_4", Prompt::leaveWithGeneral);
 }
 

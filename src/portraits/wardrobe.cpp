@@ -77,7 +77,7 @@ const std::map<int, int> officeCostumes = {
     {firstRealmHostage, 81},
     {firstRealmNoble, 81},
     {firstRealmOfficer, 83},
-    {firstRealmOldKing, 80},
+    {firstRealmRegent, 80},
     {firstRealmOldQueen, 84},
     {secondRealmKing, 90},
     {secondRealmPrince, 91},
@@ -88,7 +88,7 @@ const std::map<int, int> officeCostumes = {
     {secondRealmHostage, 91},
     {secondRealmNoble, 91},
     {secondRealmOfficer, 93},
-    {secondRealmOldKing, 90},
+    {secondRealmRegent, 90},
     {secondRealmOldQueen, 94},
 };
 

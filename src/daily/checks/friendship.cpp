@@ -94,6 +94,31 @@ int drawScene(const person& p, const person& other) {
     return p.skill(Skill::cooking) >= 3 ? plainCooking : burntCakes;
 }
 
+/// The close friends and the foes of `p` who are free and old enough to be talked to or about. Valid until the next call.
+std::pair<IntSpan, IntSpan> circleOf(const person& p) {
+    // Everyone comes here daily with hundreds of acquaintances, so the lists are filled without a branch to guess.
+    static std::vector<int> friends, foes;
+    if (std::ssize(friends) <= p.loyalty.size()) {
+        friends.resize(p.loyalty.size() + 1);
+        foes.resize(friends.size());
+    }
+    std::size_t friendCount = 0, foeCount = 0;
+    p.loyalty.forEach([&, friendIds = friends.data(), foeIds = foes.data()](const auto& feeling) {
+        friendIds[friendCount] = foeIds[foeCount] = feeling.first;
+        friendCount += feeling.second >= 50;
+        foeCount += feeling.second < 0;
+    });
+    const auto available = [](int* ids, std::size_t count) {
+        std::size_t kept = 0;
+        for (const int id : IntSpan(ids, count)) {
+            ids[kept] = id;
+            kept += isFree(id) && who(id).age() >= 6;
+        }
+        return IntSpan(ids, kept);
+    };
+    return {available(friends.data(), friendCount), available(foes.data(), foeCount)};
+}
+
 } // namespace
 
 Outcome wealthyYouthsMayMeet(Day& day) {
@@ -173,11 +198,7 @@ Outcome swaysFriend(Day& day) {
     person& self = day.self;
     if (self.age() < 6 || oneOf(self.job(), {Office::firstRealmOfficer, Office::secondRealmOfficer}))
         return Outcome::goOn;
-    Ints friends, foes;
-    self.loyalty.forEach([&](const auto& feeling) {
-        const auto [id, loyalty] = feeling;
-        if (!inRange(loyalty, 0, 49) && isFree(id) && who(id).age() >= 6) (loyalty < 0 ? foes : friends).push_back(id);
-    });
+    const auto [friends, foes] = circleOf(self);
     if (friends.empty()) return Outcome::goOn;
     const bool praises = foes.empty() || chance(0.5F);
     person& listener = who(pick(friends));

@@ -45,7 +45,7 @@ Ints offeredOffices() {
     add(codes, {firstRebelLeader, firstRebel, secondRebelLeader, secondRebel});
     add(codes,
         {firstRealmKing, firstRealmHeir, firstRealmGeneral, secondRealmKing, secondRealmHeir, secondRealmGeneral});
-    add(codes, {firstRealmOfficer, firstRealmOldKing, secondRealmOfficer, secondRealmOldKing});
+    add(codes, {firstRealmOfficer, firstRealmRegent, secondRealmOfficer, secondRealmRegent});
     add(codes, {royalPrincess, empressDowager, dowagerConsort, ruler, nobleConsort, consort, elderPrincess,
                 grandRoyalPrincess});
     return codes;

@@ -69,7 +69,7 @@ bool exileSeizesRealm(person& exile) {
     }
     addlo(puppet, exile.id, +100);
     puppet.setJob(Office::secondRealmKing);
-    exile.hjob = Office::secondRealmOldKing;
+    exile.hjob = Office::secondRealmRegent;
     return true;
 }
 

@@ -112,7 +112,7 @@ constexpr int firstRealmQueen = 3205; ///< His consort
 constexpr int firstRealmHostage = 3206; ///< A prince who lives abroad, or was fetched from outside to rule
 constexpr int firstRealmNoble = 3207; ///< Royal kin
 constexpr int firstRealmOfficer = 3208; ///< An officer of his army
-constexpr int firstRealmOldKing = 3209; ///< A former ruler
+constexpr int firstRealmRegent = 3209; ///< Rules in the king's name
 constexpr int firstRealmOldQueen = 3210; ///< A former ruler's consort
 constexpr int secondRealmKing = 3300; ///< Ruler of the second foreign realm
 constexpr int secondRealmPrince = 3301; ///< His son
@@ -123,7 +123,7 @@ constexpr int secondRealmQueen = 3305; ///< His consort
 constexpr int secondRealmHostage = 3306; ///< A prince who lives abroad, or was fetched from outside to rule
 constexpr int secondRealmNoble = 3307; ///< Royal kin
 constexpr int secondRealmOfficer = 3308; ///< An officer of his army
-constexpr int secondRealmOldKing = 3309; ///< A former ruler
+constexpr int secondRealmRegent = 3309; ///< Rules in the king's name
 constexpr int secondRealmOldQueen = 3310; ///< A former ruler's consort
 constexpr int farForeigner = 3400; ///< Of a people beyond both realms; the rank that ends the informant's reports
 
