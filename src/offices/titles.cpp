@@ -76,5 +76,10 @@ std::string dns::reinfojobs(int job, int hjob0, int hjob1) {
 std::string dns::rejobints(int job, int /*sex*/) {
     if (job < firstRelationTitle || inRange(job, firstNamedTitle, lastNamedTitle)) return rejobs(job);
     const int relation = job - firstRelationTitle;
-    return typography::join(rejobs(relation / 10), textOf("fjobs", relation % 10));
+    const std::string title = rejobs(relation / 10);
+    std::string kin = textOf("fjobs", relation % 10);
+    // An English title that ends in a plural takes the bare apostrophe: "Minister of Works' wife".
+    const bool endsInPlural = title.ends_with('s') && !title.ends_with("ss") && !title.ends_with("is");
+    if (endsInPlural && kin.starts_with("'s ")) kin.erase(1, 1);
+    return typography::join(title, kin);
 }

@@ -94,7 +94,7 @@ std::string relocations(int pos) {
 }
 
 std::string rekingdomname(int id) {
-    return id == -1 ? typography::join(helps["dname"], af["dname0"]) : textOf("kingdom", id);
+    return id == -1 ? typography::join(af.get("articlethe"), helps["dname"], af["dname0"]) : textOf("kingdom", id);
 }
 
 int getprov(int id, bool ispast) {
