@@ -5,11 +5,14 @@
 #include "characters/names.h"
 #include "characters/titles.h"
 #include "chronicle/history.h"
+#include "events/adults_only.h"
+#include "flow/tick.h"
 #include "offices/armies.h"
 #include "offices/holders.h"
 #include "offices/titles.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
+#include "state/history_list.h"
 #include "state/persons.h"
 #include "state/texts.h"
 #include "state/vocabulary/justice.h"
@@ -141,6 +144,17 @@ void Composer::addTitledNames(Sentence& sentence, int first) const {
     }
 }
 
+bool Composer::mayHaveBeenChild(int id) const {
+    const person* p = dns::personsOf(past_).find(id);
+    const int slotsSince = std::max(0, (past_ ? root::endOfLife : dns::time()) - at(RecordCell::time));
+    return p && p->age() - (slotsSince + slotsPerYear - 1) / slotsPerYear < person::adultAge;
+}
+
+void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) const {
+    if (isRomantic(at(RecordCell::type)) && mayHaveBeenChild(presider.id)) return namelessOccasion(sentence, kind);
+    reapply2s(sentence, kind, presider);
+}
+
 void Composer::add(Sentence& sentence, const Term& piece) const {
     const auto arg = [&](int index) { return number(piece.args[index]); };
     // The petition phrases take the life flag as their argument 0 and do not read it.
@@ -150,7 +164,7 @@ void Composer::add(Sentence& sentence, const Term& piece) const {
     case Op::titledNames: addTitledNames(sentence, arg(0)); break;
     case Op::reapply0s: reapply0s(sentence, petition(PetitionKind::official, piece, 1)); break;
     case Op::reapplys2: reapplys2(sentence, petition(arg(1), piece, 2)); break;
-    case Op::reapply2s: reapply2s(sentence, arg(1), {arg(2), arg(3)}); break;
+    case Op::reapply2s: addOccasion(sentence, arg(1), {arg(2), arg(3)}); break;
     case Op::reapply2_1s: reapply2_1s(sentence, arg(1), arg(2), arg(3)); break;
     case Op::date:
     case Op::gettimes: sentence.date(text(piece)); break;

@@ -43,6 +43,10 @@ private:
     Petition petition(int kind, const Term& call, int first) const;
     void addNames(Sentence& sentence, int first) const;
     void addTitledNames(Sentence& sentence, int first) const;
+    /// A romance that happens at a child's party does not name the child.
+    void addOccasion(Sentence& sentence, int kind, TitledPerson presider) const;
+    /// Whether someone may have been under age on the record's date.
+    bool mayHaveBeenChild(int id) const;
     void add(Sentence& sentence, const Term& piece) const;
 
     std::span<const int> record_;

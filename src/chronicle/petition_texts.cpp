@@ -138,6 +138,8 @@ void reapply2s(Sentence& sentence, int partytype, TitledPerson presider) {
     sentence.text(partyName(partytype));
 }
 
+void namelessOccasion(Sentence& sentence, int partytype) { article(sentence, "articlethe").text(partyName(partytype)); }
+
 void reapply2_1s(Sentence& sentence, int partytype, int p1id, int p2id) {
     using namespace PartyKind;
     if (partytype < welcome || isOneOf(partytype, {revel, hunt, dowagerBirthday})) {

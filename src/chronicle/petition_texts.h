@@ -29,6 +29,8 @@ void reapplys0(Sentence& sentence, const Petition& petition);
 void reapplys2(Sentence& sentence, const Petition& petition);
 /// A party as the occasion of an incident; `presider` is its host or the one it is for.
 void reapply2s(Sentence& sentence, int partytype, TitledPerson presider);
+/// The same by its kind alone, naming nobody.
+void namelessOccasion(Sentence& sentence, int partytype);
 /// A party, named by those it is for.
 void reapply2_1s(Sentence& sentence, int partytype, int p1id, int p2id);
 

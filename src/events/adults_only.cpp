@@ -72,6 +72,8 @@ int memberOfCouple(int slot, std::span<const int> eventList) {
 
 } // namespace
 
+bool isRomantic(int type) { return !couples()[baseType(type)].empty(); }
+
 bool breaksAdultsOnly(std::span<const int> eventList) {
     if (eventList.empty()) return false;
     return std::ranges::any_of(couples()[baseType(eventList[0])], [&](int slot) {

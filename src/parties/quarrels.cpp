@@ -48,8 +48,8 @@ bool isYoungWoman(const person& p) { return p.sex() == Sex::female && aged(p, 16
 
 int arms(const person& p) { return p.e(Skill::martialArts); }
 
-/// The outcome of a contest of rivals in which a servant stands in and wins.
-constexpr int servantWins = 2;
+/// The outcomes of a contest of rivals; in the last a servant stands in.
+constexpr int partAsFriends = 0, partInAnger = 1, servantWins = 2;
 
 /// The servant who can beat a rival whom the master cannot, or -1.
 int championOf(const person& guest, const person& rival) {
@@ -69,7 +69,9 @@ void foretoldContestOfRivals(Party& party, const Plan& plan) {
     int winner = championOf(guest, rival);
     if (winner != -1) {
         outcome = servantWins;
-    } else if (outcome != servantWins) {
+    } else {
+        // The servant who won last time is not at hand: the two fight it out themselves.
+        if (outcome == servantWins) outcome = partInAnger;
         winner = arms(guest) > arms(rival) ? guest.id : rival.id;
     }
     const int offset = plan.close();
@@ -118,7 +120,7 @@ void mayChallengeRival(Party& party, person& guest) {
     int winner = championOf(guest, *rival), outcome = servantWins;
     if (winner == -1) {
         winner = arms(guest) < arms(*rival) ? rival->id : guest.id;
-        outcome = chance(0.5F) ? 1 : 0;
+        outcome = chance(0.5F) ? partInAnger : partAsFriends;
     }
     if (isAwakened(winner == rival->id ? guest : *rival)) return;
     flagEach(Flag::partyRivalry, guest, *rival);

@@ -201,3 +201,17 @@ TEST_F(ChronicleText, EnglishGetsItsBlanksCapitalsAndConjunctions) {
 }
 
 } // namespace
+
+TEST_F(ChronicleText, ARomanceAtAChildsPartyDoesNotNameTheChild) {
+    person& presider = add({.id = 2002});
+    const auto namesPresider = [&](int type, int age, int year) {
+        presider.setAge(age);
+        setDate(year, 6, 1);
+        const Segments line = history::re(recordOf(type, {0, man, 0, woman, PartyKind::hairpinRite, 0, presider.id}));
+        EXPECT_FALSE(line.empty());
+        return std::ranges::any_of(line, [&](const Segment& segment) { return segment.person == presider.id; });
+    };
+    EXPECT_FALSE(namesPresider(atParty(Event::partyTryst), 15, 1));
+    EXPECT_FALSE(namesPresider(Event::partyTryst, 24, 10)) << "nor when read after she has grown up";
+    EXPECT_TRUE(namesPresider(Event::partyTryst, 30, 10));
+}

@@ -45,6 +45,19 @@ TEST_F(PartyIncidents, AForetoldTauntIsReplayedOnlyWhileItStillFits) {
     EXPECT_TRUE(isOpen(stale));
 }
 
+TEST_F(PartyIncidents, RivalsFightForThemselvesWhenTheForetoldChampionIsMissing) {
+    person &guest = add({.age = 20}), &rival = add({.age = 20}), &beloved = addWoman();
+    setlove(guest, beloved.id, 90);
+    setlove(beloved, rival.id, 90);
+    foretell(eventList(Event::rivalsCompete, 0, guest.id, PartyKind::hunt, 0, beloved.id, 0, rival.id, 2999, 2, 0));
+    parties::Party party = seat(PartyKind::hunt, {guest.id, rival.id});
+
+    parties::foretoldContests(party);
+
+    EXPECT_THAT(argumentsOf(Event::rivalsCompete), areArguments(titled(guest), party.kind, titled(beloved),
+                                                                titled(rival), rival.id, 1, party.presider.id));
+}
+
 TEST_F(PartyIncidents, AnAcceptedPlanBringsThePlayerToTheParty) {
     person &host = add(), &guest = add();
     foretell(eventList(Event::mannersJudged, 0, guest.id, PartyKind::dowagerBirthday, 0, host.id, 1),
