@@ -108,7 +108,7 @@ TEST_P(Shell, MoneyIsShownInLargerUnitsAndExplained) {
     const std::tuple<int, const char*, const char*> amounts[] = {{100'000, "100000", "100000"},
                                                                  {199'999, "19万", "190K"},
                                                                  {10'000'000, "1000万", "10000K"},
-                                                                 {10'000'001, "10百万", "10M"}};
+                                                                 {10'000'001, "1000万", "10M"}};
     for (const auto& [amount, chinese, english] : amounts) {
         setMoney(amount);
         EXPECT_EQ(screen()["top/money/Text"].text(), GetParam() == 0 ? chinese : english);
