@@ -41,6 +41,13 @@ const Supporters& supportersOf(const person& p) {
     return supporters;
 }
 
+/// The lists lie scattered in memory, and waiting for them takes longer than adding them up.
+void fetchSupportersAhead(const person& p) {
+    constexpr std::size_t perCacheLine = 64 / sizeof(Supporter);
+    const std::vector<Supporter>& list = lastSupportersOf(p).loyalties;
+    for (std::size_t index = 0; index < list.size(); index += perCacheLine) __builtin_prefetch(&list[index]);
+}
+
 /// What each point of someone's loyalty adds to a patron's influence.
 double weightOf(const person* supporter) {
     return supporter && supporter->live && !supporter->leave() ? supporter->_jobeff1 : 0;
@@ -133,13 +140,18 @@ int reseteff(person& p) {
 
 void resetInfluenceOfTheLiving() {
     static std::vector<double> weights;
-    weights.clear();
+    std::ranges::fill(weights, 0);
     for (const person& p : dns::persons) {
         if (p.id >= std::ssize(weights)) weights.resize(p.id + 1);
         weights[p.id] = weightOf(&p);
     }
     const auto weightOfId = [known = std::span(weights)](std::size_t id) { return id < known.size() ? known[id] : 0; };
-    for (const int id : dns::liveperson) setInfluence(who(id), supportOf(who(id), weightOfId));
+    const IntSpan living = dns::liveperson;
+    for (std::size_t index = 0; index < living.size(); ++index) {
+        if (index + 3 < living.size()) fetchSupportersAhead(who(living[index + 3]));
+        person& p = who(living[index]);
+        setInfluence(p, supportOf(p, weightOfId));
+    }
 }
 
 void mirrorLoyalty(person& patron, int holder, int loyalty) {

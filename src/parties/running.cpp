@@ -14,9 +14,10 @@ std::optional<Plan> planAt(int key) {
 
 Ints between(const IntMap& feelings, int least, int most) {
     Ints ids;
-    for (const auto& [id, value] : feelings) {
-        if (inRange(value, least, most)) ids.push_back(id);
-    }
+    ids.reserve(feelings.size());
+    feelings.forEach([&](const auto& feeling) {
+        if (inRange(feeling.second, least, most)) ids.push_back(feeling.first);
+    });
     return ids;
 }
 

@@ -3,6 +3,8 @@
 int myhislist::Add(IntSpan temp, int readnum) {
     index.push_back(content.count());
     readable.push_back(readnum);
+    // A life fills some 25 million cells. Growing in large steps saves copying them; unused room costs no memory.
+    if (content.size() + temp.size() > content.capacity()) content.reserve(8 * content.size() + temp.size());
     content.insert(content.end(), temp.begin(), temp.end());
     return Count() - 1;
 }
