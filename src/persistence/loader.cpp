@@ -6,6 +6,7 @@
 #include "persistence/life_reader.h"
 #include "persistence/saves.h"
 #include "persistence/steps.h"
+#include "player/lessons.h"
 #include "state/calendar.h"
 #include "state/persons.h"
 #include "state/preset_world.h"
@@ -17,6 +18,13 @@
 namespace {
 
 constexpr int setCount = std::ssize(Suffix::inOrder);
+
+/// On iOS a load makes up for skills that have fallen below those of the past life.
+#ifdef __ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__
+constexpr bool restoresPastSkills = true;
+#else
+constexpr bool restoresPastSkills = false;
+#endif
 
 /// A failure of the game's own files, which says nothing against any save.
 class BrokenResource : public Failure {
@@ -133,6 +141,7 @@ private:
 
     static void accept(int bb) {
         if (!dns::flags["newsave4"]) swallow("converting an old save", dns::getmoneys);
+        if (restoresPastSkills) swallow("restoring past skills", dns::checkoldskill);
         dns::refreshDate();
         dns::cliveperson();
         swallow("备份存档失败", [bb] { root::savebackup1(bb); });
