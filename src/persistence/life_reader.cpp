@@ -213,6 +213,7 @@ private:
         const char* key = pick(file.key, file.pastKey);
         const std::string text = step(key, [&] { return folder_.read(file.base); });
         const int total = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+        list.reserve(text.size() / 2); // A cell takes a digit and a comma at least.
         std::size_t start = 0;
         for (int number = 0; number < total; ++number) {
             if (number == 0 || std::chrono::steady_clock::now() - frameStart_ > frameBudget) {
