@@ -1,5 +1,6 @@
 #include "persistence/life_reader.h"
 
+#include <charconv>
 #include <chrono>
 
 #include "base/compression.h"
@@ -47,6 +48,23 @@ constexpr std::chrono::milliseconds frameBudget(12);
 
 void requireLength(const Ints& row, int least) {
     if (row.count() < least) fail("a row is too short:", row.count());
+}
+
+/// Appends a list written as the game writes it, "[1,-2,3]", which the logs hold by the ten million. Anything else
+/// leaves `list` as it was and answers false, so that the JSON reader can judge it.
+bool appendPlainList(std::string_view line, Ints& list) {
+    const std::size_t before = list.size();
+    const char *next = line.data(), *const end = next + line.size();
+    for (char separator = '['; next != end && *next == separator; separator = ',') {
+        int cell = 0;
+        const auto [stop, error] = std::from_chars(next + 1, end, cell);
+        if (error != std::errc()) break;
+        list.push_back(cell);
+        next = stop;
+        if (std::string_view(next, end) == "]") return true;
+    }
+    list.resize(before);
+    return false;
 }
 
 class LifeReader {
@@ -227,7 +245,7 @@ private:
             const std::size_t end = std::min(text.find('\n', start), text.size());
             const std::string_view line = std::string_view(text).substr(start, end - start);
             start = end + 1;
-            if (line.empty()) continue;
+            if (line.empty() || appendPlainList(line, list)) continue;
             const Ints cells = step(key, [line] { return json::read<Ints>(line); });
             list.insert(list.end(), cells.begin(), cells.end());
         }
