@@ -77,7 +77,9 @@ public:
     void copy(const std::string& from, const std::string& to) override {
         prepare(to);
         checked(to, [&](auto& error) { return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error); });
-        OpenFile(to, O_WRONLY).startWriting();
+        OpenFile file(to, O_WRONLY);
+        file.startWriting();
+        file.close();
     }
 
     void rename(const std::string& from, const std::string& to) override {
@@ -94,12 +96,14 @@ public:
     }
 
     void flush() override {
-        for (const fs::path& path : std::exchange(unflushed_, {})) {
+        for (const fs::path& path : unflushed_) {
             if (!exists(path)) continue;
             OpenFile file(path, O_RDONLY);
             file.sync();
             file.close();
         }
+        // Not sooner: after a failure, the next flush still owes the rest.
+        unflushed_.clear();
     }
 
 private:
