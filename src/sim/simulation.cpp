@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <unordered_set>
 
 #include "base/json.h"
 #include "base/random.h"
@@ -21,6 +22,7 @@
 #include "state/history_list.h"
 #include "state/persons.h"
 #include "state/reset.h"
+#include "state/screens.h"
 #include "state/texts.h"
 #include "state/vocabulary.h"
 
@@ -51,7 +53,24 @@ bool isWordless(int storedType) {
            inRange(type, Band::deferred, Band::awakened - 1);
 }
 
-void writeRecord(std::ostream& stream, IntSpan record, const Segments& segments) {
+/// Notes which records reach the player's feed, as the game's screens would be handed them.
+class FeedWatch : public Screens {
+public:
+    FeedWatch() : before_(dns::root0) { dns::root0 = this; }
+    ~FeedWatch() override { dns::root0 = before_; }
+    FeedWatch(const FeedWatch&) = delete;
+    FeedWatch& operator=(const FeedWatch&) = delete;
+
+    void addpasthis(IntSpan /*record*/) override { fed_.insert(dns::allhistory.Count() - 1); }
+    /// Answers whether the record was fed, and forgets it.
+    bool take(int number) { return fed_.erase(number) > 0; }
+
+private:
+    Screens* before_;
+    std::unordered_set<int> fed_;
+};
+
+void writeRecord(std::ostream& stream, IntSpan record, const Segments& segments, bool fed) {
     IntMap ages;
     for (const int id : reacthistory::rep(record, /*forflag10=*/false)) {
         if (dns::persons.contains(id)) ages.set(id, who(id).age());
@@ -64,6 +83,8 @@ void writeRecord(std::ostream& stream, IntSpan record, const Segments& segments)
     out.value(record);
     out.key("ages");
     json::put(out, ages);
+    out.key("feed");
+    out.value(fed);
     out.key("text");
     segments.empty() ? out.null() : out.value(plainText(segments));
     out.endObject();
@@ -105,12 +126,13 @@ private:
             ++report_.types[type];
             if (record[RecordCell::parent] >= report_.records)
                 ++report_.violations["a parent record is older than its child"];
+            const bool fed = feed_.take(report_.records);
             if (!options_.render && !options_.records) continue;
             const Segments segments = history::re(record);
             if (segments.empty()) ++report_.unrendered[type];
             if (segments.empty() && !isWordless(record[RecordCell::type]))
                 ++report_.violations["a record of type " + type + " has no text"];
-            if (options_.records) writeRecord(*options_.records, record, segments);
+            if (options_.records) writeRecord(*options_.records, record, segments, fed);
         }
     }
 
@@ -130,6 +152,7 @@ private:
     }
 
     const Options& options_;
+    FeedWatch feed_;
     LifeReport report_;
     std::vector<double> tickSeconds_;
 };

@@ -19,7 +19,7 @@ struct Options {
     int language = 1;
     bool randomPlayer = false; ///< The idle player does nothing and answers no.
     bool render = false; ///< Renders every record, to count those without a text.
-    std::ostream* records = nullptr; ///< Receives one JSON line for each record.
+    std::ostream* records = nullptr; ///< Receives one JSON line for each record, marked if it reached the feed.
     std::function<void(int life, int year, int month)> progress;
 };
 
