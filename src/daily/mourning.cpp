@@ -138,10 +138,12 @@ private:
     void tellGrandparentsSide(const person& grandparent, bool throughFather) {
         tellOnce(grandparent.id, throughFather ? bySex(Relation::sonsDaughter, Relation::sonsSon)
                                                : bySex(Relation::daughtersDaughter, Relation::daughtersSon));
-        const bool sameClan = throughFather && isMale(grandparent);
+        const bool clanLine = throughFather && isMale(grandparent);
         for (const int elder : grandparent.cds.items()) {
             tellOnce(elder, throughFather ? bySex(Relation::brothersDaughter, Relation::brothersSon)
                                           : bySex(Relation::sistersDaughter, Relation::sistersSon));
+            // An aunt's children bear their father's name, so only an uncle's are of the clan.
+            const bool sameClan = clanLine && isMale(who(elder));
             for (const int cousin : who(elder).cds.items()) tellOnce(cousin, cousinRelation(cousin, sameClan));
         }
     }

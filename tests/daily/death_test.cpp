@@ -33,6 +33,8 @@ TEST_F(Death, EachRelativeIsToldOnceAndMournsAsLongAsTheTieDemands) {
     person& father = add({.age = 65, .fa = grandfather.id});
     person& uncle = add({.age = 60, .fa = grandfather.id});
     person& cousin = add({.age = 20, .fa = uncle.id});
+    person& aunt = add({.age = 58, .sex = Sex::female, .fa = grandfather.id});
+    person& auntsSon = add({.age = 30, .mo = aunt.id});
     person& deceased = add({.age = 45, .fa = father.id});
     person& sister = add({.age = 48, .sex = Sex::female, .fa = father.id});
     person& nephew = add({.age = 20, .mo = sister.id});
@@ -56,7 +58,9 @@ TEST_F(Death, EachRelativeIsToldOnceAndMournsAsLongAsTheTieDemands) {
                     {nephew, Relation::maternalUncle, 540},
                     {grandfather, Relation::sonsSon, 0},
                     {uncle, Relation::brothersSon, 0},
-                    {cousin, Relation::elderMaleClanCousin, 0}};
+                    {cousin, Relation::elderMaleClanCousin, 0},
+                    {aunt, Relation::brothersSon, 0},
+                    {auntsSon, Relation::elderMaleCousin, 0}};
     for (const auto& [relative, relation, slots] : expected) {
         EXPECT_THAT(noticesTo(relative), ElementsAre(relation));
         EXPECT_EQ(relative.mourning, dns::time() + slots) << relation;
