@@ -150,7 +150,16 @@ bool Composer::mayHaveBeenChild(int id) const {
     return p && p->age() - (slotsSince + slotsPerYear - 1) / slotsPerYear < person::adultAge;
 }
 
+namespace {
+/// Whether the line has named this person already.
+bool hasNamed(const Sentence& sentence, int id) {
+    return std::ranges::any_of(sentence.segments(), [id](const Segment& segment) { return segment.person == id; });
+}
+} // namespace
+
 void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) const {
+    // "Li Wei, at the banquet that Li Wei gave" says the host twice: once is enough.
+    if (presider.id >= 0 && hasNamed(sentence, presider.id)) return namelessOccasion(sentence, kind);
     if (isRomantic(at(RecordCell::type)) && mayHaveBeenChild(presider.id)) return namelessOccasion(sentence, kind);
     reapply2s(sentence, kind, presider);
 }

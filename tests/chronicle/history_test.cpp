@@ -215,3 +215,19 @@ TEST_F(ChronicleText, ARomanceAtAChildsPartyDoesNotNameTheChild) {
     EXPECT_FALSE(namesPresider(Event::partyTryst, 24, 10)) << "nor when read after she has grown up";
     EXPECT_TRUE(namesPresider(Event::partyTryst, 30, 10));
 }
+
+TEST_F(ChronicleText, AHostWhoIsNamedAlreadyIsNotNamedAgainForTheOccasion) {
+    add({.id = 2002});
+    const auto timesNamed = [&](int language, int host, int id) {
+        useLanguage(language);
+        const Segments line =
+            history::re(recordOf(Event::meetsStranger, {0, man, PartyKind::poetry, 0, host, 0, woman}));
+        EXPECT_FALSE(line.empty());
+        return std::ranges::count_if(line, [&](const Segment& segment) { return segment.person == id; });
+    };
+    for (const int language : {0, 1}) {
+        EXPECT_EQ(timesNamed(language, man, man), 1) << "the guest who gave the party, language " << language;
+        EXPECT_EQ(timesNamed(language, 2002, 2002), 1) << "another host, language " << language;
+        EXPECT_EQ(timesNamed(language, 2002, man), 1);
+    }
+}
