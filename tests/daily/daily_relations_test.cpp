@@ -148,4 +148,17 @@ TEST_F(DailyRelations, AFriendIsTurnedAgainstAFoe) {
     EXPECT_LT(listener.getloyalty(foe.id), 0);
 }
 
+TEST_F(DailyRelations, OnlyAWarInTheFieldAgainstHerRealmMakesAnEnemyOfTheBeloved) {
+    person& official = add({.job = Office::revenueMinister});
+    person& foreigner = add({.sex = Sex::female});
+    foreigner.pjob = Office::firstRealmNoble;
+    feel(official, foreigner, 10, 80);
+    EXPECT_EQ(firstEvent(warMayPartLovers, official), -1);
+    dns::flags.set("onwar1", true);
+    EXPECT_EQ(firstEvent(warMayPartLovers, official), -1);
+    dns::flags.set("onwar1", false);
+    dns::flags.set("onwar0", true);
+    EXPECT_EQ(firstEvent(warMayPartLovers, official), Event::warPartsLovers);
+}
+
 } // namespace

@@ -155,6 +155,19 @@ TEST_F(Foreknowledge, ConditionsReadARecordAsItsWriterLaidItOut) {
     for (const Ints& event : events) EXPECT_EQ(outcomeOf(event), event[0]);
 }
 
+TEST_F(Foreknowledge, AForeseenWarBetweenLoversComesOnlyWithTheWarAgainstTheBelovedsRealm) {
+    person &lover = add({.job = Office::revenueMinister}), &beloved = woman();
+    beloved.pjob = Office::firstRealmNoble;
+    fallInLove(lover, beloved);
+    const Ints parted = eventList(Event::warPartsLovers, titled(lover), titled(beloved));
+    EXPECT_EQ(settle(parted), Pending::cancelled);
+    dns::flags.set("onwar1", true);
+    EXPECT_EQ(settle(parted), Pending::cancelled);
+    dns::flags.set("onwar1", false);
+    dns::flags.set("onwar0", true);
+    EXPECT_EQ(outcomeOf(parted), Event::warPartsLovers);
+}
+
 TEST_F(Foreknowledge, AnAwakenedRelativeIsAddedToAShorterRecord) {
     person &father = add({.age = 50}), &victim = add({.fa = father.id});
     father.mark(Tag::awakened);

@@ -179,13 +179,14 @@ void loversMeet(Plan& plan) {
     plan.end();
 }
 
-/// War makes an enemy of the beloved.
+/// War makes an enemy of the beloved; the wars count while their campaigns are in the field, as for the daily check.
 void warPartsLovers(Plan& plan) {
     const int lover = plan[6], beloved = plan[8];
     plan.block();
-    if (!live(lover, beloved) || !inLove(lover, beloved) || (!story("war0") && !story("war1"))) return plan.cancel();
+    const bool firstWar = story("onwar0"), secondWar = story("onwar1");
+    if (!live(lover, beloved) || !inLove(lover, beloved) || (!firstWar && !secondWar)) return plan.cancel();
     const int nation = getfori(who(beloved));
-    if ((story("war0") && nation != Nation::firstRealm) || (story("war1") && nation != Nation::secondRealm))
+    if ((firstWar && nation != Nation::firstRealm) || (secondWar && nation != Nation::secondRealm))
         return plan.cancel();
     plan.end();
 }
