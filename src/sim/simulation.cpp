@@ -3,13 +3,13 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/json.h"
 #include "base/random.h"
 #include "characters/names.h"
 #include "chronicle/history.h"
-#include "events/reacthistory.h"
 #include "flow/ending.h"
 #include "flow/life.h"
 #include "flow/prompts.h"
@@ -70,11 +70,9 @@ private:
     std::unordered_set<int> fed_;
 };
 
-void writeRecord(std::ostream& stream, IntSpan record, const Segments& segments, bool fed) {
+void writeRecord(std::ostream& stream, IntSpan record, const Ints& audience, const Segments& segments, bool fed) {
     IntMap ages;
-    for (const int id : reacthistory::rep(record, /*forflag10=*/false)) {
-        if (dns::persons.contains(id)) ages.set(id, who(id).age());
-    }
+    for (const int id : audience) ages.set(id, who(id).age());
     json::Writer out;
     out.beginObject();
     out.key("life");
@@ -119,7 +117,25 @@ private:
         tickSeconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 
+    /// Who was told of each record from `first` on, as their chronicle pages list them. The audience is fixed when the
+    /// record is made, so it is read from what the persons' histories gained since the last reading: asked again after
+    /// the tick, the rules would leave out whoever died or left in the tick that the record tells of. A history may
+    /// also take in older records, those of a forgotten life; they were written out before.
+    std::unordered_map<int, Ints> audiencesSince(int first) {
+        std::unordered_map<int, Ints> audiences;
+        for (const person& p : dns::persons) {
+            std::size_t& heard = heard_[p.id];
+            for (std::size_t entry = std::min(heard, p.history.size()); entry < p.history.size(); ++entry) {
+                if (p.history[entry] >= first) audiences[p.history[entry]].push_back(p.id);
+            }
+            heard = p.history.size();
+        }
+        return audiences;
+    }
+
     void readNewRecords() {
+        const std::unordered_map<int, Ints> audiences =
+            options_.records ? audiencesSince(report_.records) : std::unordered_map<int, Ints>{};
         for (; report_.records < dns::allhistory.Count(); ++report_.records) {
             const IntSpan record = dns::allhistory.st(report_.records);
             const std::string type = std::to_string(record[RecordCell::type]);
@@ -132,7 +148,11 @@ private:
             if (segments.empty()) ++report_.unrendered[type];
             if (segments.empty() && !isWordless(record[RecordCell::type]))
                 ++report_.violations["a record of type " + type + " has no text"];
-            if (options_.records) writeRecord(*options_.records, record, segments, fed);
+            if (options_.records) {
+                const auto audience = audiences.find(report_.records);
+                writeRecord(*options_.records, record, audience == audiences.end() ? Ints{} : audience->second,
+                            segments, fed);
+            }
         }
     }
 
@@ -154,6 +174,7 @@ private:
     const Options& options_;
     FeedWatch feed_;
     LifeReport report_;
+    std::unordered_map<int, std::size_t> heard_; ///< How much of each person's history has been read
     std::vector<double> tickSeconds_;
 };
 

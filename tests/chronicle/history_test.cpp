@@ -81,7 +81,7 @@ TEST_F(EchoedText, EveryKindOfPiece) {
         {780, {91, man, 24, woman}, "D <eventt7800><job91>|#2000|<，><job24>|#2001|<eventt7801>"},
         {1706,
          {91, man},
-         "D <job5000>|#1|<eventt17060><army1><job2000>|#91|<job91>|#2000|<eventt17061>|#2000|<eventt17062>"},
+         "D <job5000>|#1|<eventt17060><army1><job2000>|#91|<he><job91>|#2000|<eventt17061>|#2000|<eventt17062>"},
         {9993, {4, 500}, "<eventt99930><item4><eventt99931>500<eventt99932>D<eventt99933>"},
         {9995, {1, man}, "<job91>|#2000|<eventt99950>|#1|<eventt99951>D<eventt99952_1>"},
         {9997, {}, "<noevent2>"},

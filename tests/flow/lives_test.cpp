@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "flow/ending.h"
 #include "flow/life.h"
 #include "flow/tick.h"
@@ -37,4 +43,31 @@ TEST(Lives, TheNextLifeInheritsNamesLooksSkillsAndStars) {
     EXPECT_EQ(who(Cast::tutor).onstar(), Star::disliked);
     EXPECT_TRUE(root::onpause());
     EXPECT_FALSE(root::ending || root::lifeHasEnded());
+}
+
+TEST(Lives, TheRecordListNamesWhomEachRecordReached) {
+    std::ostringstream records;
+    sim::run({.seed = 1, .lives = 1, .years = 5, .randomPlayer = true, .records = &records});
+    std::vector<std::set<int>> toldOf(dns::allhistory.Count());
+    for (const person& p : dns::persons) {
+        for (const int number : p.history) toldOf.at(number).insert(p.id);
+    }
+    const std::regex ages(R"x("ages":\{([^}]*)\})x"), id(R"x("(\d+)":)x");
+    std::istringstream lines(records.str());
+    int number = 0;
+    for (std::string line; std::getline(lines, line); ++number) {
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(line, found, ages)) << line;
+        std::set<int> listed;
+        const std::string keys = found[1];
+        for (std::sregex_iterator each(keys.begin(), keys.end(), id), end; each != end; ++each)
+            listed.insert(std::stoi((*each)[1]));
+        // Whoever comes home from a forgotten life takes that life's records into the chronicle afterwards.
+        std::set<int> unlisted;
+        std::ranges::set_difference(toldOf.at(number), listed, std::inserter(unlisted, unlisted.end()));
+        std::erase_if(unlisted, [&](int id) { return toldOf.at(number).contains(who(id).lostmemoryid); });
+        EXPECT_TRUE(std::ranges::includes(toldOf.at(number), listed)) << line;
+        EXPECT_TRUE(unlisted.empty()) << line;
+    }
+    EXPECT_EQ(number, dns::allhistory.Count());
 }
