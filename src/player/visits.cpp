@@ -10,6 +10,7 @@
 #include "state/plans.h"
 #include "state/screens.h"
 #include "state/texts.h"
+#include "state/words.h"
 
 namespace {
 
@@ -263,14 +264,16 @@ std::string visitOutcomeTip(IntSpan list) {
     const std::string titledHost = join(dns::rejobints(at(list, titleCell)), host);
     if (outcome == VisitOutcome::expected) return join(titledHost, line(0), player, line(1));
     const std::string opening = join(line(0), player, line(1), titledHost, line(2));
+    // Someone named twice running is the second time a pronoun, as in the chronicle's line.
+    const std::string playerAgain = dns::ta(Cast::player, false), hostAgain = dns::ta(at(list, hostCell), false);
     switch (outcome) {
     case VisitOutcome::takenToParty:
-        return join(opening, host, line(3), textOf("apply2", at(list, extraCell), "0"), line(4));
-    case VisitOutcome::bitterLover: return join(opening, player);
+        return join(opening, hostAgain, line(3), textOf("apply2", at(list, extraCell), "0"), line(4));
+    case VisitOutcome::bitterLover: return join(opening, playerAgain);
     case VisitOutcome::boldLoverPutOff:
     case VisitOutcome::boldLoverStays:
     case VisitOutcome::shyLoverPutOff:
-    case VisitOutcome::shyLoverStays: return join(opening, host, line(3), player, line(4), player, line(5));
+    case VisitOutcome::shyLoverStays: return join(opening, host, line(3), playerAgain, line(4), player, line(5));
     case VisitOutcome::sharedHobby: return join(opening, host, line(3), textOf("skill", at(list, extraCell)), line(4));
     default: return opening;
     }
