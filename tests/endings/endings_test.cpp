@@ -153,8 +153,9 @@ TEST_F(Endings, OnTheThroneWithTheStatecraftOfEarlierLives) {
     EXPECT_TRUE(reaches(throne));
 }
 
-// The same with those lives played out, which takes minutes: run it with --gtest_also_run_disabled_tests.
-TEST_F(Endings, DISABLED_OnTheThroneAfterLivesOfStudy) {
+// The same with those lives played out. The dowager dies in the eighth year of every life, so the statecraft takes
+// some six lives to learn, and the test some minutes to run.
+TEST_F(Endings, OnTheThroneAfterLivesOfStudy) {
     while (thePlayer().skill(Skill::intrigue) < statecraftNeeded && dns::lifenum() < 20) {
         ASSERT_EQ(live({Ending::timeLimit, /*prompt=*/-1, studyStatecraft}), Ending::timeLimit);
         sim::startNextLife();

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "characters/face_parts.h"
@@ -157,6 +158,44 @@ TEST(Tints, TurnTheHueAndScaleTheRest) {
     EXPECT_EQ(tinted({200, 100, 100}, {0, 50, 50}), (Rgb{100, 75, 75}));
     EXPECT_EQ(tinted({200, 50, 50}, {0, 200, 300}), (Rgb{255, 0, 0}));
     EXPECT_EQ(tinted({50, 50, 50}, {90, 200, 900}), (Rgb{150, 150, 150}));
+}
+
+/// The colour that covers most of a sprite.
+Rgb mainColourOf(std::string_view name) {
+    const Sprite* sprite = atlasOf(name).find(name);
+    std::map<Rgb, int> counts;
+    for (std::size_t at = 0; sprite && at + 4 <= sprite->rgba.size(); at += 4) {
+        const auto* pixel = reinterpret_cast<const std::uint8_t*>(sprite->rgba.data() + at);
+        if (pixel[3] == 255) ++counts[Rgb{pixel[0], pixel[1], pixel[2]}];
+    }
+    if (counts.empty()) return {};
+    return std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
+}
+
+/// The hue in degrees and the saturation from 0 to 1.
+std::pair<float, float> hueAndSaturation(Rgb colour) {
+    const auto [red, green, blue] = colour;
+    const float high = std::max({red, green, blue}), range = high - std::min({red, green, blue});
+    if (range == 0) return {0, 0};
+    const float sixths = high == red     ? (green - blue) / range
+                         : high == green ? 2 + (blue - red) / range
+                                         : 4 + (red - green) / range;
+    return {std::fmod(sixths * 60 + 360, 360.0F), range / high};
+}
+
+// New faces are given 34 % to 129 % of the painted skin's saturation and 63 % to 109 % of its brightness. Anywhere in
+// that range the skin has to stay a warm colour: neither the grey of a corpse nor the orange of a pumpkin.
+TEST(Painter, EverySkinThatFacesAreGivenStaysWarm) {
+    for (const char* body : {"c1_babybody", "c1_body0", "c2_body0", "c3_body0", "c4_body0"}) {
+        const Rgb painted = mainColourOf(body);
+        for (const Tint tint : {Tint{0, 34, 63}, Tint{0, 34, 109}, Tint{0, 129, 63}, Tint{0, 129, 109}}) {
+            const auto [hue, saturation] = hueAndSaturation(tinted(painted, tint));
+            const std::string what = std::string(body) + " at " + std::to_string(tint.saturation) + " % and " +
+                                     std::to_string(tint.value) + " %";
+            EXPECT_TRUE(hue >= 15 && hue <= 35) << what << ": hue " << hue;
+            EXPECT_TRUE(saturation >= 0.12F && saturation <= 0.55F) << what << ": saturation " << saturation;
+        }
+    }
 }
 
 TEST(Painter, TintsEachLayerAndLaysTheLaterOnesOnTop) {

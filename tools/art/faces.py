@@ -3,7 +3,7 @@ from dataclasses import dataclass
 
 from pen import *
 
-SKIN, SHADE, CONTOUR = "#fad2b5", "#e8ac90", "#9c5e48"
+SKIN, SHADE, CONTOUR = "#fac299", "#e8946d", "#9c5035"
 LASH, BROW, IRIS, BEARD = "#24161a", "#33262a", "#74513c", "#625d5c"
 
 
