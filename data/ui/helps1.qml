@@ -1,9 +1,10 @@
-// Shown while the game is saved. It comes every month, so it is small and dims nothing.
+// Shown while the game is saved. It comes every month, so it is small, dims nothing and lets every click through to
+// the screen below: a click made in that second must not be lost.
 import QtQuick
 import Kit
 
-Overlay {
-    color: "transparent"
+Item {
+    anchors.fill: parent
 
     Panel {
         objectName: "Image"
