@@ -46,6 +46,27 @@ TEST(TextFlow, EnglishBreaksAtBlanksAndKeepsANameWithItsComma) {
     EXPECT_THAT(linesOf(flow.addText(", incomprehensibility")), ElementsAre(",", "incomprehensib", "ility"));
 }
 
+TEST(TextFlow, NoChineseLineBeginsWithAComma) {
+    EXPECT_THAT(linesOf(paragraph(false).addText("一二三四五六七八九十百千，万")),
+                ElementsAre("一二三四五六七八九十百", "千，万"));
+    TextFlow afterText = paragraph(false);
+    afterText.addText("一二三四五六七八九十百");
+    EXPECT_THAT(afterText.addText("千。」万"), ElementsAre(FieldsAre("千。」万", 8, 48, 146)));
+    TextFlow afterName = paragraph(false);
+    afterName.addText("一二三四五六七八");
+    EXPECT_THAT(afterName.addName("皇甫明昭", true), ElementsAre(FieldsAre("皇甫明昭", 10, 48, 46)));
+    EXPECT_THAT(linesOf(afterName.addText("，万")), ElementsAre("，万"));
+    TextFlow noMark = paragraph(false);
+    noMark.addText("一二三四五六七八");
+    EXPECT_THAT(noMark.addName("皇甫明昭", false), ElementsAre(FieldsAre("皇甫明昭", 88, 8, 46)));
+}
+
+TEST(TextFlow, AClosingMarkIsFoundBehindAColourTag) {
+    EXPECT_TRUE(TextFlow::beginsWithClosingMark("<color=#112233>，</color>万"));
+    EXPECT_FALSE(TextFlow::beginsWithClosingMark("万，"));
+    EXPECT_FALSE(TextFlow::beginsWithClosingMark(""));
+}
+
 TEST(TextFlow, AnEndlessTextStopsAtAHundredPieces) {
     EXPECT_EQ(paragraph(false).addText(std::string(5000, 'x')).size(), 100U);
 }

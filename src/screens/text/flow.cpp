@@ -8,6 +8,10 @@ namespace {
 constexpr double namePadding = 6;
 constexpr double punctuationRoom = 16; ///< kept free after a name for the comma or "'s" that clings to it
 constexpr std::size_t mostPieces = 100, mostCutFromName = 100;
+/// The marks that a Chinese line may not begin with: they stay with the character before them.
+constexpr std::u32string_view closingMarks = U"，。、；：！？）」』”’》〉…,.;:!?)";
+
+bool isClosingMark(char32_t c) { return closingMarks.find(c) != closingMarks.npos; }
 
 /// Characters `from` up to `to` of some runs, as text with tags.
 std::string slice(const std::vector<ui::ColourRun>& runs, std::size_t from, std::size_t to) {
@@ -39,11 +43,15 @@ void TextFlow::newLine() {
     y_ += metrics_.lineHeight;
 }
 
-/// The character that crosses the reserve stays on its line.
+/// The character that crosses the reserve stays on its line, unless a comma or the like follows it: then that
+/// character goes on to the next line, and the mark with it.
 TextFlow::Cut TextFlow::cutAnywhere(std::u32string_view text) const {
     if (text.empty() || right_ - x_ - widthOf(text) >= metrics_.reserve) return {text.size(), false};
     std::size_t length = 1;
     while (right_ - x_ - widthOf(text.substr(0, length)) >= metrics_.reserve) ++length;
+    // Only a line that holds something already may be left with nothing of this text.
+    const std::size_t least = x_ > metrics_.margin ? 0 : 1;
+    while (length > least && length < text.size() && isClosingMark(text[length])) --length;
     return {length, true};
 }
 
@@ -79,7 +87,8 @@ std::vector<TextFlow::Piece> TextFlow::addText(std::string_view text) {
         const std::u32string_view rest = std::u32string_view(plain).substr(done);
         const Cut cut = breaksAtBlanks_ ? cutAtBlank(rest) : cutAnywhere(rest);
         if (breaksAtBlanks_ && rest.empty()) break;
-        pieces.push_back({slice(runs, done, done + cut.length), x_, y_, right_ - x_});
+        if (cut.length > 0 || !cut.lineFull)
+            pieces.push_back({slice(runs, done, done + cut.length), x_, y_, right_ - x_});
         done += cut.length;
         if (cut.lineFull)
             newLine();
@@ -89,9 +98,22 @@ std::vector<TextFlow::Piece> TextFlow::addText(std::string_view text) {
     return pieces;
 }
 
-std::vector<TextFlow::Piece> TextFlow::addName(std::string_view name) {
+bool TextFlow::beginsWithClosingMark(std::string_view text) {
+    for (const ui::ColourRun& run : ui::colourRuns(text)) {
+        const std::u32string characters = utf::decode(run.text);
+        if (!characters.empty()) return isClosingMark(characters[0]);
+    }
+    return false;
+}
+
+std::vector<TextFlow::Piece> TextFlow::addName(std::string_view name, bool markFollows) {
     const std::u32string whole = utf::decode(name);
     if (breaksAtBlanks_ && x_ > metrics_.margin && widthOf(whole) + metrics_.nameGap + punctuationRoom > right_ - x_)
+        newLine();
+    // A whole name that would fill its line goes to the next, so that the mark after it does not begin one.
+    const double width = widthOf(whole);
+    if (!breaksAtBlanks_ && markFollows && x_ > metrics_.margin && x_ + metrics_.nameGap + width <= right_ &&
+        right_ - (x_ + 2 * metrics_.nameGap + width) < metrics_.reserve)
         newLine();
 
     std::vector<Piece> pieces;

@@ -32,8 +32,11 @@ public:
 
     /// Adds plain text and returns its pieces.
     std::vector<Piece> addText(std::string_view text);
-    /// Adds a name and returns its pieces, each of which becomes a button.
-    std::vector<Piece> addName(std::string_view name);
+    /// Adds a name and returns its pieces, each of which becomes a button. Say whether the text after it begins with
+    /// a mark that may not begin a line, such as a comma: a name that would end its line then starts the next.
+    std::vector<Piece> addName(std::string_view name, bool markFollows = false);
+    /// Whether a text, its colour tags aside, begins with a comma, a stop or another mark that may not begin a line.
+    static bool beginsWithClosingMark(std::string_view text);
     /// The height of the paragraph so far, with its margins.
     double height() const;
 
