@@ -34,6 +34,12 @@ TEST(TextFlow, ANameFollowsTheTextAndGoesOnInTheNextLine) {
     EXPECT_THAT(flow.addName("皇甫明昭★"), ElementsAre(FieldsAre("皇甫明", 118, 8, 36), FieldsAre("昭★", 10, 48, 26)));
 }
 
+TEST(TextFlow, AFavouritesStarGoesOnWithTheLastCharacterOfTheName) {
+    TextFlow flow = paragraph(false);
+    flow.addText("一二三四五六七八九十百");
+    EXPECT_THAT(flow.addName("袁令仪★"), ElementsAre(FieldsAre("袁令", 118, 8, 26), FieldsAre("仪★", 10, 48, 26)));
+}
+
 TEST(TextFlow, AColourIsClosedAndOpenedAgainAtALinesEnd) {
     EXPECT_THAT(linesOf(paragraph(false).addText("一二三四五六七八九十<color=#112233>百千万</color>亿")),
                 ElementsAre("一二三四五六七八九十<color=#112233>百千</color>", "<color=#112233>万</color>亿"));

@@ -119,7 +119,10 @@ std::vector<TextFlow::Piece> TextFlow::addName(std::string_view name, bool markF
     std::vector<Piece> pieces;
     for (std::u32string_view rest = whole; !rest.empty() && pieces.size() < mostPieces;) {
         x_ += metrics_.nameGap;
-        const std::u32string_view shown = rest.substr(0, longestFit(rest, right_ - x_));
+        std::size_t fits = longestFit(rest, right_ - x_);
+        // The star of a favourite stays with the last character of the name.
+        if (fits > 1 && fits < rest.size() && rest[fits] == U'★') --fits;
+        const std::u32string_view shown = rest.substr(0, fits);
         const double width = widthOf(shown);
         pieces.push_back({utf::encode(shown), x_, y_, width + namePadding});
         rest.remove_prefix(shown.size());
