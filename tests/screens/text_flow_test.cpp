@@ -58,6 +58,10 @@ TEST(TextFlow, NoChineseLineBeginsWithAComma) {
     TextFlow afterText = paragraph(false);
     afterText.addText("一二三四五六七八九十百");
     EXPECT_THAT(afterText.addText("千。」万"), ElementsAre(FieldsAre("千。」万", 8, 48, 146)));
+    TextFlow beforeMark = paragraph(false);
+    EXPECT_THAT(linesOf(beforeMark.addText("一二三四五六七八九十百千", true)),
+                ElementsAre("一二三四五六七八九十百", "千"));
+    EXPECT_THAT(beforeMark.addText("，万"), ElementsAre(FieldsAre("，万", 16, 48, 138)));
     TextFlow afterName = paragraph(false);
     afterName.addText("一二三四五六七八");
     EXPECT_THAT(afterName.addName("皇甫明昭", true), ElementsAre(FieldsAre("皇甫明昭", 10, 48, 46)));

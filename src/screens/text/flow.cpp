@@ -43,15 +43,16 @@ void TextFlow::newLine() {
     y_ += metrics_.lineHeight;
 }
 
-/// The character that crosses the reserve stays on its line, unless a comma or the like follows it: then that
-/// character goes on to the next line, and the mark with it.
-TextFlow::Cut TextFlow::cutAnywhere(std::u32string_view text) const {
+/// The character that crosses the reserve stays on its line, unless a comma or the like follows it, in this text or
+/// the next: then that character goes on to the next line, and the mark with it.
+TextFlow::Cut TextFlow::cutAnywhere(std::u32string_view text, bool markFollows) const {
     if (text.empty() || right_ - x_ - widthOf(text) >= metrics_.reserve) return {text.size(), false};
     std::size_t length = 1;
     while (right_ - x_ - widthOf(text.substr(0, length)) >= metrics_.reserve) ++length;
     // Only a line that holds something already may be left with nothing of this text.
     const std::size_t least = x_ > metrics_.margin ? 0 : 1;
-    while (length > least && length < text.size() && isClosingMark(text[length])) --length;
+    const auto markAfter = [&](std::size_t end) { return end < text.size() ? isClosingMark(text[end]) : markFollows; };
+    while (length > least && markAfter(length)) --length;
     return {length, true};
 }
 
@@ -74,7 +75,7 @@ std::size_t TextFlow::longestFit(std::u32string_view text, double room) const {
     return length;
 }
 
-std::vector<TextFlow::Piece> TextFlow::addText(std::string_view text) {
+std::vector<TextFlow::Piece> TextFlow::addText(std::string_view text, bool markFollows) {
     const std::vector<ui::ColourRun> runs = ui::colourRuns(text);
     std::u32string plain;
     for (const ui::ColourRun& run : runs) plain += utf::decode(run.text);
@@ -85,7 +86,7 @@ std::vector<TextFlow::Piece> TextFlow::addText(std::string_view text) {
         if (breaksAtBlanks_ && x_ <= metrics_.margin)
             done = std::min(plain.find_first_not_of(U' ', done), plain.size());
         const std::u32string_view rest = std::u32string_view(plain).substr(done);
-        const Cut cut = breaksAtBlanks_ ? cutAtBlank(rest) : cutAnywhere(rest);
+        const Cut cut = breaksAtBlanks_ ? cutAtBlank(rest) : cutAnywhere(rest, markFollows);
         if (breaksAtBlanks_ && rest.empty()) break;
         if (cut.length > 0 || !cut.lineFull)
             pieces.push_back({slice(runs, done, done + cut.length), x_, y_, right_ - x_});

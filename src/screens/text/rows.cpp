@@ -44,13 +44,13 @@ void flowSegments(const Node& container, const Segments& text, bool ispast, cons
     const auto measure = [](std::string_view line) { return ui::textWidth(line, fontSize); };
     TextFlow flow(container.width(), measure, typography::spaced(), metrics);
     for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool markFollows =
+            i + 1 < text.size() && !text[i + 1].isName() && TextFlow::beginsWithClosingMark(text[i + 1].text);
         if (text[i].isName()) {
-            const bool markFollows =
-                i + 1 < text.size() && !text[i + 1].isName() && TextFlow::beginsWithClosingMark(text[i + 1].text);
             addName(container, flow, *text[i].person, ispast, metrics.lineHeight, markFollows, open);
             continue;
         }
-        for (const TextFlow::Piece& piece : flow.addText(withBlanks(text, i)))
+        for (const TextFlow::Piece& piece : flow.addText(withBlanks(text, i), markFollows))
             container.add("ui/text0").place(piece.x, piece.y).set("height", metrics.lineHeight).markup(piece.text);
     }
     container.set("height", flow.height());
