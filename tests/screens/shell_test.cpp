@@ -200,3 +200,14 @@ TEST_P(Shell, TheMonthlySaveHoldsTimeForASecond) {
     EXPECT_GT(dns::time(), 1);
     EXPECT_FALSE(this1().find("helps1"));
 }
+
+TEST_P(Shell, AClickDuringTheSaveNoticeStillCounts) {
+    savegame();
+    robot::wait(0.2);
+    ASSERT_TRUE(this1().find("helps1"));
+    robot::click(screen()["bottom/bts/bt1"]);
+    EXPECT_TRUE(screen()["sch"].onScreen());
+    robot::click(screen()["top/timebt"]);
+    EXPECT_FALSE(onpause());
+    robot::wait(1);
+}

@@ -34,6 +34,12 @@ TEST(TextFlow, ANameFollowsTheTextAndGoesOnInTheNextLine) {
     EXPECT_THAT(flow.addName("皇甫明昭★"), ElementsAre(FieldsAre("皇甫明", 118, 8, 36), FieldsAre("昭★", 10, 48, 26)));
 }
 
+TEST(TextFlow, AFavouritesStarGoesOnWithTheLastCharacterOfTheName) {
+    TextFlow flow = paragraph(false);
+    flow.addText("一二三四五六七八九十百");
+    EXPECT_THAT(flow.addName("袁令仪★"), ElementsAre(FieldsAre("袁令", 118, 8, 26), FieldsAre("仪★", 10, 48, 26)));
+}
+
 TEST(TextFlow, AColourIsClosedAndOpenedAgainAtALinesEnd) {
     EXPECT_THAT(linesOf(paragraph(false).addText("一二三四五六七八九十<color=#112233>百千万</color>亿")),
                 ElementsAre("一二三四五六七八九十<color=#112233>百千</color>", "<color=#112233>万</color>亿"));
@@ -44,6 +50,31 @@ TEST(TextFlow, EnglishBreaksAtBlanksAndKeepsANameWithItsComma) {
     EXPECT_THAT(linesOf(flow.addText("the case went to the ")), ElementsAre("the case went", "to the "));
     EXPECT_THAT(flow.addName("Zhao Mingyu"), ElementsAre(FieldsAre("Zhao Mingyu", 10, 88, 116)));
     EXPECT_THAT(linesOf(flow.addText(", incomprehensibility")), ElementsAre(",", "incomprehensib", "ility"));
+}
+
+TEST(TextFlow, NoChineseLineBeginsWithAComma) {
+    EXPECT_THAT(linesOf(paragraph(false).addText("一二三四五六七八九十百千，万")),
+                ElementsAre("一二三四五六七八九十百", "千，万"));
+    TextFlow afterText = paragraph(false);
+    afterText.addText("一二三四五六七八九十百");
+    EXPECT_THAT(afterText.addText("千。」万"), ElementsAre(FieldsAre("千。」万", 8, 48, 146)));
+    TextFlow beforeMark = paragraph(false);
+    EXPECT_THAT(linesOf(beforeMark.addText("一二三四五六七八九十百千", true)),
+                ElementsAre("一二三四五六七八九十百", "千"));
+    EXPECT_THAT(beforeMark.addText("，万"), ElementsAre(FieldsAre("，万", 16, 48, 138)));
+    TextFlow afterName = paragraph(false);
+    afterName.addText("一二三四五六七八");
+    EXPECT_THAT(afterName.addName("皇甫明昭", true), ElementsAre(FieldsAre("皇甫明昭", 10, 48, 46)));
+    EXPECT_THAT(linesOf(afterName.addText("，万")), ElementsAre("，万"));
+    TextFlow noMark = paragraph(false);
+    noMark.addText("一二三四五六七八");
+    EXPECT_THAT(noMark.addName("皇甫明昭", false), ElementsAre(FieldsAre("皇甫明昭", 88, 8, 46)));
+}
+
+TEST(TextFlow, AClosingMarkIsFoundBehindAColourTag) {
+    EXPECT_TRUE(TextFlow::beginsWithClosingMark("<color=#112233>，</color>万"));
+    EXPECT_FALSE(TextFlow::beginsWithClosingMark("万，"));
+    EXPECT_FALSE(TextFlow::beginsWithClosingMark(""));
 }
 
 TEST(TextFlow, AnEndlessTextStopsAtAHundredPieces) {

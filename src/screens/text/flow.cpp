@@ -8,6 +8,10 @@ namespace {
 constexpr double namePadding = 6;
 constexpr double punctuationRoom = 16; ///< kept free after a name for the comma or "'s" that clings to it
 constexpr std::size_t mostPieces = 100, mostCutFromName = 100;
+/// The marks that a Chinese line may not begin with: they stay with the character before them.
+constexpr std::u32string_view closingMarks = U"，。、；：！？）」』”’》〉…,.;:!?)";
+
+bool isClosingMark(char32_t c) { return closingMarks.find(c) != closingMarks.npos; }
 
 /// Characters `from` up to `to` of some runs, as text with tags.
 std::string slice(const std::vector<ui::ColourRun>& runs, std::size_t from, std::size_t to) {
@@ -39,11 +43,16 @@ void TextFlow::newLine() {
     y_ += metrics_.lineHeight;
 }
 
-/// The character that crosses the reserve stays on its line.
-TextFlow::Cut TextFlow::cutAnywhere(std::u32string_view text) const {
+/// The character that crosses the reserve stays on its line, unless a comma or the like follows it, in this text or
+/// the next: then that character goes on to the next line, and the mark with it.
+TextFlow::Cut TextFlow::cutAnywhere(std::u32string_view text, bool markFollows) const {
     if (text.empty() || right_ - x_ - widthOf(text) >= metrics_.reserve) return {text.size(), false};
     std::size_t length = 1;
     while (right_ - x_ - widthOf(text.substr(0, length)) >= metrics_.reserve) ++length;
+    // Only a line that holds something already may be left with nothing of this text.
+    const std::size_t least = x_ > metrics_.margin ? 0 : 1;
+    const auto markAfter = [&](std::size_t end) { return end < text.size() ? isClosingMark(text[end]) : markFollows; };
+    while (length > least && markAfter(length)) --length;
     return {length, true};
 }
 
@@ -66,7 +75,7 @@ std::size_t TextFlow::longestFit(std::u32string_view text, double room) const {
     return length;
 }
 
-std::vector<TextFlow::Piece> TextFlow::addText(std::string_view text) {
+std::vector<TextFlow::Piece> TextFlow::addText(std::string_view text, bool markFollows) {
     const std::vector<ui::ColourRun> runs = ui::colourRuns(text);
     std::u32string plain;
     for (const ui::ColourRun& run : runs) plain += utf::decode(run.text);
@@ -77,9 +86,10 @@ std::vector<TextFlow::Piece> TextFlow::addText(std::string_view text) {
         if (breaksAtBlanks_ && x_ <= metrics_.margin)
             done = std::min(plain.find_first_not_of(U' ', done), plain.size());
         const std::u32string_view rest = std::u32string_view(plain).substr(done);
-        const Cut cut = breaksAtBlanks_ ? cutAtBlank(rest) : cutAnywhere(rest);
+        const Cut cut = breaksAtBlanks_ ? cutAtBlank(rest) : cutAnywhere(rest, markFollows);
         if (breaksAtBlanks_ && rest.empty()) break;
-        pieces.push_back({slice(runs, done, done + cut.length), x_, y_, right_ - x_});
+        if (cut.length > 0 || !cut.lineFull)
+            pieces.push_back({slice(runs, done, done + cut.length), x_, y_, right_ - x_});
         done += cut.length;
         if (cut.lineFull)
             newLine();
@@ -89,15 +99,31 @@ std::vector<TextFlow::Piece> TextFlow::addText(std::string_view text) {
     return pieces;
 }
 
-std::vector<TextFlow::Piece> TextFlow::addName(std::string_view name) {
+bool TextFlow::beginsWithClosingMark(std::string_view text) {
+    for (const ui::ColourRun& run : ui::colourRuns(text)) {
+        const std::u32string characters = utf::decode(run.text);
+        if (!characters.empty()) return isClosingMark(characters[0]);
+    }
+    return false;
+}
+
+std::vector<TextFlow::Piece> TextFlow::addName(std::string_view name, bool markFollows) {
     const std::u32string whole = utf::decode(name);
     if (breaksAtBlanks_ && x_ > metrics_.margin && widthOf(whole) + metrics_.nameGap + punctuationRoom > right_ - x_)
+        newLine();
+    // A whole name that would fill its line goes to the next, so that the mark after it does not begin one.
+    const double width = widthOf(whole);
+    if (!breaksAtBlanks_ && markFollows && x_ > metrics_.margin && x_ + metrics_.nameGap + width <= right_ &&
+        right_ - (x_ + 2 * metrics_.nameGap + width) < metrics_.reserve)
         newLine();
 
     std::vector<Piece> pieces;
     for (std::u32string_view rest = whole; !rest.empty() && pieces.size() < mostPieces;) {
         x_ += metrics_.nameGap;
-        const std::u32string_view shown = rest.substr(0, longestFit(rest, right_ - x_));
+        std::size_t fits = longestFit(rest, right_ - x_);
+        // The star of a favourite stays with the last character of the name.
+        if (fits > 1 && fits < rest.size() && rest[fits] == U'★') --fits;
+        const std::u32string_view shown = rest.substr(0, fits);
         const double width = widthOf(shown);
         pieces.push_back({utf::encode(shown), x_, y_, width + namePadding});
         rest.remove_prefix(shown.size());

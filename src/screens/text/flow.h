@@ -30,10 +30,14 @@ public:
 
     TextFlow(double width, Measure measure, bool breaksAtBlanks, FlowMetrics metrics = {});
 
-    /// Adds plain text and returns its pieces.
-    std::vector<Piece> addText(std::string_view text);
-    /// Adds a name and returns its pieces, each of which becomes a button.
-    std::vector<Piece> addName(std::string_view name);
+    /// Adds plain text and returns its pieces. Say whether the text after it begins with a mark that may not begin a
+    /// line: its last character then goes on to the next line with the mark rather than end a full one.
+    std::vector<Piece> addText(std::string_view text, bool markFollows = false);
+    /// Adds a name and returns its pieces, each of which becomes a button. Say whether the text after it begins with
+    /// a mark that may not begin a line, such as a comma: a name that would end its line then starts the next.
+    std::vector<Piece> addName(std::string_view name, bool markFollows = false);
+    /// Whether a text, its colour tags aside, begins with a comma, a stop or another mark that may not begin a line.
+    static bool beginsWithClosingMark(std::string_view text);
     /// The height of the paragraph so far, with its margins.
     double height() const;
 
@@ -45,7 +49,7 @@ private:
     };
 
     double widthOf(std::u32string_view text) const;
-    Cut cutAnywhere(std::u32string_view text) const;
+    Cut cutAnywhere(std::u32string_view text, bool markFollows) const;
     Cut cutAtBlank(std::u32string_view text) const;
     std::size_t longestFit(std::u32string_view text, double room) const;
     void newLine();

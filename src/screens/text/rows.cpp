@@ -13,12 +13,13 @@ namespace {
 
 constexpr int fontSize = 31; // Theme.chronicle
 
-void addName(const Node& container, TextFlow& flow, int id, bool ispast, double height, const NameAction& open) {
+void addName(const Node& container, TextFlow& flow, int id, bool ispast, double height, bool markFollows,
+             const NameAction& open) {
     const bool past = ispast || !dns::persons.contains(id);
     const person* named = dns::personsOf(past).find(id);
     if (!named) return;
     const std::string name = dns::rename(id, past) + (named->onstar() != Star::none ? "★" : "");
-    for (const TextFlow::Piece& piece : flow.addName(name)) {
+    for (const TextFlow::Piece& piece : flow.addName(name, markFollows)) {
         const Node button = container.add("ui/namebt0").place(piece.x, piece.y).resize(piece.width, height);
         button["Text"].text(piece.text);
         onPress(button, [id, past, open] { open(id, past); });
@@ -43,11 +44,13 @@ void flowSegments(const Node& container, const Segments& text, bool ispast, cons
     const auto measure = [](std::string_view line) { return ui::textWidth(line, fontSize); };
     TextFlow flow(container.width(), measure, typography::spaced(), metrics);
     for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool markFollows =
+            i + 1 < text.size() && !text[i + 1].isName() && TextFlow::beginsWithClosingMark(text[i + 1].text);
         if (text[i].isName()) {
-            addName(container, flow, *text[i].person, ispast, metrics.lineHeight, open);
+            addName(container, flow, *text[i].person, ispast, metrics.lineHeight, markFollows, open);
             continue;
         }
-        for (const TextFlow::Piece& piece : flow.addText(withBlanks(text, i)))
+        for (const TextFlow::Piece& piece : flow.addText(withBlanks(text, i), markFollows))
             container.add("ui/text0").place(piece.x, piece.y).set("height", metrics.lineHeight).markup(piece.text);
     }
     container.set("height", flow.height());
