@@ -9,6 +9,20 @@ namespace {
 /// Stands for a name's letters in deciding on blanks.
 constexpr std::string_view anyName = "A";
 
+/// A Chinese date closed up to be read inside a sentence: the blanks that set the year, the day and the hour apart at
+/// the head of a line go, and so does the one after the hour. A blank beside a letter of an era name typed in another
+/// script stays.
+std::string closedUp(std::string_view date) {
+    const auto isHan = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    std::string closed;
+    for (std::size_t i = 0; i < date.size(); ++i) {
+        const bool last = i + 1 == date.size();
+        if (date[i] == ' ' && (last || closed.empty() || (isHan(closed.back()) && isHan(date[i + 1])))) continue;
+        closed += date[i];
+    }
+    return closed;
+}
+
 } // namespace
 
 Sentence& Sentence::text(std::string_view words) {
@@ -29,7 +43,11 @@ Sentence& Sentence::date(std::string_view words) {
     const bool opensLine = last_.empty();
     // Within an English sentence a comma may follow the date.
     if (!opensLine && typography::spaced() && words.ends_with(' ')) words.remove_suffix(1);
-    text(words);
+    if (!opensLine && !typography::spaced()) {
+        text(closedUp(words));
+    } else {
+        text(words);
+    }
     capitalDue_ = opensLine;
     return *this;
 }

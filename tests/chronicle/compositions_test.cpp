@@ -3,6 +3,7 @@
 #include "chronicle/composer.h"
 #include "chronicle/sample_records.h"
 #include "chronicle/samples.h"
+#include "chronicle/sentence.h"
 #include "state/texts.h"
 #include "support/world_fixture.h"
 
@@ -60,6 +61,24 @@ TEST_F(Compositions, WritersSeeEachVariantAndWhatItLacks) {
 
     dns::af.set("eventt391_7", "roundly");
     EXPECT_EQ(missing(), "");
+}
+
+TEST_F(Compositions, ADateInsideAChineseSentenceReadsAsOneWord) {
+    const auto line = [](const char* opening, const char* words, const char* later) {
+        Sentence sentence;
+        sentence.date(opening).text(words).date(later).text("|");
+        std::string text;
+        for (const Segment& segment : sentence.segments()) text += segment.text;
+        return text;
+    };
+    EXPECT_EQ(line("Yongan 2, 3/16, morning ", "a feast for", "Yongan 2, 3/23, morning "),
+              "Yongan 2, 3/16, morning A feast for Yongan 2, 3/23, morning |");
+    useLanguage(0);
+    EXPECT_EQ(line("永安二年 三月十六日 早晨 ", "定于", "永安二年 三月二十三日 早晨 "),
+              "永安二年 三月十六日 早晨 定于永安二年三月二十三日早晨|");
+    // An era name typed in letters keeps the blank that sets it off.
+    EXPECT_EQ(line("Dawn 二年 三月十六日 早晨 ", "推迟至", "Dawn 二年 三月二十五日"),
+              "Dawn 二年 三月十六日 早晨 推迟至Dawn 二年三月二十五日|");
 }
 
 TEST(TypeList, BaseTypesBringTheirVariants) {
