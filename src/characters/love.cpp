@@ -5,6 +5,7 @@
 #include "offices/holders.h"
 #include "pending/notices.h"
 #include "state/recorder.h"
+#include "state/stores.h"
 #include "state/tables.h"
 
 namespace {
@@ -126,6 +127,11 @@ bool checkcanlove(const person& p, int id0, bool withlowlo, bool ispast) {
     if (!other || id0 == p.id || !bothAdults(p, *other) || p.sex() == other->sex()) return false;
     if (!withlowlo && p.getloyalty(id0) < 0) return false;
     return dns::checkcanlovefami(p.id, id0, ispast || (p.has(Tag::awakened) && dns::persons_past.contains(id0)));
+}
+
+bool mayBePlayersBeloved(const person& p, bool ispast) {
+    if (!ispast && p.id == dns::kingid()) return dns::flags["e1461_2"] && bothAdults(p.id, Cast::player);
+    return checkcanlove(p, Cast::player, /*withlowlo=*/true, ispast);
 }
 
 bool checkcanlovewithage(const person& p, int id0, bool lowlo, int ages) {

@@ -23,6 +23,9 @@ bool checkfallin0(const person& p, int id0, bool cantcover = false);
 bool checkcoverlove(const person& p, int id0);
 /// Age, sex, kinship and (unless `withlowlo`) the lack of hostility allow love between the two.
 bool checkcanlove(const person& p, int id0, bool withlowlo = false, bool ispast = false);
+/// Whether the player may take `p` for her beloved: love must be possible between them, and with the ruler only
+/// after the turn of his story.
+bool mayBePlayersBeloved(const person& p, bool ispast = false);
 /// `checkcanlove` for two whose ages differ by at most `ages`.
 bool checkcanlovewithage(const person& p, int id0, bool lowlo = false, int ages = 10);
 /// The living person `p` is most in love with; -1 for none, and with `notleave` when `p` has left.

@@ -1,6 +1,7 @@
 #include "sim/random_player.h"
 
 #include "base/random.h"
+#include "characters/love.h"
 #include "pending/foreknowledge.h"
 #include "pending/panel.h"
 #include "pending/store.h"
@@ -91,10 +92,7 @@ void giveGift() {
     if (!spare.empty() && mayGiveTo(id)) giveItem(id, pick(spare));
 }
 
-void changeStar() {
-    person& p = who(acquaintance());
-    if (p.has(Flag::metPlayer)) p.setOnstar(drawInt(Star::disliked, Star::beloved + 1));
-}
+void changeStar() { markAtRandom(who(acquaintance())); }
 
 void rearrangeOutings() {
     const Ints places = outingList();
@@ -134,6 +132,13 @@ constexpr Habit habits[] = {
 };
 
 } // namespace
+
+void markAtRandom(person& p) {
+    if (!p.has(Flag::metPlayer)) return;
+    // The beloved's star is missing from the sheet of anyone she could not love: a woman, her kin, a child.
+    const int star = drawInt(Star::disliked, Star::beloved + 1);
+    if (star != Star::beloved || mayBePlayersBeloved(p)) p.setOnstar(star);
+}
 
 void playAtRandom() {
     for (const Habit& habit : habits) {

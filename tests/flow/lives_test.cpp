@@ -7,6 +7,7 @@
 #include "flow/ending.h"
 #include "flow/life.h"
 #include "flow/tick.h"
+#include "sim/random_player.h"
 #include "sim/simulation.h"
 #include "state/words.h"
 #include "support/world_fixture.h"
@@ -70,4 +71,24 @@ TEST(Lives, TheRecordListNamesWhomEachRecordReached) {
         EXPECT_TRUE(unlisted.empty()) << line;
     }
     EXPECT_EQ(number, dns::allhistory.Count());
+}
+
+class RandomStars : public WorldFixture {};
+
+TEST_F(RandomStars, SheTakesForHerBelovedOnlyOneSheCouldLove) {
+    const person& woman = add({.sex = Sex::female});
+    const person& son = add({.age = 19, .mo = Cast::player});
+    const person& boy = add({.age = 16});
+    const person& man = add();
+    for (const person* p : {&woman, &son, &boy, &man}) {
+        person& marked = who(p->id);
+        marked.addflag(Flag::metPlayer);
+        marked.setOnstar(Star::close);
+        scriptDraws({0.99F});
+        sim::markAtRandom(marked);
+    }
+    EXPECT_EQ(dns::onlove(), man.id);
+    EXPECT_EQ(woman.onstar(), Star::close);
+    EXPECT_EQ(son.onstar(), Star::close);
+    EXPECT_EQ(boy.onstar(), Star::close);
 }

@@ -16,10 +16,7 @@ namespace {
 constexpr std::array stars{Star::beloved, Star::close, Star::followed, Star::none, Star::disliked};
 
 /// Whether there can be love between the character and the player. With the ruler it takes a turn of the story.
-bool loveIsPossible(const Sheet& sheet) {
-    if (!sheet.ispast && sheet.id == dns::kingid()) return dns::flags["e1461_2"] && bothAdults(sheet.id, Cast::player);
-    return checkcanlove(sheet.subject(), Cast::player, /*withlowlo=*/true, sheet.ispast);
-}
+bool loveIsPossible(const Sheet& sheet) { return mayBePlayersBeloved(sheet.subject(), sheet.ispast); }
 
 void showLoyaltyAndLove(const Sheet& sheet) {
     label(sheet.content, {{"lo/Text", "sheet_loyalty"}, {"heart/Text", "sheet_love"}});
