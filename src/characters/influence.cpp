@@ -1,5 +1,7 @@
 #include "characters/influence.h"
 
+#include <bit>
+
 #include "characters/status.h"
 #include "offices/holders.h"
 #include "offices/office_table.h"
@@ -18,15 +20,29 @@ struct Supporter {
 struct Supporters {
     std::uint64_t revision = 0;
     std::vector<Supporter> loyalties;
+    /// Their sum as the last reckoning of everyone's influence weighed it; kept while neither the list nor the weight
+    /// of anyone on it changes, since then the same sum would come out again.
+    double support = 0;
+    bool supportKnown = false;
 };
 
 /// Everyone's influence is worked out on every tick, while few feelings change and most are too faint to count.
 bool supports(int holder, int loyalty) { return loyalty > 30 && holder > Cast::player; }
 
+std::vector<Supporters> knownSupporters;
+/// For each supporter, everyone whose list has named it: more than are on it now, but never fewer.
+std::vector<IntSet> namedBy;
+
 Supporters& lastSupportersOf(const person& p) {
-    static std::vector<Supporters> known;
-    if (p.id >= std::ssize(known)) known.resize(p.id + 1);
-    return at(known, p.id);
+    const auto id = static_cast<std::size_t>(p.id);
+    if (id >= knownSupporters.size()) knownSupporters.resize(id + 1);
+    return knownSupporters[id];
+}
+
+void noteNamed(int holder, int patron) {
+    const auto id = static_cast<std::size_t>(holder);
+    if (id >= namedBy.size()) namedBy.resize(id + 1);
+    namedBy[id].add(patron);
 }
 
 const Supporters& supportersOf(const person& p) {
@@ -34,18 +50,14 @@ const Supporters& supportersOf(const person& p) {
     if (supporters.revision == p.reloyalty.revision()) return supporters;
     supporters.revision = p.reloyalty.revision();
     supporters.loyalties.clear();
+    supporters.supportKnown = false;
     p.reloyalty.forEach([&](const auto& feeling) {
         const auto [id, loyalty] = feeling;
-        if (supports(id, loyalty)) supporters.loyalties.push_back({p.reloyalty.slotOf(id), id, loyalty});
+        if (!supports(id, loyalty)) return;
+        supporters.loyalties.push_back({p.reloyalty.slotOf(id), id, loyalty});
+        noteNamed(id, p.id);
     });
     return supporters;
-}
-
-/// The lists lie scattered in memory, and waiting for them takes longer than adding them up.
-void fetchSupportersAhead(const person& p) {
-    constexpr std::size_t perCacheLine = 64 / sizeof(Supporter);
-    const std::vector<Supporter>& list = lastSupportersOf(p).loyalties;
-    for (std::size_t index = 0; index < list.size(); index += perCacheLine) __builtin_prefetch(&list[index]);
 }
 
 /// What each point of someone's loyalty adds to a patron's influence.
@@ -58,6 +70,23 @@ double supportOf(const person& p, auto weightOfId) {
     double sum = 0;
     for (const Supporter& one : supportersOf(p).loyalties) sum += one.loyalty * weightOfId(one.id);
     return sum;
+}
+
+/// The same, with the weights of this reckoning, which the sum kept from the last one may still hold.
+double keptSupportOf(const person& p, auto weightOfId) {
+    const double support = supportOf(p, weightOfId);
+    Supporters& supporters = lastSupportersOf(p);
+    supporters.support = support;
+    supporters.supportKnown = true;
+    return support;
+}
+
+/// Forgets the kept sums that weighed someone whose weight has changed since.
+void forgetSupportWeighing(std::size_t id) {
+    if (id >= namedBy.size()) return;
+    for (const int patron : namedBy[id]) {
+        if (static_cast<std::size_t>(patron) < knownSupporters.size()) knownSupporters[patron].supportKnown = false;
+    }
 }
 
 /// How much of that support a character can bring to bear.
@@ -139,18 +168,25 @@ int reseteff(person& p) {
 }
 
 void resetInfluenceOfTheLiving() {
-    static std::vector<double> weights;
-    std::ranges::fill(weights, 0);
+    static std::vector<double> weights, lastWeights;
+    lastWeights.swap(weights);
+    weights.assign(lastWeights.size(), 0);
     for (const person& p : dns::persons) {
         if (p.id >= std::ssize(weights)) weights.resize(p.id + 1);
         weights[p.id] = weightOf(&p);
     }
+    const auto bitsOf = [](const std::vector<double>& known, std::size_t id) {
+        return std::bit_cast<std::uint64_t>(id < known.size() ? known[id] : 0.0);
+    };
+    for (std::size_t id = 0; id < std::max(weights.size(), lastWeights.size()); ++id) {
+        if (bitsOf(weights, id) != bitsOf(lastWeights, id)) forgetSupportWeighing(id);
+    }
     const auto weightOfId = [known = std::span(weights)](std::size_t id) { return id < known.size() ? known[id] : 0; };
-    const IntSpan living = dns::liveperson;
-    for (std::size_t index = 0; index < living.size(); ++index) {
-        if (index + 3 < living.size()) fetchSupportersAhead(who(living[index + 3]));
-        person& p = who(living[index]);
-        setInfluence(p, supportOf(p, weightOfId));
+    for (const int id : dns::liveperson) {
+        person& p = who(id);
+        const Supporters& kept = lastSupportersOf(p);
+        const bool stands = kept.supportKnown && kept.revision == p.reloyalty.revision();
+        setInfluence(p, stands ? kept.support : keptSupportOf(p, weightOfId));
     }
 }
 
@@ -163,6 +199,8 @@ void mirrorLoyalty(person& patron, int holder, int loyalty) {
     supporters.revision = patron.reloyalty.revision();
     const bool did = supports(holder, before), does = supports(holder, loyalty);
     if (before == loyalty || (!did && !does)) return;
+    supporters.supportKnown = false;
+    if (does) noteNamed(holder, patron.id);
     const int slot = patron.reloyalty.slotOf(holder);
     const auto place = std::ranges::lower_bound(supporters.loyalties, slot, {}, &Supporter::slot);
     if (!does) {
