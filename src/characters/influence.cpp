@@ -1,5 +1,6 @@
 #include "characters/influence.h"
 
+#include <array>
 #include <bit>
 
 #include "characters/status.h"
@@ -33,9 +34,12 @@ std::vector<Supporters> knownSupporters;
 /// For each supporter, everyone whose list has named it: more than are on it now, but never fewer.
 std::vector<IntSet> namedBy;
 
+[[gnu::noinline]] void makeRoomForSupporters(std::size_t id) { knownSupporters.resize(id + 1); }
+
 Supporters& lastSupportersOf(const person& p) {
     const auto id = static_cast<std::size_t>(p.id);
-    if (id >= knownSupporters.size()) knownSupporters.resize(id + 1);
+    if (id >= knownSupporters.size()) [[unlikely]]
+        makeRoomForSupporters(id);
     return knownSupporters[id];
 }
 
@@ -127,7 +131,35 @@ void collectMaleLine(int id, int generations, Ints& line) {
 
 } // namespace
 
+namespace {
+
+/// What a person's offices were last worth, and what they were worked out from.
+struct OfficeWorth {
+    std::array<int, 4> codes{};
+    float prestige = 0;
+    bool known = false;
+    int worth = 0;
+    double weight = 0;
+};
+
+/// Everyone's worth is asked for on every tick, while offices and prestige seldom change.
+std::vector<OfficeWorth> lastWorths;
+
+} // namespace
+
 void resetjobeff(person& p) {
+    const std::array<int, 4> codes = {p.job(), p.pjob, p.mjob, p.hjob};
+    const float prestige = p.pre();
+    const auto id = static_cast<std::size_t>(p.id);
+    if (id >= lastWorths.size()) lastWorths.resize(id + 1);
+    OfficeWorth& last = lastWorths[id];
+    if (last.known && last.codes == codes &&
+        std::bit_cast<std::uint32_t>(last.prestige) == std::bit_cast<std::uint32_t>(prestige)) {
+        p._jobeff = last.worth;
+        p._jobeff1 = last.weight;
+        return;
+    }
+    last.known = false;
     const auto power = [](int code) { return dns::jobstate(code).power; };
     // A demotion can leave a code that has no row; it is worth as little as none.
     const OfficeRow* row = dns::findJobstate(dns::rejobstate(p.job()));
@@ -137,6 +169,7 @@ void resetjobeff(person& p) {
     const double worth = best + 0.5 * (office + rank + bySpouse + dignity - best);
     p._jobeff = static_cast<int>(worth);
     p._jobeff1 = (p.pre() * 0.005 + 0.5) * worth * 0.008;
+    last = {codes, prestige, true, p._jobeff, p._jobeff1};
 }
 
 double jobeffwitharmy(const person& p) {
@@ -175,16 +208,17 @@ void resetInfluenceOfTheLiving() {
         if (p.id >= std::ssize(weights)) weights.resize(p.id + 1);
         weights[p.id] = weightOf(&p);
     }
-    const auto bitsOf = [](const std::vector<double>& known, std::size_t id) {
-        return std::bit_cast<std::uint64_t>(id < known.size() ? known[id] : 0.0);
-    };
-    for (std::size_t id = 0; id < std::max(weights.size(), lastWeights.size()); ++id) {
-        if (bitsOf(weights, id) != bitsOf(lastWeights, id)) forgetSupportWeighing(id);
+    // An id beyond the last reckoning weighed nothing there.
+    const auto bitsOf = [](double weight) { return std::bit_cast<std::uint64_t>(weight); };
+    for (std::size_t id = 0; id < weights.size(); ++id) {
+        const double before = id < lastWeights.size() ? lastWeights[id] : 0.0;
+        if (bitsOf(weights[id]) != bitsOf(before)) forgetSupportWeighing(id);
     }
+    if (knownSupporters.size() < weights.size()) makeRoomForSupporters(weights.size() - 1);
     const auto weightOfId = [known = std::span(weights)](std::size_t id) { return id < known.size() ? known[id] : 0; };
     for (const int id : dns::liveperson) {
         person& p = who(id);
-        const Supporters& kept = lastSupportersOf(p);
+        const Supporters& kept = knownSupporters[id];
         const bool stands = kept.supportKnown && kept.revision == p.reloyalty.revision();
         setInfluence(p, stands ? kept.support : keptSupportOf(p, weightOfId));
     }
