@@ -153,7 +153,10 @@ void resetjobeff(person& p) {
     const auto id = static_cast<std::size_t>(p.id);
     if (id >= lastWorths.size()) lastWorths.resize(id + 1);
     OfficeWorth& last = lastWorths[id];
-    if (last.known && last.codes == codes &&
+    // Four codes compared one by one; a comparison of the arrays calls the library for so few.
+    const bool sameCodes = last.codes[0] == codes[0] && last.codes[1] == codes[1] && last.codes[2] == codes[2] &&
+                           last.codes[3] == codes[3];
+    if (last.known && sameCodes &&
         std::bit_cast<std::uint32_t>(last.prestige) == std::bit_cast<std::uint32_t>(prestige)) {
         p._jobeff = last.worth;
         p._jobeff1 = last.weight;
@@ -200,11 +203,34 @@ int reseteff(person& p) {
     return setInfluence(p, supportOf(p, [](int id) { return weightOf(dns::persons.find(id)); }));
 }
 
+namespace {
+
+/// Everyone is visited on every tick for a few fields, and the persons lie scattered in memory: asking for the next
+/// ones early saves waiting for each in turn.
+constexpr std::size_t fetchAhead = 6;
+
+void fetchWeightOf(const person* p) {
+    if (!p) return;
+    __builtin_prefetch(&p->live);
+    __builtin_prefetch(&p->_jobeff1);
+}
+
+void fetchInfluenceOf(const person* p) {
+    if (!p) return;
+    __builtin_prefetch(&p->_jobeff1);
+    __builtin_prefetch(reinterpret_cast<const char*>(&p->reloyalty + 1) - 1); // Its revision.
+}
+
+} // namespace
+
 void resetInfluenceOfTheLiving() {
     static std::vector<double> weights, lastWeights;
     lastWeights.swap(weights);
     weights.assign(lastWeights.size(), 0);
-    for (const person& p : dns::persons) {
+    const Ints& everyone = dns::persons.ids();
+    for (std::size_t index = 0; index < everyone.size(); ++index) {
+        if (index + fetchAhead < everyone.size()) fetchWeightOf(dns::persons.find(everyone[index + fetchAhead]));
+        const person& p = who(everyone[index]);
         if (p.id >= std::ssize(weights)) weights.resize(p.id + 1);
         weights[p.id] = weightOf(&p);
     }
@@ -216,7 +242,10 @@ void resetInfluenceOfTheLiving() {
     }
     if (knownSupporters.size() < weights.size()) makeRoomForSupporters(weights.size() - 1);
     const auto weightOfId = [known = std::span(weights)](std::size_t id) { return id < known.size() ? known[id] : 0; };
-    for (const int id : dns::liveperson) {
+    const IntSpan living = dns::liveperson;
+    for (std::size_t index = 0; index < living.size(); ++index) {
+        if (index + fetchAhead < living.size()) fetchInfluenceOf(dns::persons.find(living[index + fetchAhead]));
+        const int id = living[index];
         person& p = who(id);
         const Supporters& kept = knownSupporters[id];
         const bool stands = kept.supportKnown && kept.revision == p.reloyalty.revision();
@@ -234,7 +263,7 @@ void mirrorLoyalty(person& patron, int holder, int loyalty) {
     const bool did = supports(holder, before), does = supports(holder, loyalty);
     if (before == loyalty || (!did && !does)) return;
     supporters.supportKnown = false;
-    if (does) noteNamed(holder, patron.id);
+    if (does && !did) noteNamed(holder, patron.id);
     const int slot = patron.reloyalty.slotOf(holder);
     const auto place = std::ranges::lower_bound(supporters.loyalties, slot, {}, &Supporter::slot);
     if (!does) {

@@ -42,7 +42,11 @@ struct Standing {
     int id;
     int partner;
     std::array<int, 4> codes;
-    bool operator==(const Standing&) const = default;
+    // Field by field: a comparison of the arrays calls the library for four numbers, once for each of the living.
+    bool operator==(const Standing& other) const {
+        return id == other.id && partner == other.partner && codes[0] == other.codes[0] && codes[1] == other.codes[1] &&
+               codes[2] == other.codes[2] && codes[3] == other.codes[3];
+    }
 };
 
 HolderIndex holders;
