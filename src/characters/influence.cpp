@@ -203,33 +203,13 @@ int reseteff(person& p) {
     return setInfluence(p, supportOf(p, [](int id) { return weightOf(dns::persons.find(id)); }));
 }
 
-namespace {
-
-/// Everyone is visited on every tick for a few fields, and the persons lie scattered in memory: asking for the next
-/// ones early saves waiting for each in turn.
-constexpr std::size_t fetchAhead = 6;
-
-void fetchWeightOf(const person* p) {
-    if (!p) return;
-    __builtin_prefetch(&p->live);
-    __builtin_prefetch(&p->_jobeff1);
-}
-
-void fetchInfluenceOf(const person* p) {
-    if (!p) return;
-    __builtin_prefetch(&p->_jobeff1);
-    __builtin_prefetch(reinterpret_cast<const char*>(&p->reloyalty + 1) - 1); // Its revision.
-}
-
-} // namespace
-
 void resetInfluenceOfTheLiving() {
     static std::vector<double> weights, lastWeights;
     lastWeights.swap(weights);
     weights.assign(lastWeights.size(), 0);
     const Ints& everyone = dns::persons.ids();
     for (std::size_t index = 0; index < everyone.size(); ++index) {
-        if (index + fetchAhead < everyone.size()) fetchWeightOf(dns::persons.find(everyone[index + fetchAhead]));
+        fetchAhead(everyone, index);
         const person& p = who(everyone[index]);
         if (p.id >= std::ssize(weights)) weights.resize(p.id + 1);
         weights[p.id] = weightOf(&p);
@@ -244,7 +224,7 @@ void resetInfluenceOfTheLiving() {
     const auto weightOfId = [known = std::span(weights)](std::size_t id) { return id < known.size() ? known[id] : 0; };
     const IntSpan living = dns::liveperson;
     for (std::size_t index = 0; index < living.size(); ++index) {
-        if (index + fetchAhead < living.size()) fetchInfluenceOf(dns::persons.find(living[index + fetchAhead]));
+        fetchAhead(living, index);
         const int id = living[index];
         person& p = who(id);
         const Supporters& kept = knownSupporters[id];

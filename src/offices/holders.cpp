@@ -58,7 +58,10 @@ void takeCensus(std::vector<Standing>& census) {
     census.clear();
     const person& player = thePlayer();
     census.push_back({player.id, player.par(), {player.job(), player.job(), player.job(), player.job()}});
-    for (const int id : dns::liveperson) {
+    const IntSpan living = dns::liveperson;
+    for (std::size_t index = 0; index < living.size(); ++index) {
+        fetchAhead(living, index);
+        const int id = living[index];
         if (!dns::checklive(id)) continue;
         const person& p = who(id);
         census.push_back({id, p.par(), {p.job(), p.pjob, p.mjob, p.hjob}});

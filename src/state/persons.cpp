@@ -40,7 +40,10 @@ void indexTheLiving() {
     liveperson.clear();
     livepersonwithleave.clear();
     for (auto& place : posperson) place.second.clear();
-    for (const int id : persons.ids()) {
+    const Ints& everyone = persons.ids();
+    for (std::size_t index = 0; index < everyone.size(); ++index) {
+        fetchAhead(everyone, index);
+        const int id = everyone[index];
         person& p = who(id);
         if (!p.live) continue;
         livepersonwithleave.push_back(id);
@@ -91,7 +94,9 @@ void rankTheMighty() {
     static std::vector<Candidate> candidates;
     candidates.clear();
     resetInfluenceOfTheLiving();
-    for (const int id : liveperson) {
+    for (std::size_t index = 0; index < liveperson.size(); ++index) {
+        fetchAhead(liveperson, index);
+        const int id = liveperson[index];
         const person& p = who(id);
         if (isofficer(p) && id != Cast::protector)
             candidates.push_back({p.eff, static_cast<int>(candidates.size()), id});
