@@ -129,10 +129,6 @@ void collectMaleLine(int id, int generations, Ints& line) {
     }
 }
 
-} // namespace
-
-namespace {
-
 /// What a person's offices were last worth, and what they were worked out from.
 struct OfficeWorth {
     std::array<int, 4> codes{};
