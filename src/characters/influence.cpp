@@ -1,5 +1,8 @@
 #include "characters/influence.h"
 
+#include <array>
+#include <bit>
+
 #include "characters/status.h"
 #include "offices/holders.h"
 #include "offices/office_table.h"
@@ -18,15 +21,32 @@ struct Supporter {
 struct Supporters {
     std::uint64_t revision = 0;
     std::vector<Supporter> loyalties;
+    /// Their sum as the last reckoning of everyone's influence weighed it; kept while neither the list nor the weight
+    /// of anyone on it changes, since then the same sum would come out again.
+    double support = 0;
+    bool supportKnown = false;
 };
 
 /// Everyone's influence is worked out on every tick, while few feelings change and most are too faint to count.
 bool supports(int holder, int loyalty) { return loyalty > 30 && holder > Cast::player; }
 
+std::vector<Supporters> knownSupporters;
+/// For each supporter, everyone whose list has named it: more than are on it now, but never fewer.
+std::vector<IntSet> namedBy;
+
+[[gnu::noinline]] void makeRoomForSupporters(std::size_t id) { knownSupporters.resize(id + 1); }
+
 Supporters& lastSupportersOf(const person& p) {
-    static std::vector<Supporters> known;
-    if (p.id >= std::ssize(known)) known.resize(p.id + 1);
-    return at(known, p.id);
+    const auto id = static_cast<std::size_t>(p.id);
+    if (id >= knownSupporters.size()) [[unlikely]]
+        makeRoomForSupporters(id);
+    return knownSupporters[id];
+}
+
+void noteNamed(int holder, int patron) {
+    const auto id = static_cast<std::size_t>(holder);
+    if (id >= namedBy.size()) namedBy.resize(id + 1);
+    namedBy[id].add(patron);
 }
 
 const Supporters& supportersOf(const person& p) {
@@ -34,18 +54,14 @@ const Supporters& supportersOf(const person& p) {
     if (supporters.revision == p.reloyalty.revision()) return supporters;
     supporters.revision = p.reloyalty.revision();
     supporters.loyalties.clear();
+    supporters.supportKnown = false;
     p.reloyalty.forEach([&](const auto& feeling) {
         const auto [id, loyalty] = feeling;
-        if (supports(id, loyalty)) supporters.loyalties.push_back({p.reloyalty.slotOf(id), id, loyalty});
+        if (!supports(id, loyalty)) return;
+        supporters.loyalties.push_back({p.reloyalty.slotOf(id), id, loyalty});
+        noteNamed(id, p.id);
     });
     return supporters;
-}
-
-/// The lists lie scattered in memory, and waiting for them takes longer than adding them up.
-void fetchSupportersAhead(const person& p) {
-    constexpr std::size_t perCacheLine = 64 / sizeof(Supporter);
-    const std::vector<Supporter>& list = lastSupportersOf(p).loyalties;
-    for (std::size_t index = 0; index < list.size(); index += perCacheLine) __builtin_prefetch(&list[index]);
 }
 
 /// What each point of someone's loyalty adds to a patron's influence.
@@ -58,6 +74,23 @@ double supportOf(const person& p, auto weightOfId) {
     double sum = 0;
     for (const Supporter& one : supportersOf(p).loyalties) sum += one.loyalty * weightOfId(one.id);
     return sum;
+}
+
+/// The same, with the weights of this reckoning, which the sum kept from the last one may still hold.
+double keptSupportOf(const person& p, auto weightOfId) {
+    const double support = supportOf(p, weightOfId);
+    Supporters& supporters = lastSupportersOf(p);
+    supporters.support = support;
+    supporters.supportKnown = true;
+    return support;
+}
+
+/// Forgets the kept sums that weighed someone whose weight has changed since.
+void forgetSupportWeighing(std::size_t id) {
+    if (id >= namedBy.size()) return;
+    for (const int patron : namedBy[id]) {
+        if (static_cast<std::size_t>(patron) < knownSupporters.size()) knownSupporters[patron].supportKnown = false;
+    }
 }
 
 /// How much of that support a character can bring to bear.
@@ -96,9 +129,36 @@ void collectMaleLine(int id, int generations, Ints& line) {
     }
 }
 
+/// What a person's offices were last worth, and what they were worked out from.
+struct OfficeWorth {
+    std::array<int, 4> codes{};
+    float prestige = 0;
+    bool known = false;
+    int worth = 0;
+    double weight = 0;
+};
+
+/// Everyone's worth is asked for on every tick, while offices and prestige seldom change.
+std::vector<OfficeWorth> lastWorths;
+
 } // namespace
 
 void resetjobeff(person& p) {
+    const std::array<int, 4> codes = {p.job(), p.pjob, p.mjob, p.hjob};
+    const float prestige = p.pre();
+    const auto id = static_cast<std::size_t>(p.id);
+    if (id >= lastWorths.size()) lastWorths.resize(id + 1);
+    OfficeWorth& last = lastWorths[id];
+    // Four codes compared one by one; a comparison of the arrays calls the library for so few.
+    const bool sameCodes = last.codes[0] == codes[0] && last.codes[1] == codes[1] && last.codes[2] == codes[2] &&
+                           last.codes[3] == codes[3];
+    if (last.known && sameCodes &&
+        std::bit_cast<std::uint32_t>(last.prestige) == std::bit_cast<std::uint32_t>(prestige)) {
+        p._jobeff = last.worth;
+        p._jobeff1 = last.weight;
+        return;
+    }
+    last.known = false;
     const auto power = [](int code) { return dns::jobstate(code).power; };
     // A demotion can leave a code that has no row; it is worth as little as none.
     const OfficeRow* row = dns::findJobstate(dns::rejobstate(p.job()));
@@ -108,6 +168,7 @@ void resetjobeff(person& p) {
     const double worth = best + 0.5 * (office + rank + bySpouse + dignity - best);
     p._jobeff = static_cast<int>(worth);
     p._jobeff1 = (p.pre() * 0.005 + 0.5) * worth * 0.008;
+    last = {codes, prestige, true, p._jobeff, p._jobeff1};
 }
 
 double jobeffwitharmy(const person& p) {
@@ -139,18 +200,32 @@ int reseteff(person& p) {
 }
 
 void resetInfluenceOfTheLiving() {
-    static std::vector<double> weights;
-    std::ranges::fill(weights, 0);
-    for (const person& p : dns::persons) {
+    static std::vector<double> weights, lastWeights;
+    lastWeights.swap(weights);
+    weights.assign(lastWeights.size(), 0);
+    const Ints& everyone = dns::persons.ids();
+    for (std::size_t index = 0; index < everyone.size(); ++index) {
+        fetchAhead(everyone, index);
+        const person& p = who(everyone[index]);
         if (p.id >= std::ssize(weights)) weights.resize(p.id + 1);
         weights[p.id] = weightOf(&p);
     }
+    // An id beyond the last reckoning weighed nothing there.
+    const auto bitsOf = [](double weight) { return std::bit_cast<std::uint64_t>(weight); };
+    for (std::size_t id = 0; id < weights.size(); ++id) {
+        const double before = id < lastWeights.size() ? lastWeights[id] : 0.0;
+        if (bitsOf(weights[id]) != bitsOf(before)) forgetSupportWeighing(id);
+    }
+    if (knownSupporters.size() < weights.size()) makeRoomForSupporters(weights.size() - 1);
     const auto weightOfId = [known = std::span(weights)](std::size_t id) { return id < known.size() ? known[id] : 0; };
     const IntSpan living = dns::liveperson;
     for (std::size_t index = 0; index < living.size(); ++index) {
-        if (index + 3 < living.size()) fetchSupportersAhead(who(living[index + 3]));
-        person& p = who(living[index]);
-        setInfluence(p, supportOf(p, weightOfId));
+        fetchAhead(living, index);
+        const int id = living[index];
+        person& p = who(id);
+        const Supporters& kept = knownSupporters[id];
+        const bool stands = kept.supportKnown && kept.revision == p.reloyalty.revision();
+        setInfluence(p, stands ? kept.support : keptSupportOf(p, weightOfId));
     }
 }
 
@@ -163,6 +238,8 @@ void mirrorLoyalty(person& patron, int holder, int loyalty) {
     supporters.revision = patron.reloyalty.revision();
     const bool did = supports(holder, before), does = supports(holder, loyalty);
     if (before == loyalty || (!did && !does)) return;
+    supporters.supportKnown = false;
+    if (does && !did) noteNamed(holder, patron.id);
     const int slot = patron.reloyalty.slotOf(holder);
     const auto place = std::ranges::lower_bound(supporters.loyalties, slot, {}, &Supporter::slot);
     if (!does) {

@@ -90,7 +90,10 @@ void phase::storylines() {
 void phase::characterUpdates() {
     dns::liveperson.remove(Cast::player);
     const ForetoldLaterToday foretold;
-    for (person* p : everyone()) {
+    const std::vector<person*> snapshot = everyone();
+    for (std::size_t index = 0; index < snapshot.size(); ++index) {
+        if (index + 6 < snapshot.size()) fetchAhead(snapshot[index + 6]);
+        person* p = snapshot[index];
         if (!p->live || p->age() < 5 || p->isPlayer()) continue;
         if (isFirstUpdateDay(*p)) {
             if (isFree(p->id)) firstUpdate(*p, foretold);

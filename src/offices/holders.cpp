@@ -42,7 +42,11 @@ struct Standing {
     int id;
     int partner;
     std::array<int, 4> codes;
-    bool operator==(const Standing&) const = default;
+    // Field by field: a comparison of the arrays calls the library for four numbers, once for each of the living.
+    bool operator==(const Standing& other) const {
+        return id == other.id && partner == other.partner && codes[0] == other.codes[0] && codes[1] == other.codes[1] &&
+               codes[2] == other.codes[2] && codes[3] == other.codes[3];
+    }
 };
 
 HolderIndex holders;
@@ -54,7 +58,10 @@ void takeCensus(std::vector<Standing>& census) {
     census.clear();
     const person& player = thePlayer();
     census.push_back({player.id, player.par(), {player.job(), player.job(), player.job(), player.job()}});
-    for (const int id : dns::liveperson) {
+    const IntSpan living = dns::liveperson;
+    for (std::size_t index = 0; index < living.size(); ++index) {
+        fetchAhead(living, index);
+        const int id = living[index];
         if (!dns::checklive(id)) continue;
         const person& p = who(id);
         census.push_back({id, p.par(), {p.job(), p.pjob, p.mjob, p.hjob}});

@@ -16,8 +16,9 @@ person* drawHelper(const person& scholar) {
     const auto offers = [&](const person& p) {
         return p.id != scholar.id && p.age() >= 10 && !family.contains(p.id) && chance(0.1F);
     };
-    person* wellWisher = firstOf(atLeast(scholar.reloyalty, 1),
-                                 [&](const person& p) { return dns::checklive(p.id) && isGuest(p.id) && offers(p); });
+    person* wellWisher = firstFeeling(scholar.reloyalty, 1, std::numeric_limits<int>::max(), [&](const person& p) {
+        return dns::checklive(p.id) && isGuest(p.id) && offers(p);
+    });
     return wellWisher ? wellWisher
                       : firstGuest([&](const person& p) { return p.getloyalty(scholar.id) >= 0 && offers(p); });
 }

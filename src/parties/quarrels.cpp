@@ -5,7 +5,7 @@ namespace parties {
 namespace {
 
 const person* drawDefender(const IntMap& feelings, int taunter) {
-    return firstOf(atLeast(feelings, 70), [=](const person& p) {
+    return firstFeeling(feelings, 70, std::numeric_limits<int>::max(), [=](const person& p) {
         return dns::checklive(p.id) && p.age() >= 10 && isGuest(p.id) && isUnoccupied(p) && chance(0.3F) &&
                p.eff > who(taunter).eff;
     });
@@ -144,7 +144,7 @@ void mayChallengePeer(Party& party, person& guest) {
 } // namespace
 
 person* drawTaunter(const person& victim, bool (*suits)(const person& enemy, const person& victim)) {
-    person* enemy = firstOf(enemiesOf(victim), [&](const person& p) {
+    person* enemy = firstFeeling(victim.reloyalty, std::numeric_limits<int>::min(), -1, [&](const person& p) {
         return dns::checklive(p.id) && isGuest(p.id) && p.age() >= 10 && p.eff > victim.eff && suits(p, victim);
     });
     return enemy && chance(enemy->sex() == victim.sex() ? 0.5F : 0.2F) ? enemy : nullptr;

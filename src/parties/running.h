@@ -3,6 +3,7 @@
 // the world; the chance one draws, and is mostly left out at a party that was itself foretold.
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "base/random.h"
@@ -108,6 +109,16 @@ person* firstGuest(auto&& suits) {
 /// The first person of a list who suits, or null.
 person* firstOf(const auto& ids, auto&& suits) {
     for (const int id : ids) {
+        if (person* p = dns::persons.find(id); p && suits(*p)) return p;
+    }
+    return nullptr;
+}
+
+/// The first person whose feeling in a map of love or loyalty lies between `least` and `most`, and who suits, or null.
+/// It walks the map itself, as a large guest list asks it of every guest, so `suits` must leave the map alone.
+person* firstFeeling(const IntMap& feelings, int least, int most, auto&& suits) {
+    for (const auto& [id, value] : feelings) {
+        if (!inRange(value, least, most)) continue;
         if (person* p = dns::persons.find(id); p && suits(*p)) return p;
     }
     return nullptr;

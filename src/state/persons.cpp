@@ -1,5 +1,7 @@
 #include "state/persons.h"
 
+#include <optional>
+
 #include "characters/influence.h"
 #include "characters/loyalty.h"
 #include "characters/names.h"
@@ -38,7 +40,10 @@ void indexTheLiving() {
     liveperson.clear();
     livepersonwithleave.clear();
     for (auto& place : posperson) place.second.clear();
-    for (const int id : persons.ids()) {
+    const Ints& everyone = persons.ids();
+    for (std::size_t index = 0; index < everyone.size(); ++index) {
+        fetchAhead(everyone, index);
+        const int id = everyone[index];
         person& p = who(id);
         if (!p.live) continue;
         livepersonwithleave.push_back(id);
@@ -61,9 +66,23 @@ std::array<int, 4> fatherLine(int id) {
     return line;
 }
 
+/// A family name, worked out when it is first asked for.
+class LazyName {
+public:
+    explicit LazyName(int id) : id_(id) {}
+    const std::string& get() {
+        if (!name_) name_ = renamel(id_);
+        return *name_;
+    }
+
+private:
+    int id_;
+    std::optional<std::string> name_;
+};
+
 /// Namesakes count as one family unless their fathers are all known and all different.
-bool ofOneFamily(int first, int second) {
-    if (renamel(first) != renamel(second)) return false;
+bool ofOneFamily(int first, LazyName& firstName, int second, LazyName& secondName) {
+    if (firstName.get() != secondName.get()) return false;
     const auto firstLine = fatherLine(first), secondLine = fatherLine(second);
     return std::any_of(firstLine.begin(), firstLine.end(), [&](int id) { return contains(secondLine, id); });
 }
@@ -75,7 +94,9 @@ void rankTheMighty() {
     static std::vector<Candidate> candidates;
     candidates.clear();
     resetInfluenceOfTheLiving();
-    for (const int id : liveperson) {
+    for (std::size_t index = 0; index < liveperson.size(); ++index) {
+        fetchAhead(liveperson, index);
+        const int id = liveperson[index];
         const person& p = who(id);
         if (isofficer(p) && id != Cast::protector)
             candidates.push_back({p.eff, static_cast<int>(candidates.size()), id});
@@ -85,12 +106,19 @@ void rankTheMighty() {
         return a.eff != b.eff ? a.eff < b.eff : a.order > b.order;
     };
     std::make_heap(candidates.begin(), candidates.end(), weaker);
+    // The names of the mightiest are compared with every candidate's, and are looked up once.
+    std::vector<LazyName> names;
     while (!candidates.empty() && powerp.count() < mightyCount) {
         std::pop_heap(candidates.begin(), candidates.end(), weaker);
         const int id = candidates.back().id;
         candidates.pop_back();
-        if (std::none_of(powerp.begin(), powerp.end(), [id](int member) { return ofOneFamily(id, member); }))
-            powerp.push_back(id);
+        LazyName name(id);
+        bool kin = false;
+        for (int rank = 0; rank < powerp.count() && !kin; ++rank)
+            kin = ofOneFamily(id, name, powerp[rank], names[rank]);
+        if (kin) continue;
+        powerp.push_back(id);
+        names.push_back(std::move(name));
     }
 }
 

@@ -115,6 +115,34 @@ TEST_F(Standing, RememberedSupportersFollowEveryKindOfChange) {
     EXPECT_EQ(support(), 90) << "a new record under the same id";
 }
 
+TEST_F(Standing, EveryonesInfluenceFollowsTheWeightOfTheirSupporters) {
+    person &man = add({.job = 12}), &supporter = add({.job = 24}), &newcomer = add({.job = 13});
+    setloyalty(supporter, man.id, 60);
+    const auto reckoned = [&] {
+        dns::cliveperson();
+        const int kept = man.eff;
+        EXPECT_EQ(kept, reseteff(man)) << "the same as worked out afresh";
+        return kept;
+    };
+    int last = reckoned();
+    const auto changes = [&](const char* what) {
+        const int now = reckoned();
+        EXPECT_NE(now, last) << what;
+        last = now;
+    };
+    EXPECT_EQ(reckoned(), last) << "nothing changed";
+    supporter.setPre(80);
+    changes("the supporter's prestige");
+    supporter.setJob(13);
+    changes("the supporter's office");
+    setloyalty(newcomer, man.id, 50);
+    changes("a new supporter");
+    newcomer.pjob = Office::clansman;
+    changes("the new supporter's rank");
+    supporter.live = false;
+    changes("the supporter's death");
+}
+
 TEST_F(Standing, MightFollowsTheMaleLine) {
     person& father = add({.age = 60});
     person& sister = add({.sex = Sex::female, .fa = father.id});

@@ -108,9 +108,15 @@ std::pair<IntSpan, IntSpan> circleOf(const person& p) {
         friendCount += feeling.second >= 50;
         foeCount += feeling.second < 0;
     });
+    // Each of them is a wait for memory, so the next ones are asked for early.
     const auto available = [](int* ids, std::size_t count) {
+        constexpr std::size_t ahead = 4;
+        for (std::size_t index = 0; index < std::min(ahead, count); ++index)
+            __builtin_prefetch(dns::persons.find(ids[index]));
         std::size_t kept = 0;
-        for (const int id : IntSpan(ids, count)) {
+        for (std::size_t index = 0; index < count; ++index) {
+            if (index + ahead < count) __builtin_prefetch(dns::persons.find(ids[index + ahead]));
+            const int id = ids[index];
             ids[kept] = id;
             kept += isFree(id) && who(id).age() >= 6;
         }
