@@ -5,11 +5,13 @@
 #include "state/persons.h"
 #include "state/texts.h"
 
+// A notice stands alone on the screen, so in English it starts with a capital, as the skills and titles do on the
+// sheet.
 std::string root::relotext(const ChangeNotice& notice) {
     const auto [kind, subject, delta] = notice;
-    if (kind == ChangeNotice::skill) return keyOf(textOf("skill", subject), " +", delta);
+    if (kind == ChangeNotice::skill) return typography::capitalised(keyOf(textOf("skill", subject), " +", delta));
     if (kind == ChangeNotice::loyalty && !dns::persons.contains(subject)) return "";
     const std::string feeling = typography::join(rejobints(who(subject)), dns::rename(subject),
                                                  textOf(kind == ChangeNotice::love ? "lotexta1" : "lotexta0"));
-    return keyOf(feeling, delta < 0 ? " " : " +", delta);
+    return typography::capitalised(keyOf(feeling, delta < 0 ? " " : " +", delta));
 }

@@ -185,7 +185,7 @@ TEST_F(PendingPanel, BuyingNeedsTheMoneyAndARivalMayGetThereFirst) {
 }
 
 TEST_F(PendingPanel, NoticesCarryTheirSign) {
-    EXPECT_EQ(root::relotext({ChangeNotice::skill, Skill::chess, 2}), textOf("skill6") + " +2");
+    EXPECT_EQ(root::relotext({ChangeNotice::skill, Skill::chess, 2}), "Chess +2");
     EXPECT_THAT(root::relotext({ChangeNotice::loyalty, Cast::informant, -3}), EndsWith(textOf("lotexta0") + " -3"));
     EXPECT_THAT(root::relotext({ChangeNotice::love, Cast::informant, 5}), EndsWith(textOf("lotexta1") + " +5"));
     EXPECT_EQ(root::relotext({ChangeNotice::loyalty, 9000, 1}), "");
