@@ -3,6 +3,7 @@
 
 #include "state/event_bands.h"
 #include "state/events.h"
+#include "state/vocabulary/births.h"
 #include "state/vocabulary/cast.h"
 #include "state/vocabulary/flags.h"
 #include "state/vocabulary/justice.h"
