@@ -52,7 +52,8 @@ bool fightsSecondWar(const person& p) {
 void phase::dailyMarks() {
     thePlayer().removeflag(Flag::busy);
     const int now = dns::time();
-    const bool firstWar = dns::flags["onwar0"], secondWar = dns::flags["onwar1"];
+    const bool firstWar = dns::flags[StoryMark::northernWarRunning],
+               secondWar = dns::flags[StoryMark::westernWarRunning];
     for (const int id : dns::liveperson) {
         person& p = who(id);
         p.removeflag(Flag::busy);

@@ -33,15 +33,15 @@ int theExile() { return Cast::youngGeneral; }
 
 /// She accepts the ruler's love.
 void eventp0y(person& ruler) {
-    dns::flags.set("e1461_1", true);
-    dns::flags.set("e1461_2", true);
+    dns::flags.set(StoryMark::rulersLoveAnswered, true);
+    dns::flags.set(StoryMark::rulersLoveAccepted, true);
     setlove(ruler, Cast::player, 100);
     ruler.addflag(Flag::playersLover);
     record(Event::acceptsRulersLove);
 }
 
 void eventp0n(person& /*ruler*/) {
-    dns::flags.set("e1461_1", true);
+    dns::flags.set(StoryMark::rulersLoveAnswered, true);
     record(Event::refusesRulersLove);
 }
 

@@ -7,6 +7,7 @@
 #include "state/vocabulary/cast.h"
 #include "state/vocabulary/flags.h"
 #include "state/vocabulary/justice.h"
+#include "state/vocabulary/marks.h"
 #include "state/vocabulary/offices.h"
 #include "state/vocabulary/parties.h"
 #include "state/vocabulary/pending.h"

@@ -226,7 +226,7 @@ void firstServantGiven(const Effect& e) {
     setmaster(who(servant), master);
     meet(servant);
     setloyalty0(who(servant), player, 100);
-    storyFlag("e0");
+    storyFlag(StoryMark::servantOpenerPlayed);
 }
 
 constexpr Row rows[] = {

@@ -17,7 +17,8 @@ constexpr std::array stars{Star::beloved, Star::close, Star::followed, Star::non
 
 /// Whether there can be love between the character and the player. With the ruler it takes a turn of the story.
 bool loveIsPossible(const Sheet& sheet) {
-    if (!sheet.ispast && sheet.id == dns::kingid()) return dns::flags["e1461_2"] && bothAdults(sheet.id, Cast::player);
+    if (!sheet.ispast && sheet.id == dns::kingid())
+        return dns::flags[StoryMark::rulersLoveAccepted] && bothAdults(sheet.id, Cast::player);
     return checkcanlove(sheet.subject(), Cast::player, /*withlowlo=*/true, sheet.ispast);
 }
 
