@@ -76,10 +76,10 @@ inline constexpr std::string_view rulersLoveAnswered = "e1461_1"; ///< The playe
 inline constexpr std::string_view rulersLoveAccepted = "e1461_2"; ///< The player has accepted it.
 inline constexpr std::string_view chancellorsClanPurged = "e1461_5"; ///< The ruler has purged the chancellor's clan.
 
-// The wars: the north is fought in one campaign, the west in five.
+// The wars: one invasion from the north, five campaigns in the west.
 inline constexpr std::string_view northernWarRunning = "onwar0"; ///< The northern army is in the field.
 inline constexpr std::string_view westernWarRunning = "onwar1"; ///< The western army is in the field.
-inline constexpr std::string_view northernWarOver = "eventwar0_0_2"; ///< The northern campaign is over.
+inline constexpr std::string_view northernWarOver = "eventwar0_0_2"; ///< The northern invasion has been fought to its end.
 inline constexpr std::string_view thirdWesternCampaignUnderWay = "eventwar1_2_1"; ///< The third western campaign is on.
 inline constexpr std::string_view thirdWesternCampaignOver = "eventwar1_2_2"; ///< The third western campaign is over.
 inline constexpr std::string_view westernWarOver = "eventwar1_4_2"; ///< The last western campaign is over.
