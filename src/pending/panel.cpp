@@ -112,7 +112,7 @@ RowFace rowFace(int key) {
         add(RowButton::second, "mainrcbt13", state == Pending::open, known);
         add(RowButton::decline, declineKey, state == Pending::refused, known);
     } else if (contains(dns::prehistype5, typeOf(plan))) {
-        add(RowButton::accept, "mainrcbt10", false);
+        add(RowButton::accept, "mainrcbt10", /*marked=*/false);
     } else {
         const bool known = oneOf(state, {Pending::open, Pending::accepted});
         add(RowButton::accept, acceptKey(plan), state == Pending::accepted, known);

@@ -7,6 +7,7 @@
 #include "offices/armies.h"
 #include "offices/holders.h"
 #include "player/outings.h"
+#include "player/story/steps.h"
 #include "player/treatment.h"
 #include "state/calendar.h"
 
@@ -228,7 +229,7 @@ void maidPoisonsDowagerWithPlayer(const Effect& e) {
 /// The dowager's avenger kills one of her betrayers.
 void avengerKills(const Effect& e) {
     const int victim = e.arg(5);
-    e.record(Event::isKilled, titled(victim), 3);
+    e.record(Event::isKilled, titled(victim), story::Fate::slain);
     e.kill(victim);
     dns::ints.set(StoryMark::avengerLastStruck, dns::time());
 }
