@@ -40,11 +40,11 @@ void clearDatedMarks(person& p) {
 }
 
 bool fightsFirstWar(const person& p) {
-    return isinarmy(p, 0) || oneOf(p.job(), {Office::firstRealmGeneral, Office::firstRealmOfficer});
+    return isinarmy(p, Army::first) || oneOf(p.job(), {Office::firstRealmGeneral, Office::firstRealmOfficer});
 }
 
 bool fightsSecondWar(const person& p) {
-    return isinarmy(p, 1) || oneOf(p.job(), {Office::secondRealmGeneral, Office::secondRealmOfficer});
+    return isinarmy(p, Army::second) || oneOf(p.job(), {Office::secondRealmGeneral, Office::secondRealmOfficer});
 }
 
 } // namespace

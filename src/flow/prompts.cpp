@@ -99,8 +99,10 @@ void eventp8n(person& suitor) {
     suitor.addflag(Flag::refusedAsCompanion);
 }
 
-/// The army that a commander leads: 0 the first, 1 the second.
-int armyOf(const person& commander) { return commander.job() == Office::firstArmyCommander ? 0 : 1; }
+/// The army that a commander leads.
+int armyOf(const person& commander) {
+    return commander.job() == Office::firstArmyCommander ? Army::first : Army::second;
+}
 
 /// She buys an army's tally from its commander.
 void eventp9y(person& commander) {

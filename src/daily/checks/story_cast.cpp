@@ -129,7 +129,7 @@ Outcome futureGeneralEnlists(Day& day) {
         !inRange(commander.job(), Office::firstArmyCommander, Office::secondArmyCommander + 99))
         return Outcome::goOn;
 
-    const bool firstArmy = isinarmy(commander, 0);
+    const bool firstArmy = isinarmy(commander, Army::first);
     record(Event::awakenedEnlists, titled(self), titled(commander), firstArmy ? 0 : 1);
     if (self.master != -1) {
         who(self.master).employee.remove(day.id);

@@ -144,13 +144,13 @@ void bastardBetraysArmy(Plan& plan) {
     const int traitor = plan[6];
     plan.reopen();
     const int leader = dns::army1id();
-    if (!live(traitor) || !isinarmy(who(traitor), 1) ||
+    if (!live(traitor) || !isinarmy(who(traitor), Army::second) ||
         !oneOf(leader, {Cast::commander, Cast::youngGeneral, Cast::elderSon}))
         return plan.cancel();
     if (!plan.due() || !plan.withoutPlayer()) return plan.end();
     constexpr int brother = Cast::youngGeneral;
     const bool brotherKnows =
-        live(brother) && isinarmy(who(brother), 1) && awake(brother) && loyalty(brother, traitor) < 0;
+        live(brother) && isinarmy(who(brother), Army::second) && awake(brother) && loyalty(brother, traitor) < 0;
     if (!brotherKnows && !awake(leader)) return plan.write();
     plan.carryTitled(8, brotherKnows ? brother : leader);
     plan.write(Band::awakened);

@@ -170,7 +170,7 @@ bool rivalImpeachesChancellor(person& rival) {
 int forewarnedOfficer(int commander) {
     if (dns::checklive(Cast::youngGeneral)) {
         const person& brother = who(Cast::youngGeneral);
-        if (isinarmy(brother, 1) && brother.has(Tag::awakened) && brother.getloyalty(Cast::hiddenSon) < 0)
+        if (isinarmy(brother, Army::second) && brother.has(Tag::awakened) && brother.getloyalty(Cast::hiddenSon) < 0)
             return brother.id;
     }
     return who(commander).has(Tag::awakened) ? commander : -1;
@@ -181,7 +181,7 @@ bool hiddenSonBetraysArmy(person& traitor) {
     if (!dns::flags[StoryMark::thirdWesternCampaignUnderWay] || dns::flags[StoryMark::thirdWesternCampaignOver] ||
         !dns::flags[StoryMark::westernWarRunning])
         return false;
-    if (dns::flags[StoryMark::hiddenSonsBetrayalSettled] || !isinarmy(traitor, 1)) return false;
+    if (dns::flags[StoryMark::hiddenSonsBetrayalSettled] || !isinarmy(traitor, Army::second)) return false;
     const int commander = dns::army1id();
     if (!oneOf(commander, {Cast::commander, Cast::youngGeneral, Cast::elderSon})) return false;
     const int watcher = forewarnedOfficer(commander);

@@ -47,7 +47,8 @@ bool marshalsSonRises(person& son) {
 }
 
 bool youngerSonEnlists(person& son) {
-    if (son.age() < 16 || isinarmy(son, 1) || !fatherCommands(son, Office::secondArmyCommander)) return false;
+    if (son.age() < 16 || isinarmy(son, Army::second) || !fatherCommands(son, Office::secondArmyCommander))
+        return false;
     return takePost(son, Office::secondArmyCaptain);
 }
 
@@ -77,7 +78,8 @@ bool hiddenSonClaimsFather(person& son) {
 }
 
 bool hiddenSonEnlists(person& son) {
-    if (!dns::aftertime(9, 1) || !dns::checklive(Cast::commander) || son.fa != Cast::commander || isinarmy(son, 1))
+    if (!dns::aftertime(9, 1) || !dns::checklive(Cast::commander) || son.fa != Cast::commander ||
+        isinarmy(son, Army::second))
         return false;
     return takePost(son, Office::secondArmyCaptain);
 }

@@ -31,8 +31,8 @@ public:
     const int front;
     person& commander;
 
-    int enemyRuler() const { return front == 0 ? dns::kingdom0id() : dns::kingdom1id(); }
-    int enemyGeneral() const { return front == 0 ? dns::kingdom0armyid() : dns::kingdom1armyid(); }
+    int enemyRuler() const { return front == Army::first ? dns::kingdom0id() : dns::kingdom1id(); }
+    int enemyGeneral() const { return front == Army::first ? dns::kingdom0armyid() : dns::kingdom1armyid(); }
     bool running() const { return dns::flags[keyOf("onwar", front)]; }
     int slotsInField() const { return dns::time() - dns::ints[keyOf("onwar", front, "starttime")]; }
 
@@ -286,14 +286,14 @@ constexpr Invasion northernInvasion{
 
 bool leadWesternWar(person& self) {
     if (self.job() != Office::secondArmyCommander) return false;
-    const War war(1, self);
+    const War war(Army::second, self);
     if (advanceOffensive(war, 0, /*year=*/7) || advanceOffensive(war, 1, /*year=*/9)) return true;
     return std::ranges::any_of(westernInvasions,
                                [&](const Invasion& invasion) { return advanceDefence(war, invasion); });
 }
 
 bool leadNorthernWar(person& self) {
-    return self.job() == Office::firstArmyCommander && advanceDefence(War(0, self), northernInvasion);
+    return self.job() == Office::firstArmyCommander && advanceDefence(War(Army::first, self), northernInvasion);
 }
 
 } // namespace story
