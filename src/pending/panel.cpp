@@ -48,7 +48,7 @@ const std::string& chosenGift(const Ints& invitation) {
 }
 
 void buyEstate(int key, int seller, int price) {
-    dns::ints.add("m1", 1);
+    dns::ints.add(Holding::estates, 1);
     root::addMoney(-price);
     who(seller).addflag(Flag::metPlayer);
     addlo(who(seller), Cast::player, +3);

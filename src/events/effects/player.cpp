@@ -172,7 +172,7 @@ void sellsEstateWithPlayer(const Effect& e) {
     pay(price);
     meet(seller);
     loyalty(seller, player, +3);
-    dns::ints.add("m1", 1);
+    dns::ints.add(Holding::estates, 1);
 }
 
 /// Puts an estate up for sale.

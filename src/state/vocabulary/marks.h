@@ -1,6 +1,6 @@
-// Story marks: how far the storylines of the cast have come, kept in the keyed story flags (and, for a few, the time
-// of a step in the counters). Saves store these keys as they are, so a key is the cast member's id and the step, and
-// it never changes; the rules use the names.
+// The keys of the keyed stores that the rules use by name. Most are story marks: how far the storylines of the cast
+// have come, kept in the story flags (and, for a few, the time of a step in the counters). Saves store these keys as
+// they are, so a story mark's key is its cast member's id and the step, and no key ever changes.
 #pragma once
 
 #include <string>
@@ -88,3 +88,12 @@ inline constexpr std::string_view westernWarOver = "eventwar1_4_2"; ///< The las
 namespace SaveMark {
 inline constexpr std::string_view readableChanged = "flag60"; ///< The next save must rewrite the codes it has stored.
 } // namespace SaveMark
+
+/// What the player holds, kept in the counters under these keys.
+namespace Holding {
+inline constexpr std::string_view estates = "m1"; ///< How many estates she owns.
+inline constexpr std::string_view allowance = "m2"; ///< The allowance granted when she came of age.
+inline constexpr std::string_view firstArmyTally = "pitem0"; ///< 1 once she holds the first army's tiger tally.
+inline constexpr std::string_view secondArmyTally = "pitem1"; ///< 1 once she holds the second army's.
+inline constexpr std::string_view lateRulersTestament = "pitem2"; ///< 1 once her protector has handed her the testament.
+} // namespace Holding
