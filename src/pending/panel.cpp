@@ -8,6 +8,7 @@
 #include "pending/choices.h"
 #include "pending/store.h"
 #include "player/gifts.h"
+#include "player/scenes.h"
 #include "state/plans.h"
 #include "state/purse.h"
 #include "state/recorder.h"
@@ -78,7 +79,7 @@ void buyItem(int key, int item, int price) {
         root::addMoney(-price);
         screens().showtip(typography::join(textOf("buyitem0"), name));
         dns::checkapplyhid(0, -1);
-        dns::ints.add("job3012love", 1);
+        dns::ints.add(treasureShopCustom, 1);
     }
     root::removeprehis(key, /*withdic=*/true);
 }

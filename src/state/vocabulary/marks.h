@@ -97,3 +97,9 @@ inline constexpr std::string_view firstArmyTally = "pitem0"; ///< 1 once she hol
 inline constexpr std::string_view secondArmyTally = "pitem1"; ///< 1 once she holds the second army's.
 inline constexpr std::string_view lateRulersTestament = "pitem2"; ///< 1 once her protector has handed her the testament.
 } // namespace Holding
+
+/// Counters of the court's year and of the player's doings.
+namespace Counter {
+inline constexpr std::string_view yearEndBanquet = "ho0"; ///< Who ordered this year's banquet: 0 none yet, 1 the dowager, 2 she.
+inline constexpr std::string_view guestsDrawnAtMusicHouse = "yuefangev0"; ///< Guests she has drawn from an entertainer.
+} // namespace Counter
