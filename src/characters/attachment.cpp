@@ -98,7 +98,7 @@ void mayBeSmittenByColdness(person& p) {
 
 void checkflag47(person& p, int id0, int add) {
     if (p.id == Cast::protector || id0 != Cast::player || !bothAdults(p, Cast::player)) return;
-    if (!checkcanlove(p, Cast::player) && !(isRuler(p) && dns::flags["e1461_0"])) return;
+    if (!checkcanlove(p, Cast::player) && !(isRuler(p) && dns::flags[StoryMark::playerSavedRuler])) return;
     if (p.has(Flag::devoted)) {
         if (add < 0) ++p.onstarevnum;
         return;

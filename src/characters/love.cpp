@@ -130,7 +130,8 @@ bool checkcanlove(const person& p, int id0, bool withlowlo, bool ispast) {
 }
 
 bool mayBePlayersBeloved(const person& p, bool ispast) {
-    if (!ispast && p.id == dns::kingid()) return dns::flags["e1461_2"] && bothAdults(p.id, Cast::player);
+    if (!ispast && p.id == dns::kingid())
+        return dns::flags[StoryMark::rulersLoveAccepted] && bothAdults(p.id, Cast::player);
     return checkcanlove(p, Cast::player, /*withlowlo=*/true, ispast);
 }
 

@@ -28,8 +28,8 @@ void demote(person& p) {
 
 /// The front at which an officer's army is fighting; -1 in peace and for everyone else.
 int frontOf(const person& p) {
-    if (isinarmy(p, 0) && dns::flags["onwar0"]) return Place::firstFront;
-    return isinarmy(p, 1) && dns::flags["onwar1"] ? Place::secondFront : -1;
+    if (isinarmy(p, Army::first) && dns::flags[StoryMark::northernWarRunning]) return Place::firstFront;
+    return isinarmy(p, Army::second) && dns::flags[StoryMark::westernWarRunning] ? Place::secondFront : -1;
 }
 
 /// A move may part someone from a dear partner who cannot follow, or bring the two together.

@@ -21,19 +21,6 @@ namespace BirthCell {
 constexpr int mother = 6, child = 7, secondChild = 8, kind = 9, goesWrong = 10, lies = 11, away = 12;
 }
 
-/// Whose child the world takes it to be.
-namespace BirthKind {
-constexpr int fatherForgotten = 0;
-constexpr int beforeTheWedding = 2; ///< the partner's, conceived out of wedlock
-constexpr int fatherless = 4; ///< the same, and he is gone
-constexpr int fatherUnnamed = 6;
-constexpr int loverNamed = 8;
-constexpr int passedOffAsHusbands = 10;
-constexpr int lawful = 12;
-constexpr int posthumous = 14;
-constexpr int formerHusbands = 16;
-} // namespace BirthKind
-
 struct Paternity {
     int kind;
     int named;

@@ -186,7 +186,7 @@ private:
             const auto offer = [&](int value) { options.push_back({{position, value}}); };
             offer(usual_[position]);
             for (const Term& other : test.right) {
-                const int value = Composer(usual_, false).number(other);
+                const int value = Composer(usual_, /*ispast=*/false).number(other);
                 for (const int near : {value, value + 1, value - 1}) offer(near);
                 if (test.comparison == Comparison::equal && keyPositions_.contains(position) && !ofPerson) {
                     seeds_.insert(Values{{position, value}});

@@ -350,7 +350,7 @@ void punish(person& p, int num, int npcid, int eventnum, int temppos) {
     case Punishment::confiscation: confiscate(p, npcid); break;
     case Punishment::lossOfEstates:
         p.addPre(-15);
-        if (p.isPlayer()) dns::ints.set("m2", 0);
+        if (p.isPlayer()) dns::ints.set(Holding::allowance, 0);
         break;
     case Punishment::shortJail: lockUp(p, -7, 30); break;
     case Punishment::jail: lockUp(p, -15, 270); break;

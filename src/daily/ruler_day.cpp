@@ -170,7 +170,7 @@ bool spendEvening(person& ruler) {
     if (dns::etime != DayPart::evening || !isAdult(ruler)) return false;
     const bool isLover = ruler.has(Flag::playersLover);
     if (!ruler.has(Flag::devoted)) return !isLover && marryForState(ruler);
-    if (!dns::flags["e1461_0"] || ruler.getloyalty(dns::hid) < 100) return false;
+    if (!dns::flags[StoryMark::playerSavedRuler] || ruler.getloyalty(dns::hid) < 100) return false;
     if (chance(0.5f) && !isLover && isAdult(thePlayer())) return decree(Event::rulerDeclaresLove);
     return isLover && banishRival(ruler);
 }

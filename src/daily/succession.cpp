@@ -88,7 +88,7 @@ void abandonWar(int army) {
     if (!dns::flags[keyOf("onwar", army)]) return;
     record(Event::realmLosesItsCommander, -1);
     dns::flags.set(keyOf("onwar", army), false);
-    const int campaigns = army == 0 ? 3 : 5;
+    const int campaigns = army == Army::first ? 3 : 5;
     for (int campaign = 0; campaign < campaigns; ++campaign) {
         const std::string started = keyOf("eventwar", army, "_", campaign);
         if (!dns::flags[started] || dns::flags[keyOf("eventwar", army, "_", campaign + 1)]) continue;

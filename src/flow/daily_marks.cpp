@@ -40,11 +40,11 @@ void clearDatedMarks(person& p) {
 }
 
 bool fightsFirstWar(const person& p) {
-    return isinarmy(p, 0) || oneOf(p.job(), {Office::firstRealmGeneral, Office::firstRealmOfficer});
+    return isinarmy(p, Army::first) || oneOf(p.job(), {Office::firstRealmGeneral, Office::firstRealmOfficer});
 }
 
 bool fightsSecondWar(const person& p) {
-    return isinarmy(p, 1) || oneOf(p.job(), {Office::secondRealmGeneral, Office::secondRealmOfficer});
+    return isinarmy(p, Army::second) || oneOf(p.job(), {Office::secondRealmGeneral, Office::secondRealmOfficer});
 }
 
 } // namespace
@@ -52,7 +52,8 @@ bool fightsSecondWar(const person& p) {
 void phase::dailyMarks() {
     thePlayer().removeflag(Flag::busy);
     const int now = dns::time();
-    const bool firstWar = dns::flags["onwar0"], secondWar = dns::flags["onwar1"];
+    const bool firstWar = dns::flags[StoryMark::northernWarRunning],
+               secondWar = dns::flags[StoryMark::westernWarRunning];
     for (const int id : dns::liveperson) {
         person& p = who(id);
         p.removeflag(Flag::busy);

@@ -15,7 +15,7 @@ namespace {
 
 int loyaltyOf(int id) { return who(id).getloyalty(Cast::player); }
 int loveOf(int id) { return who(id).getlove(Cast::player); }
-bool rulerIsDevoted() { return dns::flags["e1461_0"] && loyaltyOf(dns::kingid()) >= 100; }
+bool rulerIsDevoted() { return dns::flags[StoryMark::playerSavedRuler] && loyaltyOf(dns::kingid()) >= 100; }
 
 /// Records how a foreign sovereign remembers her, if he does. `which` tells the two apart.
 void sovereignsEpilogue(const person& sovereign, int which) {

@@ -27,7 +27,7 @@ void playerComesOfAge(const person& player) {
     if (player.age() != person::adultAge) return;
     screens().showtip(dns::af["age18tip"]);
     const int allowance = player.eff > 3000 ? 3000 : player.eff > 2000 ? 2000 : 1000;
-    dns::ints.set("m2", allowance);
+    dns::ints.set(Holding::allowance, allowance);
     record(Event::allowanceGranted, allowance);
 }
 

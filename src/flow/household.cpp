@@ -20,10 +20,12 @@ float household::management() {
     return dns::checklive(steward) ? std::max(own, who(steward).skill(Skill::divination)) : own;
 }
 
-int household::estateIncome(float management) { return static_cast<int>((management + 0.1) * dns::ints["m1"] * 100); }
+int household::estateIncome(float management) {
+    return static_cast<int>((management + 0.1) * dns::ints[Holding::estates] * 100);
+}
 
 int household::yearlyAllowance(float management) {
-    return static_cast<int>((management + 0.3) * 0.1F * dns::ints["m2"]);
+    return static_cast<int>((management + 0.3) * 0.1F * dns::ints[Holding::allowance]);
 }
 
 int household::upkeep(float management) {
@@ -118,7 +120,7 @@ void phase::householdMoney() {
         if (dns::emon == 1) screens().refreshage();
         const int steward = dns::rejobp(Office::steward);
         swallow("monthly money", [steward] { payMonth(steward); });
-        if (dns::ints["m2"] >= 1 && !dns::checklive(steward)) swallow("steward", appointSteward);
+        if (dns::ints[Holding::allowance] >= 1 && !dns::checklive(steward)) swallow("steward", appointSteward);
     }
     if (dns::emon == 12 && dns::eday == 31) {
         swallow("yearly allowance", [] { root::addMoney(household::yearlyAllowance(household::management())); });

@@ -146,10 +146,10 @@ void phase::birthdayParties() {
 
 void phase::fixedDates() {
     if (nowIs(12, 22, DayPart::evening)) swallow("new year", planNewYear);
-    if (nowIs(12, 29, DayPart::evening) && dns::checklive(Cast::dowager) && dns::ints["ho0"] == 0) {
+    if (nowIs(12, 29, DayPart::evening) && dns::checklive(Cast::dowager) && dns::ints[Counter::yearEndBanquet] == 0) {
         record(Event::yearEndBanquetOrdered, Office::empressDowager, Cast::dowager);
     }
-    if (nowIs(1, 5, DayPart::morning)) dns::ints.set("ho0", 0);
+    if (nowIs(1, 5, DayPart::morning)) dns::ints.set(Counter::yearEndBanquet, 0);
     if (nowIs(6, 21, DayPart::noon)) dns::addparty({partyDay(), Place::capital, PartyKind::loversFestival});
     if (nowIs(12, 21, DayPart::evening)) dns::addparty({partyDay(), Place::capital, PartyKind::yearEnd});
     if (nowIs(4, 2, DayPart::noon)) swallow("flower viewing", planFlowerViewing);

@@ -16,6 +16,7 @@
 #include "flow/tick.h"
 #include "offices/armies.h"
 #include "offices/holders.h"
+#include "player/story/steps.h"
 #include "state/calendar.h"
 #include "state/purse.h"
 #include "state/recorder.h"
@@ -33,15 +34,16 @@ int theExile() { return Cast::youngGeneral; }
 
 /// She accepts the ruler's love.
 void eventp0y(person& ruler) {
-    dns::flags.set("e1461_1", true);
-    dns::flags.set("e1461_2", true);
+    dns::flags.set(StoryMark::rulersLoveAnswered, true);
+    dns::flags.set(StoryMark::rulersLoveAccepted, true);
     setlove(ruler, Cast::player, 100);
     ruler.addflag(Flag::playersLover);
     record(Event::acceptsRulersLove);
 }
 
+/// She turns the ruler's love down.
 void eventp0n(person& /*ruler*/) {
-    dns::flags.set("e1461_1", true);
+    dns::flags.set(StoryMark::rulersLoveAnswered, true);
     record(Event::refusesRulersLove);
 }
 
@@ -60,6 +62,7 @@ void eventp2y(person& suitor) {
     }
 }
 
+/// She turns a proposal down; he will not ask again this year.
 void eventp2n(person& suitor) {
     record(Event::playerAnswersProposal, titled(suitor), saidNo);
     addlo(suitor, Cast::player, -5);
@@ -75,6 +78,7 @@ void eventp3y(person& suitor) {
     if (suitor.master != -1) removemaster(suitor);
 }
 
+/// She will not take him as a favourite.
 void eventp3n(person& suitor) {
     record(Event::playerAnswersFavourite, titled(suitor), saidNo);
     suitor.addflag(Flag::refusedAsLover);
@@ -89,12 +93,16 @@ void eventp8y(person& suitor) {
     dns::ints.set("lastpar", suitor.id);
 }
 
+/// She sends the companion away.
 void eventp8n(person& suitor) {
     record(Event::playerAnswersCompanion, titled(suitor), saidNo, 0);
     suitor.addflag(Flag::refusedAsCompanion);
 }
 
-int armyOf(const person& commander) { return commander.job() == Office::firstArmyCommander ? 0 : 1; }
+/// The army that a commander leads.
+int armyOf(const person& commander) {
+    return commander.job() == Office::firstArmyCommander ? Army::first : Army::second;
+}
 
 /// She buys an army's tally from its commander.
 void eventp9y(person& commander) {
@@ -108,6 +116,7 @@ void eventp9y(person& commander) {
     record(Event::acceptsGeneralsTally, army, commander.job(), commander.id);
 }
 
+/// She will not buy the tally.
 void eventp9n(person& commander) {
     commander.addflag(Flag::tallyOffered);
     record(Event::declinesGeneralsTally, armyOf(commander));
@@ -145,13 +154,14 @@ void eventp4y(person& prince) {
     person& king = who(dns::kingdom0id());
     addlo(king, prince.id, -100);
     dead(king, flight, /*changejob=*/false, /*withparty=*/false, /*withdeadhis=*/false);
-    recordUnder(flight, Event::isKilled, titled(king), 3);
+    recordUnder(flight, Event::isKilled, titled(king), story::Fate::slain);
     prince.setJob(Office::firstRealmKing);
     abandonPartner(prince, Cast::player, Event::leftByElopingPrince, flight);
     abandonPartner(thePlayer(), prince.id, Event::leftByElopingPlayer, flight);
     leaveWith(prince, Place::firstRealm, Ending::withThePrince);
 }
 
+/// She stays, and only reaches out to the prince.
 void eventp4n(person& prince) { record(Event::playerReachesOut, titled(prince)); }
 
 /// She marries the former hostage, now a king.
@@ -162,6 +172,7 @@ void eventp5y(person& king) {
     leaveWith(king, Place::firstRealm, Ending::withThePrince);
 }
 
+/// She will not go abroad to marry.
 void eventp5n(person& suitor) { record(Event::playerRefusesForeignMatch, titled(suitor)); }
 
 /// She marries the exiled general. If he hates her, love and hatred turn his hair white.

@@ -88,9 +88,9 @@ void setOnpause(bool paused) {
 
 bool hasWon() {
     const auto holds = [](std::string_view token) { return dns::ints[token] == 1; };
-    return holds("pitem0") && holds("pitem1") && holds("pitem2") && dns::ints["m1"] >= 20 &&
-           dns::ints["hufutime"] < dns::time() - 90 && !dns::powerp.empty() && dns::persons.contains(dns::powerp[0]) &&
-           thePlayer().eff > who(dns::powerp[0]).eff;
+    return holds(Holding::firstArmyTally) && holds(Holding::secondArmyTally) && holds(Holding::lateRulersTestament) &&
+           dns::ints[Holding::estates] >= 20 && dns::ints["hufutime"] < dns::time() - 90 && !dns::powerp.empty() &&
+           dns::persons.contains(dns::powerp[0]) && thePlayer().eff > who(dns::powerp[0]).eff;
 }
 
 void addtime() {

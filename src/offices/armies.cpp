@@ -126,8 +126,8 @@ int dns::getarmylo(int num) { return loyaltyOfHolder(Office::firstArmyCommander 
 int dns::getkingdomlo(int num) { return loyaltyOfHolder(Office::firstRealmKing + 100 * num); }
 
 void dns::movearmy(int army, bool tofori) {
-    if (army != 0 && army != 1) return;
-    const int front = army == 0 ? Place::firstFront : Place::secondFront;
+    if (army != Army::first && army != Army::second) return;
+    const int front = army == Army::first ? Place::firstFront : Place::secondFront;
     const int command = Office::firstArmyCommander + 100 * army;
     for (int post = command; post <= command + 5; ++post) {
         for (const int id : jobp(post)) {
@@ -137,7 +137,7 @@ void dns::movearmy(int army, bool tofori) {
 }
 
 void dns::allarmyjobup(int army, int /*eventnum*/) {
-    const int command = army == 1 ? Office::secondArmyCommander : Office::firstArmyCommander;
+    const int command = army == Army::second ? Office::secondArmyCommander : Office::firstArmyCommander;
     const int general = command + 1, colonel = command + 2, captain = command + 3;
     reward(general, 20, 300);
     reward(colonel, 15, 200);

@@ -10,7 +10,7 @@ namespace {
 
 /// The ruler's loyalty toward the player, which counts only once she has saved his life.
 int rulersDevotion() {
-    if (dns::kingid() == -1 || !dns::flags["e1461_0"]) return 0;
+    if (dns::kingid() == -1 || !dns::flags[StoryMark::playerSavedRuler]) return 0;
     return who(dns::kingid()).getloyalty(Cast::player);
 }
 

@@ -32,13 +32,27 @@ void noteSent(Party& party, person& sender) {
     ++party.tally.notes;
 }
 
+/// Who sends a foretold note, to whom, and by which servant.
+struct Note {
+    person& sender;
+    person& beloved;
+    int servant;
+};
+
+/// The note of a plan, when the love still holds and the sender has a servant to carry it.
+std::optional<Note> noteStillSent(const Plan& plan) {
+    const auto pair = stillInLove(plan, 12);
+    if (!pair) return std::nullopt;
+    const int servant = servantOf(pair->first);
+    if (servant == -1) return std::nullopt;
+    return Note{pair->first, pair->second, servant};
+}
+
 void foretoldInterception(Party& party, const Plan& plan) {
     const int finder = plan[14];
-    const auto pair = stillInLove(plan, 12);
-    if (!pair) return;
-    auto& [sender, beloved] = *pair;
-    const int servant = servantOf(sender);
-    if (servant == -1) return;
+    const auto note = noteStillSent(plan);
+    if (!note) return;
+    auto& [sender, beloved, servant] = *note;
     const int offset = plan.close();
     if (isAwakened(sender) || isAwakened(who(servant))) {
         record(Event::servantCarriesNote, titled(sender), party.occasion(), servant, titled(beloved), 0, finder);
@@ -52,11 +66,9 @@ void foretoldInterception(Party& party, const Plan& plan) {
 }
 
 void foretoldNote(Party& party, const Plan& plan) {
-    const auto pair = stillInLove(plan, 12);
-    if (!pair) return;
-    auto& [sender, beloved] = *pair;
-    const int servant = servantOf(sender);
-    if (servant == -1) return;
+    const auto note = noteStillSent(plan);
+    if (!note) return;
+    auto& [sender, beloved, servant] = *note;
     noteSent(party, sender);
     record(Event::servantCarriesNote, titled(sender), party.occasion(), servant, titled(beloved), 0, 0);
 }

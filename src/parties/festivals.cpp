@@ -31,7 +31,9 @@ void showCouple(person& guest, person& partner) {
 
 void setHeartOnMaid(int suitor, int maid) {
     const auto inCapital = [](int id) { return dns::checklive(id) && who(id).pos == Place::capital; };
-    if (!dns::flags["e126_1"] || !dns::checklive(Cast::dowager) || !inCapital(maid) || !inCapital(suitor)) return;
+    if (!dns::flags[StoryMark::plotAgainstDowagerBegun] || !dns::checklive(Cast::dowager) || !inCapital(maid) ||
+        !inCapital(suitor))
+        return;
     if (who(maid).job() == Office::palaceMaid && bothAdults(suitor, maid)) who(suitor).target = maid;
 }
 

@@ -250,7 +250,8 @@ bool showsPregnancy(const person& p) { return checkpreg(p, /*c20=*/true, /*c3=*/
 bool mayCome(const person& p, int kind) {
     if (p.job() == Office::eunuch) return false;
     // The maids of the palace see the lanterns only in a year when they are given leave.
-    if (kind == PartyKind::newYear) return !ishougong(p) && (p.job() != Office::palaceMaid || dns::ints["ho0"] == 1);
+    if (kind == PartyKind::newYear)
+        return !ishougong(p) && (p.job() != Office::palaceMaid || dns::ints[Counter::yearEndBanquet] == 1);
     if (p.age() <= 4 || (kindHas(kind, Trait::outsidePalace) && inhougong(p, /*withjob5=*/false))) return false;
     return !kindHas(kind, Trait::sport) || !showsPregnancy(p);
 }

@@ -6,6 +6,7 @@
 /// What the player is invited to do together.
 namespace Activity {
 constexpr int party = 0; ///< Going to a party.
+constexpr int gardenStroll = 1; ///< A stroll in the imperial garden.
 constexpr int temple = 2, lakeside = 3, tavern = 4, market = 5, musicHouse = 6, treasureShop = 7;
 constexpr int quietTalk = 8; ///< Just the two of them.
 constexpr int firstSkill = 10; ///< Practising skill 0; the other skills follow.

@@ -8,6 +8,7 @@
 #include "pending/choices.h"
 #include "pending/store.h"
 #include "player/gifts.h"
+#include "player/scenes.h"
 #include "state/plans.h"
 #include "state/purse.h"
 #include "state/recorder.h"
@@ -48,7 +49,7 @@ const std::string& chosenGift(const Ints& invitation) {
 }
 
 void buyEstate(int key, int seller, int price) {
-    dns::ints.add("m1", 1);
+    dns::ints.add(Holding::estates, 1);
     root::addMoney(-price);
     who(seller).addflag(Flag::metPlayer);
     addlo(who(seller), Cast::player, +3);
@@ -78,7 +79,7 @@ void buyItem(int key, int item, int price) {
         root::addMoney(-price);
         screens().showtip(typography::join(textOf("buyitem0"), name));
         dns::checkapplyhid(0, -1);
-        dns::ints.add("job3012love", 1);
+        dns::ints.add(treasureShopCustom, 1);
     }
     root::removeprehis(key, /*withdic=*/true);
 }
@@ -112,7 +113,7 @@ RowFace rowFace(int key) {
         add(RowButton::second, "mainrcbt13", state == Pending::open, known);
         add(RowButton::decline, declineKey, state == Pending::refused, known);
     } else if (contains(dns::prehistype5, typeOf(plan))) {
-        add(RowButton::accept, "mainrcbt10", false);
+        add(RowButton::accept, "mainrcbt10", /*marked=*/false);
     } else {
         const bool known = oneOf(state, {Pending::open, Pending::accepted});
         add(RowButton::accept, acceptKey(plan), state == Pending::accepted, known);

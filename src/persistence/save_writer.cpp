@@ -15,6 +15,7 @@
 #include "state/persons.h"
 #include "state/plans.h"
 #include "state/screens.h"
+#include "state/vocabulary/marks.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void appendChronicle(SaveFolder folder) {
     };
     appendLine("persons_log", chronicle.content, chronicle.index[chronicle.saveindex]);
     appendLine("persons_log_index", chronicle.index, chronicle.saveindex);
-    if (dns::flags["flag60"]) {
+    if (dns::flags[SaveMark::readableChanged]) {
         folder.write("persons_log_readable", json::write(chronicle.readable));
     } else {
         appendLine("persons_log_readable", chronicle.readable, chronicle.saveindex);
@@ -130,7 +131,7 @@ void writeCurrentSet() {
 
 void noteSuccess() {
     dns::saveface.clear();
-    if (hasNewRecords() && dns::flags["flag60"]) dns::flags.set("flag60", false);
+    if (hasNewRecords() && dns::flags[SaveMark::readableChanged]) dns::flags.set(SaveMark::readableChanged, false);
     dns::allhistory.saveindex = dns::allhistory.Count();
     swallow("deleting old lives", [] {
         for (const int life : savedLives()) {

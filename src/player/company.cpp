@@ -43,7 +43,8 @@ Ints atHome() {
     const person* ruler = dns::persons.find(dns::kingid());
     if (dns::etime == DayPart::evening && ruler && isPlayersLover(*ruler)) company.push_back(ruler->id);
     company.append(thePlayer().employee);
-    if (dns::flags["e1110_2"] && !dns::flags["e1110_4"]) company.push_back(Cast::captive);
+    if (dns::flags[StoryMark::captiveTakenIn] && !dns::flags[StoryMark::attendantSawCaptive])
+        company.push_back(Cast::captive);
     company.push_back(dns::rejobp(Office::steward));
     company.append(dns::jobp(Office::favourite));
     company.append(dns::jobp(Office::royalConsort));

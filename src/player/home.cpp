@@ -74,9 +74,9 @@ void meetAttendant(person& attendant) {
 }
 
 void meetCaptive(person& captive) {
-    if (isDisliked(captive) && !dns::flags["e1110_5"]) {
+    if (isDisliked(captive) && !dns::flags[StoryMark::playerTurnedOnCaptive]) {
         record(Event::turnsOnHouseGuest, Office::captive, captive.id);
-        dns::flags.set("e1110_5", true);
+        dns::flags.set(StoryMark::playerTurnedOnCaptive, true);
     } else if (isClose(captive)) {
         record(Event::timeWithHouseGuest, Office::captive, captive.id, drawInt(0, 4));
         acquaint(captive);

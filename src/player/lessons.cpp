@@ -66,8 +66,8 @@ int drawSubject(const person& tutor) {
 bool isSchoolDay(const person& tutor) { return tutor.id == thePlayer().ma && thePlayer().age() <= 24; }
 
 bool meetMentorsGuest() {
-    if (!dns::checklive(Cast::stranger) || who(Cast::stranger).has(Flag::metPlayer) || dns::flags["e157_0"] ||
-        !chance(0.3)) {
+    if (!dns::checklive(Cast::stranger) || who(Cast::stranger).has(Flag::metPlayer) ||
+        dns::flags[StoryMark::mentorsGuestMet] || !chance(0.3)) {
         return false;
     }
     record(Event::mentorsGuestMeetsPlayer, Office::royalPrincess, Cast::player, titled(Cast::stranger));

@@ -126,8 +126,8 @@ void meetRuler(person& ruler, int place) {
 } // namespace
 
 void callOnDowager() {
-    if (thePlayer().age() >= 14 && !dns::flags["e126_0"] && isFree(Cast::dowager)) {
-        dns::flags.set("e126_0", true);
+    if (thePlayer().age() >= 14 && !dns::flags[StoryMark::dowagerReceivedPlayer] && isFree(Cast::dowager)) {
+        dns::flags.set(StoryMark::dowagerReceivedPlayer, true);
         record(Event::dowagersAudience, titled(Cast::dowager), Office::royalPrincess, Cast::player);
         return;
     }

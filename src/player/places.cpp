@@ -62,7 +62,7 @@ bool protectorGivesToken(person& protector) {
         return false;
     }
     protector.addflag(Flag::tokenGiven);
-    dns::ints.set("pitem2", 1);
+    dns::ints.set(Holding::lateRulersTestament, 1);
     record(Event::protectorGivesToken, protector.job(), protector.id);
     return true;
 }

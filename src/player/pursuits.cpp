@@ -45,7 +45,8 @@ bool offersTally(person& p) {
     if (!oneOf(office, {Office::firstArmyCommander, Office::secondArmyCommander}) || regardOf(p) != 100) return false;
     if (thePlayer().eff <= rulerInfluence() || thePlayer().eff <= p.eff || root::money() < 300000) return false;
     if (p.has(Flag::tallyOffered) || dns::eday == 1) return false;
-    if (dns::ints[office == Office::firstArmyCommander ? "pitem0" : "pitem1"] >= 1 || !supportersAreWon(p))
+    if (dns::ints[office == Office::firstArmyCommander ? Holding::firstArmyTally : Holding::secondArmyTally] >= 1 ||
+        !supportersAreWon(p))
         return false;
     dns::ints.set("suitor", p.id);
     root::showyn(Prompt::armyTally, {dns::rejobints(office), Segment::name(p.id), textOf("eventp90")});

@@ -33,20 +33,24 @@ bool playNextOpener() {
     if (dns::etime != DayPart::morning || !isFree(Cast::dowager)) return false;
     const Titled dowager{Office::empressDowager, Cast::dowager};
     const Titled pupil{thePlayer().job(), Cast::player};
-    if (!dns::flags["e0"] && playOpener(eventList(Event::firstServantGiven, titled(Cast::dowager),
-                                                  titled(Cast::attendant), titled(Cast::player)))) {
+    if (!dns::flags[StoryMark::servantOpenerPlayed] &&
+        playOpener(eventList(Event::firstServantGiven, titled(Cast::dowager), titled(Cast::attendant),
+                             titled(Cast::player)))) {
         return true;
     }
-    if (!dns::flags["e1"] && playOpener(eventList(Event::firstTutorEngaged, dowager, Office::grandTutor,
-                                                  dns::rejobp(Office::grandTutor), pupil, Skill::literature, 5))) {
+    if (!dns::flags[StoryMark::literatureOpenerPlayed] &&
+        playOpener(eventList(Event::firstTutorEngaged, dowager, Office::grandTutor, dns::rejobp(Office::grandTutor),
+                             pupil, Skill::literature, 5))) {
         return true;
     }
-    if (!dns::flags["e2"] && playOpener(eventList(Event::tutorAppointed, dowager, Office::hanlinZitherMaster,
-                                                  Cast::zitherMaster, pupil, Skill::music, 6))) {
+    if (!dns::flags[StoryMark::musicOpenerPlayed] &&
+        playOpener(eventList(Event::tutorAppointed, dowager, Office::hanlinZitherMaster, Cast::zitherMaster, pupil,
+                             Skill::music, 6))) {
         return true;
     }
-    if (!dns::flags["e3"] && playOpener(eventList(Event::tutorAppointed, dowager, Office::hanlinDanceMaster,
-                                                  Cast::danceMaster, pupil, Skill::dance, 7))) {
+    if (!dns::flags[StoryMark::danceOpenerPlayed] &&
+        playOpener(eventList(Event::tutorAppointed, dowager, Office::hanlinDanceMaster, Cast::danceMaster, pupil,
+                             Skill::dance, 7))) {
         return true;
     }
     for (const int id :

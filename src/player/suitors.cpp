@@ -35,8 +35,9 @@ bool rulerWantsPlayer() { return dns::iskinginlove() && regardOf(who(dns::kingid
 bool elderSonProposes() {
     if (dns::checklive(Cast::dowager)) return false;
     person& suitor = who(Cast::elderSon);
-    if (!canmarry(suitor) || !canmarry(thePlayer()) || tjobl(suitor) > 6 || !dns::flags["e1461_5"] ||
-        regardOf(suitor) < 0 || suitor.has(Flag::hasProposed) || dns::eday < 5) {
+    if (!canmarry(suitor) || !canmarry(thePlayer()) || tjobl(suitor) > 6 ||
+        !dns::flags[StoryMark::chancellorsClanPurged] || regardOf(suitor) < 0 || suitor.has(Flag::hasProposed) ||
+        dns::eday < 5) {
         return false;
     }
     suitor.addflag(Flag::hasProposed);
@@ -62,24 +63,26 @@ bool proposeFromAbroad(person& suitor, int year, std::string_view doneFlag, int 
 }
 
 bool foreignKingProposes() {
-    return !dns::flags["e1084_3"] && who(Cast::hostagePrince).job() == Office::firstRealmKing &&
-           proposeFromAbroad(who(Cast::hostagePrince), 16, "e1084_3", Prompt::leaveWithKing);
+    return !dns::flags[StoryMark::foreignKingProposed] && who(Cast::hostagePrince).job() == Office::firstRealmKing &&
+           proposeFromAbroad(who(Cast::hostagePrince), 16, StoryMark::foreignKingProposed, Prompt::leaveWithKing);
 }
 
 bool youngGeneralProposes() {
-    return dns::flags["e409_3"] && !dns::flags["e409_4"] && who(Cast::youngGeneral).hjob == Office::secondRealmRegent &&
-           proposeFromAbroad(who(Cast::youngGeneral), 17, "e409_4", Prompt::leaveWithGeneral);
+    return dns::flags[StoryMark::youngGeneralSeizedRealm] && !dns::flags[StoryMark::youngGeneralProposed] &&
+           who(Cast::youngGeneral).hjob == Office::secondRealmRegent &&
+           proposeFromAbroad(who(Cast::youngGeneral), 17, StoryMark::youngGeneralProposed, Prompt::leaveWithGeneral);
 }
 
 /// In the first months of the war with his father, the hostage prince asks the player to flee with him.
 bool hostagePrinceAsksToFlee() {
-    if (dns::etime != DayPart::evening || !dns::flags["eventwar0_0_2"] || dns::flags["e1084_0"] ||
-        dns::time() - dns::ints["e1084_0time"] > 269) {
+    if (dns::etime != DayPart::evening || !dns::flags[StoryMark::northernWarOver] ||
+        dns::flags[StoryMark::princeAskedPlayerToFlee] ||
+        dns::time() - dns::ints[StoryMark::northernWarEndedAt] > 269) {
         return false;
     }
     person& prince = who(Cast::hostagePrince);
     if (!lovesPlayer(prince) || !inCapital(prince) || prince.pjob != Office::firstRealmHostage) return false;
-    dns::flags.set("e1084_0", true);
+    dns::flags.set(StoryMark::princeAskedPlayerToFlee, true);
     ask(Prompt::princeCoup, prince, textOf("eventp40"));
     return true;
 }
@@ -257,8 +260,8 @@ bool hearDisappointedAdmirer() {
 bool hearRulersSuit() {
     const person* ruler = dns::persons.find(dns::kingid());
     if (!ruler || !ruler->has(Flag::devoted) || !bothAdults(*ruler, Cast::player) ||
-        ruler->onstartime >= dns::time() - 100 || dns::flags["e1461_1"] || regardOf(*ruler) < 100 || !chance(0.1F) ||
-        dns::eday < 5 || !dns::flags["didmarried"]) {
+        ruler->onstartime >= dns::time() - 100 || dns::flags[StoryMark::rulersLoveAnswered] || regardOf(*ruler) < 100 ||
+        !chance(0.1F) || dns::eday < 5 || !dns::flags["didmarried"]) {
         return false;
     }
     root::showyn(Prompt::rulerSuit, {textOf("job", Office::ruler), Segment::name(ruler->id), textOf("eventp00")});

@@ -73,7 +73,7 @@ private:
             return false;
         }
         dns::setprehiend(key);
-        endWithGuest(who(guest), lyingInWait, true);
+        endWithGuest(who(guest), lyingInWait, /*guestFalls=*/true);
         return true;
     }
 

@@ -48,7 +48,7 @@ void revealSecrets(const person& p) {
         if (readable == Readable::informantOnly) readable = Readable::known;
     }
     // The next save must rewrite the codes it has already stored.
-    dns::flags.set("flag60", true);
+    dns::flags.set(SaveMark::readableChanged, true);
 }
 
 } // namespace

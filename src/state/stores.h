@@ -1,7 +1,7 @@
 // The keyed stores: counters, story flags, custom names and settings. A missing key reads as 0, false or the empty
 // text, so any rule may test a key that nothing has written yet.
 //
-//     if (!dns::flags["e126_4"]) dns::ints.add(keyOf("item", kind), 1);
+//     if (!dns::flags[StoryMark::dowagerPoisoned]) dns::ints.add(keyOf("item", kind), 1);
 #pragma once
 
 #include <string>

@@ -3,9 +3,11 @@
 
 #include "state/event_bands.h"
 #include "state/events.h"
+#include "state/vocabulary/births.h"
 #include "state/vocabulary/cast.h"
 #include "state/vocabulary/flags.h"
 #include "state/vocabulary/justice.h"
+#include "state/vocabulary/marks.h"
 #include "state/vocabulary/offices.h"
 #include "state/vocabulary/parties.h"
 #include "state/vocabulary/pending.h"

@@ -83,7 +83,7 @@ TEST_F(Love, NoGateLetsASeventeenYearOldThrough) {
     EXPECT_EQ(girl.job(), Office::dancePupil);
 
     thePlayer().setAge(17);
-    dns::flags.set("e1461_0", true);
+    dns::flags.set(StoryMark::playerSavedRuler, true);
     checkflag47(who(Cast::ruler), Cast::player, +5);
     EXPECT_FALSE(who(Cast::ruler).has(Flag::attachment1));
     man.addflag(Flag::playersLover);

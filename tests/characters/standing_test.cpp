@@ -183,7 +183,7 @@ TEST_F(Standing, ANewPostMovesItsHolderAndDisplacesOneTooMany) {
     EXPECT_TRUE(dns::jobp(500).contains(newcomer.id));
     EXPECT_THAT(argumentsOf(Event::movesAwayFromPartner), testing::ElementsAre(3, wife.id, 500, newcomer.id));
 
-    dns::flags.set("onwar0", true);
+    dns::flags.set(StoryMark::northernWarRunning, true);
     changejob(holder, Office::firstArmyGeneral, -1);
     EXPECT_EQ(holder.pos, Place::firstFront);
 }

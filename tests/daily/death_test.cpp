@@ -151,8 +151,8 @@ TEST_F(Death, ACommandPassesToTheMostInfluentialRespectableSon) {
 TEST_F(Death, AWarEndsWithACommanderWhoHasNoHeir) {
     for (const char* flag : {"onwar1", "eventwar1_0", "eventwar1_1", "eventwar1_2"}) dns::flags.set(flag, true);
     dead(add({.job = Office::secondArmyCommander}), -1);
-    EXPECT_FALSE(dns::flags["onwar1"]);
-    EXPECT_TRUE(dns::flags["eventwar1_2_1"] && dns::flags["eventwar1_2_2"]);
+    EXPECT_FALSE(dns::flags[StoryMark::westernWarRunning]);
+    EXPECT_TRUE(dns::flags[StoryMark::thirdWesternCampaignUnderWay] && dns::flags[StoryMark::thirdWesternCampaignOver]);
     EXPECT_FALSE(dns::flags["eventwar1_1_1"] || dns::flags["eventwar1_3_1"]);
 }
 

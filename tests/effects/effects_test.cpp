@@ -225,7 +225,7 @@ TEST_F(Effects, AFatherKeepsOnlyAChildHeIsFondOf) {
 
 TEST_F(Effects, TheStoryMatchStaysStoppedOnceThePlayerStopsIt) {
     act(withPlayer(Event::matchArranged), titled(add()), titled(add()), Cast::elderSon, Cast::chancellorDaughter);
-    EXPECT_TRUE(dns::flags["e408_0"]);
+    EXPECT_TRUE(dns::flags[StoryMark::elderSonMatchTried]);
 }
 
 TEST_F(Effects, AFreedServantHasNoMaster) {

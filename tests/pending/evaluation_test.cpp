@@ -189,7 +189,7 @@ TEST_F(Foreknowledge, TheFirstSonHasAHeadStartAsHeir) {
 }
 
 TEST_F(Foreknowledge, AcceptingTheRulersSuitAsksHerInsteadOfWriting) {
-    dns::flags.set("e1461_0", true);
+    dns::flags.set(StoryMark::playerSavedRuler, true);
     setloyalty0(who(Cast::ruler), Cast::player, 100);
     EXPECT_EQ(settle(eventList(Event::rulerDeclaresLove), Pending::accepted), Pending::happenedWithPlayer);
     ASSERT_TRUE(root::openPrompt);

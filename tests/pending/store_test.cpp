@@ -166,7 +166,7 @@ TEST_F(PendingPanel, BuyingNeedsTheMoneyAndARivalMayGetThereFirst) {
     EXPECT_THAT(shown.tips, ElementsAre(textOf("buyitem1")));
     root::setMoney(301);
     pressRowButton(-1, RowButton::accept);
-    EXPECT_EQ(dns::ints["m1"], 1);
+    EXPECT_EQ(dns::ints[Holding::estates], 1);
     EXPECT_THAT(recordedTypes(), ElementsAre(Event::buysEstateFrom));
 
     person& rival = woman();

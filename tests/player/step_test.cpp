@@ -27,7 +27,9 @@ TEST_F(Step, OpenersThatComeToNothingDoNotBlockTheMorning) {
     }
     who(Cast::hostagePrince).live = false;
     add({.id = Cast::danceMaster}).pos = Place::firstProvince;
-    for (const char* done : {"e0", "e1", "e2"}) dns::flags.set(done, true);
+    for (const std::string_view done :
+         {StoryMark::servantOpenerPlayed, StoryMark::literatureOpenerPlayed, StoryMark::musicOpenerPlayed})
+        dns::flags.set(done, true);
     thePlayer().mo = add({.sex = Sex::female}).id;
     setDate(3, 1, 1);
     dns::hidact();
@@ -115,7 +117,7 @@ TEST_F(Suitors, AnOfficialAsksTheRulerUnlessTheRulerWantsHerHimself) {
     EXPECT_EQ(dns::ints["suitor"], suitor.id);
 
     root::openPrompt.reset();
-    dns::flags.set("e1461_0", true);
+    dns::flags.set(StoryMark::playerSavedRuler, true);
     setloyalty0(who(Cast::ruler), Cast::player, 100);
     who(Cast::ruler).eff = thePlayer().eff + 1;
     EXPECT_TRUE(hearSuitor());

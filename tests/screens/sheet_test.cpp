@@ -197,12 +197,12 @@ TEST_P(Sheets, LoveAndTheBelovedsStarAreForAdultsOnly) {
     };
     thePlayer().setAge(17);
     who(dns::kingid()).setAge(30);
-    dns::flags.set("e1461_2", true);
+    dns::flags.set(StoryMark::rulersLoveAccepted, true);
     EXPECT_FALSE(showsLove(first.id) || showsLove(dns::kingid()));
     thePlayer().setAge(18);
     EXPECT_FALSE(showsLove(boy.id));
     EXPECT_TRUE(showsLove(dns::kingid()));
-    dns::flags.set("e1461_2", false);
+    dns::flags.set(StoryMark::rulersLoveAccepted, false);
     EXPECT_FALSE(showsLove(dns::kingid()));
 
     ASSERT_TRUE(showsLove(first.id));

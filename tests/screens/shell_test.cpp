@@ -56,7 +56,7 @@ TEST_P(Shell, AQuestionRestoresThePauseButAPromptLetsTimeRun) {
     EXPECT_EQ(this1()["yesornowithrect/Image/content/namebt0/Text"].text(), dns::rename(Cast::commander));
     EXPECT_EQ(this1()["yesornowithrect/Image/content/text0"].text().starts_with(' '), GetParam() == 1);
     robot::click(this1()["yesornowithrect/Image/yesbt"]);
-    EXPECT_EQ(dns::ints["pitem1"], 1);
+    EXPECT_EQ(dns::ints[Holding::secondArmyTally], 1);
     EXPECT_FALSE(onpause());
 }
 
@@ -113,7 +113,7 @@ TEST_P(Shell, MoneyIsShownInLargerUnitsAndExplained) {
         setMoney(amount);
         EXPECT_EQ(screen()["top/money/Text"].text(), GetParam() == 0 ? chinese : english);
     }
-    dns::ints.set("m1", 7);
+    dns::ints.set(Holding::estates, 7);
     robot::click(screen()["top/money/bt"]);
     shot("accounts");
     EXPECT_THAT(this1()["tip/Image/Text"].text(),

@@ -68,7 +68,7 @@ TEST_F(Story, TheLoyalArmyWinsFiveCampaigns) {
     playUntil(14);
     EXPECT_THAT(timeline(Event::campaignDecided),
                 ElementsAre(Pair(5, 0), Pair(7, 0), Pair(9, 0), Pair(11, 0), Pair(13, 0)));
-    EXPECT_FALSE(dns::flags["onwar1"]);
+    EXPECT_FALSE(dns::flags[StoryMark::westernWarRunning]);
     EXPECT_EQ(commander.pos, Place::capital);
     EXPECT_THAT(recordedTypes(), Not(Contains(Event::commanderDenounced)));
 }
@@ -82,10 +82,10 @@ TEST_F(Story, TheWarWaitsWhileTheEnemyHasTheBetterGeneral) {
 TEST_F(Story, AWarEndsEvenWhenTheEnemyHasNoLeadersLeft) {
     setDate(5, 8, 1);
     checkwar(commander);
-    ASSERT_TRUE(dns::flags["onwar1"]);
+    ASSERT_TRUE(dns::flags[StoryMark::westernWarRunning]);
     king.live = warlord.live = false;
     playUntil(5);
-    EXPECT_FALSE(dns::flags["onwar1"]);
+    EXPECT_FALSE(dns::flags[StoryMark::westernWarRunning]);
     EXPECT_THAT(recordedTypes(), Contains(Event::armyReturnsVictorious));
 }
 
@@ -124,7 +124,7 @@ TEST_F(Story, TheBetrayalRuinsTheHouseAndIsAvenged) {
 TEST_F(Story, WithTheDowagerDeadTheTutorFallsAndTheMarquisRises) {
     person& tutor = add({.id = Cast::tutor, .job = Office::grandTutor});
     dowager.live = false;
-    dns::flags.set("e409_0", true);
+    dns::flags.set(StoryMark::youngGeneralVanished, true);
     checkwar(who(Cast::ruler));
     checkwar(who(Cast::ruler));
     EXPECT_EQ(tutor.job(), Office::none);

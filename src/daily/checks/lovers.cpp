@@ -6,6 +6,7 @@
 #include "offices/holders.h"
 #include "parties/conception.h"
 #include "state/stores.h"
+#include "state/vocabulary/marks.h"
 
 namespace daily {
 namespace {
@@ -94,8 +95,8 @@ Outcome recallLovedOnes(Day& day) {
 /// While the campaign against a realm is in the field, someone in office who loves one of its people is torn.
 Outcome warMayPartLovers(Day& day) {
     if (day.lovedOnes.empty() || (!holdsOffice(day.self) && !isro(day.self))) return Outcome::goOn;
-    for (const auto& [war, nation] :
-         {std::pair{"onwar0", Nation::firstRealm}, std::pair{"onwar1", Nation::secondRealm}}) {
+    for (const auto& [war, nation] : {std::pair{StoryMark::northernWarRunning, Nation::firstRealm},
+                                      std::pair{StoryMark::westernWarRunning, Nation::secondRealm}}) {
         if (!dns::flags[war]) continue;
         const int enemy = firstWho(day.lovedOnes, [nation](int id) { return getfori(who(id)) == nation; });
         if (enemy != -1) return endWith(Event::warPartsLovers, titled(day.self), titled(enemy));

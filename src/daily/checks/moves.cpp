@@ -11,7 +11,8 @@ bool heedsPlayersPlea(const person& p) { return p.has(Flag::askedToStay) && loya
 
 /// While a war is on, only those who serve in its army are followed.
 bool warAllowsFollowing(const person& other) {
-    return (!dns::flags["onwar0"] || isinarmy(other, 0)) && (!dns::flags["onwar1"] || isinarmy(other, 1));
+    return (!dns::flags[StoryMark::northernWarRunning] || isinarmy(other, Army::first)) &&
+           (!dns::flags[StoryMark::westernWarRunning] || isinarmy(other, Army::second));
 }
 
 Outcome returnTo(Day& day, int place) {

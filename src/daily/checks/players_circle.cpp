@@ -3,36 +3,36 @@
 #include "offices/holders.h"
 #include "offices/office_table.h"
 #include "offices/throne.h"
+#include "pending/offers.h"
 
 namespace daily {
 namespace {
 
 /// An outing for one of the character's hobbies, which the player thereby learns, or -1.
 int hobbyOuting(person& p) {
-    constexpr int firstHobbyOuting = 10;
     for (const auto& [hobby, known] :
          {std::pair{p.hobby0(), Flag::firstHobbyKnown}, std::pair{p.hobby1, Flag::secondHobbyKnown}}) {
         if (hobby >= Skill::medicine && hobby != Skill::cooking) continue;
         p.addflag(known);
-        return firstHobbyOuting + hobby;
+        return Activity::firstSkill + hobby;
     }
     return -1;
 }
 
 /// An outing to suit the character's temper and purse.
 int outingByTemper(const person& p) {
-    constexpr int forAdults = 6;
     const bool male = p.sex() == Sex::male;
     switch (p.cha()) {
-    case 0: return 1;
+    case 0: return Activity::gardenStroll;
     case 1: {
-        if (!isWealthy(p.id)) return 5;
-        const int outing = drawInt(3, male ? 7 : 8);
-        return outing == forAdults && !bothAdults(p, thePlayer()) ? 7 : outing;
+        if (!isWealthy(p.id)) return Activity::market;
+        // From the lakeside to the treasure shop; a woman may also ask for a quiet talk.
+        const int outing = drawInt(Activity::lakeside, male ? Activity::treasureShop : Activity::quietTalk);
+        return outing == Activity::musicHouse && !bothAdults(p, thePlayer()) ? Activity::treasureShop : outing;
     }
-    case 2: return 2;
-    case 3: return !male ? 8 : isWealthy(p.id) ? 4 : 5;
-    default: return 0;
+    case 2: return Activity::temple;
+    case 3: return !male ? Activity::quietTalk : isWealthy(p.id) ? Activity::tavern : Activity::market;
+    default: return Activity::party;
     }
 }
 

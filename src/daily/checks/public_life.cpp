@@ -267,7 +267,7 @@ Outcome mayUndercutEnemy(Day& day) {
         if (loyalty >= -29 || !atHandNear(self, id) || id == dns::kingid()) return false;
         const person& other = who(id);
         return !inPalace(other) && other.e(Skill::divination) < self.e(Skill::divination) && ownsShops(other) &&
-               chance(0.1F) && (!other.isPlayer() || dns::ints["m1"] != 0);
+               chance(0.1F) && (!other.isPlayer() || dns::ints[Holding::estates] != 0);
     });
     return rival == -1 ? Outcome::goOn : endWith(Event::undercutsBusiness, titled(self), titled(rival));
 }

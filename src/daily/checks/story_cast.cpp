@@ -49,11 +49,11 @@ Outcome maySendEunuch(Day& day) {
 
 /// The dowager has been murdered, in this life or in the one that the avenger remembers.
 bool hasCauseForRevenge(const person& avenger) {
-    return (dns::aftertime(11, 1) && !atHand(Cast::dowager) && dns::flags["e126_4"]) ||
-           (avenger.has(Tag::awakened) && dns::flags_past["e126_4"]);
+    return (dns::aftertime(11, 1) && !atHand(Cast::dowager) && dns::flags[StoryMark::dowagerPoisoned]) ||
+           (avenger.has(Tag::awakened) && dns::flags_past[StoryMark::dowagerPoisoned]);
 }
 
-bool hasLainLow() { return dns::time() - dns::ints["e1019_0time"] >= 71; }
+bool hasLainLow() { return dns::time() - dns::ints[StoryMark::avengerLastStruck] >= 71; }
 
 /// An attempt on a guarded life; a close friend of the player gets her help when she is the better schemer.
 Outcome strikeAt(Day& day, int target) {
@@ -76,14 +76,15 @@ Outcome killsMaidsLover(Day& day) {
 
 Outcome goesForClanHead(Day& day) {
     const int clanHead = dns::xiaoboss();
-    if (!isFree(clanHead) || !hasLainLow() || dns::flags["e1019_3"]) return Outcome::goOn;
+    if (!isFree(clanHead) || !hasLainLow() || dns::flags[StoryMark::avengerKilledClanHead]) return Outcome::goOn;
     if (!day.self.has(Tag::awakened)) return strikeAt(day, clanHead);
-    dns::flags.set("e1019_3", true);
+    dns::flags.set(StoryMark::avengerKilledClanHead, true);
     return endWith(Event::avengerKills, titled(day.self), titled(clanHead));
 }
 
 Outcome goesForRuler(Day& day) {
-    if (!day.self.has(Tag::awakened) || !hasLainLow() || !dns::flags["e1019_3"]) return Outcome::goOn;
+    if (!day.self.has(Tag::awakened) || !hasLainLow() || !dns::flags[StoryMark::avengerKilledClanHead])
+        return Outcome::goOn;
     return strikeAt(day, dns::kingid());
 }
 
@@ -128,7 +129,7 @@ Outcome futureGeneralEnlists(Day& day) {
         !inRange(commander.job(), Office::firstArmyCommander, Office::secondArmyCommander + 99))
         return Outcome::goOn;
 
-    const bool firstArmy = isinarmy(commander, 0);
+    const bool firstArmy = isinarmy(commander, Army::first);
     record(Event::awakenedEnlists, titled(self), titled(commander), firstArmy ? 0 : 1);
     if (self.master != -1) {
         who(self.master).employee.remove(day.id);

@@ -384,10 +384,10 @@ void ladyEnnobledWithPlayer(const Effect& e) {
 }
 
 /// The dowager arranges the year-end banquet.
-void yearEndBanquetOrdered(const Effect&) { dns::ints.set("ho0", 1); }
+void yearEndBanquetOrdered(const Effect&) { dns::ints.set(Counter::yearEndBanquet, 1); }
 
 /// The player arranges the banquet.
-void yearEndBanquetOrderedWithPlayer(const Effect&) { dns::ints.set("ho0", 2); }
+void yearEndBanquetOrderedWithPlayer(const Effect&) { dns::ints.set(Counter::yearEndBanquet, 2); }
 
 /// Someone accused is introduced to a mighty official.
 void introducedToPatron(const Effect& e) {

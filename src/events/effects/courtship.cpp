@@ -95,8 +95,8 @@ void entertainerReceivesGuestWithPlayer(const Effect& e) {
     ownLoyalty(entertainer, player, -3);
     loyalty(guest, player, +3);
     mayGrowFond(guest, player, +5);
-    dns::ints.add("yuefangev0", 1);
-    if (dns::ints["yuefangev0"] != 10) return;
+    dns::ints.add(Counter::guestsDrawnAtMusicHouse, 1);
+    if (dns::ints[Counter::guestsDrawnAtMusicHouse] != 10) return;
     const int head = dns::rejobp(Office::musicHouseMaster);
     e.record(Event::musicHouseHeadTakesNotice, Office::musicHouseMaster, head);
     loyalty(head, player, +1);

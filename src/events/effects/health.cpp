@@ -335,7 +335,7 @@ void murderedWithPlayer(const Effect& e) {
 /// An enemy arranges an accident.
 void enemyArrangesAccident(const Effect& e) {
     const int victim = e.arg(5), setting = e.arg(6);
-    dns::randomevent183(victim, setting, 0, 0, -1, true);
+    dns::randomevent183(victim, setting, 0, 0, -1, /*check0=*/true);
 }
 
 /// The player uncovers the plot.

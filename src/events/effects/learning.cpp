@@ -95,8 +95,8 @@ void engageTutor(const Effect& e, int tutor) {
     if (pupil == player) {
         scheduleLessons(skill, tutor, e.arg(9));
         meet(e.arg(5));
-        if (skill == Skill::music) storyFlag("e2");
-        if (skill == Skill::dance) storyFlag("e3");
+        if (skill == Skill::music) storyFlag(StoryMark::musicOpenerPlayed);
+        if (skill == Skill::dance) storyFlag(StoryMark::danceOpenerPlayed);
     }
     if (skill == Skill::literature) setma(who(pupil), tutor, /*isaddlo0=*/false);
 }
@@ -120,7 +120,7 @@ void tutorAppointedWithPlayer(const Effect& e) { engageTutor(e, e.arg(10)); }
 void firstTutorEngaged(const Effect& e) {
     const int tutor = e.arg(5), skill = e.arg(8), day = e.arg(9);
     meet(tutor);
-    storyFlag("e1");
+    storyFlag(StoryMark::literatureOpenerPlayed);
     scheduleLessons(skill, tutor, day);
     meet(tutor);
     setma(who(player), tutor, /*isaddlo0=*/false);
@@ -136,7 +136,7 @@ void takenAsFellowPupil(const Effect& e) {
     who(pupil).setJob(Office::disciple);
     if (companion == player) {
         meet(pupil);
-        storyFlag("e3");
+        storyFlag(StoryMark::danceOpenerPlayed);
     }
     meetQuietly(pupil);
     loyalty(pupil, companion, +10);
@@ -147,7 +147,7 @@ void takenAsFellowPupil(const Effect& e) {
 void takenAsFellowPupilWithPlayer(const Effect& e) {
     const int companion = e.arg(5), pupil = e.arg(7);
     mark(pupil, Flag::openerDone);
-    if (companion == player) storyFlag("e3");
+    if (companion == player) storyFlag(StoryMark::danceOpenerPlayed);
 }
 
 /// A student of the academy picks a quarrel.

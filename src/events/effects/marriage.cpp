@@ -146,7 +146,7 @@ void betrothedToFosterSibling(const Effect& e) {
 /// The match between the commander's house and the chancellor's is tried only once; true when this is that match.
 bool noteStoryMatch(int suitor, int match) {
     if (suitor != Cast::elderSon || match != Cast::chancellorDaughter) return false;
-    storyFlag("e408_0");
+    storyFlag(StoryMark::elderSonMatchTried);
     return true;
 }
 

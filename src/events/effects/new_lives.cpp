@@ -70,7 +70,7 @@ private:
     }
 
     bool asForetold() const {
-        const int key = dns::checkhistory0(eventList(Event::newLifeWithoutMemory, oldSelf), false, 0);
+        const int key = dns::checkhistory0(eventList(Event::newLifeWithoutMemory, oldSelf), /*inparty=*/false, 0);
         if (key == -1) return false;
         const int life = planArg(key, 4), patron = planArg(key, 6);
         if (life == takenIn) return takenInAsForetold(patron);

@@ -113,18 +113,20 @@ void givesBirth(const Effect& e) {
     const Birth b(e);
     birthend(who(b.mother));
     const bool motherDied = diesOfBirth(e);
-    const bool revealed = oneOf(b.kind, {8, 10}) && b.fatherKnowsBetter() && dns::checklive(b.father);
+    const bool revealed = oneOf(b.kind, {BirthKind::loverNamed, BirthKind::passedOffAsHusbands}) &&
+                          b.fatherKnowsBetter() && dns::checklive(b.father);
     if (revealed) {
         reveal(e, b);
-    } else if (oneOf(b.kind, {2, 4, 10, 12, 14, 16})) {
+    } else if (oneOf(b.kind, {BirthKind::beforeTheWedding, BirthKind::fatherless, BirthKind::passedOffAsHusbands,
+                              BirthKind::lawful, BirthKind::posthumous, BirthKind::formerHusbands})) {
         acknowledge(e, b, motherDied);
-    } else if (b.kind == 6) {
+    } else if (b.kind == BirthKind::fatherUnnamed) {
         expose(e, b);
-    } else if (b.kind == 8) {
+    } else if (b.kind == BirthKind::loverNamed) {
         prestige(b.mother, -30);
         dns::setfa(b.child, b.mother, b.father, motherDied ? 1 : 0, e.number(), /*check=*/true, /*lierbreak=*/false);
     }
-    if (b.kind == 2 && e.arg(8) == 0 && !motherDied) answerEarlyBirth(e, b.mother);
+    if (b.kind == BirthKind::beforeTheWedding && e.arg(8) == 0 && !motherDied) answerEarlyBirth(e, b.mother);
 }
 
 /// The player has the paternity settled anew on `father`.

@@ -228,7 +228,7 @@ void showsLoveOpenly(const Effect& e) {
     fondness(beloved, suitor, +3);
     if (partyKind == PartyKind::revel) return;
     const int partner = who(suitor).par();
-    if (!dns::checklive(partner) || !dns::partypContains(partner, false, false, false) || partner == beloved) return;
+    if (!dns::checklive(partner) || !dns::partypContains(partner, /*withhid=*/false) || partner == beloved) return;
     e.record(Event::partnerSeesFlirtation, suitor, who(suitor).waitm > 0 ? 1 : 0, partner, beloved);
     loyalty(partner, suitor, -5, mild);
     loyalty(partner, beloved, -10, mild);

@@ -153,7 +153,7 @@ void plotsMishap(const Effect& e) {
     if (has(victim, Tag::awakened))
         e.record(Event::sidestepsMishap, titled(victim));
     else
-        dns::randomevent183(victim, e.arg(4), e.arg(5), e.arg(6), e.number(), true);
+        dns::randomevent183(victim, e.arg(4), e.arg(5), e.arg(6), e.number(), /*check0=*/true);
 }
 
 /// The player uncovers the plot.

@@ -152,7 +152,7 @@ void strikePlayersAdmirers(const Effect& e, int rescuer) {
     int foretold = 0;
     for (const int guest : dns::partyp.ids()) {
         if (guest == rescuer || !inLove(guest, player)) continue;
-        const int key = dns::checkhistory0(eventList(Event::heartsickOverPlayer, 0, guest), false, 0);
+        const int key = dns::checkhistory0(eventList(Event::heartsickOverPlayer, 0, guest), /*inparty=*/false, 0);
         if (key != -1) {
             const int fallsIll = planArg(key, 4);
             const int offset = dns::setprehiend(key);

@@ -172,7 +172,7 @@ void sellsEstateWithPlayer(const Effect& e) {
     pay(price);
     meet(seller);
     loyalty(seller, player, +3);
-    dns::ints.add("m1", 1);
+    dns::ints.add(Holding::estates, 1);
 }
 
 /// Puts an estate up for sale.
@@ -226,7 +226,7 @@ void firstServantGiven(const Effect& e) {
     setmaster(who(servant), master);
     meet(servant);
     setloyalty0(who(servant), player, 100);
-    storyFlag("e0");
+    storyFlag(StoryMark::servantOpenerPlayed);
 }
 
 constexpr Row rows[] = {

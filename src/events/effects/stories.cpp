@@ -7,6 +7,7 @@
 #include "offices/armies.h"
 #include "offices/holders.h"
 #include "player/outings.h"
+#include "player/story/steps.h"
 #include "player/treatment.h"
 #include "state/calendar.h"
 
@@ -22,14 +23,14 @@ void advance(int id, int hero, std::string_view flag) {
 void losesHeartToEntertainer(const Effect& e) {
     const int admirer = e.arg(3), entertainer = e.arg(6);
     love(admirer, entertainer, +70);
-    if (entertainer == Cast::songstress) advance(admirer, Cast::smittenGuard, "e1108_0");
+    if (entertainer == Cast::songstress) advance(admirer, Cast::smittenGuard, StoryMark::guardLostHeart);
 }
 
 /// The player distracts the admirer.
 void losesHeartToEntertainerWithPlayer(const Effect& e) {
     const int admirer = e.arg(3), entertainer = e.arg(6);
     meet(admirer);
-    if (entertainer == Cast::songstress) advance(admirer, Cast::smittenGuard, "e1108_0");
+    if (entertainer == Cast::songstress) advance(admirer, Cast::smittenGuard, StoryMark::guardLostHeart);
 }
 
 /// Is beaten for debts run up at the music house.
@@ -37,7 +38,7 @@ void beatenForDebts(const Effect& e) {
     const int debtor = e.arg(3);
     e.sicken(debtor);
     who(debtor).qingyinfangnum = 0;
-    advance(debtor, Cast::smittenGuard, "e1108_1");
+    advance(debtor, Cast::smittenGuard, StoryMark::guardBeatenForDebts);
 }
 
 /// The player stops the beating.
@@ -45,7 +46,7 @@ void beatenForDebtsWithPlayer(const Effect& e) {
     const int debtor = e.arg(3);
     gratitude(debtor, +30);
     meet(debtor);
-    advance(debtor, Cast::smittenGuard, "e1108_1");
+    advance(debtor, Cast::smittenGuard, StoryMark::guardBeatenForDebts);
 }
 
 /// The head of the music house forgives a lover's debts, at a price.
@@ -53,8 +54,8 @@ void debtsForgiven(const Effect& e) {
     const int head = e.arg(2), debtor = e.arg(3);
     loyalty(debtor, head, +20);
     who(debtor).qingyinfangnum = 0;
-    advance(debtor, Cast::smittenGuard, "e1108_2");
-    advance(debtor, Cast::smittenGuard, "e1108_3");
+    advance(debtor, Cast::smittenGuard, StoryMark::guardDebtsSettled);
+    advance(debtor, Cast::smittenGuard, StoryMark::guardBoughtByMusicHouse);
 }
 
 /// The player pays the debts, so that nobody has a hold on the debtor.
@@ -65,7 +66,7 @@ void debtsForgivenWithPlayer(const Effect& e) {
     if (const int head = dns::rejobp(Office::musicHouseMaster); head != -1) meet(head);
     pay(1000 * who(debtor).qingyinfangnum);
     who(debtor).qingyinfangnum = 0;
-    advance(debtor, Cast::smittenGuard, "e1108_2");
+    advance(debtor, Cast::smittenGuard, StoryMark::guardDebtsSettled);
 }
 
 /// The indebted guard makes an attempt on the ruler.
@@ -73,7 +74,7 @@ void guardAttacksRuler(const Effect& e) {
     const int ruler = e.arg(4);
     who(ruler).blacknum = 100;
     e.sicken(ruler);
-    storyFlag("e1108_4");
+    storyFlag(StoryMark::guardAttackedRuler);
 }
 
 /// The player saves the ruler, and the guard is put to death.
@@ -81,8 +82,8 @@ void guardAttacksRulerWithPlayer(const Effect& e) {
     const int guard = e.arg(3), ruler = e.arg(4);
     who(ruler).blacknum = 100;
     ownLoyalty(ruler, player, +60, personal);
-    storyFlag("e1108_4");
-    storyFlag("e1461_0");
+    storyFlag(StoryMark::guardAttackedRuler);
+    storyFlag(StoryMark::playerSavedRuler);
     loyalty(guard, player, -100);
     loyalty(guard, Cast::songstress, -100);
     prestige(player, +5);
@@ -93,7 +94,7 @@ void guardAttacksRulerWithPlayer(const Effect& e) {
 /// The indebted guard dies, and the entertainer he loved follows him.
 void guardTakesOwnLife(const Effect& e) {
     const int guard = e.arg(3);
-    advance(guard, Cast::smittenGuard, "e1108_5");
+    advance(guard, Cast::smittenGuard, StoryMark::guardsEndCame);
     who(guard).live = false;
     if (dns::checklive(Cast::songstress)) {
         e.record(Event::followsInDeath, titled(Cast::songstress), titled(guard));
@@ -105,7 +106,7 @@ void guardTakesOwnLife(const Effect& e) {
 /// The player saves the guard.
 void guardTakesOwnLifeWithPlayer(const Effect& e) {
     const int guard = e.arg(3);
-    advance(guard, Cast::smittenGuard, "e1108_5");
+    advance(guard, Cast::smittenGuard, StoryMark::guardsEndCame);
     ownLoyalty(guard, player, +50, personal);
     meet(guard);
     mayLove(guard, player, +50);
@@ -121,7 +122,7 @@ void jiltsForPlayer(const Effect& e) {
         breakpremarry(who(son), e.number(), /*canregret=*/false, /*showhis=*/false);
     else
         breakmarry(who(son), e.number(), /*canregret=*/false);
-    storyFlag("e408_3");
+    storyFlag(StoryMark::elderSonLeftMatch);
 }
 
 /// The hermit takes the informant as his pupil.
@@ -131,7 +132,7 @@ void informantFindsMentor(const Effect& e) {
     if (mentor != Cast::spymaster || pupil != Cast::informant) return;
     who(pupil).setJob(Office::none);
     who(pupil).pos = Place::capital;
-    storyFlag("e1018_0");
+    storyFlag(StoryMark::informantMetMentor);
     removemaster(who(pupil));
 }
 
@@ -139,7 +140,7 @@ void informantFindsMentor(const Effect& e) {
 void informantFindsMentorWithPlayer(const Effect& e) {
     const int mentor = e.arg(3), pupil = e.arg(5);
     loyalty(pupil, player, -10, mild);
-    if (who(pupil).job() == Office::outcast) storyFlag("e1018_0");
+    if (who(pupil).job() == Office::outcast) storyFlag(StoryMark::informantMetMentor);
     meet(mentor);
 }
 
@@ -152,7 +153,7 @@ void informantInheritsNetwork(const Effect& e) {
 /// A clan head has a private word with the head of the music house.
 void clanHeadVisitsMusicHouse(const Effect& e) {
     const int startsPlot = e.arg(6);
-    if (startsPlot == 1) storyFlag("e126_1");
+    if (startsPlot == 1) storyFlag(StoryMark::plotAgainstDowagerBegun);
 }
 
 /// The player's protector makes his first appearance.
@@ -190,14 +191,14 @@ void protectorsDayWithPlayer(const Effect& e) {
 void winsDowagersMaid(const Effect& e) {
     const int agent = e.arg(3), maid = e.arg(5);
     warm(maid, agent, +5);
-    storyFlag(keyOf("e", agent, "_0"));
+    storyFlag(StoryMark::maidWonBy(agent));
 }
 
 /// A maid turns informer against the dowager.
 void maidSpiesOnDowager(const Effect& e) {
     const int maid = e.arg(2), dowager = e.arg(3);
     loyalty(maid, dowager, -10);
-    storyFlag("e126_2");
+    storyFlag(StoryMark::dowagerSpiedOn);
 }
 
 /// The player has the maid sent out of the palace.
@@ -212,7 +213,7 @@ void maidSpiesOnDowagerWithPlayer(const Effect& e) {
 /// A maid poisons the dowager.
 void maidPoisonsDowager(const Effect& e) {
     constexpr int difficulty = 8;
-    storyFlag("e126_4");
+    storyFlag(StoryMark::dowagerPoisoned);
     e.match(Event::fallsIll, Office::empressDowager, Cast::dowager, difficulty,
             dns::checkcanuse3003(difficulty, /*checkflag10=*/true), 0);
 }
@@ -228,9 +229,9 @@ void maidPoisonsDowagerWithPlayer(const Effect& e) {
 /// The dowager's avenger kills one of her betrayers.
 void avengerKills(const Effect& e) {
     const int victim = e.arg(5);
-    e.record(Event::isKilled, titled(victim), 3);
+    e.record(Event::isKilled, titled(victim), story::Fate::slain);
     e.kill(victim);
-    dns::ints.set("e1019_0time", dns::time());
+    dns::ints.set(StoryMark::avengerLastStruck, dns::time());
 }
 
 /// The dowager's avenger goes for the man behind her death.
@@ -242,7 +243,7 @@ void avengerStrikesClanHead(const Effect& e) {
     } else {
         e.sicken(avenger);
     }
-    dns::ints.set("e1019_0time", dns::time());
+    dns::ints.set(StoryMark::avengerLastStruck, dns::time());
 }
 
 /// The player helps the avenger get away.
@@ -250,20 +251,20 @@ void avengerStrikesClanHeadWithPlayer(const Effect& e) {
     const int avenger = e.arg(3), target = e.arg(5), avengerDies = e.arg(6);
     if (avengerDies != 0) e.sicken(target);
     gratitude(avenger, +30);
-    dns::ints.set("e1019_0time", dns::time());
+    dns::ints.set(StoryMark::avengerLastStruck, dns::time());
 }
 
 /// An officer is ambushed.
 void ambushedOnCampaign(const Effect& e) {
     const int officer = e.arg(3), harm = e.arg(5);
-    advance(officer, Cast::marshalSon, "e427_0");
+    advance(officer, Cast::marshalSon, StoryMark::marshalSonAmbushed);
     e.wound(officer, harm);
 }
 
 /// The player saves the officer.
 void ambushedOnCampaignWithPlayer(const Effect& e) {
     const int officer = e.arg(3), harm = e.arg(5), physician = e.arg(6);
-    advance(officer, Cast::marshalSon, "e427_0");
+    advance(officer, Cast::marshalSon, StoryMark::marshalSonAmbushed);
     meet(officer);
     gratitude(officer, +60);
     prestige(player, +1);
@@ -277,7 +278,7 @@ void ambushedOnCampaignAwakened(const Effect& e) {
     const int officer = e.arg(3), helper = e.arg(6);
     loyalty(officer, helper, +50);
     prestige(helper, +3);
-    advance(officer, Cast::marshalSon, "e427_0");
+    advance(officer, Cast::marshalSon, StoryMark::marshalSonAmbushed);
     mayLove(officer, helper, +50);
 }
 
@@ -285,7 +286,7 @@ void ambushedOnCampaignAwakened(const Effect& e) {
 void captiveGivenToPlayer(const Effect& e) {
     const int captive = e.arg(2);
     who(captive).setJob(Office::captive);
-    storyFlag("e1110_0");
+    storyFlag(StoryMark::captiveGiven);
     e.record(Event::rulerTurnsToAlchemy, dns::kingid());
     e.match(Event::captiveFlees, captive);
 }
@@ -295,7 +296,7 @@ void captiveFlees(const Effect& e) {
     const int captive = e.arg(2);
     who(captive).setJob(Office::merchant);
     e.sicken(captive);
-    storyFlag("e1110_1");
+    storyFlag(StoryMark::captiveFled);
     who(captive).setLeave(true);
 }
 
@@ -305,7 +306,7 @@ void captiveFleesWithPlayer(const Effect& e) {
     meet(captive);
     loyalty(captive, player, +10);
     e.sicken(captive);
-    storyFlag("e1110_2");
+    storyFlag(StoryMark::captiveTakenIn);
 }
 
 /// The captive the player tended recovers and takes his leave.
@@ -313,7 +314,7 @@ void captiveRecovers(const Effect& e) {
     const int captive = e.arg(2);
     who(captive).setJob(Office::merchant);
     cure(captive);
-    storyFlag("e1110_3");
+    storyFlag(StoryMark::captiveRecovered);
 }
 
 /// At her mentor's the player wins a young man's devotion.
@@ -322,16 +323,16 @@ void mentorsGuestMeetsPlayer(const Effect& e) {
     meet(stranger);
     ownLoyalty(stranger, admired, +100);
     love(stranger, admired, +30);
-    storyFlag("e157_0");
+    storyFlag(StoryMark::mentorsGuestMet);
 }
 
 /// The player avoids the meeting.
-void mentorsGuestMeetsPlayerWithPlayer(const Effect&) { storyFlag("e157_0"); }
+void mentorsGuestMeetsPlayerWithPlayer(const Effect&) { storyFlag(StoryMark::mentorsGuestMet); }
 
 /// The commander's unacknowledged son betrays the army.
 void bastardBetraysArmy(const Effect&) {
-    storyFlag("e1459_0");
-    storyFlag("e1459_1");
+    storyFlag(StoryMark::hiddenSonBetrayedArmy);
+    storyFlag(StoryMark::hiddenSonsBetrayalSettled);
     ownLoyalty(Cast::youngGeneral, Cast::hiddenSon, -100);
 }
 
@@ -341,7 +342,7 @@ constexpr int placeOfExecution = 3;
 /// The player unmasks the traitor.
 void bastardBetraysArmyWithPlayer(const Effect& e) {
     const int traitor = e.arg(3), brother = e.arg(5);
-    storyFlag("e1459_1");
+    storyFlag(StoryMark::hiddenSonsBetrayalSettled);
     loyalty(dns::army1id(), player, +60);
     loyalty(dns::army1id(), traitor, -200);
     loyalty(brother, traitor, -200);
@@ -352,7 +353,7 @@ void bastardBetraysArmyWithPlayer(const Effect& e) {
 /// Someone awakened unmasks the traitor.
 void bastardBetraysArmyAwakened(const Effect& e) {
     const int traitor = e.arg(3), helper = e.arg(5);
-    storyFlag("e1459_1");
+    storyFlag(StoryMark::hiddenSonsBetrayalSettled);
     loyalty(dns::army1id(), traitor, -100);
     ownLoyalty(traitor, helper, -100);
     prestige(helper, +5);

@@ -52,7 +52,7 @@ void swapParentsPunished(const Effect& e) {
 void suspectsSwappedChild(const Effect& e) {
     const int seeker = e.arg(3), child = e.arg(8);
     who(seeker).lookinto = child;
-    if (child == Cast::trueHeiress) storyFlag("e1162_0");
+    if (child == Cast::trueHeiress) storyFlag(StoryMark::trueHeiressSought);
 }
 
 /// Feels drawn to a swapped child without knowing why.

@@ -32,7 +32,7 @@ void palaceMiscarriage(Plan& plan) {
 /// A child is born.
 void givesBirth(Plan& plan) {
     const int mother = plan[6], kind = plan[9], father = plan[13], realFather = plan[14];
-    if (realFather == -1 || realFather == father || kind == 8) plan.block();
+    if (realFather == -1 || realFather == father || kind == BirthKind::loverNamed) plan.block();
     if (!live(mother) || !canbirth(who(mother))) plan.cancel();
 }
 

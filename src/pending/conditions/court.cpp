@@ -177,7 +177,7 @@ void rulerReceivesFavourite(Plan& plan) {
 void ladyEnnobled(Plan& plan) {
     const int lady = plan[8];
     if (!live(lady) || who(lady).hjob != 0 || !ispowerpfami0(who(lady))) return plan.cancel();
-    const bool rulerDevoted = story("e1461_0") && loyalty(ruler(), player) > 99;
+    const bool rulerDevoted = story(StoryMark::playerSavedRuler) && loyalty(ruler(), player) > 99;
     if (eff(ruler()) >= eff(player) && !inLove(ruler(), player) && !rulerDevoted) plan.block();
     if (!plan.due()) return;
     // Her title follows the rank of her mightiest kinsman.

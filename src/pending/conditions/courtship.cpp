@@ -2,6 +2,7 @@
 #include "families/kin_circles.h"
 #include "pending/conditions/subjects.h"
 #include "pending/conditions/terms.h"
+#include "state/vocabulary/marks.h"
 
 namespace planned {
 namespace {
@@ -183,7 +184,7 @@ void loversMeet(Plan& plan) {
 void warPartsLovers(Plan& plan) {
     const int lover = plan[6], beloved = plan[8];
     plan.block();
-    const bool firstWar = story("onwar0"), secondWar = story("onwar1");
+    const bool firstWar = story(StoryMark::northernWarRunning), secondWar = story(StoryMark::westernWarRunning);
     if (!live(lover, beloved) || !inLove(lover, beloved) || (!firstWar && !secondWar)) return plan.cancel();
     const int nation = getfori(who(beloved));
     if ((firstWar && nation != Nation::firstRealm) || (secondWar && nation != Nation::secondRealm))

@@ -16,7 +16,7 @@ bool friendlyConsorts(int one, int other) {
 /// Whether nothing keeps the ruler from taking this bride.
 bool rulerMayWed(int bride) {
     if (!live(bride) || !canmarry(who(bride))) return false;
-    if (story("e1461_0") && loyalty(ruler(), player) > 99) return false;
+    if (story(StoryMark::playerSavedRuler) && loyalty(ruler(), player) > 99) return false;
     return !story(keyOf("cantconc", bride)) && !inLove(ruler(), player) && !dns::checklive1(partner(ruler()));
 }
 

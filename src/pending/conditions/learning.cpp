@@ -115,8 +115,8 @@ void trainsAtWork(Plan& plan) {
 void tutorAppointed(Plan& plan) {
     const int office = plan[7], tutor = plan[8], pupil = plan[10], skill = plan[11];
     if (pupil == ruler()) plan.block();
-    if (!live(plan[6]) || (skill == Skill::music && story("e2")) || (skill == Skill::dance && story("e3")) ||
-        (live(tutor) && !atHome(tutor)))
+    if (!live(plan[6]) || (skill == Skill::music && story(StoryMark::musicOpenerPlayed)) ||
+        (skill == Skill::dance && story(StoryMark::danceOpenerPlayed)) || (live(tutor) && !atHome(tutor)))
         return plan.cancel();
     if (!plan.due()) return;
     Ints others = dns::holdersOf(office);

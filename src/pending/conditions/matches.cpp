@@ -91,7 +91,7 @@ bool tiredOf(int one, int other, int limit) {
 
 /// Whether two elders would still agree on a match, by the couple's wishes or over their heads.
 bool eldersAgree(int elder, int otherElder, int suitor, int match) {
-    if (match == Cast::chancellorDaughter && suitor == Cast::elderSon) return !story("e408_0");
+    if (match == Cast::chancellorDaughter && suitor == Cast::elderSon) return !story(StoryMark::elderSonMatchTried);
     if (who(suitor).mourning0 > 0 || who(match).mourning > 0) return false;
     const int regard = std::min(loyalty(elder, otherElder), loyalty(otherElder, elder));
     const bool lovesAnother = !oneOf(findlove(who(match), /*notleave=*/false), {-1, suitor});

@@ -1,6 +1,7 @@
 // When the past life's events come again: plots, attacks and accidents.
 #include "pending/conditions/subjects.h"
 #include "pending/conditions/terms.h"
+#include "player/story/steps.h"
 
 namespace planned {
 namespace {
@@ -212,8 +213,9 @@ void isKilled(Plan& plan) {
     plan.block();
     if (!live(victim) || awake(victim)) return plan.cancel();
     const auto fightsWith = [&](int army) { return isinarmy(who(victim), army) && story(keyOf("onwar", army)); };
-    if (manner <= 2 && !fightsWith(0) && !fightsWith(1)) return plan.cancel();
-    if (manner == 3 && !oneOf(job(victim), {Office::firstRealmKing, Office::secondRealmKing})) plan.cancel();
+    if (manner <= story::Fate::wounded && !fightsWith(Army::first) && !fightsWith(Army::second)) return plan.cancel();
+    if (manner == story::Fate::slain && !oneOf(job(victim), {Office::firstRealmKing, Office::secondRealmKing}))
+        plan.cancel();
 }
 
 /// Does not survive the shame of a sentence.

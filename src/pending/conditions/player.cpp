@@ -31,8 +31,8 @@ void playerMeetsPair(Plan& plan) {
 void sentToProvince(Plan& plan) {
     const int official = plan[6];
     if (!swaysRuler()) plan.block();
-    if (!live(official) || !story("e1461_0") || loyalty(ruler(), player) <= 99 || !servesState(official) ||
-        eff(ruler()) < eff(official))
+    if (!live(official) || !story(StoryMark::playerSavedRuler) || loyalty(ruler(), player) <= 99 ||
+        !servesState(official) || eff(ruler()) < eff(official))
         return plan.cancel();
     if (!atHome(official) || !inLove(official, player) || !has(official, Flag::playersLover)) return plan.cancel();
     plan.end();
@@ -59,7 +59,8 @@ void attendantOpensHeart(Plan& plan) {
 
 /// The ruler declares his love to the player.
 void rulerDeclaresLove(Plan& plan) {
-    if (!story("e1461_0") || story("e1461_1") || loyalty(ruler(), player) != 100 || has(ruler(), Flag::playersLover))
+    if (!story(StoryMark::playerSavedRuler) || story(StoryMark::rulersLoveAnswered) ||
+        loyalty(ruler(), player) != 100 || has(ruler(), Flag::playersLover))
         return plan.cancel();
     if (!plan.due() || !plan.accepted()) return plan.endWithoutPlayer();
     plan.setState(Pending::happenedWithPlayer);
@@ -73,7 +74,8 @@ void rulerDeclaresLove(Plan& plan) {
 /// At her mentor's the player wins a young man's devotion.
 void mentorsGuestMeetsPlayer(Plan& plan) {
     const int girl = plan[6], stranger = plan[8];
-    if (!live(girl, stranger) || (girl == player && metPlayer(stranger) && !awake(stranger)) || story("e157_0"))
+    if (!live(girl, stranger) || (girl == player && metPlayer(stranger) && !awake(stranger)) ||
+        story(StoryMark::mentorsGuestMet))
         return plan.cancel();
     if (plan.due() && plan.accepted() && awake(stranger) && inLove(stranger, girl)) return plan.write(Band::awakened);
     plan.end();
@@ -167,13 +169,13 @@ void takenAsFellowPupil(Plan& plan) {
 /// The player is given a devoted servant.
 void firstServantGiven(Plan& plan) {
     plan.block();
-    if (plan.due() && !story("e0")) plan.write();
+    if (plan.due() && !story(StoryMark::servantOpenerPlayed)) plan.write();
 }
 
 /// The player is given a tutor.
 void firstTutorEngaged(Plan& plan) {
     plan.block();
-    if (plan.due() && !story("e1")) plan.write();
+    if (plan.due() && !story(StoryMark::literatureOpenerPlayed)) plan.write();
 }
 
 constexpr Condition conditions[] = {

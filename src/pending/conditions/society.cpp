@@ -88,7 +88,8 @@ void undercutsBusiness(Plan& plan) {
     const int merchant = plan[6], rival = plan[8];
     if (!together(merchant, rival) || !wealthy(merchant) || !wealthy(rival) || loyalty(merchant, rival) >= -29)
         return plan.cancel();
-    if (age(merchant) <= 15 || age(rival) <= 15 || (rival == player && dns::ints["m1"] == 0)) return plan.cancel();
+    if (age(merchant) <= 15 || age(rival) <= 15 || (rival == player && dns::ints[Holding::estates] == 0))
+        return plan.cancel();
     plan.end(awake(rival) || betterAt(Skill::divination, rival, merchant) ? Band::awakened : 0);
 }
 

@@ -10,17 +10,17 @@ namespace {
 /// Whether one of the dowager's maids has lost her heart to the agent who was set on her.
 bool maidIsWon(int maid, int agent) {
     return live(maid, agent, Cast::dowager) && job(maid) == Office::palaceMaid && inLove(maid, agent) &&
-           story(keyOf("e", agent, "_0"));
+           story(StoryMark::maidWonBy(agent));
 }
 
 /// Whether the dowager has died by the plot, so that there is something to avenge.
-bool dowagerWasMurdered() { return !live(Cast::dowager) && story("e126_4"); }
+bool dowagerWasMurdered() { return !live(Cast::dowager) && story(StoryMark::dowagerPoisoned); }
 
 /// The indebted guard makes an attempt on the ruler.
 void guardAttacksRuler(Plan& plan) {
     const int guard = plan[6], sovereign = plan[7];
-    if (!story("e1108_3") || story("e1108_4") || !live(guard, sovereign) || !atHome(guard, sovereign) ||
-        job(guard) != Office::palaceGuard)
+    if (!story(StoryMark::guardBoughtByMusicHouse) || story(StoryMark::guardAttackedRuler) || !live(guard, sovereign) ||
+        !atHome(guard, sovereign) || job(guard) != Office::palaceGuard)
         return plan.cancel();
     plan.end();
 }
@@ -28,7 +28,8 @@ void guardAttacksRuler(Plan& plan) {
 /// The indebted guard dies, and the entertainer he loved follows him.
 void guardTakesOwnLife(Plan& plan) {
     const int guard = plan[6];
-    if (guard == Cast::smittenGuard && (story("e1108_5") || !story("e1108_4"))) return plan.cancel();
+    if (guard == Cast::smittenGuard && (story(StoryMark::guardsEndCame) || !story(StoryMark::guardAttackedRuler)))
+        return plan.cancel();
     if (!live(guard) || awake(guard)) return plan.cancel();
     plan.end();
 }
@@ -38,7 +39,8 @@ void informantFindsMentor(Plan& plan) {
     const int mentor = plan[6], pupil = plan[8];
     if (live(mentor) && loyalty(mentor, player) <= 99) plan.block();
     if (!live(mentor, pupil) || loyalty(mentor, pupil) < 0) return plan.cancel();
-    if (mentor == Cast::spymaster && pupil == Cast::informant && (job(mentor) != Office::outcast || story("e1018_0")))
+    if (mentor == Cast::spymaster && pupil == Cast::informant &&
+        (job(mentor) != Office::outcast || story(StoryMark::informantMetMentor)))
         return plan.cancel();
     plan.end();
 }
@@ -66,7 +68,7 @@ void clanHeadVisitsMusicHouse(Plan& plan) {
     plan.block();
     if (startsPlot != 1) return;
     const int host = dns::rejobp(Office::musicHouseMaster);
-    if (story("e126_1") || !live(Cast::dowager)) return plan.cancel();
+    if (story(StoryMark::plotAgainstDowagerBegun) || !live(Cast::dowager)) return plan.cancel();
     const int clanHead = dns::xiaoboss();
     if (!live(clanHead, host) || !isMighty(clanHead)) return plan.cancel();
     plan.carry(6, clanHead);
@@ -93,7 +95,7 @@ void winsDowagersMaid(Plan& plan) {
     const int agent = plan[6], maid = plan[8];
     plan.block();
     if (!live(agent, maid) || who(agent).target != maid || job(maid) != Office::palaceMaid ||
-        story(keyOf("e", agent, "_0")) || !inLove(maid, agent))
+        story(StoryMark::maidWonBy(agent)) || !inLove(maid, agent))
         return plan.cancel();
     if (agent == Cast::secondMaidLover && loyalty(agent, dns::wangboss()) < -29) return plan.cancel();
     if (agent == Cast::firstMaidLover && loyalty(agent, dns::xiaoboss()) < -29) return plan.cancel();
@@ -103,7 +105,8 @@ void winsDowagersMaid(Plan& plan) {
 /// A maid turns informer against the dowager.
 void maidSpiesOnDowager(Plan& plan) {
     const int maid = plan[5];
-    if (!maidIsWon(maid, maid == Cast::firstMaid ? Cast::firstMaidLover : Cast::secondMaidLover) || story("e126_2"))
+    if (!maidIsWon(maid, maid == Cast::firstMaid ? Cast::firstMaidLover : Cast::secondMaidLover) ||
+        story(StoryMark::dowagerSpiedOn))
         return plan.cancel();
     plan.end();
 }
@@ -111,7 +114,7 @@ void maidSpiesOnDowager(Plan& plan) {
 /// A maid poisons the dowager.
 void maidPoisonsDowager(Plan& plan) {
     const int maid = plan[5];
-    if (!maidIsWon(maid, Cast::firstMaidLover) || !story("e126_2")) return plan.cancel();
+    if (!maidIsWon(maid, Cast::firstMaidLover) || !story(StoryMark::dowagerSpiedOn)) return plan.cancel();
     plan.end();
 }
 
@@ -132,7 +135,7 @@ void captiveFlees(Plan& plan) {
 void captiveRecovers(Plan& plan) {
     const int captive = plan[5];
     plan.block();
-    if (!live(captive) || !story("e1110_2") || story("e1110_3")) return plan.cancel();
+    if (!live(captive) || !story(StoryMark::captiveTakenIn) || story(StoryMark::captiveRecovered)) return plan.cancel();
     plan.end();
 }
 
@@ -141,13 +144,13 @@ void bastardBetraysArmy(Plan& plan) {
     const int traitor = plan[6];
     plan.reopen();
     const int leader = dns::army1id();
-    if (!live(traitor) || !isinarmy(who(traitor), 1) ||
+    if (!live(traitor) || !isinarmy(who(traitor), Army::second) ||
         !oneOf(leader, {Cast::commander, Cast::youngGeneral, Cast::elderSon}))
         return plan.cancel();
     if (!plan.due() || !plan.withoutPlayer()) return plan.end();
     constexpr int brother = Cast::youngGeneral;
     const bool brotherKnows =
-        live(brother) && isinarmy(who(brother), 1) && awake(brother) && loyalty(brother, traitor) < 0;
+        live(brother) && isinarmy(who(brother), Army::second) && awake(brother) && loyalty(brother, traitor) < 0;
     if (!brotherKnows && !awake(leader)) return plan.write();
     plan.carryTitled(8, brotherKnows ? brother : leader);
     plan.write(Band::awakened);

@@ -141,9 +141,9 @@ void rewardMarquis(person& ruler, person& marquis, int denunciation) {
 
 /// After the lost campaign, the vanished younger son is called a traitor and his whole house falls.
 bool ruinCommandersHouse(person& ruler) {
-    if (!dns::flags["e409_0"] || dns::flags["e409_1"]) return false;
-    dns::ints.set("e409_1time", dns::time());
-    dns::flags.set("e409_1", true);
+    if (!dns::flags[StoryMark::youngGeneralVanished] || dns::flags[StoryMark::commandersHouseRuined]) return false;
+    dns::ints.set(StoryMark::commandersHouseRuinedAt, dns::time());
+    dns::flags.set(StoryMark::commandersHouseRuined, true);
     ruler.addPre(+50);
     const int chancellor = dns::wangboss();
     const int denunciation = chancellor == -1 ? -1
@@ -165,10 +165,12 @@ bool ruinCommandersHouse(person& ruler) {
 
 /// A month after the fall of his house, the younger son turns up in the enemy's army.
 bool youngerSonDefects(person& /*ruler*/) {
-    const int fall = dns::ints["e409_1time"];
-    if (dns::time() - fall < 90 || dns::flags["e409_2"] || fall < 1 || !who(Cast::youngGeneral).leave()) return false;
+    const int fall = dns::ints[StoryMark::commandersHouseRuinedAt];
+    if (dns::time() - fall < 90 || dns::flags[StoryMark::youngGeneralDefected] || fall < 1 ||
+        !who(Cast::youngGeneral).leave())
+        return false;
     person& exile = who(Cast::youngGeneral);
-    dns::flags.set("e409_2", true);
+    dns::flags.set(StoryMark::youngGeneralDefected, true);
     record(Event::youngerSonDefects, titled(exile));
     if (exile.par() == Cast::player) {
         endMatch(thePlayer(), record(Event::matchLapsesInAbsence, titled(exile), titled(Cast::player), 1));
@@ -220,9 +222,9 @@ void promoteElderSon(person& ruler, int purge) {
 
 /// When the western war is over, the old forgery comes to light.
 bool purgeChancellorsClan(person& ruler) {
-    if (!dns::flags["eventwar1_4_2"] || dns::flags["e1461_5"]) return false;
+    if (!dns::flags[StoryMark::westernWarOver] || dns::flags[StoryMark::chancellorsClanPurged]) return false;
     const int accuser = isInOffice(Cast::elderSon) ? Cast::elderSon : dns::resetxieboss();
-    dns::flags.set("e1461_5", true);
+    dns::flags.set(StoryMark::chancellorsClanPurged, true);
     person& chancellor = who(dns::resetwangboss());
     who(accuser).addPre(+10);
     ruler.addPre(+50);
@@ -242,9 +244,9 @@ bool purgeChancellorsClan(person& ruler) {
 /// The ruler mourns the dowager and sends her servants home.
 bool mournDowager(person& ruler) {
     const person& dowager = who(Cast::dowager);
-    if (dowager.live || dns::flags["e126_3"]) return false;
+    if (dowager.live || dns::flags[StoryMark::dowagerMourned]) return false;
     record(Event::rulerMournsDowager, ruler.id, dowager.id);
-    dns::flags.set("e126_3", true);
+    dns::flags.set(StoryMark::dowagerMourned, true);
     for (const int id : dowager.employee.items()) {
         if (!dns::checklive(id) || who(id).job() != Office::palaceMaid) continue;
         who(id).setJob(Office::none);

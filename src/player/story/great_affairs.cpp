@@ -20,7 +20,9 @@ namespace {
 
 /// The chancellor's clan takes its daughter back from the fallen house.
 bool clanEndsMatch(person& son) {
-    if (!dns::flags["e409_0"] || son.par() != Cast::chancellorDaughter || !dns::checklive1(son.par())) return false;
+    if (!dns::flags[StoryMark::youngGeneralVanished] || son.par() != Cast::chancellorDaughter ||
+        !dns::checklive1(son.par()))
+        return false;
     const int chancellor = dns::wangboss();
     const bool married = son.waitm < 1;
     endMatch(son, record(Event::clanEndsMatch, titled(chancellor), titled(son.par()), titled(son), married));
@@ -53,8 +55,10 @@ int findPuppetKing() {
 
 /// The exiled younger son kills the western king and his sons, and rules through a child.
 bool exileSeizesRealm(person& exile) {
-    if (exile.job() != Office::secondRealmGeneral || !dns::aftertime(16, 1) || dns::flags["e409_3"]) return false;
-    dns::flags.set("e409_3", true);
+    if (exile.job() != Office::secondRealmGeneral || !dns::aftertime(16, 1) ||
+        dns::flags[StoryMark::youngGeneralSeizedRealm])
+        return false;
+    dns::flags.set(StoryMark::youngGeneralSeizedRealm, true);
     person& puppet = who(findPuppetKing());
     const int coup = record(Event::youngerSonSeizesRealm, titled(exile), titled(puppet));
     if (person* king = dns::persons.find(dns::kingdom1id())) {
@@ -76,7 +80,7 @@ bool exileSeizesRealm(person& exile) {
 /// An elder son who remembers the past life ends the match himself, and tells what he knows.
 bool awakenedSonEndsMatch(person& son) {
     if (son.par() != Cast::chancellorDaughter || !son.has(Tag::awakened)) return false;
-    dns::flags.set("e408_3", true);
+    dns::flags.set(StoryMark::elderSonLeftMatch, true);
     const bool engaged = son.waitm >= 1;
     endMatch(son, record(Event::awakenedEndsMatch, titled(son), titled(son.par()), engaged));
     record(Event::awakenedGoesOwnWay, titled(son));
@@ -85,11 +89,12 @@ bool awakenedSonEndsMatch(person& son) {
 
 /// Three months after the northern war, or at once if he was let go, the hostage returns to his people.
 bool hostageGoesHome(person& prince) {
-    if (!dns::flags["eventwar0_0_2"] || dns::flags["e1084_1"]) return false;
+    if (!dns::flags[StoryMark::northernWarOver] || dns::flags[StoryMark::hostageWentHome]) return false;
     if (prince.pos != Place::capital || prince.pjob != Office::firstRealmHostage) return false;
-    if (dns::time() - dns::ints["e1084_0time"] < 270 && !dns::flags["e1084_0"]) return false;
-    dns::flags.set("e1084_1", true);
-    dns::ints.set("e1084_1time", dns::time());
+    if (dns::time() - dns::ints[StoryMark::northernWarEndedAt] < 270 && !dns::flags[StoryMark::princeAskedPlayerToFlee])
+        return false;
+    dns::flags.set(StoryMark::hostageWentHome, true);
+    dns::ints.set(StoryMark::hostageWentHomeAt, dns::time());
     const int departure = record(Event::hostageGoesHome, titled(prince));
     prince.setJob(Office::none);
     prince.pjob = Office::firstRealmPrince;
@@ -103,9 +108,11 @@ bool hostageGoesHome(person& prince) {
 
 /// Three months later he takes the throne.
 bool hostageSeizesThrone(person& prince) {
-    if (!dns::flags["e1084_1"] || dns::flags["e1084_2"] || prince.job() == Office::firstRealmKing) return false;
-    if (dns::time() - dns::ints["e1084_1time"] < 270) return false;
-    dns::flags.set("e1084_2", true);
+    if (!dns::flags[StoryMark::hostageWentHome] || dns::flags[StoryMark::hostageSeizedThrone] ||
+        prince.job() == Office::firstRealmKing)
+        return false;
+    if (dns::time() - dns::ints[StoryMark::hostageWentHomeAt] < 270) return false;
+    dns::flags.set(StoryMark::hostageSeizedThrone, true);
     person* khan = dns::persons.find(dns::kingdom0id());
     const int coup = record(Event::hostageSeizesThrone, titled(prince));
     if (khan) {
@@ -140,8 +147,10 @@ void ruinChancellor(person& rival, person& chancellor, person& realRuler) {
 
 /// Warned by the awakened elder son, the head of the rival clan impeaches the chancellor years early.
 bool rivalImpeachesChancellor(person& rival) {
-    if (rival.id != dns::xieboss() || !dns::flags["e408_3"] || dns::flags["e408_1"]) return false;
-    dns::flags.set("e408_1", true);
+    if (rival.id != dns::xieboss() || !dns::flags[StoryMark::elderSonLeftMatch] ||
+        dns::flags[StoryMark::chancellorImpeachedEarly])
+        return false;
+    dns::flags.set(StoryMark::chancellorImpeachedEarly, true);
     person& chancellor = who(dns::resetwangboss());
     const int realRuler = dns::getkingdomboss();
     if (realRuler == dns::kingid() && chancellor.id != dns::powerp[0]) {
@@ -161,7 +170,7 @@ bool rivalImpeachesChancellor(person& rival) {
 int forewarnedOfficer(int commander) {
     if (dns::checklive(Cast::youngGeneral)) {
         const person& brother = who(Cast::youngGeneral);
-        if (isinarmy(brother, 1) && brother.has(Tag::awakened) && brother.getloyalty(Cast::hiddenSon) < 0)
+        if (isinarmy(brother, Army::second) && brother.has(Tag::awakened) && brother.getloyalty(Cast::hiddenSon) < 0)
             return brother.id;
     }
     return who(commander).has(Tag::awakened) ? commander : -1;
@@ -169,12 +178,14 @@ int forewarnedOfficer(int commander) {
 
 /// In the third western campaign the unacknowledged son sells his father's army.
 bool hiddenSonBetraysArmy(person& traitor) {
-    if (!dns::flags["eventwar1_2_1"] || dns::flags["eventwar1_2_2"] || !dns::flags["onwar1"]) return false;
-    if (dns::flags["e1459_1"] || !isinarmy(traitor, 1)) return false;
+    if (!dns::flags[StoryMark::thirdWesternCampaignUnderWay] || dns::flags[StoryMark::thirdWesternCampaignOver] ||
+        !dns::flags[StoryMark::westernWarRunning])
+        return false;
+    if (dns::flags[StoryMark::hiddenSonsBetrayalSettled] || !isinarmy(traitor, Army::second)) return false;
     const int commander = dns::army1id();
     if (!oneOf(commander, {Cast::commander, Cast::youngGeneral, Cast::elderSon})) return false;
     const int watcher = forewarnedOfficer(commander);
-    if (watcher != -1 && dns::flags_past["e1459_1"]) {
+    if (watcher != -1 && dns::flags_past[StoryMark::hiddenSonsBetrayalSettled]) {
         record(awakened(Event::bastardBetraysArmy), titled(traitor), titled(watcher));
         return true;
     }
@@ -184,7 +195,7 @@ bool hiddenSonBetraysArmy(person& traitor) {
 /// The marquis opens the plot against the dowager with a visit to the music house.
 bool marquisVisitsMusicHouse(person& keeper) {
     if (keeper.job() != Office::musicHouseMaster || !dns::aftertime(3, 4)) return false;
-    if (dns::flags["e126_1"] || !dns::checklive(Cast::dowager)) return false;
+    if (dns::flags[StoryMark::plotAgainstDowagerBegun] || !dns::checklive(Cast::dowager)) return false;
     const int marquis = dns::xiaoboss();
     if (!isPresent(marquis) || !dns::powerp.contains(marquis)) return false;
     record(Event::clanHeadVisitsMusicHouse, titled(marquis), titled(keeper), /*startsPlot=*/1);

@@ -21,10 +21,10 @@ bool isEligible(int id) { return dns::checklive(id) && canmarry(who(id), /*witha
 /// The commander betroths his elder son to a daughter of the chancellor's clan, unless the son knows better.
 bool commanderArrangesMatch(person& commander) {
     if (!dns::aftertime(3, 6) || !isEligible(Cast::elderSon) || !isEligible(Cast::chancellorDaughter)) return false;
-    if (dns::flags["e408_0"]) return false;
+    if (dns::flags[StoryMark::elderSonMatchTried]) return false;
     if (who(Cast::elderSon).has(Tag::awakened)) {
-        dns::flags.set("e408_3", true);
-        dns::flags.set("e408_0", true);
+        dns::flags.set(StoryMark::elderSonLeftMatch, true);
+        dns::flags.set(StoryMark::elderSonMatchTried, true);
         record(Event::awakenedRefusesMatch, titled(commander), titled(Cast::elderSon));
         return true;
     }
@@ -47,7 +47,8 @@ bool marshalsSonRises(person& son) {
 }
 
 bool youngerSonEnlists(person& son) {
-    if (son.age() < 16 || isinarmy(son, 1) || !fatherCommands(son, Office::secondArmyCommander)) return false;
+    if (son.age() < 16 || isinarmy(son, Army::second) || !fatherCommands(son, Office::secondArmyCommander))
+        return false;
     return takePost(son, Office::secondArmyCaptain);
 }
 
@@ -77,7 +78,8 @@ bool hiddenSonClaimsFather(person& son) {
 }
 
 bool hiddenSonEnlists(person& son) {
-    if (!dns::aftertime(9, 1) || !dns::checklive(Cast::commander) || son.fa != Cast::commander || isinarmy(son, 1))
+    if (!dns::aftertime(9, 1) || !dns::checklive(Cast::commander) || son.fa != Cast::commander ||
+        isinarmy(son, Army::second))
         return false;
     return takePost(son, Office::secondArmyCaptain);
 }
@@ -99,14 +101,14 @@ bool declines(person& patient) {
 
 /// The captive is handed to the player and, if she tends him, recovers. He has no other story.
 bool captiveIsTended(person& captive) {
-    if (dns::aftertime(4, 11) && !dns::flags["e1110_0"] && captive.getloyalty(Cast::player) <= 49 &&
+    if (dns::aftertime(4, 11) && !dns::flags[StoryMark::captiveGiven] && captive.getloyalty(Cast::player) <= 49 &&
         !captive.has(Tag::awakened)) {
         return unfold(Event::captiveGivenToPlayer, captive.id);
     }
-    if (!dns::flags["e1110_2"] || dns::flags["e1110_3"]) return true;
-    if (dns::checklive(Cast::attendant) && !dns::flags["e1110_4"]) {
+    if (!dns::flags[StoryMark::captiveTakenIn] || dns::flags[StoryMark::captiveRecovered]) return true;
+    if (dns::checklive(Cast::attendant) && !dns::flags[StoryMark::attendantSawCaptive]) {
         record(Event::seesPlayerWithAnother, titled(Cast::attendant), titled(captive));
-        dns::flags.set("e1110_4", true);
+        dns::flags.set(StoryMark::attendantSawCaptive, true);
     } else if (dns::aftertime(5, 5)) {
         record(Event::captiveRecovers, captive.id);
     }
@@ -120,7 +122,7 @@ bool isInCapital(int id) { return isPresent(id) && who(id).pos == Place::capital
 /// A parent of the great house notices the likeness of the child it lost.
 bool heiressIsNoticed(person& child) {
     if (!dns::aftertime(4, 6) || child.has(Flag::staysYouthful) || child.has(Flag::swapRevealed)) return false;
-    if (dns::flags["e1162_0"]) return false;
+    if (dns::flags[StoryMark::trueHeiressSought]) return false;
     const int parent = isInCapital(Cast::heiressFather) ? Cast::heiressFather : Cast::heiressMother;
     if (!isInCapital(parent)) return false;
     const Flag swap = child.has(Flag::swappedByMistake) ? Flag::swappedByMistake : Flag::swappedByDesign;
@@ -168,7 +170,7 @@ bool marquissAgentCourtsMaid(person& agent) {
         agent.target = -1;
         return true;
     }
-    if (dns::aftertime(9, 11) && !dns::flags["e875_0"])
+    if (dns::aftertime(9, 11) && !dns::flags[StoryMark::maidWonBy(Cast::firstMaidLover)])
         return unfold(Event::winsDowagersMaid, titled(agent), titled(*maid));
     return writesLateInMonth(agent, *maid);
 }
@@ -176,7 +178,8 @@ bool marquissAgentCourtsMaid(person& agent) {
 bool chancellorsAgentCourtsMaid(person& agent) {
     person* maid = courtedMaid(agent, dns::wangboss);
     if (!maid) return false;
-    if (dns::aftertime(9, 10) && !dns::flags["e1050_0"] && maid->getlove(agent.id) >= 70) {
+    if (dns::aftertime(9, 10) && !dns::flags[StoryMark::maidWonBy(Cast::secondMaidLover)] &&
+        maid->getlove(agent.id) >= 70) {
         return unfold(Event::winsDowagersMaid, titled(agent), titled(*maid));
     }
     return writesLateInMonth(agent, *maid);
@@ -186,8 +189,9 @@ bool servesDowager(const person& maid) { return maid.job() == Office::palaceMaid
 
 /// The first maid spies for her lover, and in the end poisons for him.
 bool firstMaidBetraysDowager(person& maid) {
-    if (maid.has(Tag::awakened) || !servesDowager(maid) || !dns::flags["e875_0"]) return false;
-    if (!dns::flags["e126_2"])
+    if (maid.has(Tag::awakened) || !servesDowager(maid) || !dns::flags[StoryMark::maidWonBy(Cast::firstMaidLover)])
+        return false;
+    if (!dns::flags[StoryMark::dowagerSpiedOn])
         return dns::aftertime(10, 1) && unfold(Event::maidSpiesOnDowager, maid.id, Cast::dowager);
     if (!dns::aftertime(10, 2) || who(Cast::dowager).has(Tag::sick)) return false;
     if (!dns::checklive(Cast::firstMaidLover) || maid.getlove(Cast::firstMaidLover) < 70) return false;
@@ -195,14 +199,16 @@ bool firstMaidBetraysDowager(person& maid) {
 }
 
 bool secondMaidSpies(person& maid) {
-    if (!dns::flags["e1050_0"] || dns::flags["e126_2"] || !servesDowager(maid)) return false;
+    if (!dns::flags[StoryMark::maidWonBy(Cast::secondMaidLover)] || dns::flags[StoryMark::dowagerSpiedOn] ||
+        !servesDowager(maid))
+        return false;
     return unfold(Event::maidSpiesOnDowager, maid.id, Cast::dowager);
 }
 
 // The guard and the entertainer
 
 bool guardFallsInLove(person& guard) {
-    if (dns::flags["e1108_0"] || !dns::aftertime(3, 3) || guard.has(Tag::awakened)) return false;
+    if (dns::flags[StoryMark::guardLostHeart] || !dns::aftertime(3, 3) || guard.has(Tag::awakened)) return false;
     if (!dns::checklive(Cast::songstress) || !bothAdults(guard, Cast::songstress)) return false;
     person& songstress = who(Cast::songstress);
     if (songstress.pos != guard.pos || !isjian(songstress, /*onlysinger=*/true) || guard.getlove(songstress.id) >= 70) {
@@ -221,7 +227,7 @@ bool hauntsMusicHouse(const person& guard) {
 
 /// Five evenings at the music house, and he is beaten for what he owes.
 bool guardRunsUpDebts(person& guard) {
-    if (dns::flags["e1108_1"]) return false;
+    if (dns::flags[StoryMark::guardBeatenForDebts]) return false;
     const bool ruined = guard.qingyinfangnum > 4;
     if (!ruined && !hauntsMusicHouse(guard)) return false;
     if (dns::etime != DayPart::evening) return true;
@@ -231,17 +237,17 @@ bool guardRunsUpDebts(person& guard) {
 
 /// His debts are forgiven; the price is an attempt on the ruler, which he does not outlive.
 bool guardPaysThePrice(person& guard) {
-    if (dns::flags["e1108_1"] && !dns::flags["e1108_2"] && isAdult(guard)) {
+    if (dns::flags[StoryMark::guardBeatenForDebts] && !dns::flags[StoryMark::guardDebtsSettled] && isAdult(guard)) {
         const int keeper = dns::rejobp(Office::musicHouseMaster);
         if (keeper != -1) return unfold(Event::debtsForgiven, keeper, guard.id);
     }
-    if (dns::flags["e1108_3"] && !dns::flags["e1108_4"] && dns::aftertime(3, 11) &&
-        guard.job() == Office::palaceGuard && isPresent(dns::kingid())) {
+    if (dns::flags[StoryMark::guardBoughtByMusicHouse] && !dns::flags[StoryMark::guardAttackedRuler] &&
+        dns::aftertime(3, 11) && guard.job() == Office::palaceGuard && isPresent(dns::kingid())) {
         return unfold(Event::guardAttacksRuler, titled(guard), dns::kingid());
     }
-    if (!dns::flags["e1108_4"] || dns::flags["e1108_5"]) return false;
+    if (!dns::flags[StoryMark::guardAttackedRuler] || dns::flags[StoryMark::guardsEndCame]) return false;
     if (!guard.has(Tag::awakened)) return unfold(Event::guardTakesOwnLife, titled(guard));
-    dns::flags.set("e1108_5", true);
+    dns::flags.set(StoryMark::guardsEndCame, true);
     return true;
 }
 
@@ -262,7 +268,8 @@ bool informantIsTrained(person& youth) {
 // The lost officer
 
 bool marshalsSonIsAmbushed(person& son) {
-    if (!dns::aftertime(9, 2) || son.has(Flag::fateUnknown) || son.has(Tag::awakened) || dns::flags["e427_0"])
+    if (!dns::aftertime(9, 2) || son.has(Flag::fateUnknown) || son.has(Tag::awakened) ||
+        dns::flags[StoryMark::marshalSonAmbushed])
         return false;
     const int helper = dns::gettag22fami(son.id, 2);
     if (helper == -1) return unfold(Event::ambushedOnCampaign, titled(son), /*setting=*/0, /*harm=*/5, helper);

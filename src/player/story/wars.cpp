@@ -31,8 +31,8 @@ public:
     const int front;
     person& commander;
 
-    int enemyRuler() const { return front == 0 ? dns::kingdom0id() : dns::kingdom1id(); }
-    int enemyGeneral() const { return front == 0 ? dns::kingdom0armyid() : dns::kingdom1armyid(); }
+    int enemyRuler() const { return front == Army::first ? dns::kingdom0id() : dns::kingdom1id(); }
+    int enemyGeneral() const { return front == Army::first ? dns::kingdom0armyid() : dns::kingdom1armyid(); }
     bool running() const { return dns::flags[keyOf("onwar", front)]; }
     int slotsInField() const { return dns::time() - dns::ints[keyOf("onwar", front, "starttime")]; }
 
@@ -179,7 +179,7 @@ bool advanceDefence(const War& war, const Invasion& invasion) {
 /// The third campaign, lost if the army was betrayed: the younger son vanishes and the old commander falls.
 void concludeBetrayedCampaign(const War& war) {
     person& commander = war.commander;
-    if (!war.outgeneralled() && (!dns::flags["e1459_0"] || commander.has(Tag::awakened))) {
+    if (!war.outgeneralled() && (!dns::flags[StoryMark::hiddenSonBetrayedArmy] || commander.has(Tag::awakened))) {
         const int battle = war.win();
         war.credit(war.childOrCommander({}), battle);
         return;
@@ -188,11 +188,11 @@ void concludeBetrayedCampaign(const War& war) {
     if (war.serves(Cast::youngGeneral)) {
         recordUnder(battle, Event::isKilled, titled(Cast::youngGeneral), Fate::goesMissing, -1);
         who(Cast::youngGeneral).setLeave(true);
-        dns::flags.set("e409_0", true);
+        dns::flags.set(StoryMark::youngGeneralVanished, true);
     }
     if (war.ledByOldHouse()) {
         recordUnder(battle, Event::isKilled, titled(commander), Fate::fallsInBattle);
-        dead(commander, battle, /*changejob=*/!dns::flags["e409_0"], /*withparty=*/false);
+        dead(commander, battle, /*changejob=*/!dns::flags[StoryMark::youngGeneralVanished], /*withparty=*/false);
     }
     war.withdraw();
 }
@@ -259,7 +259,7 @@ void concludeLastCampaign(const War& war) {
 
 /// The marshal's house always wins in the north, and his son gets the glory; anyone else needs the skill.
 void concludeNorthernWar(const War& war) {
-    dns::ints.set("e1084_0time", dns::time());
+    dns::ints.set(StoryMark::northernWarEndedAt, dns::time());
     const int commander = war.commander.id;
     const bool ledByFather = dns::persons.contains(Cast::marshalSon) && who(Cast::marshalSon).fa == commander;
     if (commander != Cast::marshalSon && !ledByFather && war.outgeneralled()) {
@@ -286,14 +286,14 @@ constexpr Invasion northernInvasion{
 
 bool leadWesternWar(person& self) {
     if (self.job() != Office::secondArmyCommander) return false;
-    const War war(1, self);
+    const War war(Army::second, self);
     if (advanceOffensive(war, 0, /*year=*/7) || advanceOffensive(war, 1, /*year=*/9)) return true;
     return std::ranges::any_of(westernInvasions,
                                [&](const Invasion& invasion) { return advanceDefence(war, invasion); });
 }
 
 bool leadNorthernWar(person& self) {
-    return self.job() == Office::firstArmyCommander && advanceDefence(War(0, self), northernInvasion);
+    return self.job() == Office::firstArmyCommander && advanceDefence(War(Army::first, self), northernInvasion);
 }
 
 } // namespace story

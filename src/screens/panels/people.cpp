@@ -13,6 +13,7 @@
 #include "screens/widgets.h"
 #include "state/persons.h"
 #include "state/texts.h"
+#include "state/vocabulary/marks.h"
 
 namespace root {
 namespace {
@@ -24,7 +25,7 @@ constexpr ui::Color deadPortrait{195, 195, 195, 195};
 using Choice = std::function<void(int id)>;
 
 bool showsLove(const person& p) {
-    if (p.id == dns::kingid() && dns::flags["e1461_2"]) return bothAdults(p, Cast::player);
+    if (p.id == dns::kingid() && dns::flags[StoryMark::rulersLoveAccepted]) return bothAdults(p, Cast::player);
     return checkcanlove(p, Cast::player, /*withlowlo=*/true);
 }
 

@@ -98,7 +98,8 @@ void refreshfish() { top()["fish/Text"].text(std::to_string(serverCurrency)); }
 
 void showmoneyresources() {
     const float level = household::management();
-    const int estates = dns::ints["m1"], fief = dns::ints["m2"], favourites = dns::jobpcount(Office::favourite);
+    const int estates = dns::ints[Holding::estates], fief = dns::ints[Holding::allowance],
+              favourites = dns::jobpcount(Office::favourite);
 
     std::string text;
     int line = 0;

@@ -14,6 +14,12 @@ constexpr int secondRealm = 30; ///< The second foreign realm
 constexpr int farRealm = 40; ///< The land beyond both
 } // namespace Place
 
+/// The empire's two armies. Each shares its number with the foreign realm that it fights.
+namespace Army {
+constexpr int first = 0; ///< Fights the first foreign realm, in the north
+constexpr int second = 1; ///< Fights the second foreign realm, in the west
+} // namespace Army
+
 /// The people a character is born to (`creatperson`, `getfori`).
 namespace Nation {
 constexpr int home = 0; ///< The empire
