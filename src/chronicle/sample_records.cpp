@@ -186,6 +186,10 @@ private:
             const auto offer = [&](int value) { options.push_back({{position, value}}); };
             offer(usual_[position]);
             for (const Term& other : test.right) {
+                // Two positions said to be equal are most often one person: try the other one's first.
+                if (!ofPerson && other.op == Op::position && other.number != position) {
+                    for (const int sex : {Sex::male, Sex::female}) offer(personAt(other.number, sex));
+                }
                 const int value = Composer(usual_, /*ispast=*/false).number(other);
                 for (const int near : {value, value + 1, value - 1}) offer(near);
                 if (test.comparison == Comparison::equal && keyPositions_.contains(position) && !ofPerson) {

@@ -40,6 +40,16 @@ TEST_F(Compositions, EveryRowIsReachedByARecordAndComposesIt) {
     EXPECT_TRUE(swallowedFailures().empty());
 }
 
+TEST_F(Compositions, TwoPositionsSaidToBeOneAreShownAsOnePerson) {
+    makeSampleCast();
+    const std::vector<Row> rows = parseRows("1 | p7=p9 | D · N7 · K0", "rows.txt");
+    const RowSamples samples = samplesOf(rows.at(0));
+    ASSERT_FALSE(samples.records.empty());
+    const std::vector<int>& cells = samples.records[0].cells;
+    EXPECT_EQ(cells[7], cells[9]);
+    EXPECT_TRUE(dns::persons.contains(cells[7]));
+}
+
 TEST_F(Compositions, WritersSeeEachVariantAndWhatItLacks) {
     for (const std::string& key : dns::af.keys()) {
         if (key.starts_with("eventt39")) dns::af.remove(key);
