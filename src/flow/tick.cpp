@@ -1,5 +1,6 @@
 #include "flow/tick.h"
 
+#include "base/large_pages.h"
 #include "characters/influence.h"
 #include "families/heads.h"
 #include "flow/ending.h"
@@ -20,6 +21,7 @@
 namespace {
 
 void advanceTime() {
+    memory::preferLargePages();
     dns::persons.releaseReplaced();
     dns::setTime(dns::time() + 1);
     dns::refreshDate();
