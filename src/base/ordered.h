@@ -223,12 +223,12 @@ private:
         }
     }
 
+    std::uint64_t revision_ = 0; ///< First, so that a look at the revision alone reads the table's first bytes.
     std::vector<Slot> slots_;
     std::vector<int> buckets_;
     int slotCount_ = 0; ///< The size of `slots_`, which every step of a walk asks for.
     int lastFreed_ = -1;
     int size_ = 0;
-    std::uint64_t revision_ = 0;
 };
 
 } // namespace ordered

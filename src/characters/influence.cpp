@@ -185,7 +185,10 @@ namespace {
 
 int setInfluence(person& p, double support) {
     if (p.job() == Office::eunuch) return p.eff = 0;
-    double influence = (jobeffwitharmy(p) + shareOfSupport(p) * support) * (0.5 + 0.005 * std::max(p.pre(), 0.0F));
+    // Most have no support that weighs anything, and then their share of it need not be looked up: adding a zero
+    // gives the same sum to the last bit.
+    const double supportBrought = support == 0 ? 0 : shareOfSupport(p) * support;
+    double influence = (jobeffwitharmy(p) + supportBrought) * (0.5 + 0.005 * std::max(p.pre(), 0.0F));
     // The western army stands behind the princess for as long as its commander does.
     if (p.isPlayer() && dns::checklive1(Cast::commander) && who(Cast::commander).job() == Office::secondArmyCommander) {
         influence += 1000;

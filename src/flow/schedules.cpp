@@ -13,8 +13,12 @@
 
 namespace {
 
-bool isFirstUpdateDay(const person& p) { return p.schedule && at(p.schedule->time0, dns::eday10_0) == dns::eday10_1; }
-bool isSecondUpdateDay(const person& p) { return p.schedule && at(p.schedule->time1, dns::eday10_0) == dns::eday10_1; }
+bool isFirstUpdateDay(const person& p) {
+    return p.schedule && at(p.schedule->days, dns::eday10_0).first == dns::eday10_1;
+}
+bool isSecondUpdateDay(const person& p) {
+    return p.schedule && at(p.schedule->days, dns::eday10_0).second == dns::eday10_1;
+}
 bool isFree(int id) { return dns::checklive(id) && !dns::checkflag10(id); }
 
 /// Those whom the past life has something in store for later today; they wait for it instead of acting.
@@ -93,6 +97,9 @@ void phase::characterUpdates() {
     const std::vector<person*> snapshot = everyone();
     for (std::size_t index = 0; index < snapshot.size(); ++index) {
         if (index + 6 < snapshot.size()) fetchAhead(snapshot[index + 6]);
+        // The schedule lies elsewhere again; a person fetched a few steps ago shows where.
+        if (index + 3 < snapshot.size() && snapshot[index + 3]->schedule)
+            __builtin_prefetch(snapshot[index + 3]->schedule->days.data() + dns::eday10_0);
         person* p = snapshot[index];
         if (!p->live || p->age() < 5 || p->isPlayer()) continue;
         if (isFirstUpdateDay(*p)) {

@@ -84,12 +84,12 @@ void person::setPre(float value) { pre_ = static_cast<int>(std::clamp(value, -10
 
 int person::time0(int period) const {
     if (!schedule) fail("no schedule for person", id);
-    return at(schedule->time0, period);
+    return at(schedule->days, period).first;
 }
 
 int person::time1(int period) const {
     if (!schedule) fail("no schedule for person", id);
-    return at(schedule->time1, period);
+    return at(schedule->days, period).second;
 }
 
 void person::drawSchedule() {
@@ -98,8 +98,7 @@ void person::drawSchedule() {
         const int first = drawInt(0, 10);
         int second = drawInt(0, 10);
         if (second == first) second = first == 9 ? 7 : first + 1;
-        schedule->time0[period] = static_cast<std::int8_t>(first);
-        schedule->time1[period] = static_cast<std::int8_t>(second);
+        schedule->days[period] = {static_cast<std::int8_t>(first), static_cast<std::int8_t>(second)};
     }
 }
 

@@ -27,8 +27,12 @@ struct sp {
 /// For each ten-day period, the day of it (0..9) on which a character's two routines run.
 struct Schedule {
     static constexpr int periods = 730;
-    std::array<std::int8_t, periods> time0{}; ///< The daily update and the storylines.
-    std::array<std::int8_t, periods> time1{}; ///< The ten-day update; never on the same day.
+    /// The two days of one period lie side by side, since asking whose day it is reads both.
+    struct Days {
+        std::int8_t first = 0; ///< The daily update and the storylines.
+        std::int8_t second = 0; ///< The ten-day update; never on the same day.
+    };
+    std::array<Days, periods> days{};
 };
 
 /// The marks that the player gives to characters (`person::onstar`).
@@ -41,17 +45,29 @@ constexpr int beloved = 3; ///< One, `dns::onlove`.
 } // namespace Star
 
 class alignas(64) person {
-    // What the rules ask of everyone whom they pass over comes first, in one line of the processor's cache.
+    // What the passes over everyone read on every tick (the index of the living, the office holders, influence, the
+    // daily marks and whose day it is) comes first, in two lines of the processor's cache.
     bool leave_ = false;
     int age_ = 0;
     int job_ = 0;
     std::uint32_t tags_ = 0;
     std::array<std::uint64_t, 3> flags_{};
+    int par_ = -1;
+    int pre_ = 0;
+    int jailtime_ = 0;
 
 public:
     int id = 0; ///< The key in the life's table of persons.
     int pos = 0; ///< Where the person lives now (a `Place`).
     bool live = true; ///< Alive.
+    int pjob = 0; ///< Rank or peerage.
+    int mjob = 0; ///< The title held through the spouse.
+    int hjob = 0; ///< Harem rank or honorary title.
+    int eff = 0; ///< Influence, as last computed. Not saved, like the next two.
+    int _jobeff = 0; ///< What the person's offices are worth.
+    double _jobeff1 = 0; ///< The person's weight as a supporter.
+    std::shared_ptr<Schedule> schedule; ///< Absent until drawn or loaded; a copy shares it.
+    IntMap reloyalty; ///< The others' loyalty toward this person, mirrored; its revision lies at its start.
 
     static constexpr int cellCount = 255, faceCells = 55, skillCount = 14, tagCount = 30, flagCount = 145;
     /// No one below this age takes part in romance, on either side.
@@ -71,9 +87,6 @@ public:
     bool namefs = false; ///< The given name is a custom text.
     int prov = 0; ///< Home province.
     int master = -1; ///< A servant's employer, whose `employee` holds the inverse.
-    int mjob = 0; ///< The title held through the spouse.
-    int pjob = 0; ///< Rank or peerage.
-    int hjob = 0; ///< Harem rank or honorary title.
     int hjob1 = 0; ///< Second word of the composed title (`dns::aname1`).
     int illmonth = 0; ///< Months of the present illness.
     int fa = -1; ///< Legal father.
@@ -109,10 +122,6 @@ public:
     int leavetime = 0; ///< The slot of leaving.
     int target = -1; ///< Whom this person has set their heart or a plan on.
 
-    int eff = 0; ///< Influence, as last computed. Not saved, like the next two.
-    int _jobeff = 0; ///< What the person's offices are worth.
-    double _jobeff1 = 0; ///< The person's weight as a supporter.
-
     Ints face; ///< 55 cells: the id, the looks, charm and sex.
     Ints didsave; ///< Whom this person has rescued.
     Ints history; ///< Numbers of the records whose audience held this person.
@@ -122,8 +131,7 @@ public:
     IntSet employee; ///< Servants.
     IntSet didwife; ///< Those with whom a betrothal or marriage was broken.
     IntMap love, loyalty; ///< Feelings toward others.
-    IntMap relove, reloyalty; ///< The others' feelings toward this person, mirrored.
-    std::shared_ptr<Schedule> schedule; ///< Absent until drawn or loaded; a copy shares it.
+    IntMap relove; ///< The others' love toward this person, mirrored.
 
     int age() const { return age_; }
     /// Redraws the top bar for the player.
@@ -254,10 +262,7 @@ private:
     static void visitProperties(auto& self, auto&& visit);
     int playerExperience(int num, bool ispast) const;
 
-    int pre_ = 0;
-    int par_ = -1;
     int hobby1l_ = 0;
-    int jailtime_ = 0;
     std::array<int, skillCount> skills_{};
     std::array<int, 8> spareCells_{}; ///< Cells without a meaning; kept as they were loaded.
 };

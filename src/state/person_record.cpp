@@ -138,8 +138,10 @@ void person::load(const sp& sa, bool isold) {
 
 Ints person::saveface() {
     if (!schedule) drawSchedule();
-    Ints cells(schedule->time0.begin(), schedule->time0.end());
-    cells.append(schedule->time1);
+    Ints cells;
+    cells.reserve(2 * Schedule::periods + faceCells);
+    for (const Schedule::Days& days : schedule->days) cells.push_back(days.first);
+    for (const Schedule::Days& days : schedule->days) cells.push_back(days.second);
     cells.append(face);
     return cells;
 }
@@ -151,8 +153,10 @@ void person::loadface(IntSpan cells) {
         if (!inRange(digit, 0, 9)) fail("a saved schedule holds the day", digit);
     }
     schedule = std::make_shared<Schedule>();
-    std::copy_n(cells.begin(), Schedule::periods, schedule->time0.begin());
-    std::copy_n(cells.begin() + Schedule::periods, Schedule::periods, schedule->time1.begin());
+    for (int period = 0; period < Schedule::periods; ++period) {
+        schedule->days[period] = {static_cast<std::int8_t>(cells[period]),
+                                  static_cast<std::int8_t>(cells[Schedule::periods + period])};
+    }
     face = Ints(cells.last(faceCells));
 }
 

@@ -115,15 +115,13 @@ inline person& who(int id) { return dns::persons.at(id); }
 inline person& who(int id, bool ispast) { return dns::personsOf(ispast).at(id); }
 inline person& thePlayer() { return who(Cast::player); }
 
-/// Asks the memory early for the parts of a person that the walks over everyone on every tick read: the first line,
-/// the titles, influence, and the line that holds the revision of the feelings toward it, the schedule and prestige.
+/// Asks the memory early for the parts of a person that the walks over everyone on every tick read: the first two
+/// lines, with the marks, the titles, influence, prestige, the schedule and the revision of the feelings toward it.
 /// The persons lie scattered, and a walk that asks a few ahead does not wait for each in turn.
 inline void fetchAhead(const person* p) {
     if (!p) return;
     __builtin_prefetch(&p->id);
     __builtin_prefetch(&p->pjob);
-    __builtin_prefetch(&p->eff);
-    __builtin_prefetch(&p->schedule);
 }
 /// The same for the person `ahead` places further on in a list of ids, if there is one.
 inline void fetchAhead(IntSpan ids, std::size_t index, std::size_t ahead = 6) {

@@ -14,7 +14,7 @@ protected:
     /// Puts the fifth of every month on the character's schedule.
     static person& scheduled(person& p) {
         p.drawSchedule();
-        p.schedule->time0[0] = 5;
+        p.schedule->days[0].first = 5;
         return p;
     }
 };

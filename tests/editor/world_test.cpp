@@ -102,7 +102,7 @@ TEST_F(PresetWorld, TheValidatorNamesPersonAndFault) {
         {[] { who(91).ma = 408; }, "person 91: has no generation: a loop"},
         {[] { who(91).loyalty.set(92, 1); }, "person 91: loyalty with 92 is not mirrored"},
         {[] { who(91).face[4] = 24; }, "person 91: face cell 4"},
-        {[] { who(91).schedule->time1[9] = who(91).schedule->time0[9]; }, "person 91: bad schedule"},
+        {[] { who(91).schedule->days[9].second = who(91).schedule->days[9].first; }, "person 91: bad schedule"},
         {[] { who(91).pjob = 5018; }, "person 91: office 5018 has no row"},
         {[] { who(408).setAge(28); }, "person 408: father 91 is too young"},
         {[] { who(409).setJob(Office::singer); }, "person 409: is under 18"},

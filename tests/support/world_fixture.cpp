@@ -38,8 +38,7 @@ person& WorldFixture::add(PersonSketch sketch) {
     p.namef = p.id % 400;
     // Not drawn, so that adding a person leaves scripted draws alone.
     p.schedule = std::make_shared<Schedule>();
-    p.schedule->time0.fill(1);
-    p.schedule->time1.fill(2);
+    p.schedule->days.fill({1, 2});
     for (const int parent : {p.fa, p.mo}) {
         if (parent != -1) who(parent).cds.add(p.id);
     }

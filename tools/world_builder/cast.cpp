@@ -13,7 +13,7 @@ namespace {
 
 /// No month has a day 0, so a routine on it would skip the first ten days of every month.
 void avoidDayZero(Schedule& schedule) {
-    if (schedule.time0[0] == 0) std::swap(schedule.time0[0], schedule.time1[0]);
+    if (schedule.days[0].first == 0) std::swap(schedule.days[0].first, schedule.days[0].second);
 }
 
 void create(Population& people, const CastRow& row) {
