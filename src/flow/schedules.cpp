@@ -72,6 +72,14 @@ void secondUpdate(person& p, const ForetoldLaterToday& foretold) {
     if (!p.has(Flag::busyToday) && !waitsForThePast(p.id, foretold)) swallow("ten-day update", [&p] { addday0(p); });
 }
 
+/// Asks early for the persons a few steps on, and for the day of this period in the schedules of those nearer,
+/// which lie elsewhere again: a person fetched a few steps ago shows where.
+void fetchAheadWithSchedule(const std::vector<person*>& snapshot, std::size_t index) {
+    if (index + 6 < snapshot.size()) fetchAhead(snapshot[index + 6]);
+    if (index + 3 < snapshot.size() && snapshot[index + 3]->schedule)
+        __builtin_prefetch(snapshot[index + 3]->schedule->days.data() + dns::eday10_0);
+}
+
 /// The records as they are now: one that is replaced under its id during a pass is still walked as it was.
 std::vector<person*> everyone() {
     std::vector<person*> snapshot;
@@ -84,7 +92,10 @@ std::vector<person*> everyone() {
 
 void phase::storylines() {
     if (dns::etime != DayPart::morning) return;
-    for (person* p : everyone()) {
+    const std::vector<person*> snapshot = everyone();
+    for (std::size_t index = 0; index < snapshot.size(); ++index) {
+        fetchAheadWithSchedule(snapshot, index);
+        person* p = snapshot[index];
         p->removeflag(Flag::busyToday);
         if (dns::checklive(p->id) && !p->isPlayer() && isFirstUpdateDay(*p))
             swallow("storyline", [p] { checkwar(*p); });
@@ -96,10 +107,7 @@ void phase::characterUpdates() {
     const ForetoldLaterToday foretold;
     const std::vector<person*> snapshot = everyone();
     for (std::size_t index = 0; index < snapshot.size(); ++index) {
-        if (index + 6 < snapshot.size()) fetchAhead(snapshot[index + 6]);
-        // The schedule lies elsewhere again; a person fetched a few steps ago shows where.
-        if (index + 3 < snapshot.size() && snapshot[index + 3]->schedule)
-            __builtin_prefetch(snapshot[index + 3]->schedule->days.data() + dns::eday10_0);
+        fetchAheadWithSchedule(snapshot, index);
         person* p = snapshot[index];
         if (!p->live || p->age() < 5 || p->isPlayer()) continue;
         if (isFirstUpdateDay(*p)) {

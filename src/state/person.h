@@ -46,7 +46,7 @@ constexpr int beloved = 3; ///< One, `dns::onlove`.
 
 class alignas(64) person {
     // What the passes over everyone read on every tick (the index of the living, the office holders, influence, the
-    // daily marks and whose day it is) comes first, in two lines of the processor's cache.
+    // daily marks, whose day it is and who is with child) comes first, in two lines of the processor's cache.
     bool leave_ = false;
     int age_ = 0;
     int job_ = 0;
@@ -63,6 +63,7 @@ public:
     int pjob = 0; ///< Rank or peerage.
     int mjob = 0; ///< The title held through the spouse.
     int hjob = 0; ///< Harem rank or honorary title.
+    int pregnum = 0; ///< The slot at which a pregnancy and the rest after it end; 0 when not pregnant.
     int eff = 0; ///< Influence, as last computed. Not saved, like the next two.
     int _jobeff = 0; ///< What the person's offices are worth.
     double _jobeff1 = 0; ///< The person's weight as a supporter.
@@ -112,7 +113,6 @@ public:
     int onstarevnum = -1; ///< Step of the staged attachment to the player.
     int ben = -1; ///< Whom this person knows as their rescuer.
     int mtime = -1; ///< The slot of the first meeting with the player.
-    int pregnum = 0; ///< The slot at which a pregnancy and the rest after it end; 0 when not pregnant.
     int hobby1 = -1; ///< Second hobby, a `Skill`.
     int hjob0 = 0; ///< First word of the composed title (`dns::aname0`).
     int changeid = -1; ///< The child this one was swapped with at birth.
