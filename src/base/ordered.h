@@ -157,6 +157,20 @@ public:
         return slot >= 0 && slot < slotCount() && keyOf(slots_[slot].entry) == key && slots_[slot].next >= -1;
     }
 
+    /// Asks the memory early for the hash bucket of `key`, or for the first slots of a table too small to hash.
+    void prefetchBucket(Lookup<Key> key) const {
+        if (!buckets_.empty()) {
+            __builtin_prefetch(&buckets_[bucketOf(key)]);
+        } else if (!slots_.empty()) {
+            __builtin_prefetch(slots_.data());
+        }
+    }
+    /// Then for the slot that the bucket leads to; the bucket should be at hand by now.
+    void prefetchSlot(Lookup<Key> key) const {
+        if (buckets_.empty()) return;
+        if (const int slot = buckets_[bucketOf(key)]; slot >= 0) __builtin_prefetch(&slots_[slot]);
+    }
+
     /// The entry of a slot that `slotOf` gave.
     const Entry& entryAt(int slot) const { return slots_[slot].entry; }
 

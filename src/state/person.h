@@ -130,7 +130,9 @@ public:
     IntSet apps; ///< Apprentices.
     IntSet employee; ///< Servants.
     IntSet didwife; ///< Those with whom a betrothal or marriage was broken.
-    IntMap love, loyalty; ///< Feelings toward others.
+    IntMap love; ///< Love toward others.
+    /// Loyalty toward others. A look-up reads the start of the table, which is kept within one cache line.
+    alignas(64) IntMap loyalty;
     IntMap relove; ///< The others' love toward this person, mirrored.
 
     int age() const { return age_; }

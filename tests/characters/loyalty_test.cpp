@@ -88,6 +88,14 @@ TEST_F(Loyalty, AChangeSpreadsThroughTheFamily) {
     EXPECT_EQ(mother.getloyalty(target.id), 0);
 }
 
+TEST_F(Loyalty, ASpreadCutShortByABrokenLinkHasGivenTheSharesBeforeIt) {
+    person& father = add({.age = 55});
+    person& p = add({.fa = father.id});
+    p.cds.add(PersonTable::idLimit - 1); // a child whom no record holds
+    EXPECT_ANY_THROW(addlo(p, target.id, -40));
+    EXPECT_EQ(father.getloyalty(target.id), -28);
+}
+
 TEST_F(Loyalty, TheRulerNeitherSpreadsNorFollows) {
     person& prince = add({.fa = Cast::ruler});
     addlo(who(Cast::ruler), target.id, -20);
