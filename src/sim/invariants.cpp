@@ -37,6 +37,19 @@ bool loveIsMirrored(const person& p) {
     });
 }
 
+/// A change of loyalty that leaves a feeling as it is does not look at its mirror, so among the living each feeling
+/// held must stand, with the same value, among those toward the one it is felt for.
+bool loyaltyIsMirrored(const person& p) {
+    if (!dns::checklive(p.id)) return true;
+    bool mirrored = true;
+    p.loyalty.forEach([&p, &mirrored](const auto& feeling) {
+        const person* other = dns::persons.find(feeling.first);
+        const int* back = other ? other->reloyalty.find(p.id) : nullptr;
+        mirrored = mirrored && back && *back == feeling.second;
+    });
+    return mirrored;
+}
+
 bool loveIsInRange(const person& p) {
     return allOf(p.love, [&p](const auto& love) {
         return inRange(love.second, 0, 100) && dns::persons.contains(love.first) && who(love.first).sex() != p.sex();
@@ -77,6 +90,7 @@ void checkInvariants(Counts& violations) {
         require(listedByParents(p), "a child is listed by its parents");
         require(loveIsInRange(p), "love is 0..100 and between the sexes");
         require(loveIsMirrored(p), "love is mirrored");
+        require(loyaltyIsMirrored(p), "loyalty held by the living is mirrored");
         require(!p.isPlayer() || (p.love.empty() && p.loyalty.empty()), "the player holds no feelings");
         require(numbersAreInRange(p), "prestige and skills are in range");
         require(childIsLeftAlone(p), "no one under 18 has love, a partner or an adult's office");

@@ -88,6 +88,25 @@ TEST_F(Loyalty, AChangeSpreadsThroughTheFamily) {
     EXPECT_EQ(mother.getloyalty(target.id), 0);
 }
 
+TEST_F(Loyalty, AShareOfNothingEntersAnIndifferentFeelingAndBringsAStrayOneWithinBounds) {
+    person& grandfather = add({.age = 80});
+    person& father = add({.age = 55, .fa = grandfather.id});
+    person& uncle = add({.age = 50, .fa = grandfather.id});
+    person& strayUncle = add({.age = 48, .fa = grandfather.id});
+    person& p = add({.fa = father.id});
+    setloyalty0(uncle, target.id, 15);
+    setloyalty0(strayUncle, target.id, 150);
+
+    addlo(p, target.id, +2); // the father takes 1; his father and brothers a share of nothing
+    EXPECT_EQ(father.getloyalty(target.id), 1);
+    for (const auto& [relative, loyalty] : {std::pair{&grandfather, 0}, {&uncle, 15}, {&strayUncle, 100}}) {
+        ASSERT_TRUE(relative->loyalty.contains(target.id)) << relative->id;
+        EXPECT_EQ(relative->getloyalty(target.id), loyalty) << relative->id;
+        ASSERT_TRUE(target.reloyalty.contains(relative->id)) << relative->id;
+        EXPECT_EQ(target.reloyalty.get(relative->id), loyalty) << relative->id;
+    }
+}
+
 TEST_F(Loyalty, ASpreadCutShortByABrokenLinkHasGivenTheSharesBeforeIt) {
     person& father = add({.age = 55});
     person& p = add({.fa = father.id});
