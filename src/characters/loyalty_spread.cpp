@@ -96,7 +96,7 @@ private:
     /// Whether a share of nothing leaves the relative's feeling toward the target as it is: so when there is one and it
     /// is within bounds. Nearly half of all shares are nothing, and in a party's busiest slots more than half go to
     /// someone who already has a feeling toward the target. The target's mirror of a feeling held by one of the living
-    /// holds the same value (the simulator checks it every month), so it is left alone too without a look. A share of
+    /// holds the same value (the simulator checks it every year), so it is left alone too without a look. A share of
     /// nothing to someone without a feeling still enters an indifferent one on both sides.
     bool keepsFeeling(const person& relative) const {
         const int* feeling = relative.loyalty.find(target_);

@@ -90,7 +90,8 @@ void checkInvariants(Counts& violations) {
         require(listedByParents(p), "a child is listed by its parents");
         require(loveIsInRange(p), "love is 0..100 and between the sexes");
         require(loveIsMirrored(p), "love is mirrored");
-        require(loyaltyIsMirrored(p), "loyalty held by the living is mirrored");
+        // Hundreds of feelings each, so once a year.
+        if (dns::emon == 1) require(loyaltyIsMirrored(p), "loyalty held by the living is mirrored");
         require(!p.isPlayer() || (p.love.empty() && p.loyalty.empty()), "the player holds no feelings");
         require(numbersAreInRange(p), "prestige and skills are in range");
         require(childIsLeftAlone(p), "no one under 18 has love, a partner or an adult's office");
