@@ -202,6 +202,15 @@ TEST_F(ChronicleText, EnglishGetsItsBlanksCapitalsAndConjunctions) {
 
 } // namespace
 
+TEST_F(ChronicleText, AnEnglishLineOfTheChronicleLeavesPronounsToThePronounPieces) {
+    // A fixed fragment cannot know whom it will stand beside, so "him" and "her" come from the person's sex.
+    const std::regex pronoun(R"(\b(he|she|his|her|hers|him|himself|herself)\b)", std::regex::icase);
+    useLanguage(1);
+    for (const auto& [key, text] : dns::af) {
+        if (key.starts_with("eventt")) EXPECT_FALSE(std::regex_search(text, pronoun)) << key << ": " << text;
+    }
+}
+
 TEST_F(ChronicleText, ARomanceAtAChildsPartyDoesNotNameTheChild) {
     person& presider = add({.id = 2002});
     const auto namesPresider = [&](int type, int age, int year) {
