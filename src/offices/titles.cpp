@@ -68,7 +68,7 @@ std::string dns::reinfojobs(int job, int hjob0, int hjob1) {
     if (job == Office::royalPrincess || job == Office::princess ||
         inRange(job, Office::elderPrincess, Office::grandPrincessSpouse) ||
         inRange(job, Office::housePrince, Office::earlWidow)) {
-        return namedText(job, hjob0, hjob1, /*firstWordOnly=*/job == Office::stateLady);
+        return namedText(job, hjob0, hjob1, /*firstWordOnly=*/oneOf(job, {Office::stateLady, Office::commanderyLady}));
     }
     return textOf("job", job);
 }

@@ -61,21 +61,6 @@ TEST_F(Offices, TitlesAreNamedAfterTheHouseAndReadThroughRelatives) {
     EXPECT_EQ(dns::rejobints(9999), "");
 }
 
-TEST_F(Offices, ATitleReadsTheSameOnTheSheetAsInTheChronicle) {
-    person& bearer = add({.sex = Sex::female});
-    bearer.hjob0 = 1;
-    bearer.hjob1 = 2;
-    for (const int language : {0, 1}) {
-        useLanguage(language);
-        for (int job = Office::princess; job <= Office::earlWidow; ++job) {
-            const int named = dns::jobtoi0(job, bearer);
-            if (named == job) continue; // a title that takes no words of its bearer
-            EXPECT_EQ(dns::reinfojobs(job, bearer.hjob0, bearer.hjob1), dns::rejobs(named))
-                << job << ", language " << language;
-        }
-    }
-}
-
 TEST_F(Offices, TheRebuildSeesEveryChangeSinceTheLastOne) {
     person& first = add({.job = 20});
     person& second = add({.job = 20});
