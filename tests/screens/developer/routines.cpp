@@ -1,5 +1,6 @@
 #include "routines.h"
 
+#include "base/failure.h"
 #include "base/json.h"
 #include "flow/phases.h"
 #include "pending/calhistory.h"
@@ -41,6 +42,7 @@ Routine walk(PendingMap snapshot, void (*step)(Ints& plan, int key), std::string
         try {
             step(*plan, key);
         } catch (const std::exception& error) {
+            noteFailure(stage, error);
             screens().posterr(stage + error.what());
         }
     }

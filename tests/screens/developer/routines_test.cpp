@@ -1,10 +1,14 @@
 #include "routines.h"
 
 #include "../screen_fixture.h"
+#include "base/failure.h"
 #include "base/log.h"
+#include "pending/offers.h"
+#include "pending/store.h"
 #include "state/calendar.h"
 #include "state/events/panel.h"
 #include "state/plans.h"
+#include "state/vocabulary.h"
 
 using namespace root;
 using testing::StartsWith;
@@ -21,6 +25,13 @@ TEST_P(Developer, ThePendingWalkShowsEachEntryReportsFailuresAndSweepsUp) {
     dns::prehis[-1].resize(1);
     dns::prehis.set(-2, {0, now - 1, 0, -1, Event::partyInvitation});
     dns::prehis.set(-3, {1, now + 9, 0, -1, Event::partyInvitation});
+    // Behind the failing first entry each pass must still reach the others: the first takes a settled invitation due
+    // now out of the store, the second takes the row of an outing gone by off the panel.
+    dns::prehis.set(-4, {Pending::happened, now, 0, -1, Event::partyInvitation});
+    senddate({now + 5, 3, Cast::dowager});
+    const int outing = dns::prehis.keys().back();
+    ASSERT_TRUE(hasPendingRow(outing));
+    dns::prehis[outing][PendingCell::due] = now - 1;
     std::vector<std::string> reports;
     const LogSink log = setLogSink([&](std::string_view line) {
         if (line.starts_with("posterr")) reports.emplace_back(line.substr(7));
@@ -33,6 +44,9 @@ TEST_P(Developer, ThePendingWalkShowsEachEntryReportsFailuresAndSweepsUp) {
     EXPECT_THAT(reports, testing::ElementsAre("test00", "test01", StartsWith("cal1_"), "test02", StartsWith("cal2_"),
                                               "test03", "test04"));
     EXPECT_EQ(dns::prehis.keys(), Ints{-3});
+    EXPECT_FALSE(hasPendingRow(outing));
+    EXPECT_EQ(swallowedFailures(), (std::map<std::string, int>{{"cal1_", 1}, {"cal2_", 1}}));
+    clearSwallowedFailures(); // the two that the walk was meant to survive
     EXPECT_EQ(dns::prehis[-3][PendingCell::state], 1) << "without a row it is not evaluated";
     EXPECT_EQ(canvas2()["text0"].text(), "顺利完成");
 }
