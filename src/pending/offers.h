@@ -10,7 +10,7 @@ constexpr int gardenStroll = 1; ///< A stroll in the imperial garden.
 constexpr int temple = 2, lakeside = 3, tavern = 4, market = 5, musicHouse = 6, treasureShop = 7;
 constexpr int quietTalk = 8; ///< Just the two of them.
 constexpr int firstSkill = 10; ///< Practising skill 0; the other skills follow.
-constexpr int lakesideWalk = 22; ///< Also leads to the lakeside.
+constexpr int lakesideWalk = 22; ///< Practising intrigue, which also leads to the lakeside.
 } // namespace Activity
 
 namespace root {

@@ -8,6 +8,7 @@
 #include "pending/calhistory.h"
 #include "pending/offers.h"
 #include "pending/pending_fixture.h"
+#include "player/outings.h"
 #include "sim/simulation.h"
 
 using testing::Contains;
@@ -230,6 +231,23 @@ TEST_F(Invitations, WhomFriendsRunIntoDependsOnWhoKnowsThePlayer) {
     EXPECT_EQ(outcomeOf(date, Pending::accepted), Event::outingMeetsIllWisher);
     companion.pos = Place::firstProvince;
     EXPECT_EQ(settle(date, Pending::accepted), Pending::cancelled + Pending::accepted);
+}
+
+TEST_F(Invitations, AnOutingTeachesItsPlaceOrItsSkillAndTheLakesideWalkBoth) {
+    struct Case {
+        int activity, place, skill;
+    };
+    for (const auto [activity, place, skill] :
+         {Case{Activity::temple, Outing::temple, -1}, Case{Activity::firstSkill + Skill::chess, -1, Skill::chess},
+          Case{Activity::lakesideWalk, Outing::lakeside, Skill::intrigue}}) {
+        for (const int known : outingList()) dns::removelocation(known);
+        Ints before;
+        for (int each = 0; each < person::skillCount; ++each) before.push_back(thePlayer().e(each));
+        outcomeOf(eventList(Event::dateInvitation, activity, add().id), Pending::accepted);
+        EXPECT_EQ(outingList(), place < 0 ? Ints{} : Ints{place}) << activity;
+        for (int other = 0; other < person::skillCount; ++other)
+            EXPECT_EQ(thePlayer().e(other) - before[other], other == skill ? 1 : 0) << activity << " " << other;
+    }
 }
 
 TEST_F(Invitations, OnlyAFuneralGoesAheadForSomeoneDead) {

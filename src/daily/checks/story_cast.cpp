@@ -3,13 +3,14 @@
 #include "daily/checks/checks.h"
 #include "families/heads.h"
 #include "offices/holders.h"
+#include "pending/offers.h"
 #include "state/stores.h"
 
 namespace daily {
 namespace {
 
 Outcome mayInvitePlayer(Day& day) {
-    constexpr int protectorsOuting = 22;
+    constexpr int protectorsOuting = Activity::lakesideWalk;
     if (!chance(0.01F) || (loyaltyToPlayer(day.self) < 70 && loveOfPlayer(day.self) < 70)) return Outcome::goOn;
     return invitePlayerOut(day, protectorsOuting);
 }

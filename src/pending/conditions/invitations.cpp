@@ -41,7 +41,8 @@ struct Date {
     void recordAlone() const { record(Event::outingTogether, titled(companion), activity); }
 };
 
-/// The player gets to know the place, or practises the skill.
+/// The player gets to know the place, and practises the skill the activity stands for. The walk by the lake is
+/// numbered among the skills, so it teaches the lakeside and gives a point of intrigue as well.
 void learnFrom(int activity) {
     constexpr std::pair<int, int> places[] = {
         {Activity::temple, Outing::temple},         {Activity::lakeside, Outing::lakeside},
@@ -50,7 +51,7 @@ void learnFrom(int activity) {
         {Activity::lakesideWalk, Outing::lakeside},
     };
     for (const auto& [leadsThere, place] : places) {
-        if (activity == leadsThere) return dns::addlocation(place);
+        if (activity == leadsThere) dns::addlocation(place);
     }
     if (activity >= Activity::firstSkill) dns::addhidskill(activity - Activity::firstSkill, 1);
 }
