@@ -290,11 +290,12 @@ private:
         carryFlags(livedFlags, interim_, home_);
     }
 
-    /// Of two living mentors the more influential is kept.
+    /// Of two living mentors the more influential is kept. A mentor who has left the capital is still alive and still
+    /// a mentor, so is weighed like any other rather than left holding the one who came home.
     void chooseMentor() {
-        if (!interimAtHand() || !dns::checklive(interim_.ma)) return;
+        if (!interimAtHand() || !dns::checklive1(interim_.ma)) return;
         person& recent = who(interim_.ma);
-        if (dns::checklive(home_.ma)) {
+        if (dns::checklive1(home_.ma)) {
             if (recent.eff < who(home_.ma).eff) {
                 recordUnder(eventnum_, Event::leavesInterludeMentor, interim_.id, titled(recent));
                 return leaveMentor(interim_);

@@ -162,6 +162,31 @@ TEST_F(Identity, APartnerInEachLifeIsSettledByBondThenLove) {
     }
 }
 
+TEST_F(Identity, AMentorWhoHasLeftTheCapitalIsStillWeighedAtAHomecoming) {
+    const auto apprentice = [](person& p, person& mentor) {
+        p.ma = mentor.id;
+        mentor.apps.add(p.id);
+    };
+    {
+        person &home = add(), &interim = add(), &recent = add({.age = 60});
+        apprentice(interim, recent);
+        recent.setLeave(true);
+        setreturn(home, interim.id, -1, Memory::interimWhole);
+        EXPECT_EQ(home.ma, recent.id);
+        EXPECT_THAT(recent.apps.items(), testing::ElementsAre(home.id));
+    }
+    person &home = add(), &interim = add(), &old = add({.age = 60}), &recent = add({.age = 60});
+    apprentice(home, old);
+    apprentice(interim, recent);
+    old.setLeave(true);
+    old.eff = recent.eff + 100;
+    setreturn(home, interim.id, -1, Memory::interimWhole);
+    EXPECT_EQ(argumentsOf(Event::leavesInterludeMentor)[0], interim.id);
+    EXPECT_EQ(home.ma, old.id);
+    EXPECT_THAT(old.apps.items(), testing::ElementsAre(home.id));
+    EXPECT_TRUE(recent.apps.empty());
+}
+
 TEST_F(Identity, AHomecomingEndsAMarriageToWhatProvesToBeASibling) {
     person& father = add({.age = 60});
     person& home = add({.fa = father.id});
