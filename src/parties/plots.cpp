@@ -14,6 +14,12 @@ bool isJealousOf(const person& p, const person& mother) {
     return loves(p, fatherOfUnborn(mother)) && p.getloyalty(mother.id) < 50 && isAdult(p);
 }
 
+/// A victim who remembers the past life sees the plot coming and lays it bare in person; otherwise the player or an
+/// awakened relative may step in.
+Turn whoForestalls(int offset, const person& victim) {
+    return isAwakened(victim) ? Turn{Band::awakened, victim.id} : playerOrKinStepsIn(offset, victim.id);
+}
+
 bool foretoldJealousy(const Party& party) {
     for (const Plan& plan : duePlans(Event::plotsAgainstPregnantGuest)) {
         const auto pair = pairAtHand(plan, 6, 11);
@@ -22,7 +28,7 @@ bool foretoldJealousy(const Party& party) {
         if (!isWithChild(mother) || !isJealousOf(plotter, mother)) continue;
         const int offset = plan.close();
         const int servant = servantOf(plotter, /*except=*/mother.id);
-        const Turn turn = isAwakened(mother) ? Turn{Band::awakened, -1} : playerOrKinStepsIn(offset, mother.id);
+        const Turn turn = whoForestalls(offset, mother);
         mother.addflag(Flag::partyRivalry);
         record(Event::plotsAgainstPregnantGuest + turn.offset, titled(plotter), party.occasion(), titled(mother),
                servant, turn.helper);
@@ -50,7 +56,7 @@ void foretoldPoisoning(const Party& party) {
         if (plotter.getloyalty(victim.id) > -30 || !bothAdults(plotter, victim)) continue;
         const int offset = plan.close();
         const int servant = servantOf(victim, /*except=*/victim.id);
-        const Turn turn = isAwakened(victim) ? Turn{Band::awakened, victim.id} : playerOrKinStepsIn(offset, victim.id);
+        const Turn turn = whoForestalls(offset, victim);
         victim.addflag(Flag::partyRivalry);
         record(Event::plotsPoisoning + turn.offset, titled(plotter), party.occasion(), titled(victim), servant, outcome,
                turn.helper);

@@ -120,6 +120,20 @@ TEST_F(PartyHarm, OtherPlotsFollowOnlyOnAForetoldPlotAgainstAPregnantGuest) {
                 areArguments(titled(poisoner), party.occasion(), titled(victim), -1, 2, -1));
 }
 
+TEST_F(PartyHarm, AnAwakenedMotherLaysThePlotBareHerselfAndHerFamilyTakesItFurther) {
+    person &mother = addPregnantWoman(), &plotter = addWoman();
+    mother.addtag(Tag::awakened);
+    parties::Party party = seat(PartyKind::revel, {mother.id, plotter.id});
+    foretellJealousy(party, plotter, mother);
+
+    parties::plots(party);
+
+    const int foiled = awakened(Event::plotsAgainstPregnantGuest);
+    EXPECT_THAT(argumentsOf(foiled), areArguments(titled(plotter), party.occasion(), titled(mother), -1, mother.id));
+    EXPECT_FALSE(swallowedFailures().contains("effect " + std::to_string(foiled)));
+    EXPECT_THAT(recordedTypes(), testing::ElementsAre(foiled, Event::wrongGoesUnavenged));
+}
+
 TEST_F(PartyHarm, APregnantGuestWithoutAKnownFatherFallsByMereAccident) {
     person &unwed = addPregnantWoman(), &mother = addPregnantWoman(), &plotter = addWoman();
     parties::Party party = seat(PartyKind::revel, {unwed.id, mother.id, plotter.id});
