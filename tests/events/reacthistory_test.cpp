@@ -118,6 +118,16 @@ TEST_F(WhoHears, TheDowagerIsMournedByHerLivingMaids) {
     EXPECT_THAT(listed(mourning, /*busy=*/true), IsEmpty());
 }
 
+TEST_F(WhoHears, EveryMaidMournsTheDowagerHoweverManyThereAre) {
+    person& dowager = add({.id = Cast::dowager});
+    Ints mourners{Cast::ruler};
+    for (int maid = 0; maid < 14; ++maid) {
+        mourners.push_back(add({.job = Office::palaceMaid}).id);
+        dowager.employee.add(mourners.back());
+    }
+    EXPECT_EQ(listed(numbered(Event::rulerMournsDowager, 3)), mourners);
+}
+
 TEST_F(WhoHears, WhoCanConcealARecord) {
     for (const int type : {12, 1512, 5012, 11512}) EXPECT_EQ(reacthistory::re(numbered(type, 5)), 103);
     for (const int type : {13, 4922}) EXPECT_EQ(reacthistory::re(numbered(type, 5)), -1);
