@@ -6,7 +6,7 @@
 
 using LogSink = std::function<void(std::string_view)>;
 
-/// Writes one line to the log.
+/// Writes one line to the log (`takeerr`).
 void logLine(std::string_view line);
 /// Sends the log elsewhere (an empty sink restores the default) and returns the former sink.
 LogSink setLogSink(LogSink sink);

@@ -44,7 +44,7 @@ struct StyleCount {
     std::array<int, 2> highest;
 };
 
-/// Every style cell, in the order of the record.
+/// Every style cell, in the order of the record. The highest variants of cell 17 are `c_17n`, and so on up to `c_51n`.
 inline constexpr StyleCount styleCounts[] = {
     {FaceCell::nobleOutfit, {2, 5}},      {FaceCell::nobleHeadwear, {6, 6}}, {FaceCell::palaceOutfit, {2, 3}},
     {FaceCell::officeHeadwear, {6, 3}},   {FaceCell::ladyOutfit, {3, 4}},    {FaceCell::ladyHeadwear, {4, 4}},

@@ -8,7 +8,8 @@ namespace {
 using namespace Event;
 
 // clang-format off
-/// Argument numbers of the title codes that are brought up to date when a plan comes true.
+/// Argument numbers of the title codes that are brought up to date when a plan comes true (`getrejoblist`). Each row
+/// is written out whole, so nothing is built when a type is looked up.
 const SlotTable& titleCodes() {
     static const SlotTable table{
         {{opposesFirstOfficial, consortPoisonsRival, consortSuffersPlot, practiseTogether, eveningAtMusicHouse,
@@ -73,7 +74,8 @@ const SlotTable& titleCodes() {
     return table;
 }
 
-/// Event-list indexes, as in the tables below, of what an event and its plan must share.
+/// Event-list indexes, as in the tables below, of what an event and its plan must share (`getrechecklist`, which
+/// also gives the copied fields and the typed keys).
 const SlotTable& matchKeys() {
     static const SlotTable table{
         {{visitRequestAnswered, playerMeetsPair, noticesGift, takesServant, firstBirthdayPick, consortSuffersPlot,
@@ -119,7 +121,7 @@ const SlotTable& matchKeys() {
     return table;
 }
 
-/// The persons who must be at the party.
+/// The persons who must be at the party (`getrechecklist2`).
 const SlotTable& partyGuests() {
     static const SlotTable table{
         {{suspectsSwappedChild, warmsToSwappedChild, suspectsLostChild, warmsToLostChild}, {2, 7}},
@@ -142,7 +144,7 @@ const SlotTable& copiedFields() {
     return table;
 }
 
-/// What tells one party from another, and the person whose place is the party's.
+/// What tells one party from another, and the person whose place is the party's (`getrechecklist3`).
 const SlotTable& partyLocators() {
     static const SlotTable table{
         {{noticesGift, tauntAnswered, tauntsGuest, suspectsSwappedChild, warmsToSwappedChild, strikesRivalsServant,

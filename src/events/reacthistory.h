@@ -13,10 +13,12 @@
 #include <span>
 #include <vector>
 
-/// The persons an event concerns, in order. Only the rare long list (a war report) allocates.
+/// The persons an event concerns, in order (`replist`), each list its own. Only the rare long list (a war report)
+/// allocates, and no list is too long to keep whole.
 class Participants {
 public:
-    /// Appends `id` unless it is nobody (below 1) or already listed.
+    /// Appends `id` unless it is nobody (below 1) or already listed: the rule by which a row builds its list
+    /// (`getreplist`).
     void add(int id) {
         if (id >= 1 && !contains(id)) append(id);
     }
@@ -31,6 +33,7 @@ public:
         ++count_;
     }
 
+    /// Whether `id` is listed (`repContains`).
     bool contains(int id) const { return std::find(begin(), end(), id) != end(); }
     bool empty() const { return count_ == 0; }
     int size() const { return static_cast<int>(count_); }

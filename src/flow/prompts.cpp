@@ -172,7 +172,7 @@ void eventp5y(person& king) {
     leaveWith(king, Place::firstRealm, Ending::withThePrince);
 }
 
-/// She will not go abroad to marry.
+/// She will not go abroad to marry (`eventp6n` too, which writes the same).
 void eventp5n(person& suitor) { record(Event::playerRefusesForeignMatch, titled(suitor)); }
 
 /// She marries the exiled general. If he hates her, love and hatred turn his hair white.

@@ -46,13 +46,13 @@ void meetingsAtFestival(Party& party);
 void courtingAtFestival(Party& party);
 
 // encounters.cpp
-/// A rescue from the pond, a trap, a couple caught or a tryst.
+/// A rescue from the pond, a trap, a couple caught or a tryst (`partyeventresult` 1 to 3).
 void encounters(Party& party);
 
 // main_moment.cpp
 /// At his victory banquet the commander notices a servant.
 void servantJoinsArmy(Party& party);
-/// A guest shines and is admired, or the infant picks an object.
+/// A guest shines and is admired, or the infant picks an object (`partyeventresult` 8 to 13).
 void mainMoment(Party& party);
 /// The four finest young women and men are named.
 void rankYoungGuests(Party& party);

@@ -63,7 +63,8 @@ public:
 private:
     Ints& cells_;
     int choice_;
-    /// It was at a party, and only a party can bring it about again. Evaluations nest, so each keeps its own.
+    /// It was at a party, and only a party can bring it about again (`conparty`). Evaluations nest, so each keeps
+    /// its own.
     bool conparty_;
     Ints outcome_; ///< An event list; empty unless due.
 };

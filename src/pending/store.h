@@ -20,5 +20,5 @@ void forgetPendingRows();
 
 } // namespace root
 
-/// A pending record without its state: the history record that it would become.
+/// A pending record without its state: the history record that it would become (`list2`), read in place.
 inline IntSpan plannedRecord(const Ints& plan) { return IntSpan(plan).subspan(1); }

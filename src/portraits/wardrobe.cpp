@@ -38,7 +38,8 @@ constexpr int firstRealm = 81, secondRealm = 91, secondRealmQueen = 94;
 constexpr int monk = 103, farForeigner = 110, eunuch = 120, captive = 121, outcast = 122;
 } // namespace Costume
 
-/// The offices that have their own costume; its number serves for both headwear and outfit.
+/// The offices that have their own costume; its number serves for both headwear and outfit (`tjobs` and `clots`,
+/// pair by pair).
 const std::map<int, int> officeCostumes = {
     {royalPrincess, 2},
     {empressDowager, 0},

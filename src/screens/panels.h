@@ -18,8 +18,8 @@ void showitem();
 std::string itemStockText(int item);
 /// Opens the settings tab.
 void showconfig();
-/// Opens the chooser "chooselist1" of those whom a letter to `addressee` can be about. A choice closes it and is passed
-/// to `chosen`. Time is left alone.
+/// Opens the chooser "chooselist1" of those whom a letter to `addressee` can be about (`showletterselect`). A choice
+/// closes it and is passed to `chosen`. Time is left alone.
 void choosePerson(int addressee, std::function<void(int id)> chosen);
 /// The character whose sheet is open, or -1.
 inline int infoid = -1;

@@ -41,7 +41,9 @@ Routine scrollNextFrame(Node view, double position);
 Routine setnp(Node view);
 /// Asks for more rows in every frame in which a view that overflows stands at its end with its switch "onset" on.
 void pageAtEnd(const Node& view, Action nextPage);
-/// Turns a view's switch "onset" on in the next frame. Whoever adds a page turns it off first.
+/// Turns a view's switch "onset" on in the next frame. Whoever adds a page turns it off first. The rows need no walk
+/// of a spacer up their ancestors to be laid out again (`flashheight`, `onflashheight`, `space0`): the layouts redo
+/// themselves whenever a row is added or changes its height.
 Routine seton(Node view);
 
 } // namespace root

@@ -66,7 +66,7 @@ public:
     int pregnum = 0; ///< The slot at which a pregnancy and the rest after it end; 0 when not pregnant.
     int eff = 0; ///< Influence, as last computed. Not saved, like the next two.
     int _jobeff = 0; ///< What the person's offices are worth.
-    double _jobeff1 = 0; ///< The person's weight as a supporter.
+    double _jobeff1 = 0; ///< The person's weight as a supporter (`jobeff1`).
     std::shared_ptr<Schedule> schedule; ///< Absent until drawn or loaded; a copy shares it.
     IntMap reloyalty; ///< The others' loyalty toward this person, mirrored; its revision lies at its start.
 
@@ -74,7 +74,7 @@ public:
     /// No one below this age takes part in romance, on either side.
     static constexpr int adultAge = 18;
 
-    /// A blank living man; it is registered nowhere.
+    /// A blank living man, every slot at its start value (`personni`); it is registered nowhere.
     person();
 
     int toid = -1; ///< The record that now carries this identity (a lost one come home, a replaced impostor).

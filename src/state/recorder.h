@@ -26,7 +26,7 @@ inline void appendArgument(Ints& list, int value) { list.push_back(value); }
 inline void appendArgument(Ints& list, Titled pair) { list.insert(list.end(), {pair.title, pair.id}); }
 inline void appendArgument(Ints& list, IntSpan values) { list.insert(list.end(), values.begin(), values.end()); }
 
-/// Packs an event list.
+/// Packs an event list (`addhisarr`), a new one at each call, so that no caller can overwrite another's.
 template <class... Arguments>
 Ints eventList(int type, const Arguments&... arguments) {
     Ints list;

@@ -31,7 +31,7 @@ void refreshhistory(const Node& panel, int pages) {
     panel["rect"].scrollTo(1);
 }
 
-/// Lists the records of the last run, each group under a heading that dismisses it.
+/// Lists the records of the last run, each group under a heading (`showhistory1`) that dismisses it (`showhistory2`).
 void listRun(const Node& view) {
     const Node list = view["content"];
     list.clear();

@@ -15,7 +15,8 @@ void showGenerators();
 
 /// The year that the chronicle of a character is at.
 inline int pagenum = 1;
-/// Opens the chronicle of the sheet's character at the year of its latest record.
+/// Opens the chronicle of the sheet's character at the year of its latest record. A line typed to add to it is not
+/// kept, and the panel says so (`addlog`).
 void edithistory();
 /// Opens the editor's clock.
 void runhistory();

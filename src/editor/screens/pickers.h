@@ -14,7 +14,7 @@ std::string_view nameKey(Link link);
 /// The text key of an office slot's name.
 std::string_view nameKey(OfficeSlot slot);
 
-/// The partner, father, mother or mentor.
+/// The partner, father, mother or mentor (`choosepar`, `choosefa`, `choosemo`, `choosema`).
 void chooseLink(Link link);
 /// An office, rank or dignity, each with its holders and capacity.
 void choosejob(OfficeSlot slot);

@@ -57,7 +57,7 @@ struct Request {
     }
 };
 
-/// Posts a request and waits for its end, or aborts it at its time limit.
+/// Posts a request and waits for its end, or aborts it at its time limit (`forcetimeout`).
 Routine transfer(const Request& request, const std::string& url, HttpResult& result) {
     if (request.namesAccount() && !url.starts_with("https://") && !server::isLoopback(url)) {
         result = {false, "An account needs an https address"};

@@ -19,7 +19,8 @@ struct Credentials {
 /// What the client works with in one run of the program.
 struct Connection {
     Http* http = nullptr;
-    std::string primary, fallback; ///< base addresses, or empty
+    /// The base addresses (`myurl`, `myurl1`), or empty. A run moves to the fallback after a failure it may avoid.
+    std::string primary, fallback;
     std::string version; ///< of the game
     std::string plan; ///< the kind of device: "android", "ios" or "pc"
     std::vector<std::string> localFolders; ///< never named in an error report

@@ -46,7 +46,8 @@ bool isEmailAddress(const std::string& text) {
         "[" + word + R"(.]+@(\[([0-9]{1,3}\.){3}|([)" + word + R"(]+\.)+)([a-zA-Z]{2,4}|[0-9]{1,3})\]?)", text);
 }
 
-/// What the player has typed, or nothing after a tip that says what is wrong with it.
+/// What the player has typed, the password as its digest (`pw1`), or nothing after a tip that says what is wrong
+/// with it.
 std::optional<Credentials> readCredentials(const Node& dialog) {
     const std::string email = dialog[emailField].text(), password = dialog[passwordField].text();
     const char* fault = email.empty()            ? "wrongpw2"
@@ -58,12 +59,15 @@ std::optional<Credentials> readCredentials(const Node& dialog) {
     return std::nullopt;
 }
 
+/// The account changes only once the server accepts it, so a refusal leaves the one before in place and nothing needs
+/// to be put back (`ousername`, `opw`).
 void welcome(const Credentials& account, const Node& dialog, std::string_view tip) {
     setAccount(account);
     showtip(dns::af[tip]);
     dialog.destroy();
 }
 
+/// Asks for a new account (`re3`), which the answer confirms or refuses (`re31`).
 void entersignup(const Node& dialog) {
     if (dialog[passwordField].text() != dialog[repeatField].text()) {
         for (const char* field : {passwordField, repeatField}) dialog[field].text("");
@@ -78,6 +82,7 @@ void entersignup(const Node& dialog) {
     getpost(Endpoint::signUp, answered, "", account);
 }
 
+/// Signs in (`re4`); the answer refuses or tells what the account holds (`re41`).
 void entersignin(const Node& dialog) {
     const std::optional<Credentials> account = readCredentials(dialog);
     if (!account) return;
@@ -96,6 +101,7 @@ void entersignin(const Node& dialog) {
     getpost(Endpoint::signIn, answered, "", account);
 }
 
+/// Asks for a mail to reset the password (`re5`), and says whether it went (`re51`).
 void resetPassword(const Node& dialog) {
     const std::string typed = dialog[emailField].text(), email = typed.empty() ? _username : typed;
     if (email.empty()) return showtip(dns::af["wrongpw2"]);
@@ -105,6 +111,7 @@ void resetPassword(const Node& dialog) {
         email);
 }
 
+/// Opens the sign-up or sign-in dialog; its back button closes it (`dissignup`, `dissignin`).
 Node openDialog(const std::string& name, void (*enter)(const Node&)) {
     const Node dialog = this1().replace("ui/" + name, name);
     label(dialog["Image"], {{"text0", name + "0"}, {"text1", "signup1"}, {"text2", "signup2"}});

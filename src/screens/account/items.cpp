@@ -39,7 +39,7 @@ void cure(int id) {
     showtip(tip);
 }
 
-/// The item takes effect only if the server counts as we do and knows the check code.
+/// The item takes effect only if the server counts as we do and knows the check code (`re500`).
 void used(int id, const std::string& text) {
     if (!dns::persons.contains(id)) return;
     const server::Numbers reply = server::readNumbers(text);
@@ -52,6 +52,7 @@ void used(int id, const std::string& text) {
     savegame();
 }
 
+/// Has the server use up the item (`re50`).
 void use(int item, int id) {
     getpost(
         Endpoint::useItem, [id](const std::string& reply) { used(id, reply); }, std::to_string(item));

@@ -10,7 +10,8 @@ inline int itemnum = 0;
 /// How many of each item the account holds, as last heard.
 inline std::array<int, 2> drugs{};
 
-/// Uses item `itemnum` on the character `infoid` through the server.
+/// Uses item `itemnum` on the character `infoid` through the server, asking first what the account holds when none is
+/// left here (`re81`, `re510`).
 void al1();
 
 } // namespace root

@@ -22,6 +22,7 @@ bool carriesCheckCode(const server::Numbers& reply, std::string_view name) {
     return reply.get(name, -1) == server::replyCheckCode(_uuid);
 }
 
+/// Takes the answer to an exchange (`re10`).
 void exchanged(const std::string& text) {
     const server::Numbers reply = server::readNumbers(text);
     const bool complete = reply.contains("c0") && reply.contains("c1");
@@ -31,6 +32,7 @@ void exchanged(const std::string& text) {
     savegame();
 }
 
+/// Takes the answer to a purchase (`re60`).
 void bought(const std::string& text) {
     const server::Numbers reply = server::readNumbers(text);
     re110(reply);
@@ -39,6 +41,7 @@ void bought(const std::string& text) {
     savegame();
 }
 
+/// Buys the ware that the player chose (`re6`).
 void buyChosenWare() {
     const std::string ware = dns::tf["temp"];
     if (fish() < at(dns::shop, parseInt(ware))) return showtip(dns::af["nore6"]);
@@ -50,6 +53,7 @@ void askToBuy(int ware) {
     showask(join(dns::af["THJ0"], ware == Ware::giftPack ? "" : textOf("NHE", ware), dns::af["THJ1"]), buyChosenWare);
 }
 
+/// Builds the shop, with its rows and their actions (`refreshshop`).
 void showshop0() {
     setOnpause(true);
     const Node shop = this1().replace("ui/shop", "shop");

@@ -5,7 +5,7 @@ namespace root {
 
 /// Shows the victory screen, from which the player takes the throne or starts all over.
 void showVictoryScreen();
-/// Tells how the life has ended, saves it and passes to the next.
+/// Tells how the life has ended, a text at a click (`gameoverend` and those after it), saves it and passes to the next.
 void showEndingTexts();
 /// Makes this life the past life and begins the next.
 void overeventend1();

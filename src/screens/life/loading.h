@@ -11,7 +11,7 @@ namespace root {
 void showsavelog(const std::string& text, float done);
 /// Takes the cover away, and goes on to the main screen or offers a new life.
 void afterLoading(LoadResult result, const std::string& message);
-/// Says that a save has failed.
+/// Says that a save has failed. Its button only closes it (`saveerr1`).
 void showSaveError();
 
 } // namespace root

@@ -14,11 +14,13 @@ constexpr int gentry = 9, commoners = 10, foreigners = 11;
 constexpr int count = 12;
 } // namespace Category
 
+/// The members of each group (`choosemalist`).
 using Categories = std::array<IntSet, Category::count>;
 
 /// Those who bear one of the player's marks now: a category from `beloved` to `disliked`.
 IntSet markedPeople(int category);
-/// Everyone who matters to the player.
+/// Everyone who matters to the player (`refreshchoosemalist` for the tab).
 Categories peopleCategories();
-/// Those whom a letter to `addressee` can be about: the living and present who are no dearer to them than the player is.
+/// Those whom a letter to `addressee` can be about: the living and present who are no dearer to them than the player is
+/// (`refreshchoosemalist` for the letter).
 Categories letterSubjects(int addressee);

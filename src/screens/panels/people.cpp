@@ -79,7 +79,7 @@ public:
         refrechoosema(allFolded);
     }
 
-    /// Drops the tiles that were kept, and fills the open row again.
+    /// Drops the tiles that were kept, and fills the open row again (`refreshhiddead`).
     void refill() {
         if (!view_) return;
         filled_ = {};
@@ -123,6 +123,7 @@ private:
     Node view_;
     Categories groups_;
     Choice choose_;
+    /// Which rows have their tiles (`choosemabool`).
     std::array<bool, Category::count> filled_{};
     int open_ = allFolded;
 };

@@ -73,7 +73,8 @@ Node addRow(const Block& block, const Node& container, const std::string& name, 
     return row;
 }
 
-/// Makes the rows follow the list, keeping those that are there.
+/// Makes the rows follow the list, keeping those that are there (`refreshsch0` for the outings, `refreshsch1` for the
+/// lessons).
 void arrangeRows(const Block& block) {
     const Node container = screen()[keyOf("sch/content/bg", block.number)];
     std::vector<Node> unlisted = container.children();

@@ -35,6 +35,7 @@ void offerToFollow(const Node& row, int number) {
 struct Column {
     Node view;
     bool ispast;
+    /// What the column has to show (`hislist`, `hislist_past`).
     std::vector<PageRow> rows;
     std::size_t built = 0;
 
@@ -50,6 +51,7 @@ struct Column {
         }
     }
 
+    /// Shows the next rows (`show10history`).
     void showMore() {
         if (built == rows.size()) return;
         view.set("onset", false);
@@ -59,6 +61,7 @@ struct Column {
     }
 };
 
+/// Fills a column with the month's rows and shows the first of them (`sethisbts` does it for both).
 void fillColumn(const Node& view, int id, bool ispast, Month month) {
     clearobj(view["content"]);
     const auto column = std::make_shared<Column>(Column{view, ispast, pageRowsOf(id, ispast, month, hidhistory)});
@@ -66,7 +69,7 @@ void fillColumn(const Node& view, int id, bool ispast, Month month) {
     pageAtEnd(view.scrollTo(1), [column] { column->showMore(); });
 }
 
-/// Shows a month, and points the buttons at the months around it.
+/// Shows a month, and points the buttons at the months around it (`showinfohistorypageking`).
 void showPage(const Node& page, int id, PageRange range, Month month) {
     page["pagetext"].text(dns::getyearfromnum(month.year) + dns::getmonthfromnum(month.month));
     fillColumn(page["lrect"], id, /*ispast=*/true, month);

@@ -7,7 +7,7 @@
 
 #include "base/ints.h"
 
-/// A month of a life, and so a page.
+/// A month of a life, and so a page (`infologyear`, `infologmonth`).
 struct Month {
     int year = 1, month = 1;
     auto operator<=>(const Month&) const = default;
@@ -28,7 +28,8 @@ struct PageRange {
 /// A row of a page: a record, or one that stands in for what cannot be shown.
 struct PageRow {
     Ints record;
-    int number = -1; ///< In the chronicle of its life; -1 for a row that only says that there is nothing.
+    /// In the chronicle of its life (`hislist_past_id`); -1 for a row that only says that there is nothing.
+    int number = -1;
     bool operator==(const PageRow&) const = default;
 };
 

@@ -15,6 +15,7 @@ using typography::join;
 
 struct Chooser {
     Node page;
+    /// Whether time stood still before it opened (`temponpause`).
     bool wasPaused;
 
     Node list() const { return page["bg/content"]; }

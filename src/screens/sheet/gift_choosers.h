@@ -3,7 +3,7 @@
 
 namespace root {
 
-/// Opens the choice of a gift for character `id`.
+/// Opens the choice of a gift for character `id`; the item chosen (`giftnum`) is given on a yes (`al2`).
 void showinfoact2(int id);
 /// Opens the choice of what to bring to the party of the pending invitation `prehisnum`. A choice accepts it.
 void showPartyGifts(int prehisnum);

@@ -14,7 +14,9 @@ namespace root {
 namespace {
 
 struct Draft {
+    /// Whom it is about (`lettercha`).
     int subject = -1;
+    /// Praise or slander (`letternum`).
     LetterKind kind = LetterKind::praise;
 };
 

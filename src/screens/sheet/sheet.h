@@ -10,6 +10,7 @@ struct Sheet {
     Node page; ///< With the heading and the bar of buttons.
     Node content; ///< What scrolls between them.
     int id;
+    /// The sheet is of the past life (`infoidispast`).
     bool ispast;
 
     /// The character shown.
@@ -44,7 +45,8 @@ void showinfohistoryking(const Sheet& sheet);
 void showinfofami(const Sheet& sheet);
 /// Opens the skills of the sheet's character.
 void showinfoskill(const Sheet& sheet);
-/// Opens a letter to the sheet's character. Time stands still until it is sent or given up.
+/// Opens a letter to the sheet's character. Time stands still until it is sent or given up, and then runs as it did
+/// (`temponpause`).
 void showinfoact0(const Sheet& sheet);
 
 } // namespace root

@@ -25,7 +25,7 @@ void refreshmoney(int type);
 /// Shows the server's currency.
 void refreshfish();
 
-/// The server's currency as it was last reported. It is never saved.
+/// The server's currency as it was last reported (`_fish`). It is never saved.
 int fish();
 /// Stores and shows the server's currency.
 void setFish(int count);
