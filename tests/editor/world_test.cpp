@@ -96,24 +96,67 @@ TEST_F(PresetWorld, SetsTheStorylinesUp) {
 
 TEST_F(PresetWorld, TheValidatorNamesPersonAndFault) {
     const std::pair<void (*)(), std::string> breaches[] = {
-        {[] { who(91).ma = 99999; }, "person 91: mentor 99999 has no record"},
-        {[] { who(91).cds.remove(408); }, "person 408: father 91 does not list them"},
-        {[] { who(91).apps.add(408); }, "person 91: lists 408"},
-        {[] { who(91).ma = 408; }, "person 91: has no generation: a loop"},
-        {[] { who(91).loyalty.set(92, 1); }, "person 91: loyalty with 92 is not mirrored"},
-        {[] { who(91).face[4] = 24; }, "person 91: face cell 4"},
-        {[] { who(91).schedule->days[9].second = who(91).schedule->days[9].first; }, "person 91: bad schedule"},
-        {[] { who(91).pjob = 5018; }, "person 91: office 5018 has no row"},
-        {[] { who(408).setAge(28); }, "person 408: father 91 is too young"},
-        {[] { who(409).setJob(Office::singer); }, "person 409: is under 18"},
-        {[] { who(93).setAge(17); }, "person 91: the partner is under 18"},
-        {[] { dns::persons.remove(1018); }, "person 1018: is missing"},
+        {[] { who(91).ma = 99999; }, "Person 91: mentor 99999 has no record"},
+        {[] { who(91).cds.remove(408); }, "Person 408: father 91 does not list them"},
+        {[] { who(91).apps.add(408); }, "Person 91: lists 408"},
+        {[] { who(91).ma = 408; }, "Person 91: has no generation: a loop"},
+        {[] { who(91).loyalty.set(92, 1); }, "Person 91: loyalty with 92 is not mirrored"},
+        {[] { who(91).face[4] = 24; }, "Person 91: face cell 4"},
+        {[] { who(91).schedule->days[9].second = who(91).schedule->days[9].first; }, "Person 91: bad schedule"},
+        {[] { who(91).pjob = 5018; }, "Person 91: office 5018 has no row"},
+        {[] { who(408).setAge(28); }, "Person 408: father 91 is too young"},
+        {[] { who(409).setJob(Office::singer); }, "Person 409: is under 18"},
+        {[] { who(93).setAge(17); }, "Person 91: the partner is under 18"},
+        {[] { dns::persons.remove(1018); }, "Person 1018: is missing"},
     };
     for (const auto& [breach, fault] : breaches) {
         load();
         breach();
         EXPECT_THAT(addp::validateWorld(), Contains(HasSubstr(fault)));
     }
+}
+
+TEST_F(PresetWorld, TheValidatorRefusesWhatTheRulesCannotHold) {
+    const int man = 91, woman = 93, justice = dns::rejobp(Office::justiceMinister);
+    const std::pair<std::function<void()>, std::string> breaches[] = {
+        {[&] { who(man).setAge(-5); }, "Person 91: Age is -5, outside 0 to 120"},
+        {[&] { who(man).setAge(200); }, "Person 91: Age is 200, outside 0 to 120"},
+        {[&] { who(man).setCha(1000); }, "Person 91: Charm is 1000, outside 0 to 3"},
+        {[&] { who(man).blacknum = -50; }, "Person 91: Infamy is -50, outside 0 to 100"},
+        {[&] { who(man).desire = 11; }, "Person 91: Ambition is 11, outside 0 to 10"},
+        {[&] { who(man).waitm = -3; }, "Person 91: Wedding is -3, below 0"},
+        {[] {
+             for (person& p : dns::persons) p.waitm = p.par() == -1 ? 400 : p.waitm;
+         },
+         "has a wedding but no partner"},
+        {[&] { who(man).setJob(Office::ruler); }, "Person 91: office 5003 has 2 living holders for 1 seats"},
+        {[&] { who(man).setJob(Office::justiceMinister); },
+         keyOf("Person ", justice, ": office 105 has 2 living holders for 1 seats")},
+        {[&] { who(man).setJob(Office::nobleConsort); }, "Person 91: office 5005 is for women only"},
+        {[&] { who(woman).setJob(Office::warMinister); }, "Person 93: office 91 is for men only"},
+        {[&] {
+             who(man).master = 92;
+             who(92).master = man;
+         },
+         "Person 91: is their own master, through a loop of masters"},
+        {[] { thePlayer().live = false; }, "Person 1: the player is dead or gone"},
+        {[] {
+             dns::helps.set("hnamef77", "");
+             thePlayer().namefs = true;
+             thePlayer().namef = 77;
+         },
+         "Person 1: has an empty English surname or name"},
+    };
+    ASSERT_NE(justice, -1);
+    for (const auto& [breach, fault] : breaches) {
+        load();
+        breach();
+        EXPECT_THAT(addp::validateWorld(), Contains(HasSubstr(fault)));
+    }
+    useLanguage(0);
+    load();
+    who(man).setAge(200);
+    EXPECT_THAT(addp::validateWorld(), Contains("91号：年龄为200，须在0至120之间"));
 }
 
 TEST_F(PresetWorld, TheSameSeedGivesTheSameBytes) {

@@ -216,6 +216,21 @@ void showEnglishNames() {
     }
 }
 
+std::string otherSpelling(const std::string& key) {
+    const mydicstring& other = dns::sf["lan"] == "1" ? chineseHelps : englishHelps;
+    return other.contains(key) ? other[key] : dns::helps[key];
+}
+
+void setCustomName(const std::string& key, const std::string& shown, const std::string& other) {
+    dns::helps.set(key, shown);
+    if (dns::sf["lan"] == "1") {
+        chineseHelps.set(key, other);
+        englishHelps.set(key, shown);
+    } else {
+        englishHelps.set(key, other);
+    }
+}
+
 std::vector<std::string> savef(const std::string& worldFolder) {
     if (worldFolder == halfLoadedFolder) fail("the world was only partly loaded, and must not be saved over its files");
     const WorldTexts world;

@@ -19,6 +19,11 @@ void loadf(const std::string& worldFolder);
 void loadWorkingTexts(const std::string& worldFolder);
 /// Puts the loaded world's custom names into English, for editing in that language. `savef` still writes both.
 void showEnglishNames();
+/// A custom name in the language that the editor does not show; the shown text where it has no other.
+std::string otherSpelling(const std::string& key);
+/// Stores a custom name in the shown language and in the other.
+void setCustomName(const std::string& key, const std::string& shown, const std::string& other);
+
 /// Writes the working files, and the resources too when the world is sound. Returns the validator's faults. Fails when
 /// it cannot write, and then leaves the files as they were.
 std::vector<std::string> savef(const std::string& worldFolder);
