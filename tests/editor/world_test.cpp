@@ -6,6 +6,7 @@
 #include "characters/love.h"
 #include "characters/names.h"
 #include "characters/status.h"
+#include "editor/model/choices.h"
 #include "editor/model/validator.h"
 #include "editor/model/working_files.h"
 #include "families/barred_kin.h"
@@ -157,6 +158,23 @@ TEST_F(PresetWorld, TheValidatorRefusesWhatTheRulesCannotHold) {
     load();
     who(man).setAge(200);
     EXPECT_THAT(addp::validateWorld(), Contains("91号：年龄为200，须在0至120之间"));
+}
+
+TEST_F(PresetWorld, ThePrologueNamesTheOfficeHeldNow) {
+    const auto raise = [](int id) {
+        for (int record = 0; record < dns::allhistory.Count(); ++record) {
+            const Ints cells = dns::allhistory[record];
+            if (cells[RecordCell::type] == Event::rulerRaisesAlly && cells[6] == id) return record;
+        }
+        return -1;
+    };
+    const int id = Cast::oldChancellor, record = raise(id);
+    ASSERT_NE(record, -1);
+    addp::giveOffice(who(id), addp::OfficeSlot::job, Office::warMinister);
+    EXPECT_EQ(dns::allhistory[record][7], Office::warMinister);
+    EXPECT_EQ(dns::allhistory.readable[record], Readable::known);
+    addp::giveOffice(who(id), addp::OfficeSlot::job, Office::none);
+    EXPECT_EQ(dns::allhistory.readable[record], Readable::concealed);
 }
 
 TEST_F(PresetWorld, TheSameSeedGivesTheSameBytes) {

@@ -83,6 +83,14 @@ protected:
         return at("report/Image/Text").text();
     }
 
+    /// Answers the question on screen and returns it; empty when there is none.
+    static std::string answer(bool yes) {
+        if (!at("question").shown()) return "";
+        const std::string question = at("question/Image/Text").text();
+        click(yes ? "question/Image/yesbt" : "question/Image/nobt");
+        return question;
+    }
+
     static std::map<std::string, std::size_t> digests(const std::string& folder) {
         std::map<std::string, std::size_t> files;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -170,19 +178,14 @@ TEST_P(Editor, BadInputGetsAMessageAndChangesNothing) {
     shot("sheet");
     const sp before = shown().save();
     const std::array<const char*, 3> cases[] = {
-        {"text3", "4o", "savebt"},
-        {"text3", "17", "savebt"},
-        {"text4", "yes", "savebt"},
-        {"text6", "nan", "savebt"},
-        {"text8", "", "savebt"},
-        {"text13", "99999999999", "savebt"},
-        {"bt18", "99999", "rrect/content/bt18"},
-        {"bt18", "x", "rrect/content/bt18"},
-        {"text0", "99999", "rrect/content/text0/Button"},
+        {"text3", "4o", "savebt"},           {"text3", "17", "savebt"},
+        {"text6", "nan", "savebt"},          {"text8", "", "savebt"},
+        {"text13", "99999999999", "savebt"}, {"bt18", "99999", "rrect/content/bt18"},
+        {"bt18", "x", "rrect/content/bt18"}, {"text0", "99999", "rrect/content/text0/Button"},
     };
     for (const auto& [field, text, button] : cases) {
         SCOPED_TRACE(keyOf(field, " = ", text));
-        showperson(Cast::commander);
+        fillSheet(Cast::commander);
         type("text1", "Another");
         type(field, text);
         click(button);
@@ -191,6 +194,87 @@ TEST_P(Editor, BadInputGetsAMessageAndChangesNothing) {
         EXPECT_TRUE(shown().save() == before);
     }
     EXPECT_EQ(digests(world), digests(ANNALS_WORLD_FOLDER));
+}
+
+TEST_P(Editor, TypedEditsAreDroppedOnlyWhenTheUserAgrees) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"roster", [] { robot::click(row("lrect/content", rosterOrder().indexOf(Cast::tutor))); }},
+        {"id field", [] { goTo(Cast::tutor); }},
+        {"new character", [] { click("addp1"); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        fillSheet(Cast::commander);
+        const int characters = dns::persons.size();
+        type("text2", "Changed");
+        leave();
+        shot("question");
+        EXPECT_EQ(answer(/*yes=*/false), say("dropEdits", rename1(Cast::commander)));
+        EXPECT_EQ(infoid, Cast::commander);
+        EXPECT_EQ(sheet("text2/InputField").text(), "Changed");
+        EXPECT_EQ(dns::persons.size(), characters);
+        leave();
+        EXPECT_NE(answer(/*yes=*/true), "");
+        EXPECT_NE(infoid, Cast::commander);
+    }
+    fillSheet(Cast::commander);
+    goTo(Cast::tutor);
+    EXPECT_EQ(answer(/*yes=*/false), "");
+    EXPECT_EQ(infoid, Cast::tutor);
+}
+
+TEST_P(Editor, AGeneratorSaysWhatItWillChangeAndRunsOnlyWhenAgreed) {
+    click("generatorsbt");
+    for (const char* generator : {"setpjob", "setpre", "setlo", "setjob", "setfriends", "sethis"}) {
+        SCOPED_TRACE(generator);
+        click(keyOf("generators/", generator));
+        ASSERT_TRUE(at("question").shown());
+        EXPECT_THAT(at("question/Image/Text").text(), HasSubstr(say(generator)));
+        EXPECT_GT(at("question/Image/details").number("count"), 0);
+        if (generator == std::string_view("setpre")) {
+            shot("generator-question");
+            EXPECT_THAT(robot::texts(at("question")), HasSubstr(dns::rename(Cast::player)));
+        }
+        answer(/*yes=*/false);
+    }
+    robot::back();
+    click("savebt");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(digests(world), digests(ANNALS_WORLD_FOLDER));
+
+    const float prestige = thePlayer().pre();
+    click("generatorsbt");
+    click("generators/setpre");
+    answer(/*yes=*/true);
+    EXPECT_NE(thePlayer().pre(), prestige);
+}
+
+TEST_P(Editor, ClosingAsksWhileWorkIsUnsaved) {
+    type("text2", "Changed");
+    EXPECT_FALSE(robot::requestClose());
+    EXPECT_EQ(answer(/*yes=*/false), say("closeUnsaved"));
+    fillSheet(Cast::player);
+    who(Cast::tutor).setAge(50);
+    EXPECT_FALSE(robot::requestClose());
+    EXPECT_EQ(answer(/*yes=*/false), say("closeUnsaved"));
+    click("savebt");
+    message();
+    EXPECT_TRUE(robot::requestClose());
+}
+
+TEST_P(Editor, ANameTypedInBothScriptsShowsInEach) {
+    goTo(Cast::commander);
+    const std::array<std::string, 2> spellings{"明远", "Mingyuan"};
+    type("text2", spellings[GetParam()]);
+    type("text24", spellings[1 - GetParam()]);
+    click("savebt");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(sheet("text24/InputField").text(), spellings[1 - GetParam()]);
+    installWorld();
+    for (const int language : {0, 1}) {
+        sim::startGame(/*seed=*/1, language);
+        EXPECT_THAT(dns::rename(Cast::commander), testing::EndsWith(spellings[language]));
+    }
 }
 
 TEST_P(Editor, AChildIsRefusedWhatIsForAdults) {

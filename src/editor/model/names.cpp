@@ -67,8 +67,8 @@ std::string nameIn(const Names& list, std::string_view stem, int number, bool is
 /// The list index or the custom number of a name.
 void storeName(const TypedName& typed, const TypedName& before, const Names& shownList, const Names& otherList,
                std::string_view stem, int& number, bool& isCustom) {
-    const bool twoSpellings =
-        !typed.other.empty() && typed.other != typed.shown && !(typed.shown != before.shown && typed.other == before.other);
+    const bool twoSpellings = !typed.other.empty() && typed.other != typed.shown &&
+                              !(typed.shown != before.shown && typed.other == before.other);
     const std::string other = twoSpellings ? typed.other : typed.shown;
     for (int index = 0; index < std::ssize(shownList); ++index) {
         const bool otherFits = !twoSpellings || (index < std::ssize(otherList) && otherList[index] == other);

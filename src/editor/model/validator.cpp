@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "characters/face_parts.h"
+#include "editor/model/generations.h"
 #include "editor/model/names.h"
 #include "editor/model/wording.h"
-#include "editor/model/generations.h"
 #include "offices/office_table.h"
 #include "state/persons.h"
 #include "state/stores.h"
@@ -126,20 +126,49 @@ constexpr Range ranges[] = {
 /// The sex that an office or title is for; 0 for either.
 int sexOfOffice(int code) {
     using namespace Office;
-    constexpr int womensTitles[] = {palaceMaid,        royalPrincess,      empressDowager,    dowagerConsort,
-                                    empress,           nobleConsort,       consort,           crownPrincess,
-                                    princess,          princeSpouse,       disownedPrincess,  elderPrincess,
-                                    grandRoyalPrincess, grandPrincess,     firstRealmPrincess, firstRealmQueen,
-                                    firstRealmOldQueen, secondRealmPrincess, secondRealmQueen, secondRealmOldQueen};
-    constexpr int mensTitles[] = {eunuch,           ruler,           royalConsort,       crownPrince,
-                                  prince,           princessSpouse,  disownedPrince,     elderPrincessSpouse,
-                                  grandRoyalConsort, grandPrincessSpouse, firstRealmKing, firstRealmPrince,
-                                  firstRealmHeir,   secondRealmKing, secondRealmPrince,  secondRealmHeir};
-    if (std::ranges::find(womensTitles, code) != std::end(womensTitles) || inRange(code, commanderyPrincess, villageMistress))
+    constexpr int womensTitles[] = {palaceMaid,
+                                    royalPrincess,
+                                    empressDowager,
+                                    dowagerConsort,
+                                    empress,
+                                    nobleConsort,
+                                    consort,
+                                    crownPrincess,
+                                    princess,
+                                    princeSpouse,
+                                    disownedPrincess,
+                                    elderPrincess,
+                                    grandRoyalPrincess,
+                                    grandPrincess,
+                                    firstRealmPrincess,
+                                    firstRealmQueen,
+                                    firstRealmOldQueen,
+                                    secondRealmPrincess,
+                                    secondRealmQueen,
+                                    secondRealmOldQueen};
+    constexpr int mensTitles[] = {eunuch,
+                                  ruler,
+                                  royalConsort,
+                                  crownPrince,
+                                  prince,
+                                  princessSpouse,
+                                  disownedPrince,
+                                  elderPrincessSpouse,
+                                  grandRoyalConsort,
+                                  grandPrincessSpouse,
+                                  firstRealmKing,
+                                  firstRealmPrince,
+                                  firstRealmHeir,
+                                  secondRealmKing,
+                                  secondRealmPrince,
+                                  secondRealmHeir};
+    if (std::ranges::find(womensTitles, code) != std::end(womensTitles) ||
+        inRange(code, commanderyPrincess, villageMistress))
         return Sex::female;
     // The court's departments, the provinces and the armies take no women.
-    if (std::ranges::find(mensTitles, code) != std::end(mensTitles) || inRange(code, premier, householdAide) || code == regent ||
-        code == hanlinScholar || inRange(code, governor, lastProvincial) || inRange(code, firstArmyCommander, lastArmy))
+    if (std::ranges::find(mensTitles, code) != std::end(mensTitles) || inRange(code, premier, householdAide) ||
+        code == regent || code == hanlinScholar || inRange(code, governor, lastProvincial) ||
+        inRange(code, firstArmyCommander, lastArmy))
         return Sex::male;
     return 0;
 }
@@ -328,6 +357,8 @@ bool isAdultsOnlyOffice(int code) {
     return inRange(code, musician, dancer) || inRange(code, empress, consort) || code == dowagerConsort ||
            code == favourite;
 }
+
+bool isStoryCast(int id) { return std::ranges::find(storyCast, id) != std::end(storyCast); }
 
 bool isTooYoungAParent(const person& parent, const person& child) {
     return parent.age() - (parent.live ? child.age() : 0) < person::adultAge;

@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 namespace addp {
 namespace {
 
+/// A digest of the world that its files hold.
+std::size_t savedWorld = 0;
+
 /// The folder whose last load failed: the world in memory is only a part of it.
 std::string halfLoadedFolder;
 /// The custom texts as they were loaded, while `dns::helps` holds their English.
@@ -144,6 +147,14 @@ struct WorldTexts {
     mydicstring helps = customTexts();
 };
 
+std::size_t digestOf(const WorldTexts& world) {
+    const std::string all = world.records + world.faces + world.content + world.index + world.readable +
+                            world.helps.keytojson() + world.helps.valuetojson() + englishHelps.valuetojson() +
+                            dns::ints.valuetojson() + dns::floats.valuetojson() + dns::flags.valuetojson() +
+                            json::write(dns::cases);
+    return std::hash<std::string>()(all);
+}
+
 void addWorkingFiles(FileSet& files, const std::string& folder, const WorldTexts& world) {
     const auto add = [&](const std::string& name, std::string text) {
         files.add(workingFile(folder, name), std::move(text));
@@ -239,8 +250,13 @@ std::vector<std::string> savef(const std::string& worldFolder) {
     addWorkingFiles(files, worldFolder, world);
     if (faults.empty()) addResources(files, worldFolder, world);
     files.write();
+    savedWorld = digestOf(world);
     return faults;
 }
+
+void noteWorldSaved() { savedWorld = digestOf(WorldTexts()); }
+
+bool worldChangedSinceSaved() { return digestOf(WorldTexts()) != savedWorld; }
 
 void showfacesavecontent(const std::string& saveFolder) {
     // Every face in the file is followed by a comma.

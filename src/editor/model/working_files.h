@@ -27,6 +27,10 @@ void setCustomName(const std::string& key, const std::string& shown, const std::
 /// Writes the working files, and the resources too when the world is sound. Returns the validator's faults. Fails when
 /// it cannot write, and then leaves the files as they were.
 std::vector<std::string> savef(const std::string& worldFolder);
+/// Notes the world in memory as the one that its files hold; `savef` does it too.
+void noteWorldSaved();
+/// Whether the world in memory differs from the one that was noted last.
+bool worldChangedSinceSaved();
 /// The save of the editor's clock panel.
 inline std::vector<std::string> savehis(const std::string& worldFolder) { return savef(worldFolder); }
 /// Logs the id of every face in the first life's face file, below the game's folder of saves.
