@@ -233,7 +233,7 @@ TEST_P(Editor, AGeneratorSaysWhatItWillChangeAndRunsOnlyWhenAgreed) {
         EXPECT_GT(at("question/Image/details").number("count"), 0);
         if (generator == std::string_view("setpre")) {
             shot("generator-question");
-            EXPECT_THAT(robot::texts(at("question")), HasSubstr(dns::rename(Cast::player)));
+            EXPECT_THAT(robot::texts(at("question")), testing::ContainsRegex(say("amongPlayerAndCast", "[0-9]+")));
         }
         answer(/*yes=*/false);
     }

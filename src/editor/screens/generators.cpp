@@ -23,10 +23,10 @@ void befriend(const Node& panel) {
 
 /// Some of the story cast by name, for a line of the question.
 std::string namesOf(const Ints& ids) {
-    constexpr int shownNames = 6;
-    std::string names;
+    constexpr int shownNames = 4;
+    std::string names = "    ";
     for (int i = 0; i < std::min(shownNames, ids.count()); ++i) {
-        if (i > 0) typography::append(names, say("nameSeparator"));
+        if (i > 0) names += typography::spaced() ? ", " : say("nameSeparator");
         typography::append(names, rename1(ids[i]));
     }
     if (ids.count() > shownNames) typography::append(names, say("andOthers", ids.count() - shownNames));
@@ -39,11 +39,16 @@ void offerToRun(const std::string& name, const Action& generate) {
     if (trial.characters == 0) return tell(say("changesNothing", say(name)));
     Lines details;
     for (const ChangedAspect& aspect : trial.aspects) {
-        details.push_back(say(aspect.key, aspect.characters,
-                              aspect.storyCast.empty() ? "" : say("amongThem", namesOf(aspect.storyCast))));
+        Ints cast = aspect.storyCast;
+        const bool player = cast.indexOf(Cast::player) != -1;
+        if (player) cast.erase(std::ranges::find(cast, Cast::player));
+        const std::string among = cast.empty() ? (player ? say("amongPlayer") : "")
+                                               : say(player ? "amongPlayerAndCast" : "amongCast", cast.count());
+        details.push_back(say(aspect.key, typography::grouped(aspect.characters), among));
+        if (!cast.empty()) details.push_back(namesOf(cast));
     }
     if (dns::persons.contains(infoid) && hasTypedEdits(shown(), typedForm())) details.push_back(say("andTypedEdits"));
-    ask(say("willChange", say(name), trial.characters), details, [name, generate, trial] {
+    ask(say("willChange", say(name), typography::grouped(trial.characters)), details, [name, generate, trial] {
         runAsTried(trial, generate);
         if (dns::persons.contains(infoid)) fillSheet(infoid);
         refreshRoster();
