@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <sstream>
 
 #include "base/compression.h"
 #include "base/log.h"
@@ -190,9 +191,32 @@ TEST_F(PresetWorld, TheWorkingFilesAreTheShippedWorld) {
     addp::loadf(ANNALS_WORLD_FOLDER);
     addp::savef(scratch);
     EXPECT_TRUE(filesBelow(scratch + "/presave") == filesBelow(ANNALS_WORLD_FOLDER "/presave"));
-    EXPECT_TRUE(readFile(scratch + "/presave/fperson.txt") == unpackText(resources::read("preperson/fperson")));
-    EXPECT_EQ(readFile(scratch + "/resources/chztext/hv.txt"), resources::read("chztext/hv"));
+    // What the build made of the working files is what the editor's save leaves beside them.
+    const auto saved = filesBelow(scratch + "/resources");
+    EXPECT_EQ(saved.size(), 10);
+    for (const auto& [name, bytes] : saved)
+        EXPECT_TRUE(bytes == resources::read(fs::path(name).replace_extension().string())) << name;
     EXPECT_THAT(resources::read("preperson/hk"), testing::Not(HasSubstr("hide")));
+}
+
+TEST_F(PresetWorld, AnEditChangesOneLineOfTheWorkingFiles) {
+    dns::varinit();
+    addp::loadf(ANNALS_WORLD_FOLDER);
+    who(91).setAge(46);
+    addp::savef(scratch);
+    const auto lines = [](const std::string& path) {
+        std::vector<std::string> all;
+        std::istringstream text(readFile(path));
+        for (std::string line; std::getline(text, line);) all.push_back(line);
+        return all;
+    };
+    const auto before = lines(ANNALS_WORLD_FOLDER "/presave/fperson.txt"),
+               after = lines(scratch + "/presave/fperson.txt");
+    ASSERT_EQ(before.size(), after.size());
+    EXPECT_EQ(before.size(), dns::persons.size() + 2);
+    int changed = 0;
+    for (std::size_t line = 0; line < before.size(); ++line) changed += before[line] != after[line] ? 1 : 0;
+    EXPECT_EQ(changed, 1);
 }
 
 TEST_F(PresetWorld, AFailedOrUnsoundSaveSparesTheFiles) {

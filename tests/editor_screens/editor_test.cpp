@@ -32,7 +32,8 @@ class Editor : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         fs::create_directories(scratch);
-        fs::copy(ANNALS_WORLD_FOLDER, world, fs::copy_options::recursive);
+        fs::create_directories(world);
+        fs::copy(ANNALS_WORLD_FOLDER "/presave", world + "/presave", fs::copy_options::recursive);
         robot::open(editorWindow());
         seedRandom(1);
         clearSwallowedFailures();
@@ -125,7 +126,12 @@ TEST_P(Editor, SavingWithoutAnEditChangesNothing) {
     click("savebt");
     EXPECT_EQ(message(), "");
     EXPECT_EQ(at("status").text(), say("saved", world));
-    EXPECT_EQ(digests(world), digests(ANNALS_WORLD_FOLDER));
+    EXPECT_EQ(digests(world + "/presave"), digests(ANNALS_WORLD_FOLDER "/presave"));
+    for (const auto& entry : fs::recursive_directory_iterator(world + "/resources")) {
+        const fs::path name = fs::relative(entry, world + "/resources");
+        if (entry.is_regular_file())
+            EXPECT_TRUE(readFile(entry.path()) == resources::read(fs::path(name).replace_extension().string())) << name;
+    }
 }
 
 TEST_P(Editor, ANewCharacterIsFoundInANewLife) {
@@ -193,7 +199,7 @@ TEST_P(Editor, BadInputGetsAMessageAndChangesNothing) {
         EXPECT_EQ(infoid, Cast::commander);
         EXPECT_TRUE(shown().save() == before);
     }
-    EXPECT_EQ(digests(world), digests(ANNALS_WORLD_FOLDER));
+    EXPECT_EQ(digests(world + "/presave"), digests(ANNALS_WORLD_FOLDER "/presave"));
 }
 
 TEST_P(Editor, TypedEditsAreDroppedOnlyWhenTheUserAgrees) {
@@ -240,7 +246,7 @@ TEST_P(Editor, AGeneratorSaysWhatItWillChangeAndRunsOnlyWhenAgreed) {
     robot::back();
     click("savebt");
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(digests(world), digests(ANNALS_WORLD_FOLDER));
+    EXPECT_EQ(digests(world + "/presave"), digests(ANNALS_WORLD_FOLDER "/presave"));
 
     const float prestige = thePlayer().pre();
     click("generatorsbt");
@@ -367,7 +373,7 @@ TEST_P(Editor, AnUnsoundWorldKeepsItsResources) {
     click("savebt");
     shot("faults");
     EXPECT_EQ(message(), say("faults"));
-    EXPECT_EQ(digests(world + "/resources"), digests(ANNALS_WORLD_FOLDER "/resources"));
+    EXPECT_FALSE(fs::exists(world + "/resources"));
     click("lovebt");
     EXPECT_THAT(robot::texts(at("report")), HasSubstr("126_1"));
 }

@@ -128,7 +128,17 @@ mydicstring inEnglish(mydicstring texts) {
     return texts;
 }
 
-/// The whole world as JSON texts.
+/// A JSON list with an element a line, so that a change to one element shows in a diff as that line.
+template <class Element>
+std::string lineByLine(const std::vector<Element>& elements) {
+    std::string text = "[\n";
+    for (const Element& element : elements) text += json::write(element) + ",\n";
+    if (!elements.empty()) text.erase(text.size() - 2, 1);
+    return text + "]\n";
+}
+
+/// The whole world as JSON texts: the characters and faces compact, as the game reads them, and a line each, as the
+/// working files keep them.
 struct WorldTexts {
     WorldTexts() {
         std::vector<sp> saved;
@@ -139,9 +149,11 @@ struct WorldTexts {
         }
         records = json::write(saved);
         faces = json::write(savedFaces);
+        recordLines = lineByLine(saved);
+        faceLines = lineByLine(savedFaces);
     }
 
-    std::string records, faces;
+    std::string records, faces, recordLines, faceLines;
     std::string content = json::write(dns::allhistory.content), index = json::write(dns::allhistory.index),
                 readable = json::write(dns::allhistory.readable);
     mydicstring helps = customTexts();
@@ -169,17 +181,16 @@ void addWorkingFiles(FileSet& files, const std::string& folder, const WorldTexts
     addStore("english", englishHelps);
     addStore("flags", dns::flags);
     add("cases", json::write(dns::cases));
-    add("fperson", world.records);
-    add("fpersonf", world.faces);
+    add("fperson", world.recordLines);
+    add("fpersonf", world.faceLines);
     add("alog_run", world.content);
     add("alog_run_index", world.index);
     add("alog_run_readable", world.readable);
 }
 
-void addResources(FileSet& files, const std::string& folder, const WorldTexts& world) {
-    const auto add = [&](const std::string& name, std::string bytes) {
-        files.add(folder + "/resources/" + name, std::move(bytes));
-    };
+NamedFiles resourcesOf(const WorldTexts& world) {
+    NamedFiles files;
+    const auto add = [&](const std::string& name, std::string bytes) { files.emplace_back(name, std::move(bytes)); };
     add("preperson/fperson.bytes", packText(world.records));
     add("preperson/fpersonf.bytes", packText(world.faces));
     add("preperson/al.txt", world.content);
@@ -190,6 +201,7 @@ void addResources(FileSet& files, const std::string& folder, const WorldTexts& w
     add("preperson/hk.txt", world.helps.keytojson());
     add("chstext/hv.txt", world.helps.valuetojson());
     add("chztext/hv.txt", inEnglish(world.helps).valuetojson());
+    return files;
 }
 
 } // namespace
@@ -248,11 +260,15 @@ std::vector<std::string> savef(const std::string& worldFolder) {
     const std::vector<std::string> faults = validateWorld();
     FileSet files;
     addWorkingFiles(files, worldFolder, world);
-    if (faults.empty()) addResources(files, worldFolder, world);
+    if (faults.empty()) {
+        for (auto& [name, bytes] : resourcesOf(world)) files.add(worldFolder + "/resources/" + name, std::move(bytes));
+    }
     files.write();
     savedWorld = digestOf(world);
     return faults;
 }
+
+NamedFiles presetResources() { return resourcesOf(WorldTexts()); }
 
 void noteWorldSaved() { savedWorld = digestOf(WorldTexts()); }
 

@@ -1,5 +1,6 @@
 // The edited world on disk. Below the world's folder (data/world), "presave" holds the working files, plain JSON that
-// the editor reads back, and "resources" the same world in the form that a new life reads.
+// the editor reads back, with a character or a face a line. They are the world's one source: the build makes from them
+// the resources that a new life reads, and the editor's save also leaves those in "resources" beside them.
 #pragma once
 
 #include <string>
@@ -27,6 +28,11 @@ void setCustomName(const std::string& key, const std::string& shown, const std::
 /// Writes the working files, and the resources too when the world is sound. Returns the validator's faults. Fails when
 /// it cannot write, and then leaves the files as they were.
 std::vector<std::string> savef(const std::string& worldFolder);
+/// A file by its name below the resources ("preperson/fperson.bytes"), and its bytes.
+using NamedFiles = std::vector<std::pair<std::string, std::string>>;
+/// The resources from which a new life starts, made from the world in memory.
+NamedFiles presetResources();
+
 /// Notes the world in memory as the one that its files hold; `savef` does it too.
 void noteWorldSaved();
 /// Whether the world in memory differs from the one that was noted last.
