@@ -24,8 +24,8 @@ Item {
             rowSpacing: 12
 
             Entry { objectName: "text1" }
-            Entry { objectName: "text2" }
             Entry { objectName: "text23" }
+            Entry { objectName: "text2" }
             Entry { objectName: "text24" }
             Key { objectName: "bt0"; width: 334 }
             Entry { objectName: "text3" }

@@ -45,7 +45,7 @@ Rectangle {
             id: roster
             objectName: "content"
             anchors { fill: parent; margins: 32; topMargin: 116; bottomMargin: 64 }
-            columns: [76, 230, 64]
+            columns: [72, 214, 84]
         }
     }
     Panel {
