@@ -2,6 +2,7 @@
 #include "editor/screens/editor.h"
 
 #include <gmock/gmock.h>
+#include <sstream>
 
 #include "base/log.h"
 #include "base/random.h"
@@ -281,6 +282,27 @@ TEST_P(Editor, ANameTypedInBothScriptsShowsInEach) {
         sim::startGame(/*seed=*/1, language);
         EXPECT_THAT(dns::rename(Cast::commander), testing::EndsWith(spellings[language]));
     }
+}
+
+TEST_P(Editor, TheRosterAndThePickersShowIdsAndFollowEdits) {
+    const auto cells = [](const Node& line) {
+        std::vector<std::string> found;
+        std::istringstream text(robot::texts(line));
+        for (std::string cell; std::getline(text, cell);) found.push_back(cell);
+        return found;
+    };
+    goTo(Cast::tutor);
+    type("text2", "Wenyuan");
+    type("text4", "0");
+    click("savebt");
+    message();
+    const auto roster = cells(row("lrect/content", rosterOrder().indexOf(Cast::tutor)));
+    EXPECT_THAT(roster, testing::ElementsAre(std::to_string(Cast::tutor), rename1(Cast::tutor), testing::_, "0"));
+    EXPECT_THAT(rename1(Cast::tutor), testing::HasSubstr("Wenyuan"));
+
+    press("bt16");
+    const int first = candidatesFor(shown(), Link::mentor)[0];
+    EXPECT_EQ(cells(row("list/rect/content", 0)).at(0), std::to_string(first));
 }
 
 TEST_P(Editor, AChildIsRefusedWhatIsForAdults) {
