@@ -9,6 +9,5 @@ add_custom_command(OUTPUT ${dictionaries} COMMAND pack-texts ${ANNALS_RESOURCE_D
                    DEPENDS pack-texts ${texts} COMMENT "Packing the dictionaries")
 annals_add_resources(dictionaries ${dictionaries})
 
-annals_copy_resources(preset_world data/world/resources . WITHOUT_SUFFIX)
 
 install(DIRECTORY ${ANNALS_RESOURCE_DIR} DESTINATION share PATTERN developer EXCLUDE)

@@ -90,6 +90,13 @@ void Stage::fitScene() {
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Close && mayClose) {
+        bool closes = true;
+        swallow("close request", [&] { closes = mayClose(); });
+        if (closes) return false;
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Back) return false;

@@ -42,6 +42,8 @@ Node scene();
 Pointer pointer();
 /// Sets what the back key does; on a keyboard it is Escape.
 void onBackKey(Action action);
+/// Sets what is asked when the window is to be closed: it answers whether the window may close now.
+void onCloseRequest(std::function<bool()> mayClose);
 /// Ends the program once the present frame is over.
 void quit();
 

@@ -1,9 +1,13 @@
 #include "editor/model/clock.h"
 #include "editor/model/links.h"
 #include "editor/model/looks.h"
+#include "editor/model/names.h"
 #include "editor/model/opening.h"
 #include "editor/model/person_form.h"
+#include "editor/model/relations.h"
+#include "editor/model/trials.h"
 #include "editor/model/wording.h"
+#include "editor/model/working_files.h"
 #include "state/persons.h"
 #include "state/texts.h"
 #include "state/vocabulary.h"
@@ -55,6 +59,13 @@ TEST_F(Editing, LoopsAndChildParentsAreRefused) {
     EXPECT_TRUE(girl.cds.empty());
 }
 
+TEST_F(Editing, NobodyIsOfferedAsTheirOwnRelation) {
+    for (person* p : {&add({.age = 60}), &add({.age = 60, .sex = Sex::female})}) {
+        for (const Link link : {Link::partner, Link::father, Link::mother, Link::mentor})
+            EXPECT_THAT(candidatesFor(*p, link), testing::Not(testing::Contains(p->id)));
+    }
+}
+
 TEST_F(Editing, TheRosterGoesByGenerationWithoutALimit) {
     const int youngest = add().id;
     int junior = youngest;
@@ -78,6 +89,74 @@ TEST_F(Editing, NamesComeFromTheListsOrAreSharedCustomTexts) {
     person& son = add({.fa = first.id});
     randomname(son);
     EXPECT_EQ(renamel1(son.id), "Unheard");
+}
+
+TEST_F(Editing, OnlyOneKeepsACharacterAliveAndANameIsMatchedAfresh) {
+    person& p = add();
+    for (const auto& [typed, alive] : {std::pair{"1", true}, {"0", false}, {"x", false}, {" 1", false}, {"", false}}) {
+        PersonForm form = formOf(p);
+        form.alive = typed;
+        applyForm(p, form);
+        EXPECT_EQ(p.live, alive) << typed;
+    }
+    // A custom name with one spelling, which is also an entry of the list, becomes that entry when it is saved.
+    loadf(testing::TempDir() + "no world here"); // forgets the other spellings of earlier tests
+    dns::helps.set("hnamel0", dns::namel[2]);
+    p.namels = true;
+    p.namel = 0;
+    applyForm(p, formOf(p));
+    EXPECT_FALSE(p.namels);
+    EXPECT_EQ(p.namel, 2);
+}
+
+TEST_F(Editing, ACustomNameKeepsBothSpellings) {
+    loadf(testing::TempDir() + "no world here"); // forgets the other spellings of earlier tests
+    const int other = 1 - shownLanguage();
+    const auto rename = [](person& p, const char* shown, const char* otherSpelling) {
+        PersonForm form = formOf(p);
+        form.givenName = shown;
+        form.otherGivenName = otherSpelling;
+        applyForm(p, form);
+    };
+    person &first = add(), &second = add(), &third = add();
+    rename(first, "Mingyuan", "明远");
+    rename(second, "Mingyuan", "明远");
+    rename(third, "Mingyuan", "铭远");
+    EXPECT_EQ(givenNameIn(first, shownLanguage()), "Mingyuan");
+    EXPECT_EQ(givenNameIn(first, other), "明远");
+    EXPECT_TRUE(second.namefs && second.namef == first.namef);
+    EXPECT_NE(third.namef, first.namef);
+    EXPECT_EQ(givenNameIn(third, other), "铭远");
+
+    // An other spelling left as it stood while the name changed is not kept for the new name.
+    PersonForm form = formOf(first);
+    form.givenName = "Qiaoyun";
+    applyForm(first, form);
+    EXPECT_EQ(givenNameIn(first, other), "Qiaoyun");
+    EXPECT_EQ(givenNameIn(second, other), "明远");
+}
+
+TEST_F(Editing, AGeneratorIsTriedWithoutAChangeAndThenRunAsTried) {
+    for (int i = 0; i < 20; ++i) add({.age = 20 + i});
+    const auto records = [] {
+        std::vector<sp> all;
+        for (const person& p : dns::persons) all.push_back(p.save());
+        return all;
+    };
+    const std::vector<sp> before = records();
+    const Trial trial = tryOut(setpre);
+    EXPECT_TRUE(records() == before);
+    ASSERT_EQ(trial.aspects.size(), 1);
+    EXPECT_EQ(trial.aspects[0].key, "changedPrestige");
+    EXPECT_THAT(trial.aspects[0].storyCast, testing::Contains(Cast::player));
+
+    std::vector<float> prestige;
+    for (const person& p : dns::persons) prestige.push_back(p.pre());
+    runAsTried(trial, setpre);
+    int changed = 0;
+    for (int i = 0; const person& p : dns::persons) changed += p.pre() != prestige[i++] ? 1 : 0;
+    EXPECT_EQ(changed, trial.aspects[0].characters);
+    EXPECT_EQ(trial.characters, changed);
 }
 
 TEST_F(Editing, EveryPrestigeSurvivesItsField) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <sstream>
 
 #include "base/compression.h"
 #include "base/log.h"
@@ -6,6 +7,7 @@
 #include "characters/love.h"
 #include "characters/names.h"
 #include "characters/status.h"
+#include "editor/model/choices.h"
 #include "editor/model/validator.h"
 #include "editor/model/working_files.h"
 #include "families/barred_kin.h"
@@ -96,24 +98,84 @@ TEST_F(PresetWorld, SetsTheStorylinesUp) {
 
 TEST_F(PresetWorld, TheValidatorNamesPersonAndFault) {
     const std::pair<void (*)(), std::string> breaches[] = {
-        {[] { who(91).ma = 99999; }, "person 91: mentor 99999 has no record"},
-        {[] { who(91).cds.remove(408); }, "person 408: father 91 does not list them"},
-        {[] { who(91).apps.add(408); }, "person 91: lists 408"},
-        {[] { who(91).ma = 408; }, "person 91: has no generation: a loop"},
-        {[] { who(91).loyalty.set(92, 1); }, "person 91: loyalty with 92 is not mirrored"},
-        {[] { who(91).face[4] = 24; }, "person 91: face cell 4"},
-        {[] { who(91).schedule->days[9].second = who(91).schedule->days[9].first; }, "person 91: bad schedule"},
-        {[] { who(91).pjob = 5018; }, "person 91: office 5018 has no row"},
-        {[] { who(408).setAge(28); }, "person 408: father 91 is too young"},
-        {[] { who(409).setJob(Office::singer); }, "person 409: is under 18"},
-        {[] { who(93).setAge(17); }, "person 91: the partner is under 18"},
-        {[] { dns::persons.remove(1018); }, "person 1018: is missing"},
+        {[] { who(91).ma = 99999; }, "Person 91: mentor 99999 has no record"},
+        {[] { who(91).cds.remove(408); }, "Person 408: father 91 does not list them"},
+        {[] { who(91).apps.add(408); }, "Person 91: lists 408"},
+        {[] { who(91).ma = 408; }, "Person 91: has no generation: a loop"},
+        {[] { who(91).loyalty.set(92, 1); }, "Person 91: loyalty with 92 is not mirrored"},
+        {[] { who(91).face[4] = 24; }, "Person 91: face cell 4"},
+        {[] { who(91).schedule->days[9].second = who(91).schedule->days[9].first; }, "Person 91: bad schedule"},
+        {[] { who(91).pjob = 5018; }, "Person 91: office 5018 has no row"},
+        {[] { who(408).setAge(28); }, "Person 408: father 91 is too young"},
+        {[] { who(409).setJob(Office::singer); }, "Person 409: is under 18"},
+        {[] { who(93).setAge(17); }, "Person 91: the partner is under 18"},
+        {[] { dns::persons.remove(1018); }, "Person 1018: is missing"},
     };
     for (const auto& [breach, fault] : breaches) {
         load();
         breach();
         EXPECT_THAT(addp::validateWorld(), Contains(HasSubstr(fault)));
     }
+}
+
+TEST_F(PresetWorld, TheValidatorRefusesWhatTheRulesCannotHold) {
+    const int man = 91, woman = 93, justice = dns::rejobp(Office::justiceMinister);
+    const std::pair<std::function<void()>, std::string> breaches[] = {
+        {[&] { who(man).setAge(-5); }, "Person 91: Age is -5, outside 0 to 120"},
+        {[&] { who(man).setAge(200); }, "Person 91: Age is 200, outside 0 to 120"},
+        {[&] { who(man).setCha(1000); }, "Person 91: Charm is 1000, outside 0 to 3"},
+        {[&] { who(man).blacknum = -50; }, "Person 91: Infamy is -50, outside 0 to 100"},
+        {[&] { who(man).desire = 11; }, "Person 91: Ambition is 11, outside 0 to 10"},
+        {[&] { who(man).waitm = -3; }, "Person 91: Wedding is -3, below 0"},
+        {[] {
+             for (person& p : dns::persons) p.waitm = p.par() == -1 ? 400 : p.waitm;
+         },
+         "has a wedding but no partner"},
+        {[&] { who(man).setJob(Office::ruler); }, "Person 91: office 5003 has 2 living holders for 1 seats"},
+        {[&] { who(man).setJob(Office::justiceMinister); },
+         keyOf("Person ", justice, ": office 105 has 2 living holders for 1 seats")},
+        {[&] { who(man).setJob(Office::nobleConsort); }, "Person 91: office 5005 is for women only"},
+        {[&] { who(woman).setJob(Office::warMinister); }, "Person 93: office 91 is for men only"},
+        {[&] {
+             who(man).master = 92;
+             who(92).master = man;
+         },
+         "Person 91: is their own master, through a loop of masters"},
+        {[] { thePlayer().live = false; }, "Person 1: the player is dead or gone"},
+        {[] {
+             dns::helps.set("hnamef77", "");
+             thePlayer().namefs = true;
+             thePlayer().namef = 77;
+         },
+         "Person 1: has an empty English surname or name"},
+    };
+    ASSERT_NE(justice, -1);
+    for (const auto& [breach, fault] : breaches) {
+        load();
+        breach();
+        EXPECT_THAT(addp::validateWorld(), Contains(HasSubstr(fault)));
+    }
+    useLanguage(0);
+    load();
+    who(man).setAge(200);
+    EXPECT_THAT(addp::validateWorld(), Contains("91号：年龄为200，须在0至120之间"));
+}
+
+TEST_F(PresetWorld, ThePrologueNamesTheOfficeHeldNow) {
+    const auto raise = [](int id) {
+        for (int record = 0; record < dns::allhistory.Count(); ++record) {
+            const Ints cells = dns::allhistory[record];
+            if (cells[RecordCell::type] == Event::rulerRaisesAlly && cells[6] == id) return record;
+        }
+        return -1;
+    };
+    const int id = Cast::oldChancellor, record = raise(id);
+    ASSERT_NE(record, -1);
+    addp::giveOffice(who(id), addp::OfficeSlot::job, Office::warMinister);
+    EXPECT_EQ(dns::allhistory[record][7], Office::warMinister);
+    EXPECT_EQ(dns::allhistory.readable[record], Readable::known);
+    addp::giveOffice(who(id), addp::OfficeSlot::job, Office::none);
+    EXPECT_EQ(dns::allhistory.readable[record], Readable::concealed);
 }
 
 TEST_F(PresetWorld, TheSameSeedGivesTheSameBytes) {
@@ -129,9 +191,32 @@ TEST_F(PresetWorld, TheWorkingFilesAreTheShippedWorld) {
     addp::loadf(ANNALS_WORLD_FOLDER);
     addp::savef(scratch);
     EXPECT_TRUE(filesBelow(scratch + "/presave") == filesBelow(ANNALS_WORLD_FOLDER "/presave"));
-    EXPECT_TRUE(readFile(scratch + "/presave/fperson.txt") == unpackText(resources::read("preperson/fperson")));
-    EXPECT_EQ(readFile(scratch + "/resources/chztext/hv.txt"), resources::read("chztext/hv"));
+    // What the build made of the working files is what the editor's save leaves beside them.
+    const auto saved = filesBelow(scratch + "/resources");
+    EXPECT_EQ(saved.size(), 10);
+    for (const auto& [name, bytes] : saved)
+        EXPECT_TRUE(bytes == resources::read(fs::path(name).replace_extension().string())) << name;
     EXPECT_THAT(resources::read("preperson/hk"), testing::Not(HasSubstr("hide")));
+}
+
+TEST_F(PresetWorld, AnEditChangesOneLineOfTheWorkingFiles) {
+    dns::varinit();
+    addp::loadf(ANNALS_WORLD_FOLDER);
+    who(91).setAge(46);
+    addp::savef(scratch);
+    const auto lines = [](const std::string& path) {
+        std::vector<std::string> all;
+        std::istringstream text(readFile(path));
+        for (std::string line; std::getline(text, line);) all.push_back(line);
+        return all;
+    };
+    const auto before = lines(ANNALS_WORLD_FOLDER "/presave/fperson.txt"),
+               after = lines(scratch + "/presave/fperson.txt");
+    ASSERT_EQ(before.size(), after.size());
+    EXPECT_EQ(before.size(), dns::persons.size() + 2);
+    int changed = 0;
+    for (std::size_t line = 0; line < before.size(); ++line) changed += before[line] != after[line] ? 1 : 0;
+    EXPECT_EQ(changed, 1);
 }
 
 TEST_F(PresetWorld, AFailedOrUnsoundSaveSparesTheFiles) {

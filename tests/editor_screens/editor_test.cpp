@@ -2,6 +2,7 @@
 #include "editor/screens/editor.h"
 
 #include <gmock/gmock.h>
+#include <sstream>
 
 #include "base/log.h"
 #include "base/random.h"
@@ -32,7 +33,8 @@ class Editor : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         fs::create_directories(scratch);
-        fs::copy(ANNALS_WORLD_FOLDER, world, fs::copy_options::recursive);
+        fs::create_directories(world);
+        fs::copy(ANNALS_WORLD_FOLDER "/presave", world + "/presave", fs::copy_options::recursive);
         robot::open(editorWindow());
         seedRandom(1);
         clearSwallowedFailures();
@@ -83,6 +85,14 @@ protected:
         return at("report/Image/Text").text();
     }
 
+    /// Answers the question on screen and returns it; empty when there is none.
+    static std::string answer(bool yes) {
+        if (!at("question").shown()) return "";
+        const std::string question = at("question/Image/Text").text();
+        click(yes ? "question/Image/yesbt" : "question/Image/nobt");
+        return question;
+    }
+
     static std::map<std::string, std::size_t> digests(const std::string& folder) {
         std::map<std::string, std::size_t> files;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -117,7 +127,12 @@ TEST_P(Editor, SavingWithoutAnEditChangesNothing) {
     click("savebt");
     EXPECT_EQ(message(), "");
     EXPECT_EQ(at("status").text(), say("saved", world));
-    EXPECT_EQ(digests(world), digests(ANNALS_WORLD_FOLDER));
+    EXPECT_EQ(digests(world + "/presave"), digests(ANNALS_WORLD_FOLDER "/presave"));
+    for (const auto& entry : fs::recursive_directory_iterator(world + "/resources")) {
+        const fs::path name = fs::relative(entry, world + "/resources");
+        if (entry.is_regular_file())
+            EXPECT_TRUE(readFile(entry.path()) == resources::read(fs::path(name).replace_extension().string())) << name;
+    }
 }
 
 TEST_P(Editor, ANewCharacterIsFoundInANewLife) {
@@ -170,19 +185,14 @@ TEST_P(Editor, BadInputGetsAMessageAndChangesNothing) {
     shot("sheet");
     const sp before = shown().save();
     const std::array<const char*, 3> cases[] = {
-        {"text3", "4o", "savebt"},
-        {"text3", "17", "savebt"},
-        {"text4", "yes", "savebt"},
-        {"text6", "nan", "savebt"},
-        {"text8", "", "savebt"},
-        {"text13", "99999999999", "savebt"},
-        {"bt18", "99999", "rrect/content/bt18"},
-        {"bt18", "x", "rrect/content/bt18"},
-        {"text0", "99999", "rrect/content/text0/Button"},
+        {"text3", "4o", "savebt"},           {"text3", "17", "savebt"},
+        {"text6", "nan", "savebt"},          {"text8", "", "savebt"},
+        {"text13", "99999999999", "savebt"}, {"bt18", "99999", "rrect/content/bt18"},
+        {"bt18", "x", "rrect/content/bt18"}, {"text0", "99999", "rrect/content/text0/Button"},
     };
     for (const auto& [field, text, button] : cases) {
         SCOPED_TRACE(keyOf(field, " = ", text));
-        showperson(Cast::commander);
+        fillSheet(Cast::commander);
         type("text1", "Another");
         type(field, text);
         click(button);
@@ -190,7 +200,109 @@ TEST_P(Editor, BadInputGetsAMessageAndChangesNothing) {
         EXPECT_EQ(infoid, Cast::commander);
         EXPECT_TRUE(shown().save() == before);
     }
-    EXPECT_EQ(digests(world), digests(ANNALS_WORLD_FOLDER));
+    EXPECT_EQ(digests(world + "/presave"), digests(ANNALS_WORLD_FOLDER "/presave"));
+}
+
+TEST_P(Editor, TypedEditsAreDroppedOnlyWhenTheUserAgrees) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"roster", [] { robot::click(row("lrect/content", rosterOrder().indexOf(Cast::tutor))); }},
+        {"id field", [] { goTo(Cast::tutor); }},
+        {"new character", [] { click("addp1"); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        fillSheet(Cast::commander);
+        const int characters = dns::persons.size();
+        type("text2", "Changed");
+        leave();
+        shot("question");
+        EXPECT_EQ(answer(/*yes=*/false), say("dropEdits", rename1(Cast::commander)));
+        EXPECT_EQ(infoid, Cast::commander);
+        EXPECT_EQ(sheet("text2/InputField").text(), "Changed");
+        EXPECT_EQ(dns::persons.size(), characters);
+        leave();
+        EXPECT_NE(answer(/*yes=*/true), "");
+        EXPECT_NE(infoid, Cast::commander);
+    }
+    fillSheet(Cast::commander);
+    goTo(Cast::tutor);
+    EXPECT_EQ(answer(/*yes=*/false), "");
+    EXPECT_EQ(infoid, Cast::tutor);
+}
+
+TEST_P(Editor, AGeneratorSaysWhatItWillChangeAndRunsOnlyWhenAgreed) {
+    click("generatorsbt");
+    for (const char* generator : {"setpjob", "setpre", "setlo", "setjob", "setfriends", "sethis"}) {
+        SCOPED_TRACE(generator);
+        click(keyOf("generators/", generator));
+        ASSERT_TRUE(at("question").shown());
+        EXPECT_THAT(at("question/Image/Text").text(), HasSubstr(say(generator)));
+        EXPECT_GT(at("question/Image/details").number("count"), 0);
+        if (generator == std::string_view("setpre")) {
+            shot("generator-question");
+            EXPECT_THAT(robot::texts(at("question")), testing::ContainsRegex(say("amongPlayerAndCast", "[0-9]+")));
+        }
+        answer(/*yes=*/false);
+    }
+    robot::back();
+    click("savebt");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(digests(world + "/presave"), digests(ANNALS_WORLD_FOLDER "/presave"));
+
+    const float prestige = thePlayer().pre();
+    click("generatorsbt");
+    click("generators/setpre");
+    answer(/*yes=*/true);
+    EXPECT_NE(thePlayer().pre(), prestige);
+}
+
+TEST_P(Editor, ClosingAsksWhileWorkIsUnsaved) {
+    type("text2", "Changed");
+    EXPECT_FALSE(robot::requestClose());
+    EXPECT_EQ(answer(/*yes=*/false), say("closeUnsaved"));
+    fillSheet(Cast::player);
+    who(Cast::tutor).setAge(50);
+    EXPECT_FALSE(robot::requestClose());
+    EXPECT_EQ(answer(/*yes=*/false), say("closeUnsaved"));
+    click("savebt");
+    message();
+    EXPECT_TRUE(robot::requestClose());
+}
+
+TEST_P(Editor, ANameTypedInBothScriptsShowsInEach) {
+    goTo(Cast::commander);
+    const std::array<std::string, 2> spellings{"明远", "Mingyuan"};
+    type("text2", spellings[GetParam()]);
+    type("text24", spellings[1 - GetParam()]);
+    click("savebt");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(sheet("text24/InputField").text(), spellings[1 - GetParam()]);
+    installWorld();
+    for (const int language : {0, 1}) {
+        sim::startGame(/*seed=*/1, language);
+        EXPECT_THAT(dns::rename(Cast::commander), testing::EndsWith(spellings[language]));
+    }
+}
+
+TEST_P(Editor, TheRosterAndThePickersShowIdsAndFollowEdits) {
+    const auto cells = [](const Node& line) {
+        std::vector<std::string> found;
+        std::istringstream text(robot::texts(line));
+        for (std::string cell; std::getline(text, cell);) found.push_back(cell);
+        return found;
+    };
+    goTo(Cast::tutor);
+    type("text2", "Wenyuan");
+    type("text4", "0");
+    click("savebt");
+    message();
+    const auto roster = cells(row("lrect/content", rosterOrder().indexOf(Cast::tutor)));
+    EXPECT_THAT(roster, testing::ElementsAre(std::to_string(Cast::tutor), rename1(Cast::tutor), testing::_, "0"));
+    EXPECT_THAT(rename1(Cast::tutor), testing::HasSubstr("Wenyuan"));
+
+    press("bt16");
+    const int first = candidatesFor(shown(), Link::mentor)[0];
+    EXPECT_EQ(cells(row("list/rect/content", 0)).at(0), std::to_string(first));
 }
 
 TEST_P(Editor, AChildIsRefusedWhatIsForAdults) {
@@ -283,7 +395,7 @@ TEST_P(Editor, AnUnsoundWorldKeepsItsResources) {
     click("savebt");
     shot("faults");
     EXPECT_EQ(message(), say("faults"));
-    EXPECT_EQ(digests(world + "/resources"), digests(ANNALS_WORLD_FOLDER "/resources"));
+    EXPECT_FALSE(fs::exists(world + "/resources"));
     click("lovebt");
     EXPECT_THAT(robot::texts(at("report")), HasSubstr("126_1"));
 }

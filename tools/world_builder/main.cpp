@@ -1,4 +1,7 @@
-// annals-world-builder FOLDER: builds the preset world from the tables in FOLDER (data/world) and writes it there.
+// annals-world-builder [--replace] FOLDER: builds the preset world from the tables in FOLDER (data/world) and writes
+// its working files there. The working files are the world's source, which the editor changes, so a folder that
+// already holds a world keeps it unless --replace says to build it anew from the tables.
+#include <filesystem>
 #include <iostream>
 
 #include "base/log.h"
@@ -8,13 +11,20 @@
 #include "world_builder/world_builder.h"
 
 int main(int argumentCount, char** arguments) try {
-    if (argumentCount != 2) {
-        std::cerr << "usage: annals-world-builder data/world\n";
+    const bool replace = argumentCount == 3 && std::string_view(arguments[1]) == "--replace";
+    if (argumentCount != 2 && !replace) {
+        std::cerr << "usage: annals-world-builder [--replace] data/world\n";
         return 2;
     }
+    const std::string folder = arguments[argumentCount - 1];
+    if (!replace && std::filesystem::exists(folder + "/presave/fperson.txt")) {
+        std::cerr << folder << " already holds a world, perhaps with the editor's work in it. To build it anew from"
+                  << " the tables and lose that work, give --replace.\n";
+        return 1;
+    }
     setLogSink([](std::string_view) {});
-    buildWorld(arguments[1]);
-    const std::vector<std::string> faults = addp::savef(arguments[1]);
+    buildWorld(folder);
+    const std::vector<std::string> faults = addp::savef(folder);
     for (const std::string& fault : faults) std::cerr << fault << '\n';
     std::cout << dns::persons.size() << " characters, " << dns::liveperson.size()
               << " of them living. The mightiest:\n";

@@ -11,6 +11,7 @@ Text {
     opacity: tint.a
     textFormat: Text.PlainText
     wrapMode: fit ? Text.NoWrap : Text.Wrap
+    elide: fit ? Text.ElideRight : Text.ElideNone // what is too long even at the least size
     font.pixelSize: size
     fontSizeMode: fit ? Text.Fit : Text.FixedSize
     minimumPixelSize: 16

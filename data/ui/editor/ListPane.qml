@@ -5,7 +5,7 @@ import Kit
 Pane {
     id: pane
     property bool typing: false
-    property var columns: [520, 160]
+    property var columns: [120, 480, 140]
 
     panelWidth: 1000
     buttons: Key { objectName: "savebt"; primary: pane.typing }

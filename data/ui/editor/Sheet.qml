@@ -24,7 +24,9 @@ Item {
             rowSpacing: 12
 
             Entry { objectName: "text1" }
+            Entry { objectName: "text23" }
             Entry { objectName: "text2" }
+            Entry { objectName: "text24" }
             Key { objectName: "bt0"; width: 334 }
             Entry { objectName: "text3" }
             Entry { objectName: "text4" }

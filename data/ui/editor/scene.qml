@@ -45,7 +45,7 @@ Rectangle {
             id: roster
             objectName: "content"
             anchors { fill: parent; margins: 32; topMargin: 116; bottomMargin: 64 }
-            columns: [280, 76]
+            columns: [72, 214, 84]
         }
     }
     Panel {
@@ -68,6 +68,7 @@ Rectangle {
     ListPane { objectName: "list" }
     ListPane { objectName: "list1"; panelWidth: 1400; columns: [840, 260] }
     Report { objectName: "report" }
+    Question { objectName: "question" }
 
     Rectangle {
         anchors.bottom: parent.bottom

@@ -8,11 +8,35 @@
 #include "offices/holders.h"
 #include "offices/office_table.h"
 #include "offices/titles.h"
+#include "state/history_list.h"
 #include "state/persons.h"
 #include "state/tables.h"
 #include "state/texts.h"
+#include "state/vocabulary.h"
 
 namespace addp {
+namespace {
+
+/// The chronicle that a life begins with tells whom the ruler raised to a high office. It follows the office that the
+/// character holds now; with none that the ruler gives, nobody reads the line.
+void retellRaises(const person& p, int formerJob) {
+    constexpr int raised = RecordCell::firstArgument + 2, office = raised + 1;
+    const bool high = inRange(p.job(), Office::premier, Office::lastArmy) && dns::getjobl(p.job()) <= 5;
+    myhislist& book = dns::allhistory;
+    for (int record = 0; record < book.Count(); ++record) {
+        const IntSpan cells = book.st(record);
+        if (cells.size() <= office || cells[RecordCell::type] != Event::rulerRaisesAlly || cells[raised] != p.id ||
+            cells[office] != formerJob || book.gettime(record) != 0)
+            continue;
+        if (high) {
+            book.content[book.index[record] + office] = p.job();
+        } else {
+            book.readable[record] = Readable::concealed;
+        }
+    }
+}
+
+} // namespace
 
 const Ints& officeChoices(OfficeSlot slot) {
     return slot == OfficeSlot::pjob ? pjobs : slot == OfficeSlot::hjob ? hjobs : jobs;
@@ -29,7 +53,12 @@ std::string officeRowText(int code) {
 void giveOffice(person& p, OfficeSlot slot, int code) {
     if (isAdultsOnlyOffice(code) && !isAdult(p)) refuse("adultOffice", rename1(p.id), dns::rejobs(code));
     switch (slot) {
-    case OfficeSlot::job: p.setJob(code); break;
+    case OfficeSlot::job: {
+        const int formerJob = p.job();
+        p.setJob(code);
+        retellRaises(p, formerJob);
+        break;
+    }
     case OfficeSlot::pjob: p.pjob = code; break;
     case OfficeSlot::hjob: p.hjob = code; break;
     }

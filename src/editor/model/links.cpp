@@ -20,6 +20,7 @@ int person::*elderOf(Link link) {
 }
 
 bool suits(const person& p, Link link, const person& other) {
+    if (other.id == p.id) return false; // nobody is their own partner, parent or mentor
     switch (link) {
     case Link::partner:
         return isConsort(p) ? other.job() == Office::ruler : checkcanlove(p, other.id) && other.par() == -1;

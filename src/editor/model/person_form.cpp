@@ -5,6 +5,7 @@
 
 #include "base/random.h"
 #include "characters/names.h"
+#include "editor/model/names.h"
 #include "editor/model/validator.h"
 #include "editor/model/wording.h"
 #include "editor/model/working_files.h"
@@ -21,23 +22,6 @@ using Names = std::vector<std::string>;
 const Names& givenNames(const person& p) { return p.sex() == Sex::male ? dns::namef3 : dns::namef4; }
 
 int drawName(const Names& names) { return static_cast<int>(drawFloat(0, static_cast<float>(names.size()) - 0.01F)); }
-
-/// The number of a custom name; a new one is added for both languages.
-int customNumber(std::string_view stem, const std::string& name) {
-    int number = 0;
-    for (; dns::helps.contains(keyOf(stem, number)); ++number) {
-        if (dns::helps[keyOf(stem, number)] == name) return number;
-    }
-    dns::helps.set(keyOf(stem, number), name);
-    englishHelps.set(keyOf(stem, number), name);
-    return number;
-}
-
-void storeName(const std::string& name, const Names& list, std::string_view stem, int& number, bool& isCustom) {
-    const auto found = std::ranges::find(list, name);
-    isCustom = found == list.end();
-    number = isCustom ? customNumber(stem, name) : static_cast<int>(found - list.begin());
-}
 
 /// The typed prestige, moved half a hundredth outward, since the record cuts off what is below a hundredth.
 float typedPrestige(const std::string& typed) {
@@ -66,12 +50,14 @@ PersonForm formOf(const person& p) {
             .infamy = std::to_string(p.blacknum),
             .prestige = decimalText(p.pre()),
             .weddingSlot = std::to_string(p.waitm),
-            .desire = std::to_string(p.desire)};
+            .desire = std::to_string(p.desire),
+            .otherFamilyName = familyNameIn(p, 1 - shownLanguage()),
+            .otherGivenName = givenNameIn(p, 1 - shownLanguage())};
 }
 
 void applyForm(person& p, const PersonForm& form) {
+    const PersonForm before = formOf(p);
     const int charm = wholeNumber(form.charm, say("charm"));
-    if (form.alive != "1" && form.alive != "0") refuse("notAliveOrDead", form.alive);
     const int age = wholeNumber(form.age, say("age"));
     const int infamy = wholeNumber(form.infamy, say("infamy"));
     const float prestige = typedPrestige(form.prestige);
@@ -80,9 +66,8 @@ void applyForm(person& p, const PersonForm& form) {
     if (age < person::adultAge && (weddingSlot > 0 || (isAdult(p) && hasAdultTies(p))))
         refuse("adultAge", rename1(p.id));
 
-    // Different names may be spelled alike, so one that was left as it stood keeps its number.
-    if (form.familyName != renamel1(p.id)) storeName(form.familyName, dns::namel, "hnamel", p.namel, p.namels);
-    if (form.givenName != renamef1(p.id)) storeName(form.givenName, givenNames(p), "hnamef", p.namef, p.namefs);
+    storeFamilyName(p, {form.familyName, form.otherFamilyName}, {before.familyName, before.otherFamilyName});
+    storeGivenName(p, {form.givenName, form.otherGivenName}, {before.givenName, before.otherGivenName});
     p.setCha(charm);
     p.live = form.alive == "1";
     p.setAge(age);
@@ -91,6 +76,8 @@ void applyForm(person& p, const PersonForm& form) {
     p.waitm = weddingSlot;
     p.desire = desire;
 }
+
+bool hasTypedEdits(const person& p, const PersonForm& form) { return form != formOf(p); }
 
 void randomname(person& p) {
     p.namel = p.fa == -1 ? drawName(dns::namel) : who(p.fa).namel;

@@ -8,9 +8,11 @@ class person;
 
 namespace addp {
 
-/// The fields as they are typed.
+/// The fields as they are typed. Each name has a second field for its spelling in the language not shown.
 struct PersonForm {
     std::string familyName, givenName, charm, alive, age, infamy, prestige, weddingSlot, desire;
+    std::string otherFamilyName, otherGivenName;
+    bool operator==(const PersonForm&) const = default;
 };
 
 /// The family name; empty for an unknown id. Like the next two, it repairs an index beyond the name list.
@@ -22,8 +24,10 @@ std::string rename1(int id);
 
 /// The fields that show a character.
 PersonForm formOf(const person& p);
-/// Takes the fields into a character, all of them or, with a refusal, none.
+/// Takes the fields into a character, all of them or, with a refusal, none. Only "1" keeps the character alive.
 void applyForm(person& p, const PersonForm& form);
+/// Whether the fields hold anything that `formOf` does not show: edits that are not yet taken.
+bool hasTypedEdits(const person& p, const PersonForm& form);
 /// Draws a given name, and a family name too for someone without a father to take it from.
 void randomname(person& p);
 

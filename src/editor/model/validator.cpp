@@ -1,7 +1,11 @@
 #include "editor/model/validator.h"
 
+#include <climits>
+
 #include "characters/face_parts.h"
 #include "editor/model/generations.h"
+#include "editor/model/names.h"
+#include "editor/model/wording.h"
 #include "offices/office_table.h"
 #include "state/persons.h"
 #include "state/stores.h"
@@ -76,9 +80,9 @@ struct Tie {
 };
 
 constexpr Tie ties[] = {
-    {"father", &person::fa, &person::cds},         {"mother", &person::mo, &person::cds},
-    {"birth father", &person::fa0, &person::cds0}, {"birth mother", &person::mo0, &person::cds0},
-    {"mentor", &person::ma, &person::apps},        {"master", &person::master, &person::employee},
+    {"ofFather", &person::fa, &person::cds},        {"ofMother", &person::mo, &person::cds},
+    {"ofBirthFather", &person::fa0, &person::cds0}, {"ofBirthMother", &person::mo0, &person::cds0},
+    {"ofMentor", &person::ma, &person::apps},       {"ofMaster", &person::master, &person::employee},
 };
 
 constexpr int person::*otherLinks[] = {
@@ -102,6 +106,73 @@ bool lovesOrIsLoved(const person& p) {
 
 std::array<int, 4> officesOf(const person& p) { return {p.job(), p.pjob, p.mjob, p.hjob}; }
 
+/// A number of the record that the rules read only within its range.
+struct Range {
+    std::string_view field;
+    int (*value)(const person&);
+    int lowest, highest;
+};
+
+/// Charm is one of four grades and ambition runs from 1 to 10 (0 for someone who was never given one); infamy and
+/// the wedding slot never go below 0, and nobody lives past 120.
+constexpr Range ranges[] = {
+    {"age", [](const person& p) { return p.age(); }, 0, 120},
+    {"charm", [](const person& p) { return p.cha(); }, 0, 3},
+    {"infamy", [](const person& p) { return p.blacknum; }, 0, 100},
+    {"desire", [](const person& p) { return p.desire; }, 0, 10},
+    {"weddingSlot", [](const person& p) { return p.waitm; }, 0, INT_MAX},
+};
+
+/// The sex that an office or title is for; 0 for either.
+int sexOfOffice(int code) {
+    using namespace Office;
+    constexpr int womensTitles[] = {palaceMaid,
+                                    royalPrincess,
+                                    empressDowager,
+                                    dowagerConsort,
+                                    empress,
+                                    nobleConsort,
+                                    consort,
+                                    crownPrincess,
+                                    princess,
+                                    princeSpouse,
+                                    disownedPrincess,
+                                    elderPrincess,
+                                    grandRoyalPrincess,
+                                    grandPrincess,
+                                    firstRealmPrincess,
+                                    firstRealmQueen,
+                                    firstRealmOldQueen,
+                                    secondRealmPrincess,
+                                    secondRealmQueen,
+                                    secondRealmOldQueen};
+    constexpr int mensTitles[] = {eunuch,
+                                  ruler,
+                                  royalConsort,
+                                  crownPrince,
+                                  prince,
+                                  princessSpouse,
+                                  disownedPrince,
+                                  elderPrincessSpouse,
+                                  grandRoyalConsort,
+                                  grandPrincessSpouse,
+                                  firstRealmKing,
+                                  firstRealmPrince,
+                                  firstRealmHeir,
+                                  secondRealmKing,
+                                  secondRealmPrince,
+                                  secondRealmHeir};
+    if (std::ranges::find(womensTitles, code) != std::end(womensTitles) ||
+        inRange(code, commanderyPrincess, villageMistress))
+        return Sex::female;
+    // The court's departments, the provinces and the armies take no women.
+    if (std::ranges::find(mensTitles, code) != std::end(mensTitles) || inRange(code, premier, householdAide) ||
+        code == regent || code == hanlinScholar || inRange(code, governor, lastProvincial) ||
+        inRange(code, firstArmyCommander, lastArmy))
+        return Sex::male;
+    return 0;
+}
+
 /// Checks one character.
 class Inspection {
 public:
@@ -111,24 +182,28 @@ public:
         checkTies();
         checkInverseSets();
         checkPartner();
-        checkMirror("loyalty", p_.loyalty, &person::reloyalty);
-        checkMirror("received loyalty", p_.reloyalty, &person::loyalty);
-        checkMirror("love", p_.love, &person::relove);
-        checkMirror("received love", p_.relove, &person::love);
+        checkMirror("faultLoyalty", p_.loyalty, &person::reloyalty);
+        checkMirror("faultReceivedLoyalty", p_.reloyalty, &person::loyalty);
+        checkMirror("faultLove", p_.love, &person::relove);
+        checkMirror("faultReceivedLove", p_.relove, &person::love);
         checkLoops();
         checkFace();
         checkSchedule();
         checkOffices();
+        checkRanges();
+        checkNames();
         checkAdultsOnly();
     }
 
 private:
-    void report(const auto&... words) { faults_.push_back(keyOf("person ", p_.id, ": ", words...)); }
+    void report(std::string_view key, const auto&... details) {
+        faults_.push_back(say("fault", p_.id, say(key, details...)));
+    }
 
     /// The person behind a link; a link that names no record is reported.
-    const person* follow(std::string_view name, int id) {
+    const person* follow(std::string_view link, int id) {
         const person* other = dns::persons.find(id);
-        if (!other && id != -1) report(name, " ", id, " has no record");
+        if (!other && id != -1) report("faultNoRecord", say(link), id);
         return other;
     }
 
@@ -136,56 +211,59 @@ private:
         for (const Tie& tie : ties) {
             const person* other = follow(tie.name, p_.*tie.link);
             if (!other) continue;
-            if (!(other->*tie.inverse).contains(p_.id)) report(tie.name, " ", other->id, " does not list them");
+            if (!(other->*tie.inverse).contains(p_.id)) report("faultNotListed", say(tie.name), other->id);
             const bool isParent = tie.inverse == &person::cds || tie.inverse == &person::cds0;
-            if (isParent && isTooYoungAParent(*other, p_)) report(tie.name, " ", other->id, " is too young");
+            if (isParent && isTooYoungAParent(*other, p_)) report("faultTooYoung", say(tie.name), other->id);
         }
-        for (const auto link : otherLinks) follow("linked person", p_.*link);
-        for (const int id : p_.didwife) follow("former partner", id);
-        for (const int id : p_.didsave) follow("rescued person", id);
+        for (const auto link : otherLinks) follow("ofLinkedPerson", p_.*link);
+        for (const int id : p_.didwife) follow("ofFormerPartner", id);
+        for (const int id : p_.didsave) follow("ofRescuedPerson", id);
     }
 
     void checkInverseSets() {
         for (const auto set : {&person::cds, &person::cds0, &person::apps, &person::employee}) {
             for (const int id : p_.*set) {
-                const person* other = follow("listed person", id);
+                const person* other = follow("ofListedPerson", id);
                 const auto pointsBack = [&](const Tie& tie) { return tie.inverse == set && other->*tie.link == p_.id; };
-                if (other && std::ranges::none_of(ties, pointsBack)) report("lists ", id, ", who has no link back");
+                if (other && std::ranges::none_of(ties, pointsBack)) report("faultNoLinkBack", id);
             }
         }
     }
 
     /// A ruler's lesser consorts are bound on their side only, and the widowed may have married again.
     void checkPartner() {
-        const person* partner = follow("partner", p_.par());
+        const person* partner = follow("ofPartner", p_.par());
         if (!partner || partner->par() == p_.id || partner->job() == Office::ruler || !p_.live || !partner->live)
             return;
-        report("partner ", partner->id, " has no link back");
+        report("faultPartnerUnbound", partner->id);
     }
 
-    void checkMirror(std::string_view name, const IntMap& feelings, IntMap person::*mirror) {
+    void checkMirror(std::string_view key, const IntMap& feelings, IntMap person::*mirror) {
         for (const auto& [id, value] : feelings) {
-            const person* other = follow(name, id);
+            const person* other = follow("ofLinkedPerson", id);
             const int* mirrored = other ? (other->*mirror).find(p_.id) : nullptr;
-            if (other && (!mirrored || *mirrored != value)) report(name, " with ", id, " is not mirrored");
+            if (other && (!mirrored || *mirrored != value)) report(key, id);
         }
     }
 
     void checkLoops() {
-        try {
-            regen(p_.id);
-        } catch (const Failure& failure) {
-            report("has no generation: ", failure.what());
+        if (!findGeneration(p_.id)) report("faultNoGeneration");
+        // A servant's master may have a master of his own, but the line must end.
+        IntSet masters{p_.id};
+        for (const person* above = dns::persons.find(p_.master); above; above = dns::persons.find(above->master)) {
+            if (above->id == p_.id) return report("faultMasterLoop");
+            if (masters.contains(above->id)) return; // a loop above, which its own members report
+            masters.add(above->id);
         }
     }
 
     void checkFace() {
         if (p_.face.count() != FaceCell::count || p_.face[FaceCell::id] != p_.id ||
             !inRange(p_.sex(), Sex::male, Sex::female)) {
-            return report("the face has a wrong length, id or sex");
+            return report("faultFace");
         }
         const auto checkCell = [&](int cell, int highest) {
-            if (!inRange(p_.face[cell], 0, highest)) report("face cell ", cell, " is out of range");
+            if (!inRange(p_.face[cell], 0, highest)) report("faultFaceCell", cell);
         };
         const int grown = p_.sex() - 1, young = p_.sex() - 3;
         checkCell(FaceCell::body, dns::c_bodyn[grown]);
@@ -201,32 +279,76 @@ private:
     }
 
     void checkSchedule() {
-        if (!p_.schedule) return report("has no schedule");
+        if (!p_.schedule) return report("faultNoSchedule");
         for (int period = 0; period < Schedule::periods; ++period) {
             const int first = p_.time0(period), second = p_.time1(period);
             if (first == second || !inRange(first, 0, 9) || !inRange(second, 0, 9))
-                return report("bad schedule in period ", period);
+                return report("faultSchedule", period);
         }
     }
 
     void checkOffices() {
         for (const int code : {dns::rejobstate(p_.job()), p_.pjob, p_.mjob, p_.hjob}) {
-            if (!dns::findJobstate(code)) report("office ", code, " has no row");
+            if (!dns::findJobstate(code)) report("faultNoOffice", code);
+        }
+        for (const int code : {p_.job(), p_.pjob, p_.hjob}) {
+            const int sex = sexOfOffice(code);
+            if (sex != 0 && sex != p_.sex()) report(sex == Sex::male ? "faultMensOffice" : "faultWomensOffice", code);
+        }
+    }
+
+    void checkRanges() {
+        for (const Range& range : ranges) {
+            const int value = range.value(p_);
+            if (!inRange(value, range.lowest, range.highest))
+                report(range.highest == INT_MAX ? "faultBelowZero" : "faultRange", say(range.field), value,
+                       range.lowest, range.highest);
+        }
+        if (p_.waitm > 0 && p_.par() == -1) report("faultWeddingAlone");
+    }
+
+    void checkNames() {
+        for (const int language : {0, 1}) {
+            if (familyNameIn(p_, language).empty() || givenNameIn(p_, language).empty())
+                report(language == 0 ? "faultUnnamedZh" : "faultUnnamedEn");
         }
     }
 
     void checkAdultsOnly() {
         if (isAdult(p_)) return;
-        if (hasPartnerOrPregnancy(p_)) report("is under 18 and has a partner or a pregnancy");
-        if (lovesOrIsLoved(p_)) report("is under 18 and loves or is loved");
+        if (hasPartnerOrPregnancy(p_)) report("faultChildPartner");
+        if (lovesOrIsLoved(p_)) report("faultChildLove");
         for (const int code : officesOf(p_)) {
-            if (isAdultsOnlyOffice(code)) report("is under 18 and holds office ", code);
+            if (isAdultsOnlyOffice(code)) report("faultChildOffice", code);
         }
     }
 
     const person& p_;
     Faults& faults_;
 };
+
+/// Offices with a fixed number of seats hold no more of the living than that; the throne has one.
+void checkSeats(Faults& faults) {
+    OrderedMap<int, Ints> holders;
+    for (const person& p : dns::persons) {
+        if (!p.live) continue;
+        for (const int code : {p.job(), p.pjob, p.hjob}) {
+            if (code != Office::none) holders.ensure(code).push_back(p.id);
+        }
+    }
+    for (const auto& [code, ids] : holders) {
+        const OfficeRow* row = dns::findJobstate(dns::rejobstate(code));
+        if (!row || row->capacity == 0 || std::ssize(ids) <= row->capacity) continue;
+        for (const int id : ids) faults.push_back(say("fault", id, say("faultSeats", code, ids.size(), row->capacity)));
+    }
+}
+
+/// The player begins the game alive and present; like everyone, named in both languages.
+void checkPlayer(Faults& faults) {
+    const person* player = dns::persons.find(Cast::player);
+    if (!player) return;
+    if (!player->live || player->leave()) faults.push_back(say("fault", Cast::player, say("faultPlayerGone")));
+}
 
 } // namespace
 
@@ -235,6 +357,8 @@ bool isAdultsOnlyOffice(int code) {
     return inRange(code, musician, dancer) || inRange(code, empress, consort) || code == dowagerConsort ||
            code == favourite;
 }
+
+bool isStoryCast(int id) { return std::ranges::find(storyCast, id) != std::end(storyCast); }
 
 bool isTooYoungAParent(const person& parent, const person& child) {
     return parent.age() - (parent.live ? child.age() : 0) < person::adultAge;
@@ -250,10 +374,12 @@ std::vector<std::string> validateWorld() {
     for (const person& p : dns::persons) {
         Inspection(p, faults).run();
         if (dns::persons.contains(p.par()) && !isAdult(p.par()))
-            faults.push_back(keyOf("person ", p.id, ": the partner is under 18"));
+            faults.push_back(say("fault", p.id, say("faultPartnerChild")));
     }
+    checkSeats(faults);
+    checkPlayer(faults);
     for (const int id : storyCast) {
-        if (!dns::persons.contains(id)) faults.push_back(keyOf("person ", id, ": is missing from the story cast"));
+        if (!dns::persons.contains(id)) faults.push_back(say("fault", id, say("faultMissingCast")));
     }
     return faults;
 }

@@ -15,6 +15,9 @@ bool isTooYoungAParent(const person& parent, const person& child);
 /// Whether `p` has anything that only an adult may have: a partner, a child, a love or such an office.
 bool hasAdultTies(const person& p);
 
+/// Whether a character is one of the story cast, whom the storylines of the game need.
+bool isStoryCast(int id);
+
 /// Everything that is wrong with this life's characters, one line a fault, each starting with "person <id>: ".
 std::vector<std::string> validateWorld();
 

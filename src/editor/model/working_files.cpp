@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 namespace addp {
 namespace {
 
+/// A digest of the world that its files hold.
+std::size_t savedWorld = 0;
+
 /// The folder whose last load failed: the world in memory is only a part of it.
 std::string halfLoadedFolder;
 /// The custom texts as they were loaded, while `dns::helps` holds their English.
@@ -125,7 +128,17 @@ mydicstring inEnglish(mydicstring texts) {
     return texts;
 }
 
-/// The whole world as JSON texts.
+/// A JSON list with an element a line, so that a change to one element shows in a diff as that line.
+template <class Element>
+std::string lineByLine(const std::vector<Element>& elements) {
+    std::string text = "[\n";
+    for (const Element& element : elements) text += json::write(element) + ",\n";
+    if (!elements.empty()) text.erase(text.size() - 2, 1);
+    return text + "]\n";
+}
+
+/// The whole world as JSON texts: the characters and faces compact, as the game reads them, and a line each, as the
+/// working files keep them.
 struct WorldTexts {
     WorldTexts() {
         std::vector<sp> saved;
@@ -136,13 +149,23 @@ struct WorldTexts {
         }
         records = json::write(saved);
         faces = json::write(savedFaces);
+        recordLines = lineByLine(saved);
+        faceLines = lineByLine(savedFaces);
     }
 
-    std::string records, faces;
+    std::string records, faces, recordLines, faceLines;
     std::string content = json::write(dns::allhistory.content), index = json::write(dns::allhistory.index),
                 readable = json::write(dns::allhistory.readable);
     mydicstring helps = customTexts();
 };
+
+std::size_t digestOf(const WorldTexts& world) {
+    const std::string all = world.records + world.faces + world.content + world.index + world.readable +
+                            world.helps.keytojson() + world.helps.valuetojson() + englishHelps.valuetojson() +
+                            dns::ints.valuetojson() + dns::floats.valuetojson() + dns::flags.valuetojson() +
+                            json::write(dns::cases);
+    return std::hash<std::string>()(all);
+}
 
 void addWorkingFiles(FileSet& files, const std::string& folder, const WorldTexts& world) {
     const auto add = [&](const std::string& name, std::string text) {
@@ -158,17 +181,16 @@ void addWorkingFiles(FileSet& files, const std::string& folder, const WorldTexts
     addStore("english", englishHelps);
     addStore("flags", dns::flags);
     add("cases", json::write(dns::cases));
-    add("fperson", world.records);
-    add("fpersonf", world.faces);
+    add("fperson", world.recordLines);
+    add("fpersonf", world.faceLines);
     add("alog_run", world.content);
     add("alog_run_index", world.index);
     add("alog_run_readable", world.readable);
 }
 
-void addResources(FileSet& files, const std::string& folder, const WorldTexts& world) {
-    const auto add = [&](const std::string& name, std::string bytes) {
-        files.add(folder + "/resources/" + name, std::move(bytes));
-    };
+NamedFiles resourcesOf(const WorldTexts& world) {
+    NamedFiles files;
+    const auto add = [&](const std::string& name, std::string bytes) { files.emplace_back(name, std::move(bytes)); };
     add("preperson/fperson.bytes", packText(world.records));
     add("preperson/fpersonf.bytes", packText(world.faces));
     add("preperson/al.txt", world.content);
@@ -179,6 +201,7 @@ void addResources(FileSet& files, const std::string& folder, const WorldTexts& w
     add("preperson/hk.txt", world.helps.keytojson());
     add("chstext/hv.txt", world.helps.valuetojson());
     add("chztext/hv.txt", inEnglish(world.helps).valuetojson());
+    return files;
 }
 
 } // namespace
@@ -216,16 +239,40 @@ void showEnglishNames() {
     }
 }
 
+std::string otherSpelling(const std::string& key) {
+    const mydicstring& other = dns::sf["lan"] == "1" ? chineseHelps : englishHelps;
+    return other.contains(key) ? other[key] : dns::helps[key];
+}
+
+void setCustomName(const std::string& key, const std::string& shown, const std::string& other) {
+    dns::helps.set(key, shown);
+    if (dns::sf["lan"] == "1") {
+        chineseHelps.set(key, other);
+        englishHelps.set(key, shown);
+    } else {
+        englishHelps.set(key, other);
+    }
+}
+
 std::vector<std::string> savef(const std::string& worldFolder) {
     if (worldFolder == halfLoadedFolder) fail("the world was only partly loaded, and must not be saved over its files");
     const WorldTexts world;
     const std::vector<std::string> faults = validateWorld();
     FileSet files;
     addWorkingFiles(files, worldFolder, world);
-    if (faults.empty()) addResources(files, worldFolder, world);
+    if (faults.empty()) {
+        for (auto& [name, bytes] : resourcesOf(world)) files.add(worldFolder + "/resources/" + name, std::move(bytes));
+    }
     files.write();
+    savedWorld = digestOf(world);
     return faults;
 }
+
+NamedFiles presetResources() { return resourcesOf(WorldTexts()); }
+
+void noteWorldSaved() { savedWorld = digestOf(WorldTexts()); }
+
+bool worldChangedSinceSaved() { return digestOf(WorldTexts()) != savedWorld; }
 
 void showfacesavecontent(const std::string& saveFolder) {
     // Every face in the file is followed by a comma.

@@ -1,5 +1,6 @@
 // The edited world on disk. Below the world's folder (data/world), "presave" holds the working files, plain JSON that
-// the editor reads back, and "resources" the same world in the form that a new life reads.
+// the editor reads back, with a character or a face a line. They are the world's one source: the build makes from them
+// the resources that a new life reads, and the editor's save also leaves those in "resources" beside them.
 #pragma once
 
 #include <string>
@@ -19,9 +20,23 @@ void loadf(const std::string& worldFolder);
 void loadWorkingTexts(const std::string& worldFolder);
 /// Puts the loaded world's custom names into English, for editing in that language. `savef` still writes both.
 void showEnglishNames();
+/// A custom name in the language that the editor does not show; the shown text where it has no other.
+std::string otherSpelling(const std::string& key);
+/// Stores a custom name in the shown language and in the other.
+void setCustomName(const std::string& key, const std::string& shown, const std::string& other);
+
 /// Writes the working files, and the resources too when the world is sound. Returns the validator's faults. Fails when
 /// it cannot write, and then leaves the files as they were.
 std::vector<std::string> savef(const std::string& worldFolder);
+/// A file by its name below the resources ("preperson/fperson.bytes"), and its bytes.
+using NamedFiles = std::vector<std::pair<std::string, std::string>>;
+/// The resources from which a new life starts, made from the world in memory.
+NamedFiles presetResources();
+
+/// Notes the world in memory as the one that its files hold; `savef` does it too.
+void noteWorldSaved();
+/// Whether the world in memory differs from the one that was noted last.
+bool worldChangedSinceSaved();
 /// The save of the editor's clock panel.
 inline std::vector<std::string> savehis(const std::string& worldFolder) { return savef(worldFolder); }
 /// Logs the id of every face in the first life's face file, below the game's folder of saves.

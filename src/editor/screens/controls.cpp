@@ -41,7 +41,7 @@ Node openPanel(std::string_view name, const std::string& title) {
 
 void closeTopPanel() {
     for (const char* name :
-         {"report", "list", "list1", "editskill", "creatface", "edithistory", "runhistory", "generators"}) {
+         {"question", "report", "list", "list1", "editskill", "creatface", "edithistory", "runhistory", "generators"}) {
         const Node panel = ui::scene()[name];
         if (!panel.shown()) continue;
         panel.hide();
@@ -56,6 +56,21 @@ void report(const std::string& text, const Lines& details) {
     panel["Image/Text"].text(text);
     panel["Image/details"].set("rows", details).set("picked", -1);
     root::onPress(panel["Image/backbt"], say("ok"), [panel] { panel.hide(); });
+}
+
+} // namespace addp
+
+namespace addp {
+
+void ask(const std::string& text, const Lines& details, Action yes) {
+    const Node panel = ui::scene()["question"].show();
+    panel["Image/Text"].text(text);
+    panel["Image/details"].set("rows", details).set("picked", -1);
+    root::onPress(panel["Image/nobt"], say("no"), [panel] { panel.hide(); });
+    root::onPress(panel["Image/yesbt"], say("yes"), guarded([panel, yes = std::move(yes)] {
+                      panel.hide();
+                      yes();
+                  }));
 }
 
 } // namespace addp

@@ -38,5 +38,7 @@ void closeTopPanel();
 void tell(const std::string& text);
 /// Shows a message, and any lines of details, until it is dismissed.
 void report(const std::string& text, const Lines& details = {});
+/// Asks a question, with any lines of details, and does `yes` only if the user agrees.
+void ask(const std::string& text, const Lines& details, Action yes);
 
 } // namespace addp

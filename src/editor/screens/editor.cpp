@@ -23,13 +23,14 @@ Node roster() { return ui::scene()["lrect/content"]; }
 
 void enrol(int id) {
     rosterIds.push_back(id);
-    rosterLines.push_back(keyOf(rename1(id), "\t", generationText(id), "\t", who(id).live ? 1 : 0));
+    rosterLines.push_back(keyOf(id, "\t", rename1(id), "\t", generationText(id), "\t", who(id).live ? 1 : 0));
 }
 
 void fillRoster() {
     rosterIds.clear();
     rosterLines.clear();
     for (const int id : rosterOrder()) enrol(id);
+    roster().set("rows", rosterLines).set("picked", -1);
     ui::scene()["lrect/head"].text(say("rosterHead"));
     roster().set("rows", rosterLines).on("picked", guarded([] {
                                              const int id = rosterIds[pickedRow(roster())];
@@ -40,8 +41,18 @@ void fillRoster() {
 
 void savegame() {
     applyForm(shown(), typedForm());
+    showOtherSpellings();
+    refreshRoster();
     saveWorld();
     logLine("done");
+}
+
+/// Closing drops what is not saved, so it asks first.
+bool mayClose() {
+    const bool typed = dns::persons.contains(infoid) && hasTypedEdits(shown(), typedForm());
+    if (!typed && !worldChangedSinceSaved()) return true;
+    ask(say("closeUnsaved"), typed ? Lines{say("andTypedEdits")} : Lines{}, ui::quit);
+    return false;
 }
 
 /// The check writes to the log; its lines are shown as well.
@@ -72,9 +83,11 @@ void bindCommands() {
     onPress(scene["savebt"], "save", savegame);
     for (int number = 0; const Newcomer& newcomer : newcomers) {
         onPress(scene[keyOf("addp", number++)], newcomer.key, [newcomer] {
-            const int id = creatperson(newcomer.sex, newcomer.nation);
-            addpbt(id);
-            showperson(id);
+            whenSheetLeft([newcomer] {
+                const int id = creatperson(newcomer.sex, newcomer.nation);
+                addpbt(id);
+                fillSheet(id);
+            });
         });
     }
     onPress(scene["runbt"], "clock", runhistory);
@@ -95,14 +108,24 @@ void start(const std::string& folder, int language) {
     bindSheet();
     bindCommands();
     ui::onBackKey(closeTopPanel);
-    if (dns::persons.contains(Cast::player)) showperson(Cast::player);
+    ui::onCloseRequest(mayClose);
+    if (dns::persons.contains(Cast::player)) fillSheet(Cast::player);
     repairSpouseTitles();
+    noteWorldSaved();
     tell(say("opened", folder, dns::persons.size()));
 }
 
 void addpbt(int id) {
     enrol(id);
     roster().set("rows", rosterLines).set("picked", -1);
+    markInRoster(infoid);
+}
+
+void refreshRoster() {
+    const Lines former = std::exchange(rosterLines, {});
+    for (const int id : std::exchange(rosterIds, {})) enrol(id);
+    // Rows that stand as they were are left alone: the roster may be what was clicked.
+    if (rosterLines != former) roster().set("rows", rosterLines).set("picked", -1);
     markInRoster(infoid);
 }
 

@@ -15,6 +15,8 @@ void start(const std::string& folder, int language);
 
 /// Appends a character to the roster.
 void addpbt(int id);
+/// Writes the roster's rows anew, in their order, for names, generations and deaths that have changed.
+void refreshRoster();
 /// Marks a character's row of the roster and scrolls it into view.
 void markInRoster(int id);
 /// Writes the world to its folder and says how that went.

@@ -73,7 +73,7 @@ void chooseLink(Link link) {
     person& p = shown();
     const bool withGeneration = link != Link::mentor;
     const auto rowText = [withGeneration](int id) {
-        return keyOf(rename1(id), "\t", who(id).age(), "\t", withGeneration ? generationText(id) : "");
+        return keyOf(id, "\t", rename1(id), "\t", who(id).age(), "\t", withGeneration ? generationText(id) : "");
     };
     const auto choose = [&p, link](int id) {
         setLink(p, link, id);
@@ -117,7 +117,7 @@ void editfeel() {
     const auto lines = std::make_shared<std::vector<TypedLoyalty>>(loyaltiesOf(p));
     Lines names, values;
     for (const auto& [id, value] : *lines) {
-        names.push_back(rename1(id));
+        names.push_back(keyOf(id, "  ", rename1(id)));
         values.push_back(value);
     }
     const Node panel = openList("list", say("feelingsOf", rename1(p.id)),

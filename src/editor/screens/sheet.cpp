@@ -30,6 +30,8 @@ struct FormField {
 constexpr FormField formFields[] = {
     {"text1", "familyName", &PersonForm::familyName},
     {"text2", "givenName", &PersonForm::givenName},
+    {"text23", "otherFamilyName", &PersonForm::otherFamilyName},
+    {"text24", "otherGivenName", &PersonForm::otherGivenName},
     {"text3", "age", &PersonForm::age},
     {"text4", "alive", &PersonForm::alive},
     {"text13", "charm", &PersonForm::charm},
@@ -99,8 +101,8 @@ void setTypedMaster() {
 
 void drawNewName() {
     randomname(shown());
-    field("text1").text(renamel1(infoid));
-    field("text2").text(renamef1(infoid));
+    const PersonForm drawn = formOf(shown());
+    for (const FormField& entry : std::span(formFields).first(4)) field(entry.row).text(drawn.*entry.text);
 }
 
 void bindLooks() {
@@ -155,13 +157,23 @@ void bindSheet() {
     bindKin();
 }
 
+void whenSheetLeft(Action then) {
+    if (!dns::persons.contains(infoid) || !hasTypedEdits(shown(), typedForm())) return then();
+    ask(say("dropEdits", rename1(infoid)), {}, std::move(then));
+}
+
 void showperson(int id) {
     if (id < 1) return;
+    if (!dns::persons.contains(id)) refuse("nobody", id);
+    whenSheetLeft([id] { fillSheet(id); });
+}
+
+void fillSheet(int id) {
     logLine(keyOf("person", id));
     if (!dns::persons.contains(id)) refuse("nobody", id);
     person& p = who(id);
     infoid = id;
-    markInRoster(id);
+    refreshRoster();
     refreshface();
 
     field("text0").text(std::to_string(id));
@@ -201,6 +213,7 @@ void refreshface() {
 
 void showOffice(OfficeSlot slot) {
     const person& p = shown();
+    refreshface(); // the robes follow the office
     rowOf(slot)["text0"].text(slot == OfficeSlot::job ? orNone(dns::rejobints(p.job()))
                                                       : titleText(slot == OfficeSlot::pjob ? p.pjob : p.hjob, p));
 }
@@ -210,6 +223,11 @@ void showLink(Link link) { rowOf(link)["Button"].text(rename1(linked(shown(), li
 void showPlaces() {
     sheet()["bt7"].text(say("homeIs", dns::reposs(shown().prov)));
     sheet()["bt8"].text(say("placeIs", dns::reposs(shown().pos)));
+}
+
+void showOtherSpellings() {
+    field("text23").text(formOf(shown()).otherFamilyName);
+    field("text24").text(formOf(shown()).otherGivenName);
 }
 
 void showPrestige() { field("text6").text(formOf(shown()).prestige); }

@@ -5,13 +5,19 @@
 #include "editor/model/choices.h"
 #include "editor/model/links.h"
 #include "editor/model/person_form.h"
+#include "editor/screens/controls.h"
 
 namespace addp {
 
 /// Labels the sheet and binds its buttons.
 void bindSheet();
-/// Fills the sheet with a character. An id below 1 is ignored, and an unknown one refused.
+/// Fills the sheet with a character, after asking whether to drop the edits typed into it. An id below 1 is ignored,
+/// and an unknown one refused.
 void showperson(int id);
+/// The same without the question: for showing anew a character that has just changed.
+void fillSheet(int id);
+/// Does `then` at once when the sheet holds no typed edits, and otherwise once the user agrees to drop them.
+void whenSheetLeft(Action then);
 /// The fields as they stand.
 PersonForm typedForm();
 
@@ -23,6 +29,8 @@ void showOffice(OfficeSlot slot);
 void showLink(Link link);
 /// Rewrites the home province and the residence.
 void showPlaces();
+/// Rewrites the fields of the names' spellings in the language not shown, which follow the names as they are taken.
+void showOtherSpellings();
 /// Rewrites the field of prestige.
 void showPrestige();
 /// Appends a tag's button, which takes the tag away again.

@@ -4,6 +4,7 @@
 #include "platform/stage.h"
 
 #include <QAnimationDriver>
+#include <QCloseEvent>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -185,6 +186,13 @@ void type(const ui::Node& field, std::string_view text) {
 void back() {
     QTest::keyClick(window(), Qt::Key_Escape);
     frames();
+}
+
+bool requestClose() {
+    QCloseEvent request;
+    QCoreApplication::sendEvent(window(), &request);
+    frames();
+    return request.isAccepted();
 }
 
 std::vector<ui::Node> buttons() {

@@ -41,6 +41,9 @@ void type(const ui::Node& field, std::string_view text);
 /// Presses Escape.
 void back();
 
+/// Asks the window to close, as the button of its title bar does. Tells whether it closed.
+bool requestClose();
+
 /// Every node on screen that has a click action and takes clicks, covered or not.
 std::vector<ui::Node> buttons();
 /// The texts of all labels on screen under a node, a line each.
