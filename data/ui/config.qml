@@ -92,6 +92,11 @@ TabPanel {
     Block {
         objectName: "bg0"
         Line { objectName: "text0"; Value {} }
+        Label {
+            objectName: "text1"
+            width: parent.width; height: 80
+            size: 26; color: Theme.inkSoft; fit: true
+        }
         Line {
             Option { objectName: "bt0"; width: 330 }
             Option { objectName: "bt1"; width: 330 }
