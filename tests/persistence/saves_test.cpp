@@ -380,6 +380,63 @@ TEST_F(Saves, ALostPastLifeKeepsThisOneAndIsToldOnce) {
     EXPECT_THAT(screens.reports, testing::IsEmpty());
 }
 
+TEST_F(Saves, AValueThatNoRuleTakesIsRefusedAtLoad) {
+    save();
+    liveAMonth();
+    const std::string newest = save();
+    const auto informant = [] -> person& { return who(Cast::informant); };
+    const std::pair<std::function<void()>, bool> values[] = {
+        {[&] { informant().loyalty.set(Cast::player, 2'147'483'647); }, false},
+        {[&] { informant().loyalty.set(Cast::player, -1'000); }, true},
+        {[&] { thePlayer().reloyalty.set(Cast::informant, 1'001); }, false},
+        {[&] { informant().love.set(Cast::player, 101); }, false},
+        {[&] { thePlayer().relove.set(Cast::informant, -1); }, false},
+        {[&] { informant().mourning = 100'000; }, true},
+        {[&] { informant().mourning = 100'001; }, false},
+        {[&] { informant().blacknum = -2'000'000'000; }, false},
+        {[&] {
+             informant().face[5] = 1'000'000;
+             dns::saveface.add(Cast::informant);
+         },
+         false},
+        {[&] { informant().lookinto = 0; }, false},
+        {[&] { informant().cds.add(-7); }, false},
+        {[&] { informant().setPlainExperience(0, -1); }, false},
+        {[&] { dns::ints.set("dyear0", 1'000'000'000); }, true},
+        {[&] { dns::ints.set("dyear0", -1'000'000'001); }, false},
+        {[&] { dns::floats.set("scale", 3e9F); }, false},
+        {[] {
+             dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, 0, 1}, 3);
+         },
+         false},
+        {[] {
+             dns::allhistory.Add(Ints{-5, 0, -1, Event::fallsIll, 0, 1}, Readable::known);
+         },
+         false},
+    };
+    for (int value = 0; value < std::ssize(values); ++value) {
+        SCOPED_TRACE(keyOf("value ", value));
+        ASSERT_EQ(restart(), newest);
+        values[value].first();
+        const std::string changed = save();
+        screens.reports.clear();
+        const bool fit = values[value].second;
+        EXPECT_EQ(restart(), fit ? changed : newest);
+        EXPECT_EQ(std::ranges::any_of(screens.reports,
+                                      [](const std::string& report) { return report.starts_with("badvalue_"); }),
+                  !fit);
+        // The next value starts from the newest save again.
+        root::deleteallsave();
+        disk.content.clear();
+        dns::resetAll();
+        baseSet = Suffix::current;
+        beginLife(1);
+        save();
+        liveAMonth();
+        ASSERT_EQ(save(), newest);
+    }
+}
+
 TEST_F(Saves, ABrokenResourceTouchesNoSave) {
     save();
     const auto whole = disk.content;
@@ -484,4 +541,27 @@ TEST(RealSaves, ALoadedLifeRunsOnLikeOneThatWasNeverUnloaded) {
     forgetUnsavedState();
     runOn(9, 200);
     EXPECT_EQ(snapshot(), neverUnloaded);
+}
+
+// Under the sanitizers this shows that the rules take the extremes that a save may hold: no sum overflows.
+TEST(RealSaves, TheStrongestFeelingsThatASaveHoldsRunOn) {
+    const ScratchFolder folder;
+    root::dataFolder = folder.path();
+    sim::startGame(1, 1);
+    seedRandom(1);
+    for (int slot = 0; slot < 300; ++slot) root::addtime();
+    int sign = 1;
+    for (person& p : dns::persons) {
+        for (IntMap* feelings : {&p.loyalty, &p.reloyalty}) {
+            for (const int other : feelings->keys()) feelings->set(other, (sign = -sign) * 1'000);
+        }
+        for (int skill = 0; skill < person::skillCount; ++skill) p.setPlainExperience(skill, 10'300);
+    }
+    ASSERT_TRUE(root::savegame2());
+    dns::resetAll();
+    routines::finish(root::loadgame());
+    ASSERT_TRUE(dns::persons.contains(Cast::player)) << "the save is taken";
+    EXPECT_EQ(std::abs(who(Cast::player).reloyalty.begin()->second), 1'000);
+    for (int slot = 0; slot < 300; ++slot) root::addtime();
+    EXPECT_TRUE(root::savegame2());
 }
