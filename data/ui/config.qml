@@ -92,6 +92,7 @@ TabPanel {
     Block {
         objectName: "bg0"
         Line { objectName: "text0"; Value {} }
+        Label { objectName: "text1"; width: parent.width; size: 28; color: Theme.inkSoft }
         Line {
             Option { objectName: "bt0"; width: 330 }
             Option { objectName: "bt1"; width: 330 }

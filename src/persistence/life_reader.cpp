@@ -6,6 +6,7 @@
 #include "base/compression.h"
 #include "base/json.h"
 #include "persistence/file_system.h"
+#include "persistence/save_values.h"
 #include "persistence/steps.h"
 #include "state/history_list.h"
 #include "state/persons.h"
@@ -277,6 +278,7 @@ private:
         if (!persons_.contains(Cast::player)) throw StepFailure("no1");
         if (const int missing = findMissingPerson(persons_); missing != -1)
             throw StepFailure(keyOf("noperson", missing));
+        if (const std::string unfit = unfitValue(ispast_); !unfit.empty()) throw StepFailure("badvalue_" + unfit);
     }
 
     SaveFolder folder_;

@@ -3,17 +3,20 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "persistence/file_system.h"
 #include "persistence/life_reader.h"
 #include "persistence/saves.h"
 #include "persistence/steps.h"
 #include "player/lessons.h"
 #include "state/calendar.h"
+#include "state/cipher.h"
 #include "state/persons.h"
 #include "state/preset_world.h"
 #include "state/purse.h"
 #include "state/reset.h"
 #include "state/screens.h"
 #include "state/texts.h"
+#include "state/vocabulary/marks.h"
 
 namespace {
 
@@ -32,23 +35,35 @@ public:
     using Failure::Failure;
 };
 
+/// An install id as the game makes them, so that a damaged id file is not taken for a key.
+bool isInstallId(const std::string& text) {
+    constexpr std::string_view shape = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const bool fits = shape[i] == '-' ? text[i] == '-' : std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (!fits) return false;
+    }
+    return true;
+}
+
 class Loader {
 public:
-    explicit Loader(bool withpastlife) : withpastlife_(withpastlife) {}
+    explicit Loader(bool withpastlife) : withpastlife_(withpastlife), preferredId_(root::_uuid) {}
 
     Routine run(int firstSet) {
-        LoadResult result = LoadResult::loaded;
-        std::string message;
         try {
+            report_.hadSaves = hasSaves();
             for (int bb = firstSet; bb < setCount && !loaded_; ++bb) co_await trySet(bb);
             if (!loaded_ && usableSet_) co_await recoverPastLife();
-            if (!loaded_) result = usableSet_ ? giveUpThisLife() : giveUpEverything();
+            // A life restarts on its past life; without one it is a new game.
+            const bool pastLifeLost = lostPastLife_ >= 1 && lostPastLife_ == dns::lifenum() - 1;
+            if (!loaded_) report_.result = usableSet_ && !pastLifeLost ? giveUpThisLife() : giveUpEverything();
         } catch (const BrokenResource& error) {
-            result = LoadResult::brokenResource;
-            message = error.what();
-            screens().posterr("preface" + message);
+            report_.result = LoadResult::brokenResource;
+            report_.brokenResource = error.what();
+            screens().posterr("preface" + report_.brokenResource);
         }
-        screens().loadFinished(result, message);
+        screens().loadFinished(report_);
     }
 
 private:
@@ -71,9 +86,19 @@ private:
         dns::varinit();
     }
 
+    /// A set that has something in it to read but fails is kept aside, once a later set has loaded. One that is
+    /// missing or was left unfinished by an interrupted save holds nothing worth keeping.
+    void noteDamage(int bb, const StepFailure& error) {
+        const std::string_view reason = error.what();
+        if (reason.empty() || reason == "unfinished") return;
+        const int life = lifeOfAttempt_ > 0 ? lifeOfAttempt_ : savedLives().empty() ? -1 : savedLives().back();
+        for (const std::string& name : filesOfSet(Suffix::inOrder[bb], life)) damaged_.push_back(name);
+    }
+
     Routine trySet(int bb) {
         constexpr std::string_view statuses[] = {"读取存档", "读取备份存档", "读取备份存档1"};
         show(at(statuses, bb), 0);
+        lifeOfAttempt_ = 0;
         try {
             co_await readSettingsAndPast(bb);
             if (!usableSet_) usableSet_ = bb;
@@ -83,20 +108,32 @@ private:
             co_await reading;
             show("校验存档", 0.95F);
             co_await nextFrame();
-            step("verify_", [bb] { accept(bb); });
+            step("verify_", [this, bb] { accept(bb); });
             loaded_ = true;
         } catch (const StepFailure& error) {
+            noteDamage(bb, error);
             loadbreak(error);
         }
+    }
+
+    /// The set's own install id, when it has one that deciphers its settings; else the one of the preferences.
+    std::string keyFor(SaveFolder set) const {
+        const std::string own = step("load_sf", [set] { return set.has("install_id") ? set.read("install_id") : ""; });
+        if (!isInstallId(own) || own == preferredId_) return preferredId_;
+        const bool fits = !dns::DecryptDES(step("load_sf", [set] { return set.read("sf_key"); }), own).empty();
+        return fits ? own : preferredId_;
     }
 
     void readGlobals(SaveFolder set) {
         if (step("load_sf", [set] { return set.isMarked(); })) throw StepFailure("unfinished");
         if (!step("load_sf", [set] { return set.has("sf_key"); })) throw StepFailure("");
+        root::_uuid = keyFor(set);
         mydicstring settings;
         readStore(set, "sf", settings, "load_sf", "load_sf");
-        if (step("nolife", [&] { return parseInt(settings["lifenum"]); }) < 1) throw StepFailure("nolife");
+        lifeOfAttempt_ = step("nolife", [&] { return parseInt(settings["lifenum"]); });
+        if (lifeOfAttempt_ < 1) throw StepFailure("nolife");
         dns::sf = std::move(settings);
+        report_.settingsRead = true;
         step("usedid", [set] {
             if (set.has("usedid")) dns::usedid = json::read<Ints>(set.read("usedid"));
         });
@@ -113,7 +150,11 @@ private:
         const int wanted = dns::lifenum() - 1;
         if (!withpastlife_ || wanted == pastLife_) co_return;
         forgetPastLife();
-        if (wanted == 0) co_return;
+        if (wanted == 0 || wanted == lostPastLife_) co_return;
+        if (!step("exists_", [wanted] { return files().exists(SaveFolder{wanted, Suffix::current}.folder()); })) {
+            lostPastLife_ = wanted;
+            co_return;
+        }
         show("读取前世", 0.1F);
         co_await nextFrame();
         // Only its current set holds its end; the backups are the second best.
@@ -125,10 +166,11 @@ private:
                 break;
             } catch (const StepFailure& error) {
                 forgetPastLife();
-                if (suffix == Suffix::inOrder.back()) throw;
                 loadbreak(error);
             }
         }
+        // A past life that no copy holds is lost on its own: this life does not depend on it.
+        if (pastLife_ == 0) lostPastLife_ = wanted;
         show("读取今生", 0.55F);
         co_await nextFrame();
     }
@@ -139,11 +181,21 @@ private:
         pastLife_ = 0;
     }
 
-    static void accept(int bb) {
+    void accept(int bb) {
         if (!dns::flags["newsave4"]) swallow("converting an old save", dns::getmoneys);
         if (restoresPastSkills) swallow("restoring past skills", dns::checkoldskill);
         dns::refreshDate();
         dns::cliveperson();
+        if (lostPastLife_ == dns::lifenum() - 1 && !dns::flags[SaveMark::pastLifeLost]) {
+            // Said once: later loads find the past life gone and know why.
+            dns::flags.set(SaveMark::pastLifeLost, true);
+            report_.pastLifeLost = true;
+            if (files().exists(SaveFolder{lostPastLife_, Suffix::current}.folder()))
+                damaged_.push_back(std::to_string(lostPastLife_));
+        }
+        report_.set = bb;
+        // Before anything is copied over them.
+        if (!damaged_.empty()) swallow("keeping damaged saves", [this] { report_.setAside = abandon(damaged_); });
         swallow("备份存档失败", [bb] { root::savebackup1(bb); });
     }
 
@@ -159,13 +211,15 @@ private:
 
     LoadResult giveUpThisLife() {
         baseSet = Suffix::inOrder[*usableSet_];
-        swallow("abandoning a life", [] { abandonSaves(dns::lifenum()); });
+        swallow("abandoning a life", [this] { report_.setAside = abandonSaves(dns::lifenum()); });
         return LoadResult::restartLife;
     }
 
     LoadResult giveUpEverything() {
         baseSet = Suffix::current;
-        swallow("abandoning the saves", [] { abandonSaves(std::nullopt); });
+        root::_uuid = preferredId_;
+        if (report_.hadSaves)
+            swallow("abandoning the saves", [this] { report_.setAside = abandonSaves(std::nullopt); });
         forgetPastLife();
         dns::usedid.clear();
         dns::setLifenum(0);
@@ -173,9 +227,14 @@ private:
     }
 
     bool withpastlife_;
+    std::string preferredId_; ///< The install id of the preferences.
     bool loaded_ = false;
     std::optional<int> usableSet_; ///< The newest set whose settings and past life could be read.
     int pastLife_ = 0; ///< The number of the past life that is in memory.
+    int lostPastLife_ = -1; ///< The number of a past life that no copy holds.
+    int lifeOfAttempt_ = 0; ///< The life that the settings of the set being read name.
+    std::vector<std::string> damaged_; ///< What failed, to be kept aside.
+    LoadReport report_;
     std::vector<Ints> presetFaces_;
 };
 

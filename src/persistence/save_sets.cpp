@@ -1,5 +1,7 @@
 #include "persistence/save_sets.h"
 
+#include <set>
+
 #include "persistence/file_system.h"
 #include "persistence/saves.h"
 #include "state/cipher.h"
@@ -41,7 +43,8 @@ constexpr std::string_view files[] = {"ints_key",
 
 namespace {
 
-constexpr std::string_view globalNames[] = {"sf_key", "sf_value", "usedid"};
+/// The install id goes with the settings, so that a set can be read without the preferences that first held it.
+constexpr std::string_view globalNames[] = {"sf_key", "sf_value", "usedid", "install_id"};
 constexpr std::string_view marker = "unfinished";
 constexpr int firstUnlistedChunk = 6;
 
@@ -64,25 +67,19 @@ void removeFiles(SaveFolder folder) {
     for (auto name = names.rbegin(); name != names.rend(); ++name) files().remove(folder.path(*name));
 }
 
-/// The life that a set belongs to. At a life's first save that is still the one before.
-int lifeOf(std::string_view suffix) {
+/// The life that a set's settings name, if they can be read.
+std::optional<int> namedLife(std::string_view suffix) {
     const SaveFolder set = globalFiles(suffix);
+    if (!set.has("sf_key") || !set.has("sf_value")) return std::nullopt;
     mydicstring settings;
-    const bool readable = set.has("sf_key") && set.has("sf_value") &&
-                          settings.setre(set.readSealed("sf_key"), set.readSealed("sf_value"));
-    return readable ? parseInt(settings["lifenum"]) : dns::lifenum();
+    const std::string key = set.has("install_id") ? set.read("install_id") : root::_uuid;
+    const bool readable =
+        settings.setre(dns::DecryptDES(set.read("sf_key"), key), dns::DecryptDES(set.read("sf_value"), key));
+    return readable ? std::optional(parseInt(settings["lifenum"])) : std::nullopt;
 }
 
-/// The names in the data folder that belong to the saves.
-std::vector<std::string> everySave() {
-    std::vector<std::string> names;
-    for (const std::string_view suffix : Suffix::inOrder) {
-        for (const std::string& name : namesIn(globalFiles(suffix))) names.push_back(keyOf(name, suffix));
-        if (globalFiles(suffix).isMarked()) names.push_back(keyOf(marker, suffix));
-    }
-    for (const int life : savedLives()) names.push_back(keyOf(life));
-    return names;
-}
+/// The life that a set belongs to. At a life's first save that is still the one before.
+int lifeOf(std::string_view suffix) { return namedLife(suffix).value_or(dns::lifenum()); }
 
 } // namespace
 
@@ -127,15 +124,73 @@ Ints savedLives() {
     return lives;
 }
 
-void abandonSaves(std::optional<int> life) {
+std::vector<std::string> filesOfSet(std::string_view suffix, int life) {
+    std::vector<std::string> names;
+    for (const int folder : {0, life}) {
+        if (folder < 0) continue;
+        const std::string place = folder == 0 ? "" : keyOf(folder, "/");
+        for (const std::string& name : namesIn({folder, suffix})) names.push_back(keyOf(place, name, suffix));
+        if (SaveFolder{folder, suffix}.isMarked()) names.push_back(keyOf(place, marker, suffix));
+    }
+    return names;
+}
+
+bool hasSaves() {
+    try {
+        return !savedLives().empty() ||
+               std::ranges::any_of(Suffix::inOrder, [](auto suffix) { return globalFiles(suffix).has("sf_key"); });
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// The names in the data folder that belong to the saves.
+static std::vector<std::string> everySave() {
+    std::vector<std::string> names;
+    for (const std::string_view suffix : Suffix::inOrder) {
+        const std::vector<std::string> global = filesOfSet(suffix, -1);
+        names.insert(names.end(), global.begin(), global.end());
+    }
+    for (const int life : savedLives()) names.push_back(keyOf(life));
+    return names;
+}
+
+int abandon(const std::vector<std::string>& names) {
     const std::string heap = root::dataFolder + "/abandoned/";
     int number = 1;
     while (files().exists(keyOf(heap, number))) ++number;
-    for (const std::string& name : everySave()) {
-        if (!life || name == keyOf(*life))
-            files().rename(keyOf(root::dataFolder, "/", name), keyOf(heap, number, "/", name));
+    for (const std::string& name : names) {
+        const std::string from = keyOf(root::dataFolder, "/", name);
+        if (files().exists(from)) files().rename(from, keyOf(heap, number, "/", name));
     }
     files().flush();
+    return number;
+}
+
+int abandonSaves(std::optional<int> life) {
+    std::vector<std::string> names = everySave();
+    if (life) std::erase_if(names, [&](const std::string& name) { return name != keyOf(*life); });
+    return abandon(names);
+}
+
+void deleteOldLives() {
+    const int life = dns::lifenum();
+    std::set<int> needed = {life, life - 1};
+    for (const std::string_view suffix : {Suffix::preSave, Suffix::lastGood}) {
+        const std::optional<int> named = namedLife(suffix);
+        if (!named) continue;
+        if (*named >= life - 1) {
+            // Its own past life too: in the first month of a life the pre-save backup is the end of the one before.
+            needed.insert({*named, *named - 1});
+        } else {
+            // A set of a life before the past one is of no use once the folders it needs are gone.
+            for (const std::string& name : filesOfSet(suffix, *named))
+                files().remove(keyOf(root::dataFolder, "/", name));
+        }
+    }
+    for (const int saved : savedLives()) {
+        if (saved < life - 1 && !needed.contains(saved)) root::deletesavewithlife(saved);
+    }
 }
 
 namespace root {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/stores.h"
 
@@ -49,8 +50,18 @@ void restoreCurrentSet();
 
 /// The numbers of the lives that have a folder.
 Ints savedLives();
-/// Moves one life's folder, or with no number every save, into the folder "abandoned".
-void abandonSaves(std::optional<int> life);
+/// Whether the data folder holds any save, readable or not.
+bool hasSaves();
+/// The paths, within the data folder, of the files of a set: its global ones and those of one life.
+std::vector<std::string> filesOfSet(std::string_view suffix, int life);
+/// Moves files or folders of the data folder into a new folder of "abandoned", which keeps what could not be read.
+/// Gives that folder's number.
+int abandon(const std::vector<std::string>& names);
+/// Moves one life's folder, or with no number every save, into a new folder of "abandoned"; gives its number.
+int abandonSaves(std::optional<int> life);
+/// Deletes the folders of lives that no set needs any more: every set keeps its life and the one before, since that
+/// is its past life. A set of a life before the past one goes with its folder.
+void deleteOldLives();
 
 namespace root {
 

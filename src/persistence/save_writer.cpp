@@ -37,6 +37,7 @@ void writeGlobals() {
     const SaveFolder folder = globalFiles(Suffix::current);
     writeStore(folder, "sf", dns::sf);
     folder.write("usedid", json::write(dns::usedid));
+    folder.write("install_id", root::_uuid);
 }
 
 void writeStores(SaveFolder folder) {
@@ -133,11 +134,7 @@ void noteSuccess() {
     dns::saveface.clear();
     if (hasNewRecords() && dns::flags[SaveMark::readableChanged]) dns::flags.set(SaveMark::readableChanged, false);
     dns::allhistory.saveindex = dns::allhistory.Count();
-    swallow("deleting old lives", [] {
-        for (const int life : savedLives()) {
-            if (life < dns::lifenum() - 1) root::deletesavewithlife(life);
-        }
-    });
+    swallow("deleting old lives", deleteOldLives);
 }
 
 /// Reports a failed save and, if it had begun to write, puts the current set back.

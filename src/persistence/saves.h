@@ -15,6 +15,17 @@ enum class LoadResult {
     brokenResource, ///< A file of the game itself is damaged; no save was touched.
 };
 
+/// What the player is told of a load.
+struct LoadReport {
+    LoadResult result = LoadResult::loaded;
+    int set = 0; ///< The set that was loaded: 0 the newest, 1 the one before the last save, 2 the last good one.
+    bool pastLifeLost = false; ///< No copy of the past life could be read, and this life goes on without it.
+    bool hadSaves = false; ///< Some save was found, so a new game means that the saves were lost.
+    bool settingsRead = false; ///< The settings of some set could be read, and with them the player's language.
+    int setAside = 0; ///< The folder of "abandoned" that now holds what could not be read; 0 when nothing was.
+    std::string brokenResource; ///< What is wrong with the game's own files.
+};
+
 namespace root {
 
 /// The folder that holds the saves; the program sets it when it starts.

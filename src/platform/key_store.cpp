@@ -14,7 +14,10 @@ namespace {
 /// Long enough for the player to unlock the key store.
 constexpr int patienceMilliseconds = 30'000;
 
-bool usesKeyStore() { return qEnvironmentVariableIsEmpty("ANNALS_HOME"); }
+/// Set when the key store is missing or has refused a secret.
+bool keyStoreFailed = false;
+
+bool usesKeyStore() { return qEnvironmentVariableIsEmpty("ANNALS_HOME") && !keyStoreFailed; }
 
 /// A job deletes itself when it has finished.
 template <class Job>
@@ -24,15 +27,31 @@ Job* newJob(const std::string& key) {
     return job;
 }
 
+bool meansNoKeyStore(QKeychain::Error error) {
+    return error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented ||
+           error == QKeychain::AccessDeniedByUser || error == QKeychain::AccessDenied;
+}
+
+/// Earlier versions left the secret in the preferences when they had no key store. It moves to the key store, or,
+/// without one, it goes.
+std::string takeSecretFromPreferences(const std::string& key) {
+    std::string value = preference(key);
+    if (value.empty()) return value;
+    setPreference(key, "");
+    if (usesKeyStore()) setSecret(key, value);
+    return value;
+}
+
 } // namespace
 
 std::string secret(const std::string& key) {
-    std::string value = preference(key);
+    std::string value = takeSecretFromPreferences(key);
     if (!value.empty() || !usesKeyStore()) return value;
     QEventLoop waiting;
     auto* job = newJob<QKeychain::ReadPasswordJob>(key);
     QObject::connect(job, &QKeychain::Job::finished, &waiting, [&] {
         value = job->textData().toStdString();
+        if (meansNoKeyStore(job->error())) keyStoreFailed = true;
         waiting.quit();
     });
     QTimer::singleShot(patienceMilliseconds, &waiting, &QEventLoop::quit);
@@ -42,19 +61,19 @@ std::string secret(const std::string& key) {
 }
 
 void setSecret(const std::string& key, const std::string& value) {
-    if (!usesKeyStore()) return setPreference(key, value);
-    // A write that fails late must not bring back a secret that has been replaced since.
+    if (!usesKeyStore()) return;
+    // A write that fails late must not undo a secret that has been replaced since.
     static std::map<std::string, int> changes;
     const int change = ++changes[key];
-    setPreference(key, "");
     if (value.empty()) return newJob<QKeychain::DeletePasswordJob>(key)->start();
     auto* job = newJob<QKeychain::WritePasswordJob>(key);
     job->setTextData(QString::fromStdString(value));
     QObject::connect(job, &QKeychain::Job::finished, [=] {
-        if (job->error() != QKeychain::NoError && change == changes[key])
-            swallow("key store", [&] { setPreference(key, value); });
+        if (job->error() != QKeychain::NoError && change == changes[key]) keyStoreFailed = true;
     });
     job->start();
 }
+
+bool keepsSecrets() { return usesKeyStore(); }
 
 } // namespace platform

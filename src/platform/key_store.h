@@ -1,5 +1,5 @@
-// Secrets. They are kept in the system's key store; where there is none, or the game lives in a folder of its own
-// ($ANNALS_HOME), they stand in the preferences, which only their owner can read.
+// Secrets. They are kept in the system's key store. Where there is none, or the game lives in a folder of its own
+// ($ANNALS_HOME), no secret is kept at rest: it lasts until the program ends, and the player signs in again.
 #pragma once
 
 #include <string>
@@ -10,5 +10,7 @@ namespace platform {
 std::string secret(const std::string& key);
 /// Stores a secret; "" removes it. The key store is written in the background.
 void setSecret(const std::string& key, const std::string& value);
+/// Whether a secret outlives the program: false without a key store, or once the key store has refused one.
+bool keepsSecrets();
 
 } // namespace platform

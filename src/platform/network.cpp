@@ -30,6 +30,9 @@ std::string errorText(QNetworkReply::NetworkError error, int status) {
     }
 }
 
+/// Marks a reply that was cut off at `longestReply`.
+constexpr auto tooLong = "annalsTooLong";
+
 class Exchange : public HttpExchange {
 public:
     explicit Exchange(QNetworkReply* reply) : reply_(reply) {}
@@ -41,6 +44,7 @@ public:
 
     std::optional<HttpResult> result() override {
         if (!reply_->isFinished()) return std::nullopt;
+        if (reply_->property(tooLong).toBool()) return HttpResult{false, "The reply is too long"};
         const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply_->error() != QNetworkReply::NoError || status / 100 != 2)
             return HttpResult{false, errorText(reply_->error(), status)};
@@ -63,7 +67,13 @@ public:
         QNetworkRequest request(QUrl(QString::fromStdString(url)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        return std::make_unique<Exchange>(manager_->post(request, encoded(form)));
+        QNetworkReply* reply = manager_->post(request, encoded(form));
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+            if (received <= qint64(longestReply) && total <= qint64(longestReply)) return;
+            reply->setProperty(tooLong, true);
+            reply->abort();
+        });
+        return std::make_unique<Exchange>(reply);
     }
 
 private:

@@ -24,12 +24,28 @@ std::filesystem::path userFolder(QStandardPaths::StandardLocation standard) {
 
 QString preferencesFile() { return QString::fromStdString((configFolder() / "preferences.json").string()); }
 
+/// The name under which a damaged preferences file was set aside in this run.
+std::string setAside;
+
+/// Moves a file that is no set of preferences out of the way, under a name that keeps every earlier one.
+void setAsideDamaged(QFile& file) {
+    file.close();
+    const QString folder = QString::fromStdString(configFolder().string()) + "/";
+    QString name = "preferences.damaged.json";
+    for (int number = 2; QFile::exists(folder + name); ++number)
+        name = QString("preferences.damaged-%1.json").arg(number);
+    if (!file.rename(folder + name)) throw Failure("the damaged preferences cannot be set aside");
+    setAside = name.toStdString();
+}
+
 QJsonObject readPreferences() {
     QFile file(preferencesFile());
     if (!file.exists()) return {};
     const QJsonDocument stored = file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
-    if (!stored.isObject()) throw Failure(file.fileName().toStdString() + " is damaged or cannot be read");
-    return stored.object();
+    if (stored.isObject()) return stored.object();
+    // The saves carry their install id and the language, so a new file loses no game.
+    setAsideDamaged(file);
+    return {};
 }
 
 } // namespace
@@ -50,6 +66,8 @@ void setPreference(const std::string& key, const std::string& value) {
                          file.write(QJsonDocument(preferences).toJson()) >= 0 && file.commit();
     if (!written) throw Failure(file.fileName().toStdString() + " cannot be written");
 }
+
+std::string preferencesSetAside() { return setAside; }
 
 std::string version() { return ANNALS_VERSION; }
 

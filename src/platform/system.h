@@ -11,9 +11,10 @@ std::filesystem::path dataFolder();
 /// The folder of the preferences: the user's standard one, or $ANNALS_HOME. It is made when missing.
 std::filesystem::path configFolder();
 
-/// A stored preference; "" when it is not set. Throws when the file is there but cannot be read, since taking that for
-/// a first run would make a new install id and so lose every save.
+/// A stored preference; "" when it is not set. A file that cannot be read as preferences is set aside and begun anew.
 std::string preference(const std::string& key);
+/// The name under which a damaged preferences file was set aside in this run; "" when none was.
+std::string preferencesSetAside();
 /// Stores a preference at once. The file is replaced atomically, and only its owner can read it.
 void setPreference(const std::string& key, const std::string& value);
 

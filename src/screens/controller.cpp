@@ -4,6 +4,7 @@
 #include "persistence/server/client.h"
 #include "screens/dialogs.h"
 #include "screens/life/endings.h"
+#include "persistence/saves.h"
 #include "screens/life/loading.h"
 #include "screens/panels.h"
 #include "screens/pending_rows.h"
@@ -48,7 +49,7 @@ public:
     void refreshallprehis() override { root::refreshallprehis(); }
 
     void showsavelog(const std::string& status, float done) override { root::showsavelog(status, done); }
-    void loadFinished(LoadResult result, const std::string& message) override { root::afterLoading(result, message); }
+    void loadFinished(const LoadReport& report) override { root::afterLoading(report); }
     void showSaveError() override { root::showSaveError(); }
     void posterr(const std::string& text) override { root::posterr(text); }
 

@@ -67,7 +67,7 @@ Node showaskwithrect(const Segments& text, const std::string& yestext, Action ye
     return dialog;
 }
 
-void showenter(const std::string& text, Action yesfunc) {
+Node showenter(const std::string& text, Action yesfunc) {
     playse("ask");
     const Node dialog = this1().add("ui/enter");
     dialog["Image/Text"].text(text);
@@ -75,6 +75,7 @@ void showenter(const std::string& text, Action yesfunc) {
         dialog.destroy();
         yesfunc();
     });
+    return dialog;
 }
 
 void showtip(const std::string& tip) {

@@ -13,7 +13,7 @@ Node showask(const std::string& text, Action yesfunc);
 Node showaskwithrect(const Segments& text, const std::string& yestext, Action yesfunc, const std::string& notext,
                      Action nofunc);
 /// Shows a message with one button. Time is left alone.
-void showenter(const std::string& text, Action yesfunc);
+Node showenter(const std::string& text, Action yesfunc);
 
 /// Shows a text until it is tapped, in place of any other tip, in pages if it is taller than the screen.
 void showtip(const std::string& tip);

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "persistence/life_reader.h"
+#include "persistence/save_values.h"
 #include "state/calendar.h"
 #include "state/persons.h"
 #include "state/stores.h"
@@ -79,6 +80,9 @@ bool childIsLeftAlone(const person& p) {
 void checkInvariants(Counts& violations) {
     // The loader refuses a save that breaks this.
     if (findMissingPerson(dns::persons) != -1) ++violations["kin, servants and feelings name records"];
+    if (const std::string unfit = unfitValue(/*ispast=*/false);
+        !unfit.empty() && ++violations["a save refuses a value"] == 1)
+        logLine("a save refuses " + unfit);
     for (const int id : dns::persons.ids()) {
         const person& p = who(id);
         const auto require = [&](bool holds, const char* invariant) {

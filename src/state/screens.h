@@ -6,7 +6,7 @@
 
 #include "base/ints.h"
 
-enum class LoadResult;
+struct LoadReport;
 
 class Screens {
 public:
@@ -45,8 +45,8 @@ public:
 
     /// The loader's status line, and how far it has come, from 0 to 1.
     virtual void showsavelog(const std::string& /*status*/, float /*done*/) {}
-    /// The loader has ended; `message` names a broken resource.
-    virtual void loadFinished(LoadResult /*result*/, const std::string& /*message*/) {}
+    /// The loader has ended.
+    virtual void loadFinished(const LoadReport& /*report*/) {}
     /// A save has failed; the one before it still stands.
     virtual void showSaveError() {}
     /// Sends an error report to the game's server, if there is one.

@@ -23,19 +23,24 @@ using Fault = MemoryFiles::Fault;
 namespace {
 
 struct SaveScreens : Screens {
-    void loadFinished(LoadResult outcome, const std::string&) override { result = outcome; }
+    void loadFinished(const LoadReport& outcome) override {
+        report = outcome;
+        result = outcome.result;
+    }
     void showSaveError() override { ++saveErrors; }
     void posterr(const std::string& text) override { reports.push_back(text); }
 
     LoadResult result = LoadResult::brokenResource;
+    LoadReport report;
     int saveErrors = 0;
     std::vector<std::string> reports;
 };
 
-/// All that a save should keep, in a form that can be compared.
-std::string snapshot() {
+/// All that a save should keep, in a form that can be compared; without the past life, if asked.
+std::string snapshot(bool withPast = true) {
     std::string past = json::write(dns::allhistory_past.content) + dns::ints_past.valuetojson();
     for (const person& p : dns::persons_past) past += json::write(p.save());
+    if (!withPast) past.clear();
     return keyOf("life ", dns::lifenum(), " slot ", dns::time(), " ", sim::worldDigest(),
                  dns::md5get(past + dns::ints.keytojson() + dns::ints.valuetojson() + dns::helps.valuetojson() +
                              json::write(dns::prehis.all()) + json::write(dns::cases) + json::write(dns::preparties) +
@@ -233,6 +238,95 @@ TEST_F(Saves, DamageToAnyOneFileEndsInTheSameStateOrTheBackup) {
     }
 }
 
+/// The disk as a save or a load leaves it, through two lives into a third, and what a load of it may give: the
+/// newest save, or the one before it. Each file of each set there, this life's, the past life's and the global ones,
+/// is damaged in turn.
+TEST_F(Saves, NoDamagedFileLosesMoreThanAMonth) {
+    struct Moment {
+        std::string name;
+        std::map<std::string, std::string> disk;
+        std::vector<std::string> fits;
+    };
+    std::vector<Moment> moments;
+    std::vector<std::string> states = {"new game"};
+    const auto keep = [&](const std::string& name) {
+        moments.push_back({name, disk.content, {states.end()[-1], states.end()[-2]}});
+    };
+    const auto saved = [&](const std::string& name, const std::string& state) {
+        states.push_back(state);
+        keep(name);
+    };
+    const auto loaded = [&](const std::string& name) {
+        ASSERT_EQ(restart(), states.back());
+        keep(name);
+    };
+    saved("the first save", save());
+    // Before it there is only the first life's creation, which a lost first life also leads back to.
+    moments.back().fits.push_back("this life lost");
+    liveAMonth();
+    saved("a monthly save", save());
+    loaded("a load");
+    liveAMonth();
+    saved("a monthly save after a load", save());
+    saved("the end of the first life", passOn());
+    saved("the first save of the second life", save());
+    loaded("a load in the first month of the second life");
+    liveAMonth();
+    saved("its second save", save());
+    saved("the end of the second life", passOn());
+    saved("the first save of the third life", save());
+    liveAMonth();
+    saved("its second save", save());
+
+    const std::function<void(std::string&)> damages[] = {
+        [](std::string& bytes) { bytes.clear(); },
+        [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+        [](std::string& bytes) { bytes = "junk" + bytes.substr(bytes.size() / 2); },
+    };
+    int trials = 0, fallbacks = 0;
+    for (const Moment& moment : moments) {
+        for (const auto& [path, bytes] : moment.disk) {
+            for (int damage = -1; damage < std::ssize(damages); ++damage) {
+                SCOPED_TRACE(keyOf(moment.name, ": ", path, " damaged in way ", damage));
+                disk.content = moment.disk;
+                if (damage < 0) {
+                    disk.content.erase(path);
+                } else {
+                    damages[damage](disk.content[path]);
+                }
+                const std::string damaged = disk.content.contains(path) ? disk.content[path] : "";
+                ASSERT_THAT(restart(), testing::AnyOfArray(moment.fits));
+                ++trials;
+                if (screens.result == LoadResult::loaded && screens.report.set == 0) continue;
+                ++fallbacks;
+                // What failed is kept, where it was or in "abandoned".
+                const bool kept = damaged.empty() || std::ranges::any_of(disk.content, [&](const auto& file) {
+                                      return file.second == damaged &&
+                                             (file.first == path || file.first.starts_with("data/abandoned/"));
+                                  });
+                ASSERT_TRUE(kept);
+            }
+        }
+    }
+    EXPECT_GT(trials, 5000);
+    EXPECT_GT(fallbacks, 1000);
+}
+
+TEST_F(Saves, LostPreferencesLoseNoGame) {
+    passOn();
+    const std::string saved = save();
+    const std::string installId = root::_uuid;
+    // Lost preferences give a new install id, and so does another machine to which the saves alone were copied.
+    root::_uuid = "5f0c2a6e-3b1d-4c8e-9a7f-2d4b6e8f0a1c";
+    EXPECT_EQ(restart(), saved);
+    EXPECT_EQ(root::_uuid, installId);
+    EXPECT_EQ(screens.report.set, 0);
+    // A damaged id beside the saves leaves the one of the preferences.
+    for (const std::string_view suffix : Suffix::inOrder) disk.write(globalFiles(suffix).path("install_id"), "junk");
+    EXPECT_EQ(restart(), saved);
+    EXPECT_EQ(root::_uuid, installId);
+}
+
 TEST_F(Saves, ScrambledContentNeverCrashesOrHangsTheLoader) {
     save();
     const auto whole = disk.content;
@@ -267,15 +361,80 @@ TEST_F(Saves, ALostLifeKeepsThePastOneAndIsMovedAside) {
     EXPECT_EQ(restart(), again);
 }
 
-TEST_F(Saves, AfterALostPastLifeTheGameStartsOverForGood) {
+TEST_F(Saves, ALostPastLifeKeepsThisOneAndIsToldOnce) {
     passOn();
     save();
-    save();
+    const std::string thisLife = snapshot(/*withPast=*/false);
     damageEverySet(1, "flags_value");
-    EXPECT_EQ(restart(), "new game");
-    EXPECT_EQ(dns::lifenum(), 0);
+    restart();
+    EXPECT_EQ(snapshot(/*withPast=*/false), thisLife);
+    EXPECT_TRUE(screens.report.pastLifeLost);
     EXPECT_THAT(screens.reports, testing::Contains("pload_flags_decry"));
-    EXPECT_THAT(disk.list("data"), testing::ElementsAre("abandoned"));
+    EXPECT_TRUE(dns::persons.contains(Cast::player) && dns::persons_past.empty());
+    EXPECT_TRUE(disk.exists("data/abandoned/1/1/flags_value.sa"));
+
+    const std::string withoutPast = save();
+    screens.reports.clear();
+    EXPECT_EQ(restart(), withoutPast);
+    EXPECT_FALSE(screens.report.pastLifeLost) << "it is said once";
+    EXPECT_THAT(screens.reports, testing::IsEmpty());
+}
+
+TEST_F(Saves, AValueThatNoRuleTakesIsRefusedAtLoad) {
+    save();
+    liveAMonth();
+    const std::string newest = save();
+    const auto informant = [] -> person& { return who(Cast::informant); };
+    const std::pair<std::function<void()>, bool> values[] = {
+        {[&] { informant().loyalty.set(Cast::player, 2'147'483'647); }, false},
+        {[&] { informant().loyalty.set(Cast::player, -1'000); }, true},
+        {[&] { thePlayer().reloyalty.set(Cast::informant, 1'001); }, false},
+        {[&] { informant().love.set(Cast::player, 101); }, false},
+        {[&] { thePlayer().relove.set(Cast::informant, -1); }, false},
+        {[&] { informant().mourning = 100'000; }, true},
+        {[&] { informant().mourning = 100'001; }, false},
+        {[&] { informant().blacknum = -2'000'000'000; }, false},
+        {[&] {
+             informant().face[5] = 1'000'000;
+             dns::saveface.add(Cast::informant);
+         },
+         false},
+        {[&] { informant().lookinto = 0; }, false},
+        {[&] { informant().cds.add(-7); }, false},
+        {[&] { informant().setPlainExperience(0, -1); }, false},
+        {[&] { dns::ints.set("dyear0", 1'000'000'000); }, true},
+        {[&] { dns::ints.set("dyear0", -1'000'000'001); }, false},
+        {[&] { dns::floats.set("scale", 3e9F); }, false},
+        {[] {
+             dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, 0, 1}, 3);
+         },
+         false},
+        {[] {
+             dns::allhistory.Add(Ints{-5, 0, -1, Event::fallsIll, 0, 1}, Readable::known);
+         },
+         false},
+    };
+    for (int value = 0; value < std::ssize(values); ++value) {
+        SCOPED_TRACE(keyOf("value ", value));
+        ASSERT_EQ(restart(), newest);
+        values[value].first();
+        const std::string changed = save();
+        screens.reports.clear();
+        const bool fit = values[value].second;
+        EXPECT_EQ(restart(), fit ? changed : newest);
+        EXPECT_EQ(std::ranges::any_of(screens.reports,
+                                      [](const std::string& report) { return report.starts_with("badvalue_"); }),
+                  !fit);
+        // The next value starts from the newest save again.
+        root::deleteallsave();
+        disk.content.clear();
+        dns::resetAll();
+        baseSet = Suffix::current;
+        beginLife(1);
+        save();
+        liveAMonth();
+        ASSERT_EQ(save(), newest);
+    }
 }
 
 TEST_F(Saves, ABrokenResourceTouchesNoSave) {
@@ -345,6 +504,8 @@ TEST_F(Saves, OldLivesAndAFullRestartLeaveNoFolders) {
     disk.write("data/preferences", "kept");
     for (int life = 1; life < 4; ++life) passOn();
     save();
+    EXPECT_THAT(savedLives(), testing::ElementsAre(2, 3, 4)) << "the backup is the end of life 3, which needs life 2";
+    save();
     EXPECT_THAT(savedLives(), testing::ElementsAre(3, 4));
     dns::sf.clear();
     root::deleteallsave();
@@ -380,4 +541,27 @@ TEST(RealSaves, ALoadedLifeRunsOnLikeOneThatWasNeverUnloaded) {
     forgetUnsavedState();
     runOn(9, 200);
     EXPECT_EQ(snapshot(), neverUnloaded);
+}
+
+// Under the sanitizers this shows that the rules take the extremes that a save may hold: no sum overflows.
+TEST(RealSaves, TheStrongestFeelingsThatASaveHoldsRunOn) {
+    const ScratchFolder folder;
+    root::dataFolder = folder.path();
+    sim::startGame(1, 1);
+    seedRandom(1);
+    for (int slot = 0; slot < 300; ++slot) root::addtime();
+    int sign = 1;
+    for (person& p : dns::persons) {
+        for (IntMap* feelings : {&p.loyalty, &p.reloyalty}) {
+            for (const int other : feelings->keys()) feelings->set(other, (sign = -sign) * 1'000);
+        }
+        for (int skill = 0; skill < person::skillCount; ++skill) p.setPlainExperience(skill, 10'300);
+    }
+    ASSERT_TRUE(root::savegame2());
+    dns::resetAll();
+    routines::finish(root::loadgame());
+    ASSERT_TRUE(dns::persons.contains(Cast::player)) << "the save is taken";
+    EXPECT_EQ(std::abs(who(Cast::player).reloyalty.begin()->second), 1'000);
+    for (int slot = 0; slot < 300; ++slot) root::addtime();
+    EXPECT_TRUE(root::savegame2());
 }

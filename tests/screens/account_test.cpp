@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "base/log.h"
+#include "base/resources.h"
 #include "flow/tick.h"
 #include "persistence/saves.h"
 #include "persistence/server/client.h"
@@ -129,15 +130,20 @@ TEST_P(Account, SigningUpChecksTheInputThenKeepsTheAccountUntilSigningOut) {
     EXPECT_EQ(std::filesystem::status(platform::configFolder() / "preferences.json").permissions(),
               std::filesystem::perms(0600));
 
-    // The next start asks what the account holds.
+    // The game lives in a folder of its own, where no key store serves it: nothing secret outlives the program, the
+    // settings say so, and the next start asks what the install holds without an account.
+    EXPECT_EQ(setting("text1").text(), dns::af["nokeystore"]);
+    EXPECT_TRUE(setting("text1").shown());
     press(screen()["config/content/bg4/savebt"]);
     answers[Endpoint::status] = {R"({"c0":7,"c2":1})"};
     restart();
     ASSERT_TRUE(until([] { return fish() == 7 && screen()["top"].shown(); }));
     EXPECT_THAT(host->requests.back().target, StartsWith("/game1/BHJ.php?v="));
-    EXPECT_THAT(host->requests.back().form,
-                ElementsAre(Pair("uuid", _uuid), Pair("pw", digest), Pair("username", validEmail), Pair("pw", digest),
-                            testing::_, testing::_));
+    EXPECT_THAT(host->requests.back().form, ElementsAre(Pair("uuid", _uuid), Pair("pw", ""), Pair("username", ""),
+                                                        Pair("pw", ""), testing::_, testing::_));
+    EXPECT_THAT(readFile((platform::configFolder() / "preferences.json").string()), Not(HasSubstr(digest)));
+    robot::click(screen()["bottom/bts/bt4"]);
+    signIn();
 
     answers[Endpoint::signOut] = {"whatever"};
     robot::click(screen()["bottom/bts/bt4"]);
@@ -153,8 +159,8 @@ TEST_P(Account, OnlyAStatusSignsInAndAnyOtherEndKeepsTheFormerAccount) {
     EXPECT_EQ(screen()["top/fish/Text"].text(), "3");
     const std::vector<std::pair<std::optional<LoopbackServer::Answer>, std::string>> ends{
         {{{"13"}}, dns::af["wrongpw6"]},
-        {{{"22"}}, dns::af["helpneterror"]},
-        {{{R"({"c0":"9"})"}}, dns::af["helpneterror"]},
+        {{{"22"}}, dns::af["badreply"]},
+        {{{R"({"c0":"9"})"}}, dns::af["badreply"]},
         {{{""}}, dns::af["helpneterror"]},
         {{{"<html>"}}, dns::af["helpneterror"]},
         {{{"{}", 500}}, "HTTP 500"},
@@ -168,7 +174,8 @@ TEST_P(Account, OnlyAStatusSignsInAndAnyOtherEndKeepsTheFormerAccount) {
     EXPECT_EQ(swallowedFailures().at("server reply"), 2);
     clearSwallowedFailures();
     ASSERT_TRUE(until([this] { return sentTo(Endpoint::errorReport).size() == 6; }));
-    EXPECT_THAT(sentTo(Endpoint::errorReport)[0].field("data").value(), StartsWith("post1_22_"));
+    // A report tells what came back, never what it said.
+    EXPECT_EQ(sentTo(Endpoint::errorReport)[0].field("data").value(), "post1_MDG.php_2_bytes");
     canvas2()["errtext"].text("");
     shot("signin");
 
@@ -196,6 +203,14 @@ TEST_P(Account, TheShopSellsWhatTheKoiCoverAndGrantsGiftsOnlyWithTheCheckCode) {
     };
     buy(Ware::giftPack, "{}");
     EXPECT_EQ(takeTip(), dns::af["nore6"]);
+    // A reply that is no answer says so, whether it cannot be read or is far too long to be one.
+    buy(Ware::incense, R"({"c0":)");
+    EXPECT_EQ(takeTip(), dns::af["badreply"]);
+    EXPECT_EQ(swallowedFailures().at("server reply"), 1);
+    clearSwallowedFailures();
+    buy(Ware::incense, std::string(100'000, '7'));
+    EXPECT_THAT(takeTip(), HasSubstr("too long"));
+    EXPECT_EQ(fish(), 3);
     buy(Ware::incense, R"({"c0":20,"c1":41})");
     EXPECT_THAT(this1()["shop/rect/content/bt0/text0"].text(), HasSubstr("41"));
     EXPECT_THAT(drugs, ElementsAre(41, 5));

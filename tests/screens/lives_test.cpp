@@ -1,13 +1,17 @@
 #include "screen_fixture.h"
 
+#include "base/resources.h"
 #include "characters/face_parts.h"
 #include "characters/names.h"
 #include "flow/ending.h"
 #include "flow/tick.h"
+#include "persistence/file_system.h"
+#include "persistence/saves.h"
 #include "platform/audio.h"
 #include "platform/system.h"
 #include "screens/shell/clock.h"
 #include "state/calendar.h"
+#include "state/cipher.h"
 #include "state/persons.h"
 #include "state/texts.h"
 
@@ -15,6 +19,44 @@ using namespace root;
 
 using Lives = ScreenTest;
 IN_BOTH_LANGUAGES(Lives);
+
+namespace {
+
+/// A disk on which nothing more can be written, as when it is full.
+class FullDisk : public FileSystem {
+public:
+    explicit FullDisk(FileSystem& disk) : disk_(disk) {}
+    bool exists(const std::string& path) override { return disk_.exists(path); }
+    std::string read(const std::string& path) override { return disk_.read(path); }
+    std::size_t size(const std::string& path) override { return disk_.size(path); }
+    std::vector<std::string> list(const std::string& folder) override { return disk_.list(folder); }
+    void write(const std::string&, std::string_view) override { full(); }
+    void append(const std::string&, std::string_view) override { full(); }
+    void copy(const std::string&, const std::string&) override { full(); }
+    void rename(const std::string&, const std::string&) override { full(); }
+    void remove(const std::string& path) override { disk_.remove(path); }
+    void flush() override { disk_.flush(); }
+
+private:
+    [[noreturn]] static void full() { fail("No space left on device"); }
+    FileSystem& disk_;
+};
+
+/// The message that a load leaves on screen, once the player has read it.
+std::string takeMessage() {
+    const Node message = this1()["enter"];
+    const std::string text = message["Image/Text"].text();
+    robot::click(message["Image/bt"]);
+    return text;
+}
+
+void saveFromSettings() {
+    robot::click(screen()["bottom/bts/bt4"]);
+    robot::click(screen()["config/content/bg4/savebt"]);
+    robot::waitUntil([] { return !onsave1; });
+}
+
+} // namespace
 
 TEST_P(Lives, ANewcomerPlaysFromTheFirstStartToAMonthIn) {
     const bool english = GetParam() == 1;
@@ -135,4 +177,65 @@ TEST_P(Lives, TheLanguageIsAskedForOnlyOnANewInstall) {
     restart();
     EXPECT_FALSE(canvas2().find("lanchoose"));
     EXPECT_EQ(platform::preference("uuid0"), installId);
+}
+
+TEST_P(Lives, WhatALoadGivesUpIsToldInThePlayersLanguage) {
+    playToMainScreen();
+    saveFromSettings();
+    shot("settings");
+    const std::string installId = _uuid, preferences = (platform::configFolder() / "preferences.json").string();
+    writeFile(preferences, "{\"uuid0\":");
+    writeFile(dataFolder + "/1/ints_key.sa", "junk");
+    restart();
+    ASSERT_TRUE(robot::waitUntil([] { return this1().find("enter") && screen()["main"].onScreen(); }));
+    EXPECT_FALSE(canvas2().find("lanchoose")) << "the saves know the language";
+    shot("load-news");
+    const std::string news = takeMessage();
+    EXPECT_THAT(news, testing::HasSubstr(dns::af["loadolder0"]));
+    EXPECT_THAT(news, testing::HasSubstr(dns::af["prefsrebuilt0"] + "preferences.damaged.json"));
+    EXPECT_THAT(news, testing::HasSubstr("abandoned/1"));
+    EXPECT_EQ(_uuid, installId);
+    EXPECT_EQ(platform::preference("uuid0"), installId);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder + "/abandoned/1/1/ints_key.sa"));
+
+    // A full disk stops time and says so once, however many saves fail.
+    FullDisk full(files());
+    useFileSystem(&full);
+    for (int month = 0; month < 2; ++month) {
+        setOnpause(false);
+        savegame();
+        robot::waitUntil([] { return !onsave1; });
+    }
+    useFileSystem(nullptr);
+    EXPECT_TRUE(onpause());
+    const auto children = this1().children();
+    EXPECT_EQ(std::ranges::count_if(children, [](const Node& child) { return child.name() == "enter"; }), 1);
+    shot("save-error");
+    EXPECT_EQ(takeMessage(), dns::af["saveerr"]);
+    EXPECT_EQ(swallowedFailures().at("save"), 2);
+    clearSwallowedFailures();
+
+    // With every set's settings lost, the player hears it in the language the preferences keep, not the welcome.
+    for (const char* suffix : {".sa", "_backup.sa", "_backup1.sa"}) writeFile(dataFolder + "/sf_key" + suffix, "junk");
+    restart();
+    await("enter");
+    shot("lost-game");
+    EXPECT_EQ(takeMessage(), dns::af["gamelost"] + "\n" + dns::af["setaside0"] + "2" + dns::af["setaside1"]);
+    await("startgame");
+    EXPECT_EQ(dns::sf["lan"], std::to_string(GetParam()));
+}
+
+TEST_P(Lives, WhenNothingTellsTheLanguageALostGameAsksForItFirst) {
+    playToMainScreen();
+    std::filesystem::remove(platform::configFolder() / "preferences.json");
+    for (const char* suffix : {".sa", "_backup.sa", "_backup1.sa"})
+        writeFile(dataFolder + "/sf_value" + suffix, "junk");
+    restart();
+    ASSERT_TRUE(robot::waitUntil([] { return bool(canvas2().find("lanchoose")); }));
+    EXPECT_FALSE(this1().find("enter")) << "the news waits for the language";
+    robot::click(canvas2()[keyOf("lanchoose/bt", GetParam())]);
+    await("enter");
+    EXPECT_EQ(dns::sf["lan"], std::to_string(GetParam()));
+    EXPECT_THAT(takeMessage(), testing::StartsWith(dns::af["gamelost"]));
+    EXPECT_EQ(platform::preference("lan"), std::to_string(GetParam()));
 }

@@ -70,6 +70,11 @@ Routine transfer(const Request& request, const std::string& url, HttpResult& res
     result = ended.value_or(HttpResult{false, "Request timeout"});
 }
 
+/// What may be said of a reply in the log or an error report: never its text, which may carry anything.
+std::string describe(const Request& request, const std::string& reply) {
+    return keyOf(request.endpoint, "_", reply.size(), "_bytes");
+}
+
 /// Deals with the two replies that any request can get, and hands every other to the caller.
 void getpost1(const Request& request, const std::string& reply) {
     try {
@@ -77,7 +82,7 @@ void getpost1(const Request& request, const std::string& reply) {
             connection.forgetAccount();
             screens().showtip(dns::af["wrongpw6"]);
         } else if (reply.empty() || mentions(reply, "html")) {
-            if (!mentions(reply, "timeout")) root::posterr(reply);
+            if (!mentions(reply, "timeout")) root::posterr("noreply_" + describe(request, reply));
             if (request.nowait) return;
             screens().showtip(dns::af["helpneterror"]);
             connection.showInErrorLog("error1");
@@ -86,7 +91,9 @@ void getpost1(const Request& request, const std::string& reply) {
         }
     } catch (const std::exception& error) {
         noteFailure("server reply", error);
-        root::posterr("post1_" + reply + "_" + error.what());
+        root::posterr("post1_" + describe(request, reply));
+        // What the player asked for did not happen, and they are told so.
+        if (!request.nowait) screens().showtip(dns::af["badreply"]);
     }
 }
 
@@ -123,9 +130,10 @@ Routine send(Request request) {
     }
     HttpResult result;
     co_await transfer(request, url, result);
+    if (result.succeeded && result.text.size() > longestReply) result = {false, "The reply is too long"};
     if (!request.nowait) {
         root::al5();
-        logLine((result.succeeded ? "rere_" : "error_") + result.text);
+        logLine(result.succeeded ? "rere_" + describe(request, result.text) : "error_" + result.text);
     }
     if (!result.succeeded) co_return recover(request, url, result.text);
     if (request.isReport()) co_return;

@@ -1,6 +1,7 @@
 // What the server's client needs of the machine: a way to post a form. The platform supplies it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,10 @@
 
 /// The fields of a form, in the order in which they are sent. A name may come twice.
 using Form = std::vector<std::pair<std::string, std::string>>;
+
+/// The longest reply taken. The server's replies are a few numbers; anything longer is no reply of the game's server,
+/// and is cut off before it can fill the memory.
+constexpr std::size_t longestReply = 64 * 1024;
 
 /// How a request ended.
 struct HttpResult {

@@ -88,13 +88,8 @@ void entersignin(const Node& dialog) {
     if (!account) return;
     const auto answered = [dialog, account](const std::string& reply) {
         if (reply == server::plainAnswer) return showtip(dns::af["wrongpw6"]);
-        server::Numbers status;
-        try {
-            status = server::readNumbers(reply);
-        } catch (const Failure&) {
-            showtip(dns::af["helpneterror"]);
-            throw;
-        }
+        // A reply that is not one fails here, and the client tells the player.
+        const server::Numbers status = server::readNumbers(reply);
         welcome(*account, dialog, "signin5");
         re110(status);
     };
@@ -165,6 +160,8 @@ void refreshAccount() {
     if (!block) return;
     const bool signedIn = !_username.empty();
     block["text0/Text"].text(signedIn ? _username : _uuid);
+    // Without a key store the password's digest lives only as long as the program.
+    block["text1"].show(!platform::keepsSecrets()).text(dns::af["nokeystore"]);
     block["bt0"].show(!signedIn);
     block["bt1"].show(signedIn);
 }

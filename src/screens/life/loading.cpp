@@ -1,32 +1,94 @@
 #include "screens/life/loading.h"
 
+#include "flow/tick.h"
+#include "platform/system.h"
 #include "screens/account/account.h"
 #include "screens/dialogs.h"
 #include "screens/life/endings.h"
 #include "screens/life/start_up.h"
+#include "state/calendar.h"
+#include "state/cipher.h"
 #include "state/texts.h"
 
 namespace root {
+namespace {
+
+/// Where the folder of what could not be read is named.
+std::string setAsideLine(int folder) {
+    return folder == 0 ? "" : "\n" + dns::af["setaside0"] + std::to_string(folder) + dns::af["setaside1"];
+}
+
+/// What the player must hear of a load that did not simply open the newest save; empty when there is nothing.
+std::string loadNews(const LoadReport& report) {
+    std::string news;
+    const auto add = [&news](const std::string& line) { news += (news.empty() ? "" : "\n") + line; };
+    if (report.set > 0) {
+        const std::string date = dns::gettimes(dns::time(), /*withtime=*/false, /*withblank=*/false, /*isnum=*/true);
+        add(typography::join(dns::af["loadolder0"], date, dns::af["loadolder1"]));
+    }
+    if (report.pastLifeLost) add(dns::af["pastlifelost"]);
+    if (const std::string asideAs = platform::preferencesSetAside(); !asideAs.empty())
+        add(dns::af["prefsrebuilt0"] + asideAs + dns::af["prefsrebuilt1"]);
+    return news.empty() ? news : news + setAsideLine(report.setAside);
+}
+
+/// The preferences keep what the saves need to be told apart from another install's, and the language, so that a
+/// start that finds no readable settings still speaks to the player in their own.
+void keepInPreferences() {
+    swallow("preferences", [] {
+        if (platform::preference("uuid0") != _uuid) platform::setPreference("uuid0", _uuid);
+        if (platform::preference("lan") != dns::sf["lan"]) platform::setPreference("lan", dns::sf["lan"]);
+    });
+}
+
+Routine openLoadedGame(std::string news) {
+    co_await loadsceen();
+    if (!news.empty()) showenter(news, [] {});
+}
+
+void tellOfLostGame(const LoadReport& report) {
+    keepInPreferences();
+    showenter(dns::af["gamelost"] + setAsideLine(report.setAside), newgame);
+}
+
+} // namespace
 
 void showsavelog(const std::string& text, float done) {
     canvas4().show().set("done", static_cast<double>(done))["Text"].text(text);
 }
 
-void afterLoading(LoadResult result, const std::string& message) {
+void afterLoading(const LoadReport& report) {
     canvas4().hide();
-    switch (result) {
+    switch (report.result) {
     case LoadResult::loaded:
-        loadsceen();
+        keepInPreferences();
+        openLoadedGame(loadNews(report));
         requestStatus();
         break;
-    case LoadResult::newGame: showenter(dns::af["nosavedate"], newgame); break;
-    case LoadResult::restartLife: showenter(dns::af["nosavedate2"], newgame1); break;
-    case LoadResult::brokenResource: showenter(dns::af["brokenresource"] + "\n\n" + message, al0); break;
+    case LoadResult::newGame:
+        if (!report.hadSaves) {
+            showenter(dns::af["nosavedate"], newgame);
+        } else if (!report.settingsRead && platform::preference("lan").empty()) {
+            // Nothing says which language the player chose: ask again, then tell them in it.
+            showsetlan(LanguageChoice::afterLoss, [report] { tellOfLostGame(report); });
+        } else {
+            tellOfLostGame(report);
+        }
+        break;
+    case LoadResult::restartLife:
+        keepInPreferences();
+        showenter(dns::af["nosavedate2"], newgame1);
+        break;
+    case LoadResult::brokenResource: showenter(dns::af["brokenresource"] + "\n\n" + report.brokenResource, al0); break;
     }
 }
 
 void showSaveError() {
-    showenter(dns::af["saveerr"], [] {});
+    // The disk stays full while time runs on, and each month would add a dialog: time stops, and one is enough.
+    static Node shown;
+    setOnpause(true);
+    if (shown && shown.onScreen()) return;
+    shown = showenter(dns::af["saveerr"], [] {});
 }
 
 } // namespace root

@@ -3,6 +3,7 @@
 #include "flow/life.h"
 #include "flow/preset_names.h"
 #include "flow/tick.h"
+#include "persistence/save_sets.h"
 #include "persistence/saves.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -51,23 +52,31 @@ void start() {
     ui::onBackKey(askToQuit);
     followPointer();
 
+    // The language is kept beside the settings of the saves, so that the player hears of a lost game in their own.
+    if (const std::string language = platform::preference("lan"); language == "0" || language == "1") {
+        dns::sf.set("lan", language);
+        dns::setlan();
+    }
     if (!_uuid.empty()) return startall();
     _uuid = platform::newGuid();
-    platform::setPreference("uuid0", _uuid);
-    showsetlan(LanguageChoice::firstStart);
+    swallow("preferences", [] { platform::setPreference("uuid0", _uuid); });
+    // Lost preferences are no new install: the saves carry their install id and the language.
+    if (hasSaves()) return startall();
+    showsetlan(LanguageChoice::firstStart, startall);
 }
 
-void showsetlan(LanguageChoice occasion) {
-    const bool first = occasion == LanguageChoice::firstStart;
+void showsetlan(LanguageChoice occasion, Action next) {
+    const bool fromSettings = occasion == LanguageChoice::fromSettings;
     const Node chooser = canvas2().replace("ui/lanchoose", "lanchoose");
-    onPress(chooser.interactable(!first), [chooser] { chooser.destroy(); });
+    onPress(chooser.interactable(fromSettings), [chooser] { chooser.destroy(); });
     for (const int language : {0, 1}) {
         onPress(chooser[keyOf("bt", language)], dns::lf[keyOf("lan", language)], [=] {
             dns::sf.set("lan", std::to_string(language));
+            swallow("preferences", [] { platform::setPreference("lan", dns::sf["lan"]); });
             chooser.destroy();
-            if (!first) return refreshlan();
+            if (fromSettings) return refreshlan();
             dns::setlan();
-            startall();
+            next();
         });
     }
 }

@@ -87,6 +87,8 @@ inline constexpr std::string_view westernWarOver = "eventwar1_4_2"; ///< The las
 
 namespace SaveMark {
 inline constexpr std::string_view readableChanged = "flag60"; ///< The next save must rewrite the codes it has stored.
+/// No copy of the past life could be read; the player has been told, and this life goes on without it.
+inline constexpr std::string_view pastLifeLost = "pastlifelost";
 } // namespace SaveMark
 
 /// What the player holds, kept in the counters under these keys.
