@@ -22,8 +22,27 @@ bool isPlanOf(const Ints& plan, int type, StateFilter filter = cando) {
     return baseType(plan[PendingCell::type]) == type && filter(plan[PendingCell::state]);
 }
 
-bool agrees(const Ints& plan, IntSpan list, int question = PlanKey::match) {
-    for (const int k : reacthistory::recheck(list, question)) {
+/// The indexes of the event list that answer a question about it. They depend on the event alone, so a walk over the
+/// plans asks for them once, at the first plan that needs them.
+class Keys {
+public:
+    Keys(IntSpan list, int question) : list_(list), question_(question) {}
+    IntSpan get() {
+        if (!known_) {
+            keys_ = reacthistory::recheck(list_, question_);
+            known_ = true;
+        }
+        return keys_;
+    }
+
+private:
+    IntSpan list_, keys_;
+    int question_;
+    bool known_ = false;
+};
+
+bool agrees(const Ints& plan, IntSpan list, Keys& keys) {
+    for (const int k : keys.get()) {
         if (argumentOf(plan, k) != at(list, k)) return false;
     }
     return true;
@@ -83,10 +102,10 @@ int findPlan(IntSpan list, bool inparty, int type, StateFilter filter) {
     const int wanted = baseType(at(list, 0));
     int found = -1;
     std::vector<PlansByType::Entry> candidates;
+    Keys matched(list, type == 0 ? PlanKey::match : PlanKey::typedMatch), guests(list, PlanKey::guests);
     for (const auto& [key, plan] : dueNowOf(wanted)) {
-        if (!isPlanOf(*plan, wanted, filter) || !agrees(*plan, list, type == 0 ? PlanKey::match : PlanKey::typedMatch))
-            continue;
-        if (inparty && !guestsPresent(*plan, reacthistory::recheck(list, PlanKey::guests))) continue;
+        if (!isPlanOf(*plan, wanted, filter) || !agrees(*plan, list, matched)) continue;
+        if (inparty && !guestsPresent(*plan, guests.get())) continue;
         if (!inparty || (withhid && (*plan)[PendingCell::state] == Pending::accepted)) {
             found = key;
         } else {
@@ -126,8 +145,9 @@ int setprehiend(int eid) {
 }
 
 int checkhistory3(IntSpan list) {
+    Keys matched(list, PlanKey::match);
     for (const auto& [key, plan] : storedForNowByType.of(prehis.dueAt(time()), at(list, 0))) {
-        if (isPlanOf(*plan, at(list, 0)) && agrees(*plan, list)) return key;
+        if (isPlanOf(*plan, at(list, 0)) && agrees(*plan, list, matched)) return key;
     }
     return -1;
 }
@@ -172,8 +192,9 @@ int checkhistory4(IntSpan list, bool inparty, int type) {
 Ints checkhistorys0(IntSpan list) {
     const int wanted = baseType(at(list, 0));
     Ints keys;
+    Keys matched(list, PlanKey::match);
     for (const auto& [key, plan] : dueNowOf(wanted)) {
-        if (isPlanOf(*plan, wanted) && agrees(*plan, list)) keys.push_back(key);
+        if (isPlanOf(*plan, wanted) && agrees(*plan, list, matched)) keys.push_back(key);
     }
     return keys;
 }
