@@ -42,6 +42,8 @@ void twoLives(benchmark::State& state) {
         state.counters["first_s"] = report.lives[0].seconds;
         state.counters["second_s"] = report.lives[1].seconds;
         state.counters["p99_ms"] = std::max(report.lives[0].tickMsP99, report.lives[1].tickMsP99);
+        state.counters["max_ms"] = std::max(report.lives[0].tickMsMax, report.lives[1].tickMsMax);
+        state.counters["over_4ms"] = report.lives[0].ticksOver4ms + report.lives[1].ticksOver4ms;
         state.counters["peak_mb"] = report.peakMb;
     }
 }

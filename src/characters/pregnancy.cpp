@@ -83,7 +83,7 @@ int repeatBirth(person& mother, BirthPlan plan) {
 
 /// The key of the open plan, due now, in which `child` is born; -1 for none.
 int foreseenBirthOf(int child) {
-    for (const auto& [key, entry] : dns::prehisnow) {
+    for (const auto& [key, entry] : std::as_const(dns::prehisnow)) {
         const Ints& cells = *entry;
         if (cells[PendingCell::type] == Event::givesBirth && cells[BirthCell::child] == child &&
             dns::cando(cells[PendingCell::state])) {

@@ -32,7 +32,7 @@ int Plan::close() const { return dns::setprehiend(key_); }
 
 std::vector<Plan> duePlans(int type) {
     std::vector<Plan> plans;
-    for (const int key : dns::checkhistorys2(type)) plans.emplace_back(key, dns::prehisnow.at(key));
+    for (const int key : dns::checkhistorys2(type)) plans.emplace_back(key, std::as_const(dns::prehisnow).at(key));
     return plans;
 }
 

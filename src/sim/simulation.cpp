@@ -165,7 +165,12 @@ private:
         report_.ticks = static_cast<int>(tickSeconds_.size());
         for (const double seconds : tickSeconds_) report_.seconds += seconds;
         std::sort(tickSeconds_.begin(), tickSeconds_.end());
-        if (report_.ticks > 0) report_.tickMsP99 = tickSeconds_[tickSeconds_.size() * 99 / 100] * 1000;
+        if (report_.ticks > 0) {
+            report_.tickMsP99 = tickSeconds_[tickSeconds_.size() * 99 / 100] * 1000;
+            report_.tickMsMax = tickSeconds_.back() * 1000;
+        }
+        report_.ticksOver4ms =
+            static_cast<int>(tickSeconds_.end() - std::upper_bound(tickSeconds_.begin(), tickSeconds_.end(), 0.004));
         report_.persons = dns::persons.size();
         report_.swallowed = swallowedFailures();
         return report_;

@@ -26,13 +26,16 @@ struct Options {
 struct LifeReport {
     int ticks = 0, persons = 0, records = 0;
     double seconds = 0; ///< In ticks alone, without the checks.
-    double tickMsP99 = 0;
+    double tickMsP99 = 0, tickMsMax = 0;
+    int ticksOver4ms = 0; ///< A tick that long is felt on a slow phone.
     Counts types, swallowed, unrendered, violations;
 
     static void members(auto& self, auto&& member) {
         member("ticks", self.ticks);
         member("seconds", self.seconds);
         member("tick_ms_p99", self.tickMsP99);
+        member("tick_ms_max", self.tickMsMax);
+        member("ticks_over_4ms", self.ticksOver4ms);
         member("persons", self.persons);
         member("records", self.records);
         member("types", self.types);

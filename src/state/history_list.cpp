@@ -1,10 +1,21 @@
 #include "state/history_list.h"
 
+namespace {
+constexpr std::size_t cellsOfALife = 32 << 20, recordsOfALife = 4 << 20;
+}
+
 int myhislist::Add(IntSpan temp, int readnum) {
+    // A life fills some 19 million cells in some 2 million records. Room for all of them is taken at the first record
+    // added, since a list that grows copies what it holds, and the copy of a full chronicle stalls a tick for tens of
+    // milliseconds. Room that is never written costs no memory. A longer life grows in large steps.
+    if (index.capacity() < recordsOfALife) {
+        index.reserve(recordsOfALife);
+        readable.reserve(recordsOfALife);
+    }
     index.push_back(content.count());
     readable.push_back(readnum);
-    // A life fills some 25 million cells. Growing in large steps saves copying them; unused room costs no memory.
-    if (content.size() + temp.size() > content.capacity()) content.reserve(8 * content.size() + temp.size());
+    if (content.size() + temp.size() > content.capacity())
+        content.reserve(std::max(cellsOfALife, 8 * content.size() + temp.size()));
     content.insert(content.end(), temp.begin(), temp.end());
     return Count() - 1;
 }

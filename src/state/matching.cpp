@@ -22,8 +22,27 @@ bool isPlanOf(const Ints& plan, int type, StateFilter filter = cando) {
     return baseType(plan[PendingCell::type]) == type && filter(plan[PendingCell::state]);
 }
 
-bool agrees(const Ints& plan, IntSpan list, int question = PlanKey::match) {
-    for (const int k : reacthistory::recheck(list, question)) {
+/// The indexes of the event list that answer a question about it. They depend on the event alone, so a walk over the
+/// plans asks for them once, at the first plan that needs them.
+class Keys {
+public:
+    Keys(IntSpan list, int question) : list_(list), question_(question) {}
+    IntSpan get() {
+        if (!known_) {
+            keys_ = reacthistory::recheck(list_, question_);
+            known_ = true;
+        }
+        return keys_;
+    }
+
+private:
+    IntSpan list_, keys_;
+    int question_;
+    bool known_ = false;
+};
+
+bool agrees(const Ints& plan, IntSpan list, Keys& keys) {
+    for (const int k : keys.get()) {
         if (argumentOf(plan, k) != at(list, k)) return false;
     }
     return true;
@@ -73,24 +92,30 @@ int closeOrIntervene(Ints& plan) {
     return intervention;
 }
 
+/// The plans due now, and those the store holds for now, by type: every record that may have been foretold looks
+/// among them.
+PlansByType dueNowByType, storedForNowByType;
+
+std::span<const PlansByType::Entry> dueNowOf(int type) { return dueNowByType.of(prehisnow, type); }
+
 int findPlan(IntSpan list, bool inparty, int type, StateFilter filter) {
     const int wanted = baseType(at(list, 0));
     int found = -1;
-    Ints candidates;
-    for (const auto& [key, plan] : prehisnow) {
-        if (!isPlanOf(*plan, wanted, filter) || !agrees(*plan, list, type == 0 ? PlanKey::match : PlanKey::typedMatch))
-            continue;
-        if (inparty && !guestsPresent(*plan, reacthistory::recheck(list, PlanKey::guests))) continue;
+    std::vector<PlansByType::Entry> candidates;
+    Keys matched(list, type == 0 ? PlanKey::match : PlanKey::typedMatch), guests(list, PlanKey::guests);
+    for (const auto& [key, plan] : dueNowOf(wanted)) {
+        if (!isPlanOf(*plan, wanted, filter) || !agrees(*plan, list, matched)) continue;
+        if (inparty && !guestsPresent(*plan, guests.get())) continue;
         if (!inparty || (withhid && (*plan)[PendingCell::state] == Pending::accepted)) {
             found = key;
         } else {
-            candidates.push_back(key);
+            candidates.push_back({key, plan});
         }
     }
     if (found != -1 || candidates.empty()) return found;
     const PartyLocator party(list, 1);
-    for (const int key : candidates) {
-        if (party.locates(*prehisnow.at(key))) return key;
+    for (const auto& [key, plan] : candidates) {
+        if (party.locates(*plan)) return key;
     }
     return -1;
 }
@@ -99,7 +124,7 @@ int findPlan(IntSpan list, bool inparty, int type, StateFilter filter) {
 void lapseIfBusy(int key, IntSpan list, bool inparty) {
     if (key == -1 || !didact || inparty) return;
     const int type = baseType(list[0]);
-    int& state = (*prehisnow.at(key))[PendingCell::state];
+    int& state = (*std::as_const(prehisnow).at(key))[PendingCell::state];
     if (state == Pending::accepted && !contains(prehistype3, type) && !contains(prehistype0, type))
         state = Pending::open;
 }
@@ -120,8 +145,9 @@ int setprehiend(int eid) {
 }
 
 int checkhistory3(IntSpan list) {
-    for (const auto& [key, plan] : prehis.dueAt(time())) {
-        if (isPlanOf(*plan, at(list, 0)) && agrees(*plan, list)) return key;
+    Keys matched(list, PlanKey::match);
+    for (const auto& [key, plan] : storedForNowByType.of(prehis.dueAt(time()), at(list, 0))) {
+        if (isPlanOf(*plan, at(list, 0)) && agrees(*plan, list, matched)) return key;
     }
     return -1;
 }
@@ -156,7 +182,8 @@ int checkhistory0(IntSpan list, bool inparty, int type) {
 
 int checkhistory4(IntSpan list, bool inparty, int type) {
     const int key = findPlan(list, inparty, type, notCancelled);
-    if (key != -1 && oneOf((*prehisnow.at(key))[PendingCell::state], {Pending::happened, Pending::happenedWithPlayer}))
+    if (key != -1 && oneOf((*std::as_const(prehisnow).at(key))[PendingCell::state],
+                           {Pending::happened, Pending::happenedWithPlayer}))
         return -2;
     lapseIfBusy(key, list, inparty);
     return key;
@@ -165,15 +192,16 @@ int checkhistory4(IntSpan list, bool inparty, int type) {
 Ints checkhistorys0(IntSpan list) {
     const int wanted = baseType(at(list, 0));
     Ints keys;
-    for (const auto& [key, plan] : prehisnow) {
-        if (isPlanOf(*plan, wanted) && agrees(*plan, list)) keys.push_back(key);
+    Keys matched(list, PlanKey::match);
+    for (const auto& [key, plan] : dueNowOf(wanted)) {
+        if (isPlanOf(*plan, wanted) && agrees(*plan, list, matched)) keys.push_back(key);
     }
     return keys;
 }
 
 Ints checkhistorys2(int num) {
     Ints keys;
-    for (const auto& [key, plan] : prehisnow) {
+    for (const auto& [key, plan] : dueNowOf(num)) {
         if (isPlanOf(*plan, num)) keys.push_back(key);
     }
     return keys;
@@ -186,8 +214,10 @@ int checkhistorysinparty(Ints list) {
     const IntSpan titles = reacthistory::rejobs(list[0]);
     const PartyLocator party(list, 2);
     int recorded = 0;
-    for (const auto& entry : prehisnow) {
-        const PendingRecord plan = entry.second;
+    // A copy: the records made here run effects, which may look up further plans.
+    const std::span dueOfType = dueNowOf(type);
+    const std::vector<PlansByType::Entry> ofType(dueOfType.begin(), dueOfType.end());
+    for (const auto& [key, plan] : ofType) {
         if (!isPlanOf(*plan, type) || !party.locates(*plan) || !guestsPresent(*plan, guests)) continue;
         for (const int k : copied) list[k] = argumentOf(*plan, k);
         list[0] = type + closeOrIntervene(*plan);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "base/ordered.h"
@@ -37,6 +38,26 @@ public:
 private:
     mutable PendingMap due_;
     mutable int dueSlot_ = -1; ///< The slot that `due_` was made for; -1 when it is stale.
+};
+
+/// The plans of a map by their base type, those of each type in the map's order. The rules ask many times in a slot
+/// for the plans of one type among all those due in it; the index stands while the map's revision does, and a plan's
+/// type never changes while it is stored.
+class PlansByType {
+public:
+    struct Entry {
+        int key;
+        Ints* plan;
+    };
+
+    /// The plans of `plans` whose base type is `type`.
+    std::span<const Entry> of(const PendingMap& plans, int type);
+
+private:
+    const PendingMap* map_ = nullptr;
+    std::uint64_t revision_ = 0;
+    std::vector<std::pair<int, Entry>> byType_; ///< Sorted by type, and stably, so each type keeps the map's order.
+    std::vector<Entry> entries_; ///< The same, without the types.
 };
 
 namespace dns {

@@ -186,6 +186,13 @@ TEST_F(PresetWorld, TheSameSeedGivesTheSameBytes) {
     EXPECT_TRUE(filesBelow(scratch + "/first") == filesBelow(scratch + "/second"));
 }
 
+TEST_F(PresetWorld, TheTwicePopulatedWorldIsSoundAndTwiceAsLarge) {
+    const int shipped = dns::persons.size();
+    buildWorld(ANNALS_WORLD_FOLDER, shippedWorldSeed, Crowding::twice);
+    EXPECT_THAT(addp::validateWorld(), IsEmpty());
+    EXPECT_NEAR(dns::persons.size(), 2 * shipped, shipped / 10);
+}
+
 TEST_F(PresetWorld, TheWorkingFilesAreTheShippedWorld) {
     dns::varinit();
     addp::loadf(ANNALS_WORLD_FOLDER);

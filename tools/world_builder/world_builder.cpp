@@ -31,7 +31,7 @@ void sortPersonsById() {
 
 } // namespace
 
-void buildWorld(const std::string& worldFolder, std::uint64_t seed) {
+void buildWorld(const std::string& worldFolder, std::uint64_t seed, Crowding crowding) {
     const WorldTables tables = readWorldTables(worldFolder);
     dns::resetAll();
     dns::init();
@@ -44,8 +44,13 @@ void buildWorld(const std::string& worldFolder, std::uint64_t seed) {
     addCast(people, tables.cast);
     addCastFamilies(people, tables.cast);
     for (const HouseRow& house : tables.houses) addHouse(people, house);
+    // Cadet branches under the same names, whose elders hold a civil rank instead of the house's seat.
+    for (int branch = 0; crowding == Crowding::twice && branch < 3; ++branch) {
+        for (const HouseRow& house : tables.houses) addHouse(people, {house.family, Office::civilHonour + 20, 0});
+    }
     addOfficers(people);
     addTownsfolk(people);
+    for (int more = 0; crowding == Crowding::twice && more < 5; ++more) addTownsfolk(people);
     people.growFamilies();
     addApprentices(people);
     addServants(people);
