@@ -33,7 +33,7 @@ void fillRoster() {
     ui::scene()["lrect/head"].text(say("rosterHead"));
     roster().set("rows", rosterLines).on("picked", guarded([] {
                                              const int id = rosterIds[pickedRow(roster())];
-                                             logLine(keyOf("showperson", id));
+                                             traceLine(keyOf("showperson", id));
                                              showperson(id);
                                          }));
 }
@@ -41,7 +41,7 @@ void fillRoster() {
 void savegame() {
     applyForm(shown(), typedForm());
     saveWorld();
-    logLine("done");
+    traceLine("done");
 }
 
 /// The check writes to the log; its lines are shown as well.
@@ -50,7 +50,7 @@ void checkAges() {
     const LogSink former = setLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
     swallow("age check", testc);
     setLogSink(former);
-    for (const std::string& line : lines) logLine(line);
+    for (const std::string& line : lines) traceLine(line);
     lines.erase(lines.begin());
     report(lines.empty() ? say("agesSound") : say("agesUnsound"), lines);
 }

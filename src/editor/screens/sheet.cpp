@@ -157,7 +157,7 @@ void bindSheet() {
 
 void showperson(int id) {
     if (id < 1) return;
-    logLine(keyOf("person", id));
+    traceLine(keyOf("person", id));
     if (!dns::persons.contains(id)) refuse("nobody", id);
     person& p = who(id);
     infoid = id;
