@@ -20,6 +20,13 @@ Item {
         x: Theme.margin; y: 76; width: Theme.feedRow + 10; height: panel.height - y - 14
         newestFirst: true
     }
+    // The feed starts empty at every start and change of language: this says why, until the first row comes.
+    Label {
+        objectName: "text2"
+        x: feed.x + 16; y: feed.y + 24; width: Theme.feedRow - 32
+        visible: feed.empty
+        size: Theme.chronicle; color: Theme.inkSoft
+    }
     Rectangle { x: feed.x + feed.width + 3; y: 20; width: 2; height: panel.height - 40; color: Theme.line }
     Scroll {
         id: pending

@@ -10,6 +10,7 @@ Card {
     height: textHeight + answers.height + 14
 
     component Answer: Button {
+        answer: true
         width: parent.each; height: parent.height
         size: Theme.small
         label.wrapMode: Text.WordWrap

@@ -4,6 +4,8 @@ import Kit
 
 SheetPage {
     id: page
+    property int firstColumn: 0 // the columns that hold a relative
+    property int lastColumn: 0
 
     Heading { objectName: "title"; y: 34; size: 52; color: Theme.paperLight }
     Rectangle { anchors.fill: view; color: Theme.faded(Theme.paper, 0.6) }
@@ -15,7 +17,22 @@ SheetPage {
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
-        onContentWidthChanged: contentX = (contentWidth - width) / 2
+        onContentWidthChanged: settle()
+
+        // Opens on the relatives, not on the empty half of a lopsided family: all of them when they fit, otherwise
+        // the centre character among as many whole tiles as the view holds, none of them cut at an edge.
+        function settle() {
+            const pitch = 163, card = 140, inset = 11.5
+            const cardLeft = column => (contentWidth - drawing.width) / 2 + drawing.width / 2 + (column - 0.5) * pitch + inset
+            const whole = Math.max(1, Math.floor((width - card) / pitch) + 1)
+            let first = page.firstColumn, count = page.lastColumn - page.firstColumn + 1
+            if (count > whole) {
+                first = Math.max(page.firstColumn, Math.min(-Math.floor((whole - 1) / 2), page.lastColumn - whole + 1))
+                count = whole
+            }
+            const shown = (count - 1) * pitch + card
+            contentX = Math.max(0, Math.min(contentWidth - width, cardLeft(first) - (width - shown) / 2))
+        }
 
         MouseArea {
             anchors.fill: parent
@@ -25,6 +42,17 @@ SheetPage {
         }
         Item { id: drawing; objectName: "content"; anchors.centerIn: parent }
     }
+    // Where the family goes on beyond an edge, the tiles there fade into the paper.
+    component Fade: Rectangle {
+        y: view.y; width: 100; height: view.height
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.paper }
+            GradientStop { position: 1; color: Theme.faded(Theme.paper, 0) }
+        }
+    }
+    Fade { visible: view.contentX > 1 }
+    Fade { visible: view.contentX < view.contentWidth - view.width - 1; x: view.width; rotation: 180; transformOrigin: Item.Left }
     Rectangle {
         visible: view.contentWidth > view.width
         x: view.visibleArea.xPosition * view.width; y: view.y + view.height - 16

@@ -81,7 +81,7 @@ Overlay {
                     Button { objectName: "mbt"; x: 188; width: 140 }
                     Label { objectName: "text0"; x: 328; width: 80; height: parent.height; centred: true; fit: true }
                     Button { objectName: "dbt"; x: 408; width: 140; canpress: true }
-                    Label { objectName: "text1"; x: 548; width: 80; height: parent.height; centred: true; fit: true }
+                    Label { objectName: "text1"; x: 548; width: 400; leftPadding: 24; height: parent.height; fit: true }
                 }
             }
             Line {

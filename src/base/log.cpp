@@ -1,5 +1,6 @@
 #include "base/log.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <utility>
 
@@ -13,6 +14,11 @@ void logLine(std::string_view line) {
     } else {
         std::cerr << line << '\n';
     }
+}
+
+void traceLine(std::string_view line) {
+    static const bool asked = std::getenv("ANNALS_TRACE") != nullptr;
+    if (currentSink || asked) logLine(line);
 }
 
 LogSink setLogSink(LogSink sink) { return std::exchange(currentSink, std::move(sink)); }

@@ -166,13 +166,15 @@ void dns::addsubject(const Ints& temp) {
     lessons.append(static_cast<int>(sch.size()) - 1);
 }
 
-void dns::dosubject() {
+bool dns::dosubject() {
     clearsubject();
     for (const int row : lessonList()) {
         const Ints& lesson = lessonRow(row);
         if (!isDue(lesson) || isLessonOff(row) || !isFree(lesson[LessonCell::tutor])) continue;
-        return holdLesson(who(lesson[LessonCell::tutor]), lesson[LessonCell::skill]);
+        holdLesson(who(lesson[LessonCell::tutor]), lesson[LessonCell::skill]);
+        return true;
     }
+    return false;
 }
 
 void dns::clearsubject() { dropLessons(std::not_fn(canGoOn)); }

@@ -133,9 +133,10 @@ void dns::hidact() {
         record(Event::aloneInInnerPalace, lateDowagersBirthday);
         return;
     }
-    dosubject();
+    // A lesson takes the part of the day: an admirer may still speak up, but the player goes on no outing as well.
+    const bool atLesson = dosubject();
     if (hearStorySuitor() || hearSuitor() || hearDisappointedAdmirer()) return;
-    if (chance(0.75F) || settleScore()) return;
+    if (chance(0.75F) || settleScore() || atLesson) return;
     const int place = drawOuting();
     if (inRange(place, Outing::home, Outing::treasureShop)) goOnOuting(place);
 }

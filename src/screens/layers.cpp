@@ -26,7 +26,7 @@ void showerr(const std::string& text) { ui::scene()["Canvas7/Text"].text(text); 
 
 void ReceiveNetworkError(const std::string& errorMessage) { showerr0(errorMessage); }
 
-void dlog(const std::string& text) { logLine(text); }
+void dlog(const std::string& text) { traceLine(text); }
 
 void showmask() { waitanddestroy(canvas2()["mask"].show().play("mask"), 1); }
 

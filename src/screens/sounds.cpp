@@ -10,7 +10,7 @@ void playse(const std::string& file) { audio::play(audio::Channel::effect, "se/"
 void playsebt() { audio::play(audio::Channel::click, "se/bt"); }
 
 void playbgm(const std::string& file) {
-    logLine("playbgm");
+    traceLine("playbgm");
     audio::play(audio::Channel::music, "se/" + file);
 }
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "base/log.h"
 #include "base/ordered.h"
@@ -69,6 +72,19 @@ TEST(Swallow, CountsEveryFailureBySiteButLogsOnlyTheFirstFew) {
     setLogSink(former);
     EXPECT_EQ(swallowedFailures(), (std::map<std::string, int>{{"effect 7", 10}}));
     EXPECT_LT(logged, 10);
+}
+
+TEST(Log, ThePlayersTerminalShowsWarningsButNotTheTrace) {
+    if (std::getenv("ANNALS_TRACE") != nullptr) GTEST_SKIP() << "the trace was asked for";
+    testing::internal::CaptureStderr();
+    traceLine("loadsceen");
+    logLine("deciphering failed");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "deciphering failed\n");
+    std::vector<std::string> heard;
+    const LogSink former = setLogSink([&heard](std::string_view line) { heard.emplace_back(line); });
+    traceLine("playbgm");
+    setLogSink(former);
+    EXPECT_THAT(heard, ElementsAre("playbgm"));
 }
 
 TEST(Random, ScriptedDrawsReachBothEndsOfARange) {

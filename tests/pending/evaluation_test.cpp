@@ -250,6 +250,13 @@ TEST_F(Invitations, AnOutingTeachesItsPlaceOrItsSkillAndTheLakesideWalkBoth) {
     }
 }
 
+TEST_F(Invitations, AnOutingKeptTakesThePlayersPartOfTheDay) {
+    person& companion = woman();
+    EXPECT_EQ(outcomeOf(eventList(Event::dateInvitation, Activity::market, companion.id), Pending::accepted),
+              Event::outingTogether);
+    EXPECT_TRUE(thePlayer().has(Flag::busy));
+}
+
 TEST_F(Invitations, OnlyAFuneralGoesAheadForSomeoneDead) {
     person &host = add(), &deceased = add();
     deceased.live = false;

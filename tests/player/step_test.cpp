@@ -1,6 +1,7 @@
 #include "player/step.h"
 
 #include "player/company.h"
+#include "player/lessons.h"
 #include "player/outings.h"
 #include "player/suitors.h"
 #include "player_fixture.h"
@@ -60,6 +61,18 @@ TEST_F(Step, OutingsAreWeighedByRankAmongThoseSwitchedOn) {
     EXPECT_EQ(drawOuting(), Outing::temple);
     thePlayer().setJailtime(dns::time());
     EXPECT_EQ(drawOuting(), Outing::home);
+}
+
+TEST_F(Step, ALessonTakesThePartOfTheDayFromAnOuting) {
+    dns::addlocation(Outing::treasureShop);
+    neverByChance();
+    dns::hidact();
+    EXPECT_THAT(recordedTypes(), ElementsAre(Event::aloneAtTreasureShop));
+    person& tutor = known(50);
+    tutor.sete(Skill::music, level10);
+    dns::addsubject({Skill::music, tutor.id, 0, 6, DayPart::morning});
+    dns::hidact();
+    EXPECT_THAT(recordedTypes(), ElementsAre(Event::aloneAtTreasureShop, Event::lessonHeld));
 }
 
 TEST_F(Step, StationDecidesWhereSomeoneCanBeMet) {

@@ -107,8 +107,9 @@ TEST_P(Panels, ItemsShowTokensFirstAndWhatIsPromised) {
     dns::ints.set("partygift8", 14); // that party is off
     const Node list = open("item");
     EXPECT_THAT(rows(list), ElementsAre("pitem1", "item3", "item13", "item35"));
-    EXPECT_THAT(list["item3"].text(), EndsWith(" X 3(-1)"));
-    EXPECT_THAT(list["item13"].text(), EndsWith(" X 3"));
+    const bool english = GetParam();
+    EXPECT_THAT(list["item3"].text(), EndsWith(english ? " × 3 (-1)" : "×3(-1)"));
+    EXPECT_THAT(list["item13"].text(), EndsWith(english ? " × 3" : "×3"));
     shot("items");
 }
 

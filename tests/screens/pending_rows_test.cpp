@@ -35,10 +35,13 @@ TEST_P(PendingRows, OffersAreAnsweredAndBoughtFromTheirRows) {
     dns::preparties.set(party, {due, Place::capital, dns::partywithgift[0], Cast::ruler, Cast::dowager});
     sendparty(party);
     robot::wait(1);
+    EXPECT_TRUE(row(outing)["bt1"].flag("selected")) << "an answer not given yet stands as a refusal";
+    shot("pending-new");
 
     robot::click(row(outing)["bt0"]);
     EXPECT_EQ(stateOf(outing), Pending::accepted);
     EXPECT_TRUE(row(outing)["bt0"].flag("selected"));
+    shot("pending-accepted");
 
     robot::click(row(invitation)["bt0"]);
     robot::click(await("chooselist1")["bg/content"].children().front());
@@ -55,10 +58,12 @@ TEST_P(PendingRows, OffersAreAnsweredAndBoughtFromTheirRows) {
     robot::click(row(item)["bt0"]);
     EXPECT_FALSE(row(item));
     EXPECT_EQ(std::pair(money(), dns::ints["item4"]), std::pair(0, 1));
+    robot::click(await("tip"));
 
     thePlayer().setJailtime(due + 1);
     EXPECT_FALSE(row(outing)["bt0"].shown());
     EXPECT_EQ(row(outing)["bt2/Text"].text(), textOf("mainrcbt11"));
+    shot("pending-status");
 }
 
 TEST_P(PendingRows, AnOpenOfferSurvivesAChangeOfLanguage) {

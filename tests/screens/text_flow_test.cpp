@@ -40,6 +40,20 @@ TEST(TextFlow, AFavouritesStarGoesOnWithTheLastCharacterOfTheName) {
     EXPECT_THAT(flow.addName("袁令仪★"), ElementsAre(FieldsAre("袁令", 118, 8, 26), FieldsAre("仪★", 10, 48, 26)));
 }
 
+TEST(TextFlow, AWordInLettersIsNotSplitInChinese) {
+    TextFlow familyFirst = paragraph(false);
+    familyFirst.addText("一二三四五六七八九十百");
+    EXPECT_THAT(familyFirst.addName("皇甫Lan"),
+                ElementsAre(FieldsAre("皇甫", 118, 8, 26), FieldsAre("Lan", 10, 48, 36)));
+    TextFlow lettersFirst = paragraph(false);
+    lettersFirst.addText("一二三四五六七八九十百");
+    EXPECT_THAT(lettersFirst.addName("Lanxi"), ElementsAre(FieldsAre("Lanxi", 10, 48, 56)));
+    EXPECT_THAT(linesOf(paragraph(false).addText("一二三四五六七八九十百Qin")),
+                ElementsAre("一二三四五六七八九十百", "Qin"));
+    EXPECT_THAT(linesOf(paragraph(false).addText("一二三四五六七八九十百千万")),
+                ElementsAre("一二三四五六七八九十百千", "万"));
+}
+
 TEST(TextFlow, AColourIsClosedAndOpenedAgainAtALinesEnd) {
     EXPECT_THAT(linesOf(paragraph(false).addText("一二三四五六七八九十<color=#112233>百千万</color>亿")),
                 ElementsAre("一二三四五六七八九十<color=#112233>百千</color>", "<color=#112233>万</color>亿"));

@@ -10,6 +10,7 @@ Flickable {
     property bool onset: false // the paging switch: more rows may be asked for at the end
     readonly property bool atEnd: column.height > height && contentY >= column.height - height - 1
     property bool overflowed: false
+    readonly property bool empty: column.visibleChildren.length === 0
 
     // 1 is the top, 0 the bottom.
     function scrollTo(position) {

@@ -32,7 +32,7 @@ int creatperson(int sex, int nation, int id) {
 }
 
 int creatson(int parentId, int sex, int id) {
-    logLine("creatson");
+    traceLine("creatson");
     person& parent = who(parentId);
     if (parent.par() == -1) return -1;
     person& partner = who(parent.par());

@@ -47,11 +47,11 @@ int regen0(int id) {
 }
 
 void testc() {
-    logLine("testc");
+    traceLine("testc");
     for (const person& parent : dns::persons) {
         if (!parent.live) continue;
         for (const int child : parent.cds) {
-            if (parent.age() - who(child).age() < person::adultAge) logLine(keyOf(parent.id, "_", child));
+            if (parent.age() - who(child).age() < person::adultAge) traceLine(keyOf(parent.id, "_", child));
         }
     }
 }

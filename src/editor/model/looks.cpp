@@ -96,7 +96,7 @@ void stepFace(person& p, int cell, int highest, int direction) {
 }
 
 void randomface(person& p, int nation) {
-    logLine(keyOf("randomface", p.id));
+    traceLine(keyOf("randomface", p.id));
     dns::creatface(p.id, p.sex(), nation);
     if ((p.fa0 != -1 || p.fa != -1) && (p.mo0 != -1 || p.mo != -1)) dns::creatsonface(p.id);
 }

@@ -104,20 +104,20 @@ bool isGeneratedOffice(int code) {
 }
 
 void setjob() {
-    logLine("setjob");
+    traceLine("setjob");
     for (person& p : dns::persons) {
         if (inRange(dns::getjobl(p.job()), 7, 30) && !keepsPost(p) && isOfWorkingGeneration(p)) p.setJob(none);
     }
     // Holders are counted among the living, and influence rests on the supporters' offices: both must be up to date.
     dns::cliveperson();
     const Ints candidates = rankCandidates();
-    logLine(std::to_string(candidates.size()));
+    traceLine(std::to_string(candidates.size()));
     auto next = candidates.begin();
     for (const int code : jobs) {
         if (!isGeneratedOffice(code)) continue;
         for (int seats = dns::officeRow(code).capacity - dns::jobpcount(code); seats > 0 && next != candidates.end();
              --seats) {
-            logLine(std::to_string(*next));
+            traceLine(std::to_string(*next));
             who(*next++).setJob(code);
         }
     }
@@ -128,13 +128,13 @@ void setpjob(person& p0) {
     p0.pjob = none;
     const bool titledFather = p0.fa != -1 && headsTitledLine(who(p0.fa));
     if (titledFather) {
-        logLine(std::to_string(p0.id));
+        traceLine(std::to_string(p0.id));
         if (bearsRoyalName(p0)) p0.pjob = clansman;
     } else if (p0.fa != -1) {
         p0.pjob = rankFromForeignFather(p0, who(p0.fa));
     }
     if (p0.mo != -1 && p0.pjob == none) p0.pjob = rankFromForeignMother(who(p0.mo));
-    if (p0.pjob != none && p0.pjob != clansman) logLine(std::to_string(p0.id));
+    if (p0.pjob != none && p0.pjob != clansman) traceLine(std::to_string(p0.id));
 }
 
 std::string getmjob(int id) {

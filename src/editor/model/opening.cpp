@@ -45,7 +45,7 @@ void repairSpouseTitles() {
     for (person& p : dns::persons) {
         if (p.mjob != Office::clansmanSpouse) continue;
         setmjob(p);
-        if (p.mjob != Office::clansmanSpouse) logLine(std::to_string(p.id));
+        if (p.mjob != Office::clansmanSpouse) traceLine(std::to_string(p.id));
     }
 }
 

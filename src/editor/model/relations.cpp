@@ -83,7 +83,7 @@ void setfriends() {
             singles.push_back(p.id);
         }
     }
-    logLine(std::to_string(singles.size()));
+    traceLine(std::to_string(singles.size()));
     int tried = 0, mutual = 0;
     for (const int id : singles) {
         const Ints pool = findlove(who(id)) == -1 ? possibleLoves(who(id)) : Ints();
@@ -95,7 +95,7 @@ void setfriends() {
         ++mutual;
         fallFor(chosen, id);
     }
-    logLine(keyOf(tried, "_", mutual));
+    traceLine(keyOf(tried, "_", mutual));
 }
 
 void addfr(int id0, int id1, int add) {
@@ -118,7 +118,7 @@ void addfr(int id0, int id1, int add) {
 }
 
 void setpre() {
-    logLine("setpre");
+    traceLine("setpre");
     for (person& p : dns::persons) {
         if (p.pre() >= 80) continue;
         const int byAge = static_cast<int>(static_cast<float>(p.age()) * 1.2F + static_cast<float>(drawInt(-10, 10)));

@@ -219,7 +219,7 @@ void loadf(const std::string& worldFolder) {
         fail("cannot load the world from " + reader.reading() + ": " + error.what());
     }
     if (dns::persons.contains(dns::hid)) swallow("indexes of the edited world", dns::cliveperson);
-    logLine(std::to_string(dns::persons.size()));
+    traceLine(std::to_string(dns::persons.size()));
 }
 
 void loadWorkingTexts(const std::string& worldFolder) {
@@ -279,7 +279,7 @@ void showfacesavecontent(const std::string& saveFolder) {
     std::string faces = unpackText(readFile(saveFolder + "/1/persons_face.sa"));
     if (!faces.empty()) faces.pop_back();
     for (const Ints& face : json::read<std::vector<Ints>>('[' + faces + ']'))
-        logLine(std::to_string(face[2 * Schedule::periods]));
+        traceLine(std::to_string(face[2 * Schedule::periods]));
 }
 
 } // namespace addp

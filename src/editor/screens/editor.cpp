@@ -34,7 +34,7 @@ void fillRoster() {
     ui::scene()["lrect/head"].text(say("rosterHead"));
     roster().set("rows", rosterLines).on("picked", guarded([] {
                                              const int id = rosterIds[pickedRow(roster())];
-                                             logLine(keyOf("showperson", id));
+                                             traceLine(keyOf("showperson", id));
                                              showperson(id);
                                          }));
 }
@@ -44,7 +44,7 @@ void savegame() {
     showOtherSpellings();
     refreshRoster();
     saveWorld();
-    logLine("done");
+    traceLine("done");
 }
 
 /// Closing drops what is not saved, so it asks first.
@@ -61,7 +61,7 @@ void checkAges() {
     const LogSink former = setLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
     swallow("age check", testc);
     setLogSink(former);
-    for (const std::string& line : lines) logLine(line);
+    for (const std::string& line : lines) traceLine(line);
     lines.erase(lines.begin());
     report(lines.empty() ? say("agesSound") : say("agesUnsound"), lines);
 }

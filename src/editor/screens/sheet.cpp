@@ -169,7 +169,7 @@ void showperson(int id) {
 }
 
 void fillSheet(int id) {
-    logLine(keyOf("person", id));
+    traceLine(keyOf("person", id));
     if (!dns::persons.contains(id)) refuse("nobody", id);
     person& p = who(id);
     infoid = id;

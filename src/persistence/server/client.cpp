@@ -126,18 +126,18 @@ Routine send(Request request) {
         root::waittime0(backgroundLimit, root::al5);
     } else {
         root::showwaiticon();
-        logLine(url);
+        traceLine(url);
     }
     HttpResult result;
     co_await transfer(request, url, result);
     if (result.succeeded && result.text.size() > longestReply) result = {false, "The reply is too long"};
     if (!request.nowait) {
         root::al5();
-        logLine(result.succeeded ? "rere_" + describe(request, result.text) : "error_" + result.text);
+        traceLine(result.succeeded ? "rere_" + describe(request, result.text) : "error_" + result.text);
     }
     if (!result.succeeded) co_return recover(request, url, result.text);
     if (request.isReport()) co_return;
-    if (request.nowait) logLine(url);
+    if (request.nowait) traceLine(url);
     getpost1(request, result.text);
 }
 
@@ -197,14 +197,14 @@ void posterr(const std::string& text) {
 
 bool checknet() {
     const bool reachable = server::isLoopback(connection.primary) || connection.http->reachable();
-    logLine(reachable ? "network" : "no network");
+    traceLine(reachable ? "network" : "no network");
     if (!reachable) al5();
     return reachable;
 }
 
 void showwaiticon() {
     setOnpause(true);
-    logLine("showwaiticon");
+    traceLine("showwaiticon");
     connection.showWaitIcon(true);
 }
 

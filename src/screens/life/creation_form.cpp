@@ -159,7 +159,7 @@ void fillForm(const Node& form) {
                     {"bgname0/text1", "dname1"},
                     {"bgbirth/text0", "brith"},
                     {"bgbirth/text0/text0", "date2"},
-                    {"bgbirth/text0/text1", "date3"},
+                    {"bgbirth/text0/text1", "startbirthd"},
                     {"bgtitle/text0", "fief"},
                     {"bgf0/Text", "ty0"},
                     {"bgf1/Text", "ty1"}});

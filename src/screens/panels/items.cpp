@@ -8,8 +8,9 @@ namespace root {
 
 std::string itemStockText(int item) {
     const int reserved = itemsReserved(item);
-    return keyOf(typography::capitalised(textOf("item", item)), " X ", itemCount(item),
-                 reserved > 0 ? keyOf("(-", reserved, ")") : "");
+    // "Zither × 3 (-1)": three owned, one of them promised to a party.
+    return typography::join(typography::capitalised(textOf("item", item)), typography::literal("×"),
+                            std::to_string(itemCount(item)), reserved > 0 ? keyOf("(-", reserved, ")") : "");
 }
 
 void showitem() {

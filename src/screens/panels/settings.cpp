@@ -116,7 +116,10 @@ void refreshftext() { feed.mark(feed.chosen(0)); }
 
 void refreshftext1() {
     pending.storeIfEmpty("2");
-    pending.mark(pending.chosen(2));
+    const int chosen = pending.chosen(2);
+    pending.mark(chosen);
+    // What the chosen option means for the run button, in a sentence under the options.
+    if (const Node says = screen().find("config/content/bg8/text1")) says.text(textOf("config10t", chosen));
 }
 
 void showconfig() {

@@ -1,4 +1,6 @@
 // The family tree: a tile with portrait and name for each relative, joined by lines.
+#include <algorithm>
+
 #include "characters/names.h"
 #include "screens/portraits.h"
 #include "screens/sheet/family_placement.h"
@@ -37,6 +39,12 @@ void showinfofami(const Sheet& sheet) {
     onPress(page["backbt"], dns::af["backbt"], [page] { page.destroy(); });
 
     const FamilyTree tree = placeFamily(sheet.persons(), sheet.id);
+    int firstColumn = 0, lastColumn = 0;
+    for (const auto& tile : tree.tiles) {
+        firstColumn = std::min(firstColumn, tile.second.column);
+        lastColumn = std::max(lastColumn, tile.second.column);
+    }
+    page.set("firstColumn", firstColumn).set("lastColumn", lastColumn);
     const Node area = page["content"].resize(tree.columns * columnPitch + margins, rows * rowPitch + margins);
     for (const auto& tile : tree.tiles) swallow("family tile", [&] { addTile(area, sheet, tile.first, tile.second); });
 }

@@ -59,7 +59,7 @@ void prebottom() {
 }
 
 void premain() {
-    label(screen()["main"], {{"text0/Text", "maint0"}, {"text1/Text", "maint1"}});
+    label(screen()["main"], {{"text0/Text", "maint0"}, {"text1/Text", "maint1"}, {"text2", "maint2"}});
     clearobj(screen()["main/lrect/content"]);
     clearobj(screen()["main/rrect/content"]);
 }

@@ -13,6 +13,16 @@ constexpr std::u32string_view closingMarks = U"，。、；：！？）」』”
 
 bool isClosingMark(char32_t c) { return closingMarks.find(c) != closingMarks.npos; }
 
+bool isLatin(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9'); }
+
+/// A cut of a Chinese line moved back to the start of the Latin word that it would split, such as a name the player
+/// typed in letters; 0 when the word begins the text.
+std::size_t beforeLatinWord(std::u32string_view text, std::size_t length) {
+    if (length == 0 || length >= text.size() || !isLatin(text[length - 1]) || !isLatin(text[length])) return length;
+    while (length > 0 && isLatin(text[length - 1])) --length;
+    return length;
+}
+
 /// Characters `from` up to `to` of some runs, as text with tags.
 std::string slice(const std::vector<ui::ColourRun>& runs, std::size_t from, std::size_t to) {
     std::string text;
@@ -53,6 +63,8 @@ TextFlow::Cut TextFlow::cutAnywhere(std::u32string_view text, bool markFollows) 
     const std::size_t least = x_ > metrics_.margin ? 0 : 1;
     const auto markAfter = [&](std::size_t end) { return end < text.size() ? isClosingMark(text[end]) : markFollows; };
     while (length > least && markAfter(length)) --length;
+    // A word in letters goes to the next line whole, unless it is longer than a line of its own.
+    if (const std::size_t whole = beforeLatinWord(text, length); whole >= least) length = whole;
     return {length, true};
 }
 
@@ -123,6 +135,16 @@ std::vector<TextFlow::Piece> TextFlow::addName(std::string_view name, bool markF
         std::size_t fits = longestFit(rest, right_ - x_);
         // The star of a favourite stays with the last character of the name.
         if (fits > 1 && fits < rest.size() && rest[fits] == U'★') --fits;
+        // A given name in letters is not split: it starts the next line, unless it is longer than a line.
+        if (!breaksAtBlanks_) {
+            const std::size_t whole = beforeLatinWord(rest, fits);
+            if (whole == 0 && fits > 0 && x_ > metrics_.margin + metrics_.nameGap) {
+                x_ -= metrics_.nameGap;
+                newLine();
+                continue;
+            }
+            if (whole > 0) fits = whole;
+        }
         const std::u32string_view shown = rest.substr(0, fits);
         const double width = widthOf(shown);
         pieces.push_back({utf::encode(shown), x_, y_, width + namePadding});
