@@ -28,6 +28,7 @@ struct LifeReport {
     double seconds = 0; ///< In ticks alone, without the checks.
     double tickMsP99 = 0;
     Counts types, swallowed, unrendered, violations;
+    Counts reading; ///< What a reader of the lines would stumble on, and how much the feed repeats
 
     static void members(auto& self, auto&& member) {
         member("ticks", self.ticks);
@@ -39,6 +40,7 @@ struct LifeReport {
         member("swallowed", self.swallowed);
         member("unrendered", self.unrendered);
         member("violations", self.violations);
+        member("reading", self.reading);
     }
 };
 
