@@ -59,7 +59,8 @@ int Composer::at(int position) const { return position < std::ssize(record_) ? r
 int Composer::number(const Term& term) const {
     switch (term.op) {
     case Op::constant: return term.number;
-    case Op::position: return at(term.number) * term.scale + term.offset;
+    case Op::position:
+        return (term.modulus != 0 ? at(term.number) % term.modulus : at(term.number)) * term.scale + term.offset;
     case Op::past: return past_;
     case Op::player: return Cast::player;
     case Op::ruler: return dns::kingid();

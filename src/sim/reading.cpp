@@ -76,6 +76,8 @@ constexpr std::string_view timeless[] = {
     "夜光",
     "花烛夜",
     "新婚之夜",
+    "一日一夜",
+    "熬到天亮",
 };
 
 void eraseAll(std::string& text, std::string_view words) {
@@ -177,8 +179,9 @@ bool funeralOfNobody(IntSpan record, const Segments& segments) {
 
 /// A party with a host that is spoken of as if it were the one festival of its name.
 bool partyWithFestivalsArticle(IntSpan record, const std::string& text) {
+    using namespace PartyKind;
     const int kind = cell(record, kindCell);
-    if (!typography::spaced() || kind <= PartyKind::yearEnd || kind == PartyKind::hunt) return false;
+    if (!typography::spaced() || !oneOf(kind, {flowerViewing, poetry, revel, privateFeast})) return false;
     return text.find(textOf("articlethe") + " " + textOf("apply2", kind, "0")) != std::string::npos;
 }
 
@@ -194,7 +197,7 @@ bool deathOpensOnBareKinWord(IntSpan record, const Segments& segments, const std
 /// Words of a feast in a line that tells of a funeral.
 bool funeralAsFeast(const std::string& text) {
     static constexpr std::string_view feasting[] = {
-        "understood each other well", "raised cup", "toast", "wine", "投机", "举杯", "酒"};
+        "understood each other well", "raised cup", "toast", "wine", "投机", "举杯", "对饮"};
     if (text.find(textOf("apply2", PartyKind::funeral, "0")) == std::string::npos) return false;
     const std::string words = lowered(text);
     return std::ranges::any_of(feasting, [&](std::string_view w) { return words.find(w) != std::string::npos; });
