@@ -82,6 +82,8 @@ int summarise(const sim::Report& report) {
                   << " persons, " << life.records << " records, " << total(life.swallowed) << " swallowed failures, "
                   << total(life.violations) << " violations\n";
         for (const auto& [invariant, count] : life.violations) std::cout << "  " << count << " x " << invariant << '\n';
+        for (const auto& [measure, count] : life.reading)
+            std::cout << "  reading: " << measure << ": " << count << '\n';
         violations += total(life.violations);
     }
     std::cout << "digest " << report.digest << ", peak " << report.peakMb << " MB\n";

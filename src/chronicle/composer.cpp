@@ -59,7 +59,8 @@ int Composer::at(int position) const { return position < std::ssize(record_) ? r
 int Composer::number(const Term& term) const {
     switch (term.op) {
     case Op::constant: return term.number;
-    case Op::position: return at(term.number) * term.scale + term.offset;
+    case Op::position:
+        return (term.modulus != 0 ? at(term.number) % term.modulus : at(term.number)) * term.scale + term.offset;
     case Op::past: return past_;
     case Op::player: return Cast::player;
     case Op::ruler: return dns::kingid();
@@ -90,8 +91,11 @@ std::string Composer::text(const Term& term) const {
     case Op::key: return lookUp(term);
     case Op::date: return dns::gettimes(arg(0), /*withtime=*/true, /*withblank=*/true, /*isnum=*/false);
     case Op::gettimes: return dns::gettimes(arg(0), arg(1) != 0, arg(2) != 0, arg(3) != 0);
-    case Op::title: return dns::rejobints(arg(0));
-    case Op::rejobints: return rejobints(character(term.args[0]), arg(1) != 0);
+    case Op::title: return titleOf(term.args[0]);
+    case Op::rejobints: {
+        person& p = character(term.args[0]);
+        return titleFor(rejobint(p, arg(1) != 0), &p, ageThen(p.id));
+    }
     case Op::reinfojobs: return dns::reinfojobs(arg(0), arg(1), arg(2));
     case Op::repjob: return dns::repjob(arg(0), arg(1));
     case Op::num: return typography::grouped(arg(0));
@@ -144,10 +148,21 @@ void Composer::addTitledNames(Sentence& sentence, int first) const {
     }
 }
 
-bool Composer::mayHaveBeenChild(int id) const {
+int Composer::ageThen(int id) const {
     const person* p = dns::personsOf(past_).find(id);
     const int slotsSince = std::max(0, (past_ ? root::endOfLife : dns::time()) - at(RecordCell::time));
-    return p && p->age() - (slotsSince + slotsPerYear - 1) / slotsPerYear < person::adultAge;
+    return p ? p->age() - (slotsSince + slotsPerYear - 1) / slotsPerYear : 0;
+}
+
+bool Composer::mayHaveBeenChild(int id) const {
+    return dns::personsOf(past_).contains(id) && ageThen(id) < person::adultAge;
+}
+
+std::string Composer::titleOf(const Term& code) const {
+    // A title stands in the record just before the person who bears it.
+    if (code.op != Op::position) return dns::rejobints(number(code));
+    const int id = at(code.number + 1);
+    return titleFor(number(code), dns::personsOf(past_).find(id), ageThen(id));
 }
 
 namespace {

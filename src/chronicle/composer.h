@@ -47,6 +47,10 @@ private:
     void addOccasion(Sentence& sentence, int kind, TitledPerson presider) const;
     /// Whether someone may have been under age on the record's date.
     bool mayHaveBeenChild(int id) const;
+    /// How old someone was, at most, on the record's date.
+    int ageThen(int id) const;
+    /// The words for the title code that `code` reads, as the person after it in the record bears it.
+    std::string titleOf(const Term& code) const;
     void add(Sentence& sentence, const Term& piece) const;
 
     std::span<const int> record_;

@@ -131,6 +131,7 @@ private:
         if (accept("H")) return {.op = Op::player};
         if (acceptBeforeDigit("p")) {
             Term term = position();
+            if (acceptBeforeDigit("%") && (term.modulus = integer()) == 0) fail("nothing is taken modulo 0");
             if (acceptBeforeDigit("*")) term.scale = integer();
             if (acceptBeforeDigit("+")) term.offset = integer();
             return term;

@@ -68,6 +68,7 @@ constexpr std::string_view personWords[] = {"ta",    "renamel",  "muqin",    "nv
 struct Term {
     Op op = Op::constant;
     int number = 0;
+    int modulus = 0; ///< A position is first taken modulo this, when it is not 0: `p0%3`, the part of day
     int scale = 1;
     int offset = 0;
     std::string text{};

@@ -1,7 +1,10 @@
 #include "chronicle/sentence.h"
 
+#include "base/ints.h"
 #include "offices/titles.h"
+#include "state/persons.h"
 #include "state/texts.h"
+#include "state/vocabulary/offices.h"
 
 namespace chronicle {
 namespace {
@@ -23,7 +26,19 @@ std::string closedUp(std::string_view date) {
     return closed;
 }
 
+/// Below this age a calling's status is worn as a child's.
+constexpr int childhoodEnds = 16;
+/// From this age a servant's child is in service.
+constexpr int serviceBegins = 12;
+
 } // namespace
+
+std::string titleFor(int titleCode, const person* p, int age) {
+    if (!p || age >= childhoodEnds || !oneOf(titleCode, {Office::merchant, Office::servant}))
+        return dns::rejobints(titleCode);
+    const bool inService = titleCode == Office::servant && age >= serviceBegins;
+    return textOf(inService ? "jobyoung" : "jobchild", titleCode, "_", p->sex());
+}
 
 Sentence& Sentence::text(std::string_view words) {
     if (!open_) segments_.emplace_back("");
@@ -73,7 +88,10 @@ Sentence& Sentence::name(int id) {
     return cut();
 }
 
-Sentence& Sentence::titled(int titleCode, int id) { return title(dns::rejobints(titleCode)).name(id); }
+Sentence& Sentence::titled(int titleCode, int id) {
+    const person* p = dns::persons.find(id);
+    return title(titleFor(titleCode, p, p ? p->age() : childhoodEnds)).name(id);
+}
 
 Sentence& Sentence::cut() {
     open_ = false;

@@ -8,7 +8,13 @@
 
 #include "state/segments.h"
 
+class person;
+
 namespace chronicle {
+
+/// The words for a title code as `bearer` bears it, `age` years old. A child born to a trade's status is its
+/// child, not its master: a merchant's daughter of five is no merchant, and a servant's son is a page at twelve.
+std::string titleFor(int titleCode, const person* bearer, int age);
 
 class Sentence {
 public:

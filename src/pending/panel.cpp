@@ -38,7 +38,9 @@ const char* statusKey(const Ints& plan) {
 }
 
 const char* acceptKey(const Ints& plan) {
-    if (isInvitation(plan)) return asksForGift(plan) ? "mainrcbt3" : "mainrcbt7";
+    if (isInvitation(plan) && asksForGift(plan)) return "mainrcbt3";
+    // A funeral is attended to pay one's respects, not to dine.
+    if (isInvitation(plan)) return plan[partyKindCell] == PartyKind::funeral ? "mainrcbt14" : "mainrcbt7";
     if (typeOf(plan) == Event::dateInvitation) return "mainrcbt8";
     return typeOf(plan) >= Band::withPlayer ? "mainrcbt2" : "mainrcbt0";
 }

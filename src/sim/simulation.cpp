@@ -17,6 +17,7 @@
 #include "pending/notices.h"
 #include "sim/invariants.h"
 #include "sim/random_player.h"
+#include "sim/reading.h"
 #include "state/calendar.h"
 #include "state/cipher.h"
 #include "state/history_list.h"
@@ -148,6 +149,7 @@ private:
             if (segments.empty()) ++report_.unrendered[type];
             if (segments.empty() && !isWordless(record[RecordCell::type]))
                 ++report_.violations["a record of type " + type + " has no text"];
+            reader_.read(record, segments, plainText(segments), fed);
             if (options_.records) {
                 const auto audience = audiences.find(report_.records);
                 writeRecord(*options_.records, record, audience == audiences.end() ? Ints{} : audience->second,
@@ -173,11 +175,13 @@ private:
             static_cast<int>(tickSeconds_.end() - std::upper_bound(tickSeconds_.begin(), tickSeconds_.end(), 0.004));
         report_.persons = dns::persons.size();
         report_.swallowed = swallowedFailures();
+        report_.reading = reader_.counts();
         return report_;
     }
 
     const Options& options_;
     FeedWatch feed_;
+    Reader reader_;
     LifeReport report_;
     std::unordered_map<int, std::size_t> heard_; ///< How much of each person's history has been read
     std::vector<double> tickSeconds_;

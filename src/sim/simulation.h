@@ -29,6 +29,7 @@ struct LifeReport {
     double tickMsP99 = 0, tickMsMax = 0;
     int ticksOver4ms = 0; ///< A tick that long is felt on a slow phone.
     Counts types, swallowed, unrendered, violations;
+    Counts reading; ///< What a reader of the lines would stumble on, and how much the feed repeats
 
     static void members(auto& self, auto&& member) {
         member("ticks", self.ticks);
@@ -42,6 +43,7 @@ struct LifeReport {
         member("swallowed", self.swallowed);
         member("unrendered", self.unrendered);
         member("violations", self.violations);
+        member("reading", self.reading);
     }
 };
 

@@ -50,6 +50,18 @@ TEST_F(Compositions, TwoPositionsSaidToBeOneAreShownAsOnePerson) {
     EXPECT_TRUE(dns::persons.contains(cells[7]));
 }
 
+TEST(Notation, APositionTakenModuloAnswersThePartOfDay) {
+    const std::vector<Row> rows = parseRows("1 | p0%3=1 | K0\n1 | p0%3!=1, p6%10*2+1=7 | K1", "rows.txt");
+    const auto applies = [&](int row, std::vector<int> record) {
+        return Composer(record, /*ispast=*/false).applies(rows.at(row));
+    };
+    EXPECT_TRUE(applies(0, {1300, 0, 0, 1})); // 1300 is a morning
+    EXPECT_FALSE(applies(0, {1301, 0, 0, 1})); // and 1301 an afternoon
+    EXPECT_TRUE(applies(1, {1302, 0, 0, 1, 0, 0, 23}));
+    EXPECT_FALSE(applies(1, {1302, 0, 0, 1, 0, 0, 24}));
+    EXPECT_THAT([] { parseRows("1 | p0%0=1 | K0", "rows.txt"); }, testing::Throws<NotationError>());
+}
+
 TEST_F(Compositions, WritersSeeEachVariantAndWhatItLacks) {
     for (const std::string& key : dns::af.keys()) {
         if (key.starts_with("eventt39")) dns::af.remove(key);

@@ -240,3 +240,25 @@ TEST_F(ChronicleText, AHostWhoIsNamedAlreadyIsNotNamedAgainForTheOccasion) {
         EXPECT_EQ(timesNamed(language, 2002, man), 1);
     }
 }
+
+TEST_F(ChronicleText, AChildOfATradeIsStyledAsItsChild) {
+    person& child = add({.id = 2002, .sex = Sex::female, .job = Office::merchant});
+    person& servant = add({.id = 2003, .job = Office::servant});
+    const struct {
+        int merchantAge, servantAge;
+        std::string sentence;
+    } cases[] = {
+        {5, 8, "D Merchant's daughter #2002 met Servant's son #2003, and bowed"},
+        {15, 12, "D Merchant's daughter #2002 met Page #2003, and bowed"},
+        {16, 30, "D Merchant #2002 met Servant #2003, and bowed"},
+    };
+    useLanguage(1);
+    dns::af.set("eventt110", "met");
+    dns::af.set("eventt111", ", and bowed");
+    for (const auto& each : cases) {
+        child.setAge(each.merchantAge);
+        servant.setAge(each.servantAge);
+        const Segments line = history::re(recordOf(11, {Office::merchant, child.id, Office::servant, servant.id}));
+        EXPECT_EQ(spelt(line, ""), each.sentence);
+    }
+}

@@ -1,0 +1,270 @@
+#include "sim/reading.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "offices/titles.h"
+#include "state/calendar.h"
+#include "state/event_bands.h"
+#include "state/history_list.h"
+#include "state/persons.h"
+#include "state/texts.h"
+#include "state/vocabulary/parties.h"
+
+namespace sim {
+namespace {
+
+/// The parts of a day that a phrase can be said in, as bits of `DayPart`.
+constexpr int morning = 1 << DayPart::morning, noon = 1 << DayPart::noon, evening = 1 << DayPart::evening;
+
+struct TimePhrase {
+    std::string_view words;
+    int fits;
+};
+
+/// Phrases that set a scene in a part of day. Those of a night may also close at the next morning.
+constexpr TimePhrase englishTimes[] = {
+    {"morning mirror", morning},
+    {"at first light", morning},
+    {"rose early", morning},
+    {"came early to greet", morning},
+    {"rose before dawn", morning},
+    {"morning prayers", morning},
+    {"morning greetings", morning},
+    {"all afternoon", noon},
+    {"late at night", evening},
+    {"night market", evening},
+    {"after dark", evening},
+    {"that evening", evening},
+    {"evening's", evening},
+    {"tonight", evening},
+    {"dead of night", evening},
+    {"until midnight", evening},
+    {"by the lamp", evening},
+    {"night round", evening},
+    {"half the night", evening},
+    {"by night", evening},
+    {"until the lamps were lit", noon | evening},
+    {"all night", evening | morning},
+    {"through the night", evening | morning},
+    {"until dawn", evening | morning},
+    {"until daybreak", evening | morning},
+    {"until morning", evening | morning},
+};
+constexpr TimePhrase chineseTimes[] = {
+    {"清早", morning},           {"一早", morning},           {"一大早", morning},
+    {"天不亮", morning},         {"早课", morning},           {"一下午", noon},
+    {"深夜", evening},           {"夜市", evening},           {"入夜", evening},
+    {"趁夜", evening},           {"半夜", evening},           {"夜里", evening},
+    {"夜深", evening},           {"今夜", evening},           {"巡夜", evening},
+    {"灯下", evening},           {"良宵", evening},           {"掌灯", noon | evening},
+    {"连夜", evening | morning}, {"一夜", evening | morning}, {"整夜", evening | morning},
+    {"彻夜", evening | morning}, {"天亮", evening | morning}, {"天明", evening | morning},
+};
+/// Phrases that hold a time word without setting the scene in it.
+constexpr std::string_view timeless[] = {
+    "night after night",
+    "day and night",
+    "morning and evening",
+    "weaver's night",
+    "wedding night",
+    "夜夜",
+    "日夜",
+    "晨昏",
+    "一夜之间",
+    "一夜白头",
+    "夜光",
+    "花烛夜",
+    "新婚之夜",
+    "一日一夜",
+    "熬到天亮",
+};
+
+void eraseAll(std::string& text, std::string_view words) {
+    for (std::size_t at = text.find(words); at != std::string::npos; at = text.find(words, at))
+        text.erase(at, words.size());
+}
+
+std::string trimmed(std::string text) {
+    while (text.ends_with(' ')) text.pop_back();
+    return text;
+}
+
+std::string lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return c < 0x80 ? std::tolower(c) : c; });
+    return text;
+}
+
+/// The words of a line after its date, without the dates it names inside and the phrases that only seem to tell
+/// the time.
+std::string wordsAfterDate(IntSpan record, const std::string& text) {
+    std::string words = text;
+    const std::string date = dns::gettimes(record[RecordCell::time], /*withtime=*/true, /*withblank=*/true,
+                                           /*isnum=*/false);
+    if (words.starts_with(date)) words.erase(0, date.size());
+    for (int part = 0; part < slotsPerDay; ++part) {
+        // A date named inside a sentence keeps its part of day: ", evening" or 日夜晚.
+        eraseAll(words,
+                 dns::af.get("typography.beforetime") + (typography::spaced() ? " " : "日") + textOf("time", part));
+    }
+    words = lowered(words);
+    for (const std::string_view phrase : timeless) eraseAll(words, phrase);
+    return words;
+}
+
+bool contradictsTime(IntSpan record, const std::string& text) {
+    if (record[RecordCell::time] < 1) return false;
+    const int part = 1 << dns::gettimenum(record[RecordCell::time]);
+    const std::string words = wordsAfterDate(record, text);
+    const auto phrases =
+        typography::spaced() ? std::span<const TimePhrase>(englishTimes) : std::span<const TimePhrase>(chineseTimes);
+    return std::ranges::any_of(phrases, [&](const TimePhrase& phrase) {
+        return (phrase.fits & part) == 0 && words.find(phrase.words) != std::string::npos;
+    });
+}
+
+/// A title that only a grown-up can hold: an office, a post, a calling or a rank won in service. Pupils and students
+/// are children's titles, and so are those that birth or kinship give.
+bool isGrownUpsTitle(int code) {
+    const auto within = [code](int low, int high) { return code >= low && code <= high; };
+    return within(1, 178) || within(192, 2299) || within(3003, 3012) || within(3100, 3111) || within(4000, 4060);
+}
+
+/// Whether a name of the line is a child's with a grown-up's title before it. Titles stand in the record just before
+/// the id they belong to.
+bool titlesChildAsGrownUp(IntSpan record, const Segments& segments) {
+    for (std::size_t i = 1; i < segments.size(); ++i) {
+        if (!segments[i].isName() || segments[i - 1].isName()) continue;
+        const int id = *segments[i].person;
+        const person* p = dns::persons.find(id);
+        if (!p || p->age() >= 16) continue;
+        for (std::size_t cell = RecordCell::type + 2; cell < record.size(); ++cell) {
+            if (record[cell] != id || !isGrownUpsTitle(record[cell - 1])) continue;
+            try {
+                if (trimmed(segments[i - 1].text).ends_with(dns::rejobints(record[cell - 1]))) return true;
+            } catch (const Failure&) {
+                // A number that only looks like a title.
+            }
+        }
+    }
+    return false;
+}
+
+bool namesSomeoneThrice(const Segments& segments) {
+    std::map<int, int> times;
+    for (const Segment& segment : segments) {
+        if (segment.isName() && *segment.person >= 1 && ++times[*segment.person] == 3) return true;
+    }
+    return false;
+}
+
+bool names(const Segments& segments, int id) {
+    return std::ranges::any_of(segments, [id](const Segment& segment) { return segment.person == id; });
+}
+
+int cell(IntSpan record, int position) { return position < std::ssize(record) ? record[position] : 0; }
+
+/// The party held, with the host at 6 and the one it is for at 8.
+constexpr int partyHeld = 130, kindCell = 4, honouredCell = 8;
+/// A relative learns of a death: the relation at 4 and the dead at 5.
+constexpr int kinMourns = 231, relationCell = 4;
+/// Someone at a party shields a beloved from an assassin: rescuer at 5, target at 7, beloved at 9.
+constexpr int shieldsBeloved = 163;
+
+/// A funeral told without its dead.
+bool funeralOfNobody(IntSpan record, const Segments& segments) {
+    return cell(record, kindCell) == PartyKind::funeral && cell(record, honouredCell) >= 1 &&
+           !names(segments, cell(record, honouredCell));
+}
+
+/// A party with a host that is spoken of as if it were the one festival of its name.
+bool partyWithFestivalsArticle(IntSpan record, const std::string& text) {
+    using namespace PartyKind;
+    const int kind = cell(record, kindCell);
+    if (!typography::spaced() || !oneOf(kind, {flowerViewing, poetry, revel, privateFeast})) return false;
+    return text.find(textOf("articlethe") + " " + textOf("apply2", kind, "0")) != std::string::npos;
+}
+
+/// A death that opens on a kin word with no one to be kin to.
+bool deathOpensOnBareKinWord(IntSpan record, const Segments& segments, const std::string& text) {
+    if (segments.size() < 2 || !segments[1].isName() || *segments[1].person != cell(record, 5)) return false;
+    const std::string date = dns::gettimes(record[RecordCell::time], true, true, false);
+    std::string opening = segments[0].text;
+    if (opening.starts_with(date)) opening.erase(0, date.size());
+    return !text.empty() && lowered(trimmed(opening)) == lowered(textOf("srela", cell(record, relationCell)));
+}
+
+/// Words of a feast in a line that tells of a funeral.
+bool funeralAsFeast(const std::string& text) {
+    static constexpr std::string_view feasting[] = {
+        "understood each other well", "raised cup", "toast", "wine", "投机", "举杯", "对饮"};
+    if (text.find(textOf("apply2", PartyKind::funeral, "0")) == std::string::npos) return false;
+    const std::string words = lowered(text);
+    return std::ranges::any_of(feasting, [&](std::string_view w) { return words.find(w) != std::string::npos; });
+}
+
+/// The sentence with its names and numbers left out, so that lines that differ only in them are the same.
+std::string shapeOf(IntSpan record, const Segments& segments) {
+    std::string shape;
+    for (const Segment& segment : segments) shape += segment.isName() ? std::string("@") : segment.text;
+    const std::string date = dns::gettimes(record[RecordCell::time], true, true, false);
+    if (shape.starts_with(date)) shape.erase(0, date.size());
+    std::erase_if(shape, [](char c) { return c >= '0' && c <= '9'; });
+    return shape;
+}
+
+int perMille(int part, int whole) { return whole == 0 ? 0 : static_cast<int>(1000LL * part / whole); }
+
+template <class Map>
+int largest(const Map& counts) {
+    int most = 0;
+    for (const auto& entry : counts) most = std::max(most, entry.second);
+    return most;
+}
+
+} // namespace
+
+void Reader::read(IntSpan record, const Segments& segments, const std::string& text, bool fed) {
+    if (segments.empty()) return;
+    const int type = withoutParty(record[RecordCell::type]);
+    const auto count = [&](const char* fault, bool found) {
+        if (found) ++faults_[fault];
+    };
+    count("time of day contradicted by the words", contradictsTime(record, text));
+    count("child under 16 with a grown-up's title", titlesChildAsGrownUp(record, segments));
+    count("name said three times in one line", namesSomeoneThrice(segments));
+    count("funeral that names no dead", type == partyHeld && funeralOfNobody(record, segments));
+    count("party with a host held as 'the' party", type == partyHeld && partyWithFestivalsArticle(record, text));
+    count("death opened by a bare kin word", type == kinMourns && deathOpensOnBareKinWord(record, segments, text));
+    count("assassin's target as the rescuer", type == shieldsBeloved && cell(record, 5) == cell(record, 7));
+    count("funeral told with a feast's words", funeralAsFeast(text));
+    if (fed) readFeed(record, segments);
+}
+
+void Reader::readFeed(IntSpan record, const Segments& segments) {
+    const int slot = record[RecordCell::time];
+    const std::string shape = shapeOf(record, segments);
+    ++fedLines_;
+    ++fedSentences_[shape];
+    ++fedTypes_[withoutParty(record[RecordCell::type])];
+    ++sentencesOfDay_[{slot / slotsPerDay, shape}];
+    const auto firstName = std::ranges::find_if(segments, [](const Segment& s) { return s.isName(); });
+    if (firstName == segments.end()) return;
+    const std::string told = std::to_string(*firstName->person) + shape;
+    const auto last = lastTold_.find(told);
+    if (last != lastTold_.end() && slot - last->second <= 10 * slotsPerDay)
+        ++faults_["feed: same line of the same person within ten days"];
+    lastTold_[told] = slot;
+}
+
+Counts Reader::counts() const {
+    Counts counts = faults_;
+    counts["feed: lines"] = fedLines_;
+    counts["feed: distinct sentences"] = static_cast<int>(fedSentences_.size());
+    counts["feed: commonest sentence, per mille"] = perMille(largest(fedSentences_), fedLines_);
+    counts["feed: commonest type, per mille"] = perMille(largest(fedTypes_), fedLines_);
+    counts["feed: most lines of one sentence in a day"] = largest(sentencesOfDay_);
+    return counts;
+}
+
+} // namespace sim

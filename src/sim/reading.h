@@ -1,0 +1,36 @@
+// The chronicle as a reader meets it. Each line that the rules write is read once, as it is put into words, and what
+// a careful reader would stumble on is counted: a part of day that the words contradict, a child with a grown-up's
+// title, a line that names someone three times or a funeral that names no one. For the player's feed it also counts
+// how often the same sentence comes back, since a feed that repeats itself reads as a machine's.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "base/ints.h"
+#include "sim/simulation.h"
+#include "state/segments.h"
+
+namespace sim {
+
+class Reader {
+public:
+    /// Reads one rendered line; `text` is its plain text, `fed` whether the player's feed showed it.
+    void read(IntSpan record, const Segments& segments, const std::string& text, bool fed);
+    /// What was found, by name, with the measures of the feed.
+    Counts counts() const;
+
+private:
+    void readFeed(IntSpan record, const Segments& segments);
+
+    Counts faults_;
+    int fedLines_ = 0;
+    std::map<std::string, int> fedSentences_; ///< By the sentence with its names left out
+    std::map<int, int> fedTypes_;
+    std::map<std::pair<int, std::string>, int> sentencesOfDay_; ///< By day and sentence
+    std::map<std::string, int> lastTold_; ///< The slot in which the same sentence was last fed about the same person
+};
+
+} // namespace sim
