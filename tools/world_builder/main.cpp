@@ -17,9 +17,12 @@ int main(int argumentCount, char** arguments) try {
     int at = 1;
     for (; at < argumentCount - 1; ++at) {
         const std::string_view option = arguments[at];
-        if (option == "--replace") replace = true;
-        else if (option == "--twice-populated") twice = true;
-        else break;
+        if (option == "--replace")
+            replace = true;
+        else if (option == "--twice-populated")
+            twice = true;
+        else
+            break;
     }
     if (at != argumentCount - 1) {
         std::cerr << "usage: annals-world-builder [--replace] [--twice-populated] data/world\n";
