@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "persistence/file_system.h"
+#include "persistence/growing_files.h"
 #include "persistence/life_reader.h"
 #include "persistence/saves.h"
 #include "persistence/steps.h"
@@ -197,6 +198,7 @@ private:
         // Before anything is copied over them.
         if (!damaged_.empty()) swallow("keeping damaged saves", [this] { report_.setAside = abandon(damaged_); });
         swallow("备份存档失败", [bb] { root::savebackup1(bb); });
+        swallow("noting the growing files", noteGrowingFiles);
     }
 
     /// Later attempts may have replaced the usable set's settings and past life.

@@ -1,10 +1,10 @@
 #include "screens/controller.h"
 
 #include "flow/prompts.h"
+#include "persistence/saves.h"
 #include "persistence/server/client.h"
 #include "screens/dialogs.h"
 #include "screens/life/endings.h"
-#include "persistence/saves.h"
 #include "screens/life/loading.h"
 #include "screens/panels.h"
 #include "screens/pending_rows.h"
