@@ -92,8 +92,11 @@ private:
     void noteDamage(int bb, const StepFailure& error) {
         const std::string_view reason = error.what();
         if (reason.empty() || reason == "unfinished") return;
-        const int life = lifeOfAttempt_ > 0 ? lifeOfAttempt_ : savedLives().empty() ? -1 : savedLives().back();
-        for (const std::string& name : filesOfSet(Suffix::inOrder[bb], life)) damaged_.push_back(name);
+        swallow("listing damaged saves", [&] {
+            const Ints lives = savedLives();
+            const int life = lifeOfAttempt_ > 0 ? lifeOfAttempt_ : lives.empty() ? -1 : lives.back();
+            for (const std::string& name : filesOfSet(Suffix::inOrder[bb], life)) damaged_.push_back(name);
+        });
     }
 
     Routine trySet(int bb) {
