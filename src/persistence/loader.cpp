@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "persistence/file_system.h"
+#include "persistence/growing_files.h"
 #include "persistence/life_reader.h"
 #include "persistence/saves.h"
 #include "persistence/steps.h"
@@ -91,8 +92,11 @@ private:
     void noteDamage(int bb, const StepFailure& error) {
         const std::string_view reason = error.what();
         if (reason.empty() || reason == "unfinished") return;
-        const int life = lifeOfAttempt_ > 0 ? lifeOfAttempt_ : savedLives().empty() ? -1 : savedLives().back();
-        for (const std::string& name : filesOfSet(Suffix::inOrder[bb], life)) damaged_.push_back(name);
+        swallow("listing damaged saves", [&] {
+            const Ints lives = savedLives();
+            const int life = lifeOfAttempt_ > 0 ? lifeOfAttempt_ : lives.empty() ? -1 : lives.back();
+            for (const std::string& name : filesOfSet(Suffix::inOrder[bb], life)) damaged_.push_back(name);
+        });
     }
 
     Routine trySet(int bb) {
@@ -197,6 +201,7 @@ private:
         // Before anything is copied over them.
         if (!damaged_.empty()) swallow("keeping damaged saves", [this] { report_.setAside = abandon(damaged_); });
         swallow("备份存档失败", [bb] { root::savebackup1(bb); });
+        swallow("noting the growing files", noteGrowingFiles);
     }
 
     /// Later attempts may have replaced the usable set's settings and past life.

@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "flow/tick.h"
 #include "persistence/file_system.h"
+#include "persistence/growing_files.h"
 #include "persistence/save_sets.h"
 #include "persistence/saves.h"
 #include "persistence/steps.h"
@@ -111,6 +112,7 @@ void appendChronicle(SaveFolder folder) {
 void backUp() {
     if (baseSet == Suffix::current && globalFiles(Suffix::current).isMarked()) baseSet = Suffix::preSave;
     restoreCurrentSet();
+    mendGrowingFiles();
     const bool firstSaveOfLife = dns::allhistory.saveindex == 0 && hasNewRecords();
     if (firstSaveOfLife) root::deletesavewithlife(dns::lifenum());
     root::savebackup();
@@ -135,6 +137,7 @@ void noteSuccess() {
     if (hasNewRecords() && dns::flags[SaveMark::readableChanged]) dns::flags.set(SaveMark::readableChanged, false);
     dns::allhistory.saveindex = dns::allhistory.Count();
     swallow("deleting old lives", deleteOldLives);
+    swallow("noting the growing files", noteGrowingFiles);
 }
 
 /// Reports a failed save and, if it had begun to write, puts the current set back.

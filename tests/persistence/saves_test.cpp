@@ -238,62 +238,71 @@ TEST_F(Saves, DamageToAnyOneFileEndsInTheSameStateOrTheBackup) {
     }
 }
 
-/// The disk as a save or a load leaves it, through two lives into a third, and what a load of it may give: the
-/// newest save, or the one before it. Each file of each set there, this life's, the past life's and the global ones,
-/// is damaged in turn.
-TEST_F(Saves, NoDamagedFileLosesMoreThanAMonth) {
-    struct Moment {
-        std::string name;
-        std::map<std::string, std::string> disk;
-        std::vector<std::string> fits;
-    };
-    std::vector<Moment> moments;
-    std::vector<std::string> states = {"new game"};
-    const auto keep = [&](const std::string& name) {
-        moments.push_back({name, disk.content, {states.end()[-1], states.end()[-2]}});
-    };
-    const auto saved = [&](const std::string& name, const std::string& state) {
-        states.push_back(state);
-        keep(name);
-    };
-    const auto loaded = [&](const std::string& name) {
-        ASSERT_EQ(restart(), states.back());
-        keep(name);
-    };
-    saved("the first save", save());
-    // Before it there is only the first life's creation, which a lost first life also leads back to.
-    moments.back().fits.push_back("this life lost");
-    liveAMonth();
-    saved("a monthly save", save());
-    loaded("a load");
-    liveAMonth();
-    saved("a monthly save after a load", save());
-    saved("the end of the first life", passOn());
-    saved("the first save of the second life", save());
-    loaded("a load in the first month of the second life");
-    liveAMonth();
-    saved("its second save", save());
-    saved("the end of the second life", passOn());
-    saved("the first save of the third life", save());
-    liveAMonth();
-    saved("its second save", save());
+/// The disk as a save or a load leaves it, and what a load of it may give: the newest save, or the one before it.
+struct Moment {
+    std::string name;
+    std::map<std::string, std::string> disk;
+    std::vector<std::string> fits;
+};
 
-    const std::function<void(std::string&)> damages[] = {
-        [](std::string& bytes) { bytes.clear(); },
-        [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
-        [](std::string& bytes) { bytes = "junk" + bytes.substr(bytes.size() / 2); },
-    };
+/// Damage that a file may come to: lost, emptied, cut in half, or half of it overwritten.
+const std::function<void(std::string&)> damages[] = {
+    [](std::string& bytes) { bytes.clear(); },
+    [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+    [](std::string& bytes) { bytes = "junk" + bytes.substr(bytes.size() / 2); },
+};
+void damage(std::map<std::string, std::string>& disk, const std::string& path, int way) {
+    way < 0 ? static_cast<void>(disk.erase(path)) : damages[way](disk[path]);
+}
+constexpr int damageCount = std::ssize(damages);
+
+class DamagedSaves : public Saves {
+protected:
+    /// Plays through two lives into a third, keeping the disk after every save and load.
+    std::vector<Moment> moments() {
+        std::vector<Moment> moments;
+        std::vector<std::string> states = {"new game"};
+        const auto keep = [&](const std::string& name) {
+            moments.push_back({name, disk.content, {states.end()[-1], states.end()[-2]}});
+        };
+        const auto saved = [&](const std::string& name, const std::string& state) {
+            states.push_back(state);
+            keep(name);
+        };
+        const auto loaded = [&](const std::string& name) {
+            EXPECT_EQ(restart(), states.back());
+            keep(name);
+        };
+        saved("the first save", save());
+        // Before it there is only the first life's creation, which a lost first life also leads back to.
+        moments.back().fits.push_back("this life lost");
+        liveAMonth();
+        saved("a monthly save", save());
+        loaded("a load");
+        liveAMonth();
+        saved("a monthly save after a load", save());
+        saved("the end of the first life", passOn());
+        saved("the first save of the second life", save());
+        loaded("a load in the first month of the second life");
+        liveAMonth();
+        saved("its second save", save());
+        saved("the end of the second life", passOn());
+        saved("the first save of the third life", save());
+        liveAMonth();
+        saved("its second save", save());
+        return moments;
+    }
+};
+
+/// Each file of each set there, this life's, the past life's and the global ones, is damaged in turn.
+TEST_F(DamagedSaves, NoDamagedFileLosesMoreThanAMonth) {
     int trials = 0, fallbacks = 0;
-    for (const Moment& moment : moments) {
+    for (const Moment& moment : moments()) {
         for (const auto& [path, bytes] : moment.disk) {
-            for (int damage = -1; damage < std::ssize(damages); ++damage) {
-                SCOPED_TRACE(keyOf(moment.name, ": ", path, " damaged in way ", damage));
+            for (int way = -1; way < damageCount; ++way) {
+                SCOPED_TRACE(keyOf(moment.name, ": ", path, " damaged in way ", way));
                 disk.content = moment.disk;
-                if (damage < 0) {
-                    disk.content.erase(path);
-                } else {
-                    damages[damage](disk.content[path]);
-                }
+                damage(disk.content, path, way);
                 const std::string damaged = disk.content.contains(path) ? disk.content[path] : "";
                 ASSERT_THAT(restart(), testing::AnyOfArray(moment.fits));
                 ++trials;
@@ -310,6 +319,31 @@ TEST_F(Saves, NoDamagedFileLosesMoreThanAMonth) {
     }
     EXPECT_GT(trials, 5000);
     EXPECT_GT(fallbacks, 1000);
+}
+
+/// A file damaged while the game runs, two saves after the last load, is copied into the backup by the next save;
+/// the logs and faces are then appended to. Damage that leaves a file as long as it was is not found out this way.
+TEST_F(DamagedSaves, DamageBeforeASaveDoesNotPassIntoIt) {
+    int trials = 0;
+    for (const Moment& moment : moments()) {
+        if (moment.name == "the first save") continue;
+        for (const auto& [path, bytes] : moment.disk) {
+            for (int way = -1; way < 2; ++way) {
+                SCOPED_TRACE(keyOf(moment.name, ": ", path, " damaged in way ", way));
+                disk.content = moment.disk;
+                restart();
+                liveAMonth();
+                const std::string before = save();
+                if (!disk.content.contains(path)) continue;
+                damage(disk.content, path, way);
+                liveAMonth();
+                const std::string after = save();
+                ASSERT_THAT(restart(), testing::AnyOf(after, before));
+                ++trials;
+            }
+        }
+    }
+    EXPECT_GT(trials, 3000);
 }
 
 TEST_F(Saves, LostPreferencesLoseNoGame) {

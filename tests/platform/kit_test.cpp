@@ -123,16 +123,23 @@ TEST_F(Kit, OnlyColourTagsAreMarkupAndOnlyWhereAskedFor) {
     EXPECT_TRUE(shows("<color=#ff0000><i>x</i></color>"));
 }
 
-TEST_F(Kit, PreferencesAreTheOwnersAloneAndDamageIsNotTakenForAFirstRun) {
+// The saves carry their install id, so a damaged file is kept aside and the preferences begin anew.
+TEST_F(Kit, PreferencesAreTheOwnersAloneAndADamagedFileIsSetAside) {
     using std::filesystem::perms;
     EXPECT_EQ(platform::preference("uuid0"), "");
     platform::setPreference("uuid0", "一");
     platform::setPreference("username", "b");
     EXPECT_EQ(platform::preference("uuid0"), "一");
-    const auto file = platform::configFolder() / "preferences.json";
+    const auto folder = platform::configFolder(), file = folder / "preferences.json";
     EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
-    writeFile(file, "{\"uuid0\": ");
-    EXPECT_THROW(platform::preference("uuid0"), Failure);
+    for (const char* aside : {"preferences.damaged.json", "preferences.damaged-2.json"}) {
+        writeFile(file, "{\"uuid0\": ");
+        EXPECT_EQ(platform::preference("uuid0"), "");
+        EXPECT_EQ(platform::preferencesSetAside(), aside);
+        EXPECT_EQ(readFile((folder / aside).string()), "{\"uuid0\": ");
+        platform::setPreference("uuid0", "二");
+        EXPECT_EQ(platform::preference("uuid0"), "二");
+    }
 }
 
 } // namespace
