@@ -218,6 +218,7 @@ TEST_P(Editor, TypedEditsAreDroppedOnlyWhenTheUserAgrees) {
         shot("question");
         EXPECT_EQ(answer(/*yes=*/false), say("dropEdits", rename1(Cast::commander)));
         EXPECT_EQ(infoid, Cast::commander);
+        EXPECT_EQ(at("lrect/content").number("picked"), rosterOrder().indexOf(Cast::commander));
         EXPECT_EQ(sheet("text2/InputField").text(), "Changed");
         EXPECT_EQ(dns::persons.size(), characters);
         leave();

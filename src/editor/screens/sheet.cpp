@@ -159,6 +159,7 @@ void bindSheet() {
 
 void whenSheetLeft(Action then) {
     if (!dns::persons.contains(infoid) || !hasTypedEdits(shown(), typedForm())) return then();
+    markInRoster(infoid); // until the user agrees, the sheet's character stays the one marked
     ask(say("dropEdits", rename1(infoid)), {}, std::move(then));
 }
 
