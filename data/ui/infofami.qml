@@ -6,6 +6,8 @@ SheetPage {
     id: page
     property int firstColumn: 0 // the columns that hold a relative
     property int lastColumn: 0
+    readonly property real shownFrom: view.contentX - (view.contentWidth - drawing.width) / 2 // in the drawing's units
+    readonly property real shownWidth: view.width
 
     Heading { objectName: "title"; y: 34; size: 52; color: Theme.paperLight }
     Rectangle { anchors.fill: view; color: Theme.faded(Theme.paper, 0.6) }

@@ -1,5 +1,8 @@
 #include "screen_fixture.h"
 
+#include <algorithm>
+#include <set>
+
 #include "characters/names.h"
 #include "flow/life.h"
 #include "flow/prompts.h"
@@ -129,6 +132,20 @@ TEST_P(Sheets, NamesLeadFromThePlayerThroughHerFamilyAndBack) {
     robot::click(part(keyOf("group1/tags/content/tagbt", Cast::player)));
     robot::click(this1()["info/famibt"]);
     shot("family-player");
+    const Node tree = this1()["infofami"];
+    const double from = tree.number("shownFrom"), to = from + tree.number("shownWidth");
+    std::set<double> columns, wholeColumns;
+    bool centreInView = false;
+    for (const Node& tile : tree["content"].children()) {
+        columns.insert(tile.number("x"));
+        const double card = tile.number("x") + 11.5; // the portrait card within its column
+        if (card < from || card + 140 > to) continue;
+        wholeColumns.insert(tile.number("x"));
+        centreInView = centreInView || tile.flag("central");
+    }
+    EXPECT_TRUE(centreInView);
+    EXPECT_GE(wholeColumns.size(), std::min<std::size_t>(6, columns.size()))
+        << "the tree opens on the relatives, not on an empty half";
     robot::click(this1()[keyOf("infofami/content/bt", father, "/namebt")]);
     EXPECT_FALSE(this1().find("infofami"));
     EXPECT_EQ(this1()["info/line/text0"].text(), dns::af["infot00"]);
