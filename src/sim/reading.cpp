@@ -170,6 +170,13 @@ constexpr int partyHeld = 130, kindCell = 4, honouredCell = 8;
 constexpr int kinMourns = 231, relationCell = 4;
 /// Someone at a party shields a beloved from an assassin: rescuer at 5, target at 7, beloved at 9.
 constexpr int shieldsBeloved = 163;
+/// An estate changes hands: the seller at 5, the buyer at 8.
+constexpr int sellsEstate = 266;
+
+bool isChild(int id) {
+    const person* p = dns::persons.find(id);
+    return p && !isAdult(*p);
+}
 
 /// A funeral told without its dead.
 bool funeralOfNobody(IntSpan record, const Segments& segments) {
@@ -238,6 +245,7 @@ void Reader::read(IntSpan record, const Segments& segments, const std::string& t
     count("death opened by a bare kin word", type == kinMourns && deathOpensOnBareKinWord(record, segments, text));
     count("assassin's target as the rescuer", type == shieldsBeloved && cell(record, 5) == cell(record, 7));
     count("funeral told with a feast's words", funeralAsFeast(text));
+    count("child in an estate's sale", type == sellsEstate && (isChild(cell(record, 5)) || isChild(cell(record, 8))));
     if (fed) readFeed(record, segments);
 }
 
