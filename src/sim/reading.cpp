@@ -256,6 +256,7 @@ void Reader::readFeed(IntSpan record, const Segments& segments) {
     ++fedSentences_[shape];
     ++fedTypes_[withoutParty(record[RecordCell::type])];
     ++sentencesOfDay_[{slot / slotsPerDay, shape}];
+    ++typesOfDay_[{slot / slotsPerDay, withoutParty(record[RecordCell::type])}];
     const auto firstName = std::ranges::find_if(segments, [](const Segment& s) { return s.isName(); });
     if (firstName == segments.end()) return;
     const std::string told = std::to_string(*firstName->person) + shape;
@@ -272,6 +273,7 @@ Counts Reader::counts() const {
     counts["feed: commonest sentence, per mille"] = perMille(largest(fedSentences_), fedLines_);
     counts["feed: commonest type, per mille"] = perMille(largest(fedTypes_), fedLines_);
     counts["feed: most lines of one sentence in a day"] = largest(sentencesOfDay_);
+    counts["feed: most lines of one type in a day"] = largest(typesOfDay_);
     return counts;
 }
 
