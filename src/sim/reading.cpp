@@ -141,7 +141,8 @@ bool titlesChildAsGrownUp(IntSpan record, const Segments& segments) {
         for (std::size_t cell = RecordCell::type + 2; cell < record.size(); ++cell) {
             if (record[cell] != id || !isGrownUpsTitle(record[cell - 1])) continue;
             try {
-                if (trimmed(segments[i - 1].text).ends_with(dns::rejobints(record[cell - 1]))) return true;
+                const std::string title = dns::rejobints(record[cell - 1]);
+                if (!title.empty() && trimmed(segments[i - 1].text).ends_with(title)) return true;
             } catch (const Failure&) {
                 // A number that only looks like a title.
             }
