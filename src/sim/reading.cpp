@@ -123,6 +123,15 @@ bool contradictsTime(IntSpan record, const std::string& text) {
     });
 }
 
+/// Phrases that set a scene in spring, the first three months.
+constexpr std::string_view springScenes[] = {"spring fields", "view the blossoms", "踏青", "山寺赏花"};
+
+bool contradictsSeason(IntSpan record, const std::string& text) {
+    if (record[RecordCell::time] < 1 || dns::getmonthnum(record[RecordCell::time]) <= 3) return false;
+    const std::string words = lowered(text);
+    return std::ranges::any_of(springScenes, [&](std::string_view w) { return words.find(w) != std::string::npos; });
+}
+
 /// A title that only a grown-up can hold: an office, a post, a calling or a rank won in service. Pupils and students
 /// are children's titles, and so are those that birth or kinship give.
 bool isGrownUpsTitle(int code) {
@@ -239,6 +248,7 @@ void Reader::read(IntSpan record, const Segments& segments, const std::string& t
         if (found) ++faults_[fault];
     };
     count("time of day contradicted by the words", contradictsTime(record, text));
+    count("season contradicted by the words", contradictsSeason(record, text));
     count("child under 16 with a grown-up's title", titlesChildAsGrownUp(record, segments));
     count("name said three times in one line", namesSomeoneThrice(segments));
     count("funeral that names no dead", type == partyHeld && funeralOfNobody(record, segments));
