@@ -66,6 +66,7 @@ int Composer::number(const Term& term) const {
     case Op::ruler: return dns::kingid();
     case Op::army1id: return dns::army1id();
     case Op::sex: return dns::sex(number(term.args[0]), past_);
+    case Op::age: return ageThen(number(term.args[0]));
     case Op::getprov: return dns::getprov(number(term.args[0]), past_);
     case Op::exists: return dns::persons.contains(number(term.args[0]));
     case Op::job: return character(term.args[0]).job();
@@ -151,12 +152,10 @@ void Composer::addTitledNames(Sentence& sentence, int first) const {
 int Composer::ageThen(int id) const {
     const person* p = dns::personsOf(past_).find(id);
     const int slotsSince = std::max(0, (past_ ? root::endOfLife : dns::time()) - at(RecordCell::time));
-    return p ? p->age() - (slotsSince + slotsPerYear - 1) / slotsPerYear : 0;
+    return p ? p->age() - (slotsSince + slotsPerYear - 1) / slotsPerYear : unknownAge;
 }
 
-bool Composer::mayHaveBeenChild(int id) const {
-    return dns::personsOf(past_).contains(id) && ageThen(id) < person::adultAge;
-}
+bool Composer::mayHaveBeenChild(int id) const { return ageThen(id) < person::adultAge; }
 
 std::string Composer::titleOf(const Term& code) const {
     // A title stands in the record just before the person who bears it.

@@ -17,6 +17,9 @@ const std::vector<Row>& allRows();
 /// The rows of one type.
 std::span<const Row> rowsOf(int type);
 
+/// The age of a person whom the life does not have, who is taken for grown up.
+constexpr int unknownAge = 999;
+
 class Composer {
 public:
     /// `record` must outlive the composer. Positions past its end read 0.
@@ -47,7 +50,7 @@ private:
     void addOccasion(Sentence& sentence, int kind, TitledPerson presider) const;
     /// Whether someone may have been under age on the record's date.
     bool mayHaveBeenChild(int id) const;
-    /// How old someone was, at most, on the record's date.
+    /// How old someone was, at most, on the record's date; `unknownAge` for someone whom the life does not have.
     int ageThen(int id) const;
     /// The words for the title code that `code` reads, as the person after it in the record bears it.
     std::string titleOf(const Term& code) const;

@@ -22,6 +22,7 @@ struct Service {
 constexpr Service services[] = {
     {"army1id", Op::army1id, Kind::number, ""},
     {"sex", Op::sex, Kind::number, "n"},
+    {"age", Op::age, Kind::number, "n"},
     {"getprov", Op::getprov, Kind::number, "n"},
     {"job", Op::job, Kind::number, "c"},
     {"hjob0", Op::hjob0, Kind::number, "c"},

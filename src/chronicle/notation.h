@@ -23,6 +23,7 @@ enum class Op {
     ruler, ///< The ruler's id
     army1id, ///< The id of the second army's commander
     sex, ///< A person's sex code
+    age, ///< How old a person was, at most, on the record's date; `unknownAge` when the life does not have them
     getprov, ///< A person's home province
     exists, ///< 1 when this life has the person
     job, ///< A character's office

@@ -22,8 +22,10 @@ using Values = std::map<int, int>;
 
 constexpr int sampleSlot = 1318;
 
-/// Each position has a man and a woman of its own.
+/// Each position has a man and a woman of its own, and a boy and a girl.
 int personAt(int position, int sex) { return 2000 + 2 * position + (sex == Sex::female); }
+int childAt(int position, int sex) { return personAt(position, sex) + 2 * (lastPosition + 1); }
+constexpr int childsAge = 8;
 /// The sexes take turns along a record's (title, person) pairs.
 int usualSex(int position) { return position / 2 % 2 == 0 ? Sex::male : Sex::female; }
 
@@ -51,6 +53,7 @@ std::string_view rolesOf(Op op) {
     case Op::name:
     case Op::word:
     case Op::sex:
+    case Op::age:
     case Op::getprov:
     case Op::exists:
     case Op::character:
@@ -179,7 +182,7 @@ private:
     void study(const Test& test) {
         if (test.left.op == Op::past) samples_.ispast = test.comparison == Comparison::unequal;
         for (const Term* side : {&test.left, &test.right[0]}) {
-            const bool ofPerson = side->op == Op::sex || side->op == Op::exists;
+            const bool ofPerson = side->op == Op::sex || side->op == Op::exists || side->op == Op::age;
             if (!ofPerson && side->op != Op::position) continue;
             const int position = ofPerson ? side->args[0].number : side->number;
             std::vector<Values>& options = choices_.emplace_back();
@@ -197,6 +200,9 @@ private:
                 }
             }
             for (const int sex : {Sex::male, Sex::female}) offer(personAt(position, sex));
+            if (side->op == Op::age) {
+                for (const int sex : {Sex::male, Sex::female}) offer(childAt(position, sex));
+            }
         }
     }
 
@@ -241,12 +247,12 @@ private:
     RowSamples samples_;
 };
 
-void addToBothLives(int id, int sex, int job) {
+void addToBothLives(int id, int sex, int job, int age = 30) {
     const auto nameIn = [&](const std::vector<std::string>& names) { return id * 7 % std::max(1, int(names.size())); };
     for (const bool ispast : {false, true}) {
         person& p = dns::personsOf(ispast).create(id);
         p.setSex(sex);
-        p.setAge(30);
+        p.setAge(age);
         p.setJob(job);
         p.prov = Place::firstProvince;
         p.namel = nameIn(dns::namel);
@@ -268,7 +274,10 @@ void makeSampleCast() {
     addToBothLives(Cast::commander, Sex::male, Office::secondArmyCommander);
     addToBothLives(Cast::attendant, Sex::male, Office::servant);
     for (int position = 0; position <= lastPosition; ++position) {
-        for (const int sex : {Sex::male, Sex::female}) addToBothLives(personAt(position, sex), sex, Office::clansman);
+        for (const int sex : {Sex::male, Sex::female}) {
+            addToBothLives(personAt(position, sex), sex, Office::clansman);
+            addToBothLives(childAt(position, sex), sex, Office::clansman, childsAge);
+        }
     }
 }
 

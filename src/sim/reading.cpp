@@ -123,6 +123,15 @@ bool contradictsTime(IntSpan record, const std::string& text) {
     });
 }
 
+/// Phrases that set a scene in spring, the first three months.
+constexpr std::string_view springScenes[] = {"spring fields", "view the blossoms", "踏青", "山寺赏花"};
+
+bool contradictsSeason(IntSpan record, const std::string& text) {
+    if (record[RecordCell::time] < 1 || dns::getmonthnum(record[RecordCell::time]) <= 3) return false;
+    const std::string words = lowered(text);
+    return std::ranges::any_of(springScenes, [&](std::string_view w) { return words.find(w) != std::string::npos; });
+}
+
 /// A title that only a grown-up can hold: an office, a post, a calling or a rank won in service. Pupils and students
 /// are children's titles, and so are those that birth or kinship give.
 bool isGrownUpsTitle(int code) {
@@ -141,7 +150,8 @@ bool titlesChildAsGrownUp(IntSpan record, const Segments& segments) {
         for (std::size_t cell = RecordCell::type + 2; cell < record.size(); ++cell) {
             if (record[cell] != id || !isGrownUpsTitle(record[cell - 1])) continue;
             try {
-                if (trimmed(segments[i - 1].text).ends_with(dns::rejobints(record[cell - 1]))) return true;
+                const std::string title = dns::rejobints(record[cell - 1]);
+                if (!title.empty() && trimmed(segments[i - 1].text).ends_with(title)) return true;
             } catch (const Failure&) {
                 // A number that only looks like a title.
             }
@@ -170,6 +180,13 @@ constexpr int partyHeld = 130, kindCell = 4, honouredCell = 8;
 constexpr int kinMourns = 231, relationCell = 4;
 /// Someone at a party shields a beloved from an assassin: rescuer at 5, target at 7, beloved at 9.
 constexpr int shieldsBeloved = 163;
+/// An estate changes hands: the seller at 5, the buyer at 8.
+constexpr int sellsEstate = 266;
+
+bool isChild(int id) {
+    const person* p = dns::persons.find(id);
+    return p && !isAdult(*p);
+}
 
 /// A funeral told without its dead.
 bool funeralOfNobody(IntSpan record, const Segments& segments) {
@@ -231,6 +248,7 @@ void Reader::read(IntSpan record, const Segments& segments, const std::string& t
         if (found) ++faults_[fault];
     };
     count("time of day contradicted by the words", contradictsTime(record, text));
+    count("season contradicted by the words", contradictsSeason(record, text));
     count("child under 16 with a grown-up's title", titlesChildAsGrownUp(record, segments));
     count("name said three times in one line", namesSomeoneThrice(segments));
     count("funeral that names no dead", type == partyHeld && funeralOfNobody(record, segments));
@@ -238,6 +256,7 @@ void Reader::read(IntSpan record, const Segments& segments, const std::string& t
     count("death opened by a bare kin word", type == kinMourns && deathOpensOnBareKinWord(record, segments, text));
     count("assassin's target as the rescuer", type == shieldsBeloved && cell(record, 5) == cell(record, 7));
     count("funeral told with a feast's words", funeralAsFeast(text));
+    count("child in an estate's sale", type == sellsEstate && (isChild(cell(record, 5)) || isChild(cell(record, 8))));
     if (fed) readFeed(record, segments);
 }
 
@@ -248,6 +267,7 @@ void Reader::readFeed(IntSpan record, const Segments& segments) {
     ++fedSentences_[shape];
     ++fedTypes_[withoutParty(record[RecordCell::type])];
     ++sentencesOfDay_[{slot / slotsPerDay, shape}];
+    ++typesOfDay_[{slot / slotsPerDay, withoutParty(record[RecordCell::type])}];
     const auto firstName = std::ranges::find_if(segments, [](const Segment& s) { return s.isName(); });
     if (firstName == segments.end()) return;
     const std::string told = std::to_string(*firstName->person) + shape;
@@ -264,6 +284,7 @@ Counts Reader::counts() const {
     counts["feed: commonest sentence, per mille"] = perMille(largest(fedSentences_), fedLines_);
     counts["feed: commonest type, per mille"] = perMille(largest(fedTypes_), fedLines_);
     counts["feed: most lines of one sentence in a day"] = largest(sentencesOfDay_);
+    counts["feed: most lines of one type in a day"] = largest(typesOfDay_);
     return counts;
 }
 

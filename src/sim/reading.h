@@ -30,6 +30,7 @@ private:
     std::map<std::string, int> fedSentences_; ///< By the sentence with its names left out
     std::map<int, int> fedTypes_;
     std::map<std::pair<int, std::string>, int> sentencesOfDay_; ///< By day and sentence
+    std::map<std::pair<int, int>, int> typesOfDay_; ///< By day and type
     std::map<std::string, int> lastTold_; ///< The slot in which the same sentence was last fed about the same person
 };
 

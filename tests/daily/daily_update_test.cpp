@@ -124,6 +124,17 @@ TEST_F(DailyUpdate, NoOneUnderAgeBecomesAnEntertainer) {
     }
 }
 
+TEST_F(DailyUpdate, AnEstateIsSoldToAGrownUpOnly) {
+    person& seller = add({.age = 40, .job = Office::warMinister});
+    person& friendOfTheHouse = add({.age = 30, .job = Office::ritesMinister});
+    person& child = add({.age = 2, .fa = friendOfTheHouse.id});
+    feel(seller, child, 60);
+    feel(seller, friendOfTheHouse, 60);
+    alwaysByChance();
+    ASSERT_EQ(firstEvent(maySellEstate, seller), Event::sellsEstate);
+    EXPECT_EQ(argumentsOf(Event::sellsEstate).back(), friendOfTheHouse.id);
+}
+
 TEST_F(DailyUpdate, APalaceMaidUnderAgeMeetsNoGuard) {
     add({.job = Office::palaceDoctor});
     for (const auto& [age, event] : {std::pair{17, -1}, {18, Event::palaceManAdmires}}) {

@@ -78,3 +78,16 @@ TEST_P(PendingRows, AnOpenOfferSurvivesAChangeOfLanguage) {
     robot::click(row(outing)["bt0"]);
     EXPECT_EQ(stateOf(outing), Pending::accepted);
 }
+
+TEST_P(PendingRows, AFuneralIsAnnouncedAndAttendedToPayRespects) {
+    playToMainScreen();
+    for (const int key : dns::prehis.keys()) removeprehis(key, /*withdic=*/true);
+    constexpr int invitation = -1, party = 78;
+    dns::preparties.set(party, {dns::time() + 30, Place::capital, PartyKind::funeral, Cast::dowager, Cast::tutor});
+    sendparty(party);
+    robot::wait(1);
+    EXPECT_EQ(row(invitation)["bt0"].text(), textOf("mainrcbt14"));
+    shot("pending-funeral");
+    robot::click(row(invitation)["bt0"]);
+    EXPECT_EQ(stateOf(invitation), Pending::accepted);
+}

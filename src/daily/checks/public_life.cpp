@@ -117,9 +117,10 @@ Outcome maySellEstate(Day& day) {
     const auto dealsInLand = [](const person& p) { return p.pos == Place::capital && !inPalace(p) && isGentry(p.id); };
     if (self.age() < 25 || day.id == Cast::protector || !dealsInLand(self) || !chance(0.001F)) return Outcome::goOn;
     const int price = static_cast<int>(drawFloat(0.8F, 1.6F) * 10000);
+    // Land goes to grown-ups: a child of a wealthy house does not buy an estate.
     const auto wouldBuy = [&](int id, int loyalty) {
         return loyalty >= 1 && isFree(id) && !isRulerOrPlayer(id) && dealsInLand(who(id)) &&
-               !day.closeFamily.contains(id) && chance(0.1F);
+               !day.closeFamily.contains(id) && isAdult(who(id)) && chance(0.1F);
     };
     const int buyer = chance(0.5F) ? firstFelt(self.loyalty, wouldBuy) : -1;
     return buyer != -1 ? endWith(Event::sellsEstate, titled(self), price, titled(buyer))
