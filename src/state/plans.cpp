@@ -57,6 +57,8 @@ void PlansByType::refresh(const PendingMap& plans) {
 }
 
 std::span<const PlansByType::Entry> PlansByType::of(const PendingMap& plans, int type) {
+    // Most slots of a first life have no plan due at all.
+    if (plans.empty()) return {};
     refresh(plans);
     return byType_.of(type);
 }
