@@ -97,12 +97,12 @@ def main():
                 print(f"seed {seed}, {player}: life 1 {ratios[1][-1]:.2f}, life 2 {ratios[2][-1]:.2f}", file=sys.stderr)
 
         twice = make_twice_populated_prefix(arguments.build, scratch)
-        crowded_ratios, persons = [], 0
+        crowded_ratios, persons = [], {}
         for seed in arguments.seeds.split(","):
             shipped, crowded = run_side_by_side([(new, seed, "idle", 1, scratch / "shipped.json"),
                                                  (twice, seed, "idle", 1, scratch / "twice.json")])
             crowded_ratios.append(crowded["lives"][0]["seconds"] / shipped["lives"][0]["seconds"])
-            persons = crowded["lives"][0]["persons"]
+            persons = {"shipped": shipped["lives"][0]["persons"], "twice": crowded["lives"][0]["persons"]}
 
     def known(values):
         return [value for value in values if value is not None]
@@ -116,7 +116,8 @@ def main():
     print(f"| ticks over {OVER_MS} ms | {old_figure(old_over, '%')} | {spread(new_over, '%')} | under 1% |")
     print(f"| the worst tick | {old_figure(old_worst, ' ms')} | {spread(new_worst, ' ms')} | 20 ms |")
     print(f"| peak memory at the end of life 2 | {spread(old_peak, ' MB')} | {spread(new_peak, ' MB')} | 400 MB |")
-    print(f"| the twice-populated world ({persons} persons), life 1, against the shipped world | | "
+    print(f"| the twice-populated world ({persons['twice']} persons at the end of the life, the shipped one "
+          f"{persons['shipped']}), life 1, against the shipped world | | "
           f"{statistics.median(crowded_ratios):.2f}; {spread(crowded_ratios)} | 2.0 |")
 
 

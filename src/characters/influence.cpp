@@ -202,17 +202,21 @@ int reseteff(person& p) {
     return setInfluence(p, supportOf(p, [](int id) { return weightOf(dns::persons.find(id)); }));
 }
 
+namespace {
+
+/// Everyone's weight as a supporter, by id: as it is being taken for this reckoning, and as the last reckoning took it.
+std::vector<double> weights, lastWeights;
+
+} // namespace
+
+void beginWeighingSupporters() { weights.assign(lastWeights.size(), 0); }
+
+void weighSupporter(const person& p) {
+    if (p.id >= std::ssize(weights)) weights.resize(p.id + 1);
+    weights[p.id] = weightOf(&p);
+}
+
 void resetInfluenceOfTheLiving() {
-    static std::vector<double> weights, lastWeights;
-    lastWeights.swap(weights);
-    weights.assign(lastWeights.size(), 0);
-    const Ints& everyone = dns::persons.ids();
-    for (std::size_t index = 0; index < everyone.size(); ++index) {
-        fetchAhead(everyone, index);
-        const person& p = who(everyone[index]);
-        if (p.id >= std::ssize(weights)) weights.resize(p.id + 1);
-        weights[p.id] = weightOf(&p);
-    }
     // An id beyond the last reckoning weighed nothing there.
     const auto bitsOf = [](double weight) { return std::bit_cast<std::uint64_t>(weight); };
     for (std::size_t id = 0; id < weights.size(); ++id) {
@@ -220,7 +224,11 @@ void resetInfluenceOfTheLiving() {
         if (bitsOf(weights[id]) != bitsOf(before)) forgetSupportWeighing(id);
     }
     if (knownSupporters.size() < weights.size()) makeRoomForSupporters(weights.size() - 1);
-    const auto weightOfId = [known = std::span(weights)](std::size_t id) { return id < known.size() ? known[id] : 0; };
+    // The weights are this reckoning's from here on, whatever comes after.
+    lastWeights.swap(weights);
+    const auto weightOfId = [known = std::span(lastWeights)](std::size_t id) {
+        return id < known.size() ? known[id] : 0;
+    };
     const IntSpan living = dns::liveperson;
     for (std::size_t index = 0; index < living.size(); ++index) {
         fetchAhead(living, index);

@@ -10,7 +10,11 @@ void resetjobeff(person& p);
 double jobeffwitharmy(const person& p);
 /// Recomputes and returns the influence `eff`, from the office values as last computed.
 int reseteff(person& p);
-/// The same for everyone in `dns::liveperson`, only faster.
+/// Begins a reckoning of everyone's influence. Each person's weight as a supporter is then taken by `weighSupporter`,
+/// on the walk over everyone that indexes the living, and `resetInfluenceOfTheLiving` reckons with those weights.
+void beginWeighingSupporters();
+void weighSupporter(const person& p);
+/// Does what `reseteff` does for everyone in `dns::liveperson`, only faster.
 void resetInfluenceOfTheLiving();
 /// Enters the loyalty of `holder` in the `reloyalty` of `patron`.
 void mirrorLoyalty(person& patron, int holder, int loyalty);

@@ -22,27 +22,8 @@ bool isPlanOf(const Ints& plan, int type, StateFilter filter = cando) {
     return baseType(plan[PendingCell::type]) == type && filter(plan[PendingCell::state]);
 }
 
-/// The indexes of the event list that answer a question about it. They depend on the event alone, so a walk over the
-/// plans asks for them once, at the first plan that needs them.
-class Keys {
-public:
-    Keys(IntSpan list, int question) : list_(list), question_(question) {}
-    IntSpan get() {
-        if (!known_) {
-            keys_ = reacthistory::recheck(list_, question_);
-            known_ = true;
-        }
-        return keys_;
-    }
-
-private:
-    IntSpan list_, keys_;
-    int question_;
-    bool known_ = false;
-};
-
-bool agrees(const Ints& plan, IntSpan list, Keys& keys) {
-    for (const int k : keys.get()) {
+bool agrees(const Ints& plan, IntSpan list, IntSpan keys) {
+    for (const int k : keys) {
         if (argumentOf(plan, k) != at(list, k)) return false;
     }
     return true;
@@ -98,14 +79,33 @@ PlansByType dueNowByType, storedForNowByType;
 
 std::span<const PlansByType::Entry> dueNowOf(int type) { return dueNowByType.of(prehisnow, type); }
 
+/// The plans of a type that may agree with the event, and the arguments on which they must.
+struct Candidates {
+    std::span<const PlansByType::Entry> plans;
+    IntSpan keys;
+};
+
+/// Those of the plans that share the event's first argument to agree on, since the rest would fail at it. A few are
+/// walked rather than indexed.
+Candidates mayAgree(PlansByType& index, const PendingMap& plans, int type, IntSpan list, int question) {
+    constexpr std::size_t few = 8;
+    const std::span ofType = index.of(plans, type);
+    if (ofType.empty()) return {};
+    const IntSpan keys = reacthistory::recheck(list, question);
+    if (ofType.size() <= few || keys.empty() || keys[0] < 0 || keys[0] >= std::ssize(list)) return {ofType, keys};
+    return {index.of(plans, type, keys[0], list[keys[0]]), keys};
+}
+
 int findPlan(IntSpan list, bool inparty, int type, StateFilter filter) {
     const int wanted = baseType(at(list, 0));
     int found = -1;
     std::vector<PlansByType::Entry> candidates;
-    Keys matched(list, type == 0 ? PlanKey::match : PlanKey::typedMatch), guests(list, PlanKey::guests);
-    for (const auto& [key, plan] : dueNowOf(wanted)) {
+    const auto [plans, matched] =
+        mayAgree(dueNowByType, prehisnow, wanted, list, type == 0 ? PlanKey::match : PlanKey::typedMatch);
+    const IntSpan guests = inparty && !plans.empty() ? reacthistory::recheck(list, PlanKey::guests) : IntSpan();
+    for (const auto& [key, plan] : plans) {
         if (!isPlanOf(*plan, wanted, filter) || !agrees(*plan, list, matched)) continue;
-        if (inparty && !guestsPresent(*plan, guests.get())) continue;
+        if (inparty && !guestsPresent(*plan, guests)) continue;
         if (!inparty || (withhid && (*plan)[PendingCell::state] == Pending::accepted)) {
             found = key;
         } else {
@@ -145,8 +145,8 @@ int setprehiend(int eid) {
 }
 
 int checkhistory3(IntSpan list) {
-    Keys matched(list, PlanKey::match);
-    for (const auto& [key, plan] : storedForNowByType.of(prehis.dueAt(time()), at(list, 0))) {
+    const auto [plans, matched] = mayAgree(storedForNowByType, prehis.dueAt(time()), at(list, 0), list, PlanKey::match);
+    for (const auto& [key, plan] : plans) {
         if (isPlanOf(*plan, at(list, 0)) && agrees(*plan, list, matched)) return key;
     }
     return -1;
@@ -192,8 +192,8 @@ int checkhistory4(IntSpan list, bool inparty, int type) {
 Ints checkhistorys0(IntSpan list) {
     const int wanted = baseType(at(list, 0));
     Ints keys;
-    Keys matched(list, PlanKey::match);
-    for (const auto& [key, plan] : dueNowOf(wanted)) {
+    const auto [plans, matched] = mayAgree(dueNowByType, prehisnow, wanted, list, PlanKey::match);
+    for (const auto& [key, plan] : plans) {
         if (isPlanOf(*plan, wanted) && agrees(*plan, list, matched)) keys.push_back(key);
     }
     return keys;

@@ -36,25 +36,38 @@ namespace {
 
 constexpr int mightyCount = 11;
 
+/// The living who may rank among the mightiest, in the order of `liveperson`. Offices do not change between the index
+/// of the living and the ranking, so the walk over the living that makes one serves both.
+Ints officersAmongTheLiving;
+
+void indexOneOfTheLiving(int id, person& p) {
+    if (!p.live) return;
+    livepersonwithleave.push_back(id);
+    if (p.leave()) return;
+    swallow("index of the living", [&] {
+        resetjobeff(p);
+        liveperson.push_back(id);
+        if (isofficer(p) && id != Cast::protector) officersAmongTheLiving.push_back(id);
+        if (p.pos > Place::lastProvince && p.pos != Place::firstRealm && p.pos != Place::secondRealm)
+            p.pos = Place::capital;
+        posperson.ensure(p.pos).push_back(id);
+    });
+}
+
+/// Indexes the living and weighs everyone as a supporter, in one walk over everyone.
 void indexTheLiving() {
+    officersAmongTheLiving.clear();
     liveperson.clear();
     livepersonwithleave.clear();
     for (auto& place : posperson) place.second.clear();
+    beginWeighingSupporters();
     const Ints& everyone = persons.ids();
     for (std::size_t index = 0; index < everyone.size(); ++index) {
         fetchAhead(everyone, index);
         const int id = everyone[index];
         person& p = who(id);
-        if (!p.live) continue;
-        livepersonwithleave.push_back(id);
-        if (p.leave()) continue;
-        swallow("index of the living", [&] {
-            resetjobeff(p);
-            liveperson.push_back(id);
-            if (p.pos > Place::lastProvince && p.pos != Place::firstRealm && p.pos != Place::secondRealm)
-                p.pos = Place::capital;
-            posperson.ensure(p.pos).push_back(id);
-        });
+        indexOneOfTheLiving(id, p);
+        weighSupporter(p);
     }
     if (Ints* capital = posperson.find(Place::capital)) capital->remove(kingid());
 }
@@ -94,12 +107,10 @@ void rankTheMighty() {
     static std::vector<Candidate> candidates;
     candidates.clear();
     resetInfluenceOfTheLiving();
-    for (std::size_t index = 0; index < liveperson.size(); ++index) {
-        fetchAhead(liveperson, index);
-        const int id = liveperson[index];
-        const person& p = who(id);
-        if (isofficer(p) && id != Cast::protector)
-            candidates.push_back({p.eff, static_cast<int>(candidates.size()), id});
+    for (std::size_t index = 0; index < officersAmongTheLiving.size(); ++index) {
+        fetchAhead(officersAmongTheLiving, index);
+        const int id = officersAmongTheLiving[index];
+        candidates.push_back({who(id).eff, static_cast<int>(index), id});
     }
     // A heap, since only the first few are wanted; among equals the earlier one comes first.
     const auto weaker = [](const Candidate& a, const Candidate& b) {

@@ -30,21 +30,53 @@ const PendingMap& PendingStore::dueAt(int slot) const {
     return due_;
 }
 
+void PlansByType::Groups::seal() {
+    std::ranges::stable_sort(numbered_, {}, &std::pair<int, Entry>::first);
+    entries_.clear();
+    for (const auto& [number, entry] : numbered_) entries_.push_back(entry);
+}
+
+std::span<const PlansByType::Entry> PlansByType::Groups::of(int number) const {
+    const auto [first, last] = std::ranges::equal_range(numbered_, number, {}, &std::pair<int, Entry>::first);
+    return std::span(entries_).subspan(first - numbered_.begin(), last - first);
+}
+
+void PlansByType::refresh(const PendingMap& plans) {
+    if (map_ == &plans && revision_ == plans.revision()) return;
+    byType_.clear();
+    byArgument_.clear();
+    plans.forEach([&](const auto& entry) {
+        const Ints& cells = *entry.second;
+        // A record too short to have a type is no plan of any.
+        const int planned = std::ssize(cells) > PendingCell::type ? baseType(cells[PendingCell::type]) : -1;
+        byType_.add(planned, {entry.first, entry.second.get()});
+    });
+    byType_.seal();
+    map_ = &plans;
+    revision_ = plans.revision();
+}
+
 std::span<const PlansByType::Entry> PlansByType::of(const PendingMap& plans, int type) {
-    if (map_ != &plans || revision_ != plans.revision()) {
-        byType_.clear();
-        entries_.clear();
-        plans.forEach([&](const auto& entry) {
-            const Ints& cells = *entry.second;
-            // A record too short to have a type is no plan of any.
-            const int planned = std::ssize(cells) > PendingCell::type ? baseType(cells[PendingCell::type]) : -1;
-            byType_.push_back({planned, {entry.first, entry.second.get()}});
-        });
-        std::ranges::stable_sort(byType_, {}, &std::pair<int, Entry>::first);
-        for (const auto& [planned, entry] : byType_) entries_.push_back(entry);
-        map_ = &plans;
-        revision_ = plans.revision();
+    // Most slots of a first life have no plan due at all.
+    if (plans.empty()) return {};
+    refresh(plans);
+    return byType_.of(type);
+}
+
+std::span<const PlansByType::Entry> PlansByType::of(const PendingMap& plans, int type, int k, int value) {
+    refresh(plans);
+    const auto [made, isNew] = byArgument_.try_emplace({type, k});
+    ByArgument& byArgument = made->second;
+    if (isNew) {
+        const int cell = PendingCell::type + k;
+        for (const Entry& entry : byType_.of(type)) {
+            if (cell < 0 || cell >= std::ssize(*entry.plan)) {
+                byArgument.complete = false;
+                break;
+            }
+            byArgument.groups.add((*entry.plan)[cell], entry);
+        }
+        byArgument.groups.seal();
     }
-    const auto [first, last] = std::ranges::equal_range(byType_, type, {}, &std::pair<int, Entry>::first);
-    return std::span(entries_).subspan(first - byType_.begin(), last - first);
+    return byArgument.complete ? byArgument.groups.of(value) : byType_.of(type);
 }

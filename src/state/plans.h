@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -40,9 +41,10 @@ private:
     mutable int dueSlot_ = -1; ///< The slot that `due_` was made for; -1 when it is stale.
 };
 
-/// The plans of a map by their base type, those of each type in the map's order. The rules ask many times in a slot
-/// for the plans of one type among all those due in it; the index stands while the map's revision does, and a plan's
-/// type never changes while it is stored.
+/// The plans of a map by their base type, those of each type in the map's order, and within a type by the value of one
+/// of their arguments. The rules ask many times in a slot for the plans of one type among all those due in it, often
+/// for those of one person; the index stands while the map's revision does, and a plan never changes its type or its
+/// arguments while it is stored.
 class PlansByType {
 public:
     struct Entry {
@@ -52,12 +54,38 @@ public:
 
     /// The plans of `plans` whose base type is `type`.
     std::span<const Entry> of(const PendingMap& plans, int type);
+    /// Of those, the ones whose argument `k` (cell `PendingCell::type + k`) holds `value`. When a plan of the type is too
+    /// short to have that argument, all of the type, so that whoever reads it meets it where it stands.
+    std::span<const Entry> of(const PendingMap& plans, int type, int k, int value);
 
 private:
+    /// Entries under numbers, those under each number in the order they were added.
+    class Groups {
+    public:
+        void clear() {
+            numbered_.clear();
+            entries_.clear();
+        }
+        void add(int number, Entry entry) { numbered_.push_back({number, entry}); }
+        /// Sorts what was added; `of` may be asked from here on.
+        void seal();
+        std::span<const Entry> of(int number) const;
+
+    private:
+        std::vector<std::pair<int, Entry>> numbered_;
+        std::vector<Entry> entries_; ///< As `numbered_`, sorted, without the numbers.
+    };
+    struct ByArgument {
+        bool complete = true;
+        Groups groups;
+    };
+
+    void refresh(const PendingMap& plans);
+
     const PendingMap* map_ = nullptr;
     std::uint64_t revision_ = 0;
-    std::vector<std::pair<int, Entry>> byType_; ///< Sorted by type, and stably, so each type keeps the map's order.
-    std::vector<Entry> entries_; ///< The same, without the types.
+    Groups byType_;
+    std::map<std::pair<int, int>, ByArgument> byArgument_; ///< By type and argument, made when first asked for.
 };
 
 namespace dns {
