@@ -82,13 +82,15 @@ void checkStores(bool ispast, Finding& finding) {
     }
 }
 
-/// The shape of the chronicle was checked as it was read; its times and its readers' codes are checked here.
+/// The shape of the chronicle was checked as it was read: each record starts within the content, with its time.
 void checkChronicle(const myhislist& chronicle, Finding& finding) {
-    for (int record = 0; record < chronicle.Count() && !finding; ++record) {
-        const int time = chronicle.gettime(record);
-        finding.require(inRange(time, 0, largestNumber), "recordtime", record, time);
+    for (int record = 0; record < chronicle.Count(); ++record) {
+        const int time = chronicle.content[chronicle.index[record] + RecordCell::time];
         const int readable = chronicle.readable[record];
-        finding.require(inRange(readable, Readable::known, Readable::informantOnly), "readable", record, readable);
+        if (inRange(time, 0, largestNumber) && inRange(readable, Readable::known, Readable::informantOnly)) continue;
+        finding.require(inRange(time, 0, largestNumber), "recordtime", record, time);
+        finding.require(false, "readable", record, readable);
+        return;
     }
 }
 

@@ -281,6 +281,12 @@ protected:
         loaded("a load");
         liveAMonth();
         saved("a monthly save after a load", save());
+        // A full disk stops a save halfway, and the set is put back as the last save left it.
+        liveAMonth();
+        disk.failAt(40, MemoryFiles::Fault::fullDisk);
+        EXPECT_FALSE(root::savegame2());
+        EXPECT_TRUE(disk.repair());
+        keep("a save that a full disk undid");
         saved("the end of the first life", passOn());
         saved("the first save of the second life", save());
         loaded("a load in the first month of the second life");

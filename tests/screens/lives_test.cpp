@@ -239,3 +239,17 @@ TEST_P(Lives, WhenNothingTellsTheLanguageALostGameAsksForItFirst) {
     EXPECT_THAT(takeMessage(), testing::StartsWith(dns::af["gamelost"]));
     EXPECT_EQ(platform::preference("lan"), std::to_string(GetParam()));
 }
+
+TEST_P(Lives, LostPreferencesLoseNoGameAndAskNothing) {
+    playToMainScreen();
+    const std::string installId = _uuid;
+    const int time = dns::time();
+    std::filesystem::remove(platform::configFolder() / "preferences.json");
+    restart();
+    ASSERT_TRUE(robot::waitUntil([] { return screen()["main"].onScreen(); }));
+    robot::wait(1);
+    EXPECT_FALSE(canvas2().find("lanchoose") || this1().find("enter"));
+    EXPECT_EQ(dns::time(), time);
+    EXPECT_EQ(dns::sf["lan"], std::to_string(GetParam()));
+    EXPECT_EQ(platform::preference("uuid0"), installId);
+}
