@@ -52,12 +52,7 @@ void checkFeelings(const person& p, Finding& finding) {
 void checkPerson(const person& p, Finding& finding) {
     const int who = p.id;
     finding.require(isId(p.id), "id", who, p.id);
-    const std::array links = {
-        p.fa,          p.mo,      p.fa0,    p.mo0,      p.rfa,          p.ma,          p.master,
-        p.par(),       p.par0,    p.toid,   p.nid,      p.changeid,     p.ben,         p.fakeben,
-        p.fakeid,      p.fakeid1, p.target, p.lookinto, p.lostmemoryid, p.beforlostid, p.beforlostmemoryid,
-        p.beforleaveid};
-    for (const int link : links) finding.require(isLink(link), "link", who, link);
+    for (const int link : linksOf(p)) finding.require(isLink(link), "link", who, link);
     for (const IntSet* set : {&p.cds, &p.cds0, &p.apps, &p.employee, &p.didwife})
         for (const int member : *set) finding.require(isId(member), "member", who, member);
     for (const int saved : p.didsave) finding.require(isId(saved), "didsave", who, saved);
@@ -95,6 +90,13 @@ void checkChronicle(const myhislist& chronicle, Finding& finding) {
 }
 
 } // namespace
+
+std::array<int, 22> linksOf(const person& p) {
+    return {p.fa,          p.mo,      p.fa0,    p.mo0,      p.rfa,          p.ma,          p.master,
+            p.par(),       p.par0,    p.toid,   p.nid,      p.changeid,     p.ben,         p.fakeben,
+            p.fakeid,      p.fakeid1, p.target, p.lookinto, p.lostmemoryid, p.beforlostid, p.beforlostmemoryid,
+            p.beforleaveid};
+}
 
 std::string unfitValue(bool ispast) {
     Finding finding;

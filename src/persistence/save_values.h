@@ -4,7 +4,13 @@
 // through, every rule accepts.
 #pragma once
 
+#include <array>
 #include <string>
+
+class person;
+
+/// The fields of a person that name another one, -1 when they name nobody.
+std::array<int, 22> linksOf(const person& p);
 
 /// The first value of the life just read (this one, or the past one) that no rule takes, named for the error
 /// report; "" when every value is fit.

@@ -17,12 +17,7 @@ bool allOf(const auto& list, Test test) {
 }
 
 bool linksNameRecords(const person& p) {
-    const std::array links = {
-        p.fa,          p.mo,      p.fa0,    p.mo0,      p.rfa,          p.ma,          p.master,
-        p.par(),       p.par0,    p.toid,   p.nid,      p.changeid,     p.ben,         p.fakeben,
-        p.fakeid,      p.fakeid1, p.target, p.lookinto, p.lostmemoryid, p.beforlostid, p.beforlostmemoryid,
-        p.beforleaveid};
-    return allOf(links, [](int id) { return id == -1 || dns::persons.contains(id); });
+    return allOf(linksOf(p), [](int id) { return id == -1 || dns::persons.contains(id); });
 }
 
 // Archives and retired identities copy links one-sidedly, so these two hold only among those who are present.
