@@ -1,5 +1,11 @@
 // Whole lives, and the saves and loads within them. A late state takes a while to reach, so each runs once.
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <set>
 
 #include "flow/ending.h"
 #include "flow/life.h"
@@ -36,6 +42,33 @@ void saveLateIn(int life, int year) {
     root::savegame2();
 }
 
+/// The middle of five figures.
+double median(std::vector<double> figures) {
+    std::sort(figures.begin(), figures.end());
+    return figures[figures.size() / 2];
+}
+
+/// Milliseconds that `body` takes.
+template <class Body>
+double timeOf(Body body) {
+    const auto start = std::chrono::steady_clock::now();
+    body();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// What the folder takes on the disk, in megabytes; a file with several names counts once.
+double megabytesIn(const std::string& folder) {
+    std::set<std::pair<dev_t, ino_t>> seen;
+    double bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        struct stat facts {};
+        if (entry.is_regular_file() && ::stat(entry.path().c_str(), &facts) == 0 &&
+            seen.insert({facts.st_dev, facts.st_ino}).second)
+            bytes += static_cast<double>(facts.st_size);
+    }
+    return bytes / 1e6;
+}
+
 void twoLives(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         const sim::Report report = sim::run({.lives = 2});
@@ -65,8 +98,47 @@ void loadInLifeAndYear(benchmark::State& state) {
     if (dns::persons.empty()) state.SkipWithError("the load failed");
 }
 
+/// Late in the second life, where the saves are largest, as a player meets them: five monthly saves, each after a
+/// month of play, then five starts of the game on the last. Each life has all three sets, as after a start in it.
+void lateSavesAndLoads(benchmark::State& state) {
+    const ScratchFolder folder;
+    root::dataFolder = folder.path();
+    const auto start = [] {
+        dns::resetAll();
+        routines::finish(root::loadgame());
+    };
+    sim::startGame(1, 1);
+    playUntil(root::endOfLife - slotsPerMonth);
+    root::savegame2();
+    start();
+    playUntil(root::endOfLife);
+    root::markLifeEnded();
+    root::savegame2();
+    sim::startNextLife();
+    playUntil(root::endOfLife - 8 * slotsPerMonth);
+    root::savegame2();
+    start();
+    playUntil(root::endOfLife - 7 * slotsPerMonth);
+    root::savegame2();
+    for ([[maybe_unused]] auto round : state) {
+        std::vector<double> saves, loads;
+        for (int month = 0; month < 5; ++month) {
+            playUntil(dns::time() + slotsPerMonth);
+            saves.push_back(timeOf([&] {
+                if (!root::savegame2()) state.SkipWithError("the save failed");
+            }));
+        }
+        for (int load = 0; load < 5; ++load) loads.push_back(timeOf(start));
+        if (dns::persons.empty()) state.SkipWithError("the load failed");
+        state.counters["save_ms"] = median(saves);
+        state.counters["load_ms"] = median(loads);
+        state.counters["folder_mb"] = megabytesIn(folder.path());
+    }
+}
+
 BENCHMARK(twoLives)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(monthlySaveInYear)->Arg(1)->Arg(17)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(loadInLifeAndYear)->Args({1, 1})->Args({2, 17})->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(lateSavesAndLoads)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
