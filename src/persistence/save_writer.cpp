@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "flow/tick.h"
 #include "persistence/file_system.h"
+#include "persistence/person_files.h"
 #include "persistence/save_sets.h"
 #include "persistence/saves.h"
 #include "persistence/steps.h"
@@ -66,8 +67,8 @@ void writePersons(SaveFolder folder) {
     std::vector<std::future<std::string>> chunks;
     std::vector<sp> records;
     const auto packRecords = [&] {
-        chunks.push_back(std::async(std::launch::async,
-                                    [taken = std::exchange(records, {})] { return packText(json::write(taken)); }));
+        chunks.push_back(
+            std::async(std::launch::async, [taken = std::exchange(records, {})] { return packPersons(taken); }));
     };
     for (const person& p : dns::persons) {
         records.push_back(p.save());
@@ -84,7 +85,7 @@ void appendFaces(SaveFolder folder) {
     std::vector<Ints> faces;
     for (const int id : dns::saveface) faces.push_back(who(id).saveface());
     const std::size_t offset = folder.has("persons_face_new") ? files().size(folder.path("persons_face_new")) : 0;
-    folder.append("persons_face_new", packText(json::write(faces)));
+    folder.append("persons_face_new", packText(json::write(faces), packing::fast));
     folder.append("persons_index", std::to_string(offset) + ',');
 }
 
