@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "flow/ending.h"
 #include "flow/life.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr int slotsPerMonth = 90;
+/// How long the notice of a monthly save stays after the save has begun.
+constexpr double noticeAfterSaveMs = 500;
 
 void playUntil(int slot) {
     while (dns::time() < slot) {
@@ -100,6 +103,7 @@ void loadInLifeAndYear(benchmark::State& state) {
 
 /// Late in the second life, where the saves are largest, as a player meets them: five monthly saves, each after a
 /// month of play, then five starts of the game on the last. Each life has all three sets, as after a start in it.
+/// `save_ms` is how long a save holds the clock beyond its notice's own second, `write_ms` how long it writes.
 void lateSavesAndLoads(benchmark::State& state) {
     const ScratchFolder folder;
     root::dataFolder = folder.path();
@@ -121,16 +125,25 @@ void lateSavesAndLoads(benchmark::State& state) {
     playUntil(root::endOfLife - 7 * slotsPerMonth);
     root::savegame2();
     for ([[maybe_unused]] auto round : state) {
-        std::vector<double> saves, loads;
+        std::vector<double> saves, writes, loads;
         for (int month = 0; month < 5; ++month) {
             playUntil(dns::time() + slotsPerMonth);
-            saves.push_back(timeOf([&] {
-                if (!root::savegame2()) state.SkipWithError("the save failed");
-            }));
+            // As the notice does it: the clock stands for the taking, and then for the half second of the notice,
+            // which the writing fills; only what the writing needs beyond it holds the clock longer.
+            const double taking = timeOf(root::beginSave);
+            const double writing = timeOf([] {
+                while (!root::saveWritten()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+            const double ending = timeOf([&] {
+                if (!root::endSave()) state.SkipWithError("the save failed");
+            });
+            saves.push_back(taking + std::max(0.0, writing - noticeAfterSaveMs) + ending);
+            writes.push_back(taking + writing + ending);
         }
         for (int load = 0; load < 5; ++load) loads.push_back(timeOf(start));
         if (dns::persons.empty()) state.SkipWithError("the load failed");
         state.counters["save_ms"] = median(saves);
+        state.counters["write_ms"] = median(writes);
         state.counters["load_ms"] = median(loads);
         state.counters["folder_mb"] = megabytesIn(folder.path());
     }

@@ -182,6 +182,7 @@ private:
 } // namespace
 
 Routine root::loadgame(int bb, bool withpastlife) {
+    endSave();
     Loader loader(withpastlife);
     co_await loader.run(bb);
 }

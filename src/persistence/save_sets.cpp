@@ -177,6 +177,7 @@ void deletesavewithlife(int num) {
 }
 
 void deleteallsave() {
+    endSave();
     for (const std::string& name : everySave()) files().remove(keyOf(dataFolder, "/", name));
     files().flush();
     baseSet = Suffix::current;

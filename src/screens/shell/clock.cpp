@@ -20,11 +20,14 @@ Routine savegame() {
     onsave1 = true;
     co_await seconds(0.5);
     swallow("save", savegame1);
+    // The files are written during the half second after; the clock waits for them too.
     co_await seconds(0.5);
+    while (!saveWritten()) co_await nextFrame();
+    swallow("save", endSave);
     notice.destroy();
     onsave1 = false;
 }
 
-void savegame1() { savegame2(); }
+void savegame1() { beginSave(); }
 
 } // namespace root
