@@ -262,6 +262,7 @@ bool root::endSave() {
 
 void root::waitForSave() {
     if (writing) writing->done.wait();
+    writing.reset();
 }
 
 bool root::savegame2() { return beginSave() && endSave(); }

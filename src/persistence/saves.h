@@ -35,7 +35,7 @@ bool beginSave();
 bool saveWritten();
 /// Waits for the save to be written, then takes note of it; a failure is shown and undone, and gives false.
 bool endSave();
-/// Waits for the worker alone, for a program that is about to end.
+/// Waits for the worker alone and forgets the save, for a program that is about to end.
 void waitForSave();
 /// Deletes the folder of one life, if there is one.
 void deletesavewithlife(int num);

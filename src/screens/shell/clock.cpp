@@ -20,9 +20,8 @@ Routine savegame() {
     onsave1 = true;
     co_await seconds(0.5);
     swallow("save", savegame1);
-    // The files are written during the half second after; the clock waits for them too.
+    // The files are written during the half second after; should they need longer, the notice stays until they are.
     co_await seconds(0.5);
-    while (!saveWritten()) co_await nextFrame();
     swallow("save", endSave);
     notice.destroy();
     onsave1 = false;
