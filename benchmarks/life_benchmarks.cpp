@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -59,6 +60,17 @@ double timeOf(Body body) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The bytes that this program has sent to the disk so far.
+double megabytesWritten() {
+    std::ifstream io("/proc/self/io");
+    for (std::string name; io >> name;) {
+        double bytes = 0;
+        io >> bytes;
+        if (name == "write_bytes:") return bytes / 1e6;
+    }
+    return 0;
+}
+
 /// What the folder takes on the disk, in megabytes; a file with several names counts once.
 double megabytesIn(const std::string& folder) {
     std::set<std::pair<dev_t, ino_t>> seen;
@@ -103,7 +115,8 @@ void loadInLifeAndYear(benchmark::State& state) {
 
 /// Late in the second life, where the saves are largest, as a player meets them: five monthly saves, each after a
 /// month of play, then five starts of the game on the last. Each life has all three sets, as after a start in it.
-/// `save_ms` is how long a save holds the clock beyond its notice's own second, `write_ms` how long it writes.
+/// `save_ms` is how long a save holds the clock beyond its notice's own second, `write_ms` how long it writes, and
+/// `written_mb` what it sends to the disk.
 void lateSavesAndLoads(benchmark::State& state) {
     const ScratchFolder folder;
     root::dataFolder = folder.path();
@@ -125,11 +138,12 @@ void lateSavesAndLoads(benchmark::State& state) {
     playUntil(root::endOfLife - 7 * slotsPerMonth);
     root::savegame2();
     for ([[maybe_unused]] auto round : state) {
-        std::vector<double> saves, writes, loads;
+        std::vector<double> saves, writes, loads, written;
         for (int month = 0; month < 5; ++month) {
             playUntil(dns::time() + slotsPerMonth);
             // As the notice does it: the clock stands for the taking, and then for the half second of the notice,
             // which the writing fills; only what the writing needs beyond it holds the clock longer.
+            const double writtenBefore = megabytesWritten();
             const double taking = timeOf(root::beginSave);
             const double writing = timeOf([] {
                 while (!root::saveWritten()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -139,11 +153,13 @@ void lateSavesAndLoads(benchmark::State& state) {
             });
             saves.push_back(taking + std::max(0.0, writing - noticeAfterSaveMs) + ending);
             writes.push_back(taking + writing + ending);
+            written.push_back(megabytesWritten() - writtenBefore);
         }
         for (int load = 0; load < 5; ++load) loads.push_back(timeOf(start));
         if (dns::persons.empty()) state.SkipWithError("the load failed");
         state.counters["save_ms"] = median(saves);
         state.counters["write_ms"] = median(writes);
+        state.counters["written_mb"] = median(written);
         state.counters["load_ms"] = median(loads);
         state.counters["folder_mb"] = megabytesIn(folder.path());
     }

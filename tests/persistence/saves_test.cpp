@@ -417,3 +417,35 @@ TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
     life.write("persons_log_readable", spaced + "]\n");
     EXPECT_EQ(restart(), saved);
 }
+
+TEST_F(Saves, ThePreSaveBackupIsTheSetAsItStood) {
+    const auto currentSet = [this] {
+        std::map<std::string, std::string> set;
+        for (const auto& [path, bytes] : disk.content) {
+            const bool ofAnother = path.ends_with(Suffix::preSave) || path.ends_with(Suffix::lastGood) ||
+                                   path.ends_with(Suffix::temporary) || path.ends_with("unfinished.sa");
+            if (!ofAnother) set[path] = bytes;
+        }
+        return set;
+    };
+    const auto backupOf = [this](const std::map<std::string, std::string>& set) {
+        std::map<std::string, std::string> backup;
+        for (const auto& [path, bytes] : set) {
+            const std::string base = path.substr(0, path.size() - Suffix::current.size());
+            if (disk.content.contains(keyOf(base, Suffix::preSave)))
+                backup[path] = disk.content.at(keyOf(base, Suffix::preSave));
+        }
+        return backup;
+    };
+    save();
+    for (int month = 0; month < 4; ++month) {
+        liveAMonth();
+        // Twice running the readability of written records changes, and the log of it is written whole: then the
+        // backup is as long as a beginning of it, but differs.
+        if (month == 1 || month == 2) dns::flags.set(SaveMark::readableChanged, true);
+        if (month == 2) dns::allhistory.readable[0] = Readable::informantOnly;
+        const auto before = currentSet();
+        save();
+        EXPECT_EQ(backupOf(before), before) << month;
+    }
+}
