@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int level = 9;
 /// Far above any file of the game; a damaged header must not exhaust the memory.
 constexpr unsigned long long largestContent = 1ULL << 30;
 
@@ -20,10 +19,16 @@ std::size_t checked(std::size_t result) {
 
 } // namespace
 
-std::string compress(std::string_view bytes) {
+std::string compress(std::string_view bytes, int level) {
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
     if (!context) fail("compression: out of memory");
     checked(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, level));
+    if (level == packing::fast) {
+        // Persons and faces repeat over long stretches: a window over a whole file of persons finds what the fast
+        // level alone would miss, at the same speed. One-call decompression takes any window.
+        checked(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, 25));
+        checked(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_enableLongDistanceMatching, 1));
+    }
     checked(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1));
     std::string packed(ZSTD_compressBound(bytes.size()), '\0');
     packed.resize(checked(ZSTD_compress2(context.get(), packed.data(), packed.size(), bytes.data(), bytes.size())));
@@ -38,6 +43,12 @@ std::string decompress(std::string_view bytes) {
     return content;
 }
 
-std::string packText(std::string_view text) { return compress(utf::toUtf16(text)); }
+std::string packText(std::string_view text, int level) { return compress(utf::toUtf16(text), level); }
 
 std::string unpackText(std::string_view bytes) { return utf::fromUtf16(decompress(bytes)); }
+
+std::string unpackUtf16(std::string_view bytes) {
+    std::string utf16 = decompress(bytes);
+    if (utf16.size() % 2 != 0) fail("UTF-16 text ends in the middle of a character");
+    return utf16;
+}

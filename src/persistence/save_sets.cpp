@@ -61,10 +61,27 @@ std::vector<std::string> namesIn(SaveFolder folder) {
     return names;
 }
 
-void removeFiles(SaveFolder folder) {
+void removeFiles(SaveFolder folder, const std::vector<std::string>& kept = {}) {
     // Backwards, so that an interruption leaves no gap in the numbered files.
     const std::vector<std::string> names = namesIn(folder);
-    for (auto name = names.rbegin(); name != names.rend(); ++name) files().remove(folder.path(*name));
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (std::find(kept.begin(), kept.end(), *name) == kept.end()) files().remove(folder.path(*name));
+    }
+}
+
+/// The logs and the faces only grow from one save to the next, and they are most of a set's bytes.
+bool onlyGrows(std::string_view name) {
+    return name.starts_with("persons_log") || name == "persons_face_new" || name == "persons_index";
+}
+
+/// Makes `to` a copy of `from` by adding what it lacks, when it holds the beginning of `from`; false when it does not.
+bool catchUp(const std::string& from, const std::string& to) {
+    const std::size_t had = files().size(to);
+    if (had > files().size(from)) return false;
+    const std::string source = files().read(from);
+    if (source.compare(0, had, files().read(to)) != 0) return false;
+    if (had < source.size()) files().append(to, std::string_view(source).substr(had));
+    return true;
 }
 
 /// The life that a set's settings name, if they can be read.
@@ -202,8 +219,14 @@ void copysavewithname(std::string_view oname, std::string_view dname) {
     markSet({life, dname});
     for (const int folder : {0, life}) {
         const SaveFolder from = {folder, oname}, to = {folder, dname};
-        removeFiles(to);
-        for (const std::string& name : namesIn(from)) files().copy(from.path(name), to.path(name));
+        const std::vector<std::string> names = namesIn(from);
+        std::vector<std::string> growing;
+        std::copy_if(names.begin(), names.end(), std::back_inserter(growing), onlyGrows);
+        removeFiles(to, growing);
+        for (const std::string& name : names) {
+            const bool caughtUp = onlyGrows(name) && to.has(name) && catchUp(from.path(name), to.path(name));
+            if (!caughtUp) files().copy(from.path(name), to.path(name));
+        }
     }
     unmarkSet({life, dname});
 }
@@ -232,6 +255,7 @@ void deletesavewithlife(int num) {
 }
 
 void deleteallsave() {
+    endSave();
     for (const std::string& name : everySave()) files().remove(keyOf(dataFolder, "/", name));
     files().flush();
     baseSet = Suffix::current;

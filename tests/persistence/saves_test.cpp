@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/resources.h"
+#include "base/utf.h"
 #include "families/heads.h"
 #include "flow/life.h"
 #include "flow/tick.h"
@@ -544,6 +545,73 @@ TEST_F(Saves, OldLivesAndAFullRestartLeaveNoFolders) {
     dns::sf.clear();
     root::deleteallsave();
     EXPECT_THAT(disk.list("data"), testing::ElementsAre("preferences"));
+}
+
+TEST_F(Saves, WhatChangesWhileASaveIsWrittenGoesToTheNextOne) {
+    save();
+    liveAMonth();
+    ASSERT_TRUE(root::beginSave());
+    const std::string taken = snapshot();
+    liveAMonth();
+    thePlayer().face[4] = 77;
+    dns::saveface.add(Cast::player);
+    ASSERT_TRUE(root::endSave());
+    const auto written = disk.content;
+    const std::string later = save();
+    EXPECT_EQ(restart(), later);
+    disk.content = written;
+    EXPECT_EQ(restart(), taken);
+}
+
+TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
+    // Enough records for lines that are read in pieces.
+    for (int record = 0; record < 40000; ++record)
+        dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, record, Cast::informant}, Readable::known);
+    const std::string saved = save();
+    const SaveFolder life = {1, Suffix::current};
+    ASSERT_GT(life.read("persons_log").size(), 1U << 19);
+    // The earlier writer packed the general writer's text at the slowest level; the text is the same.
+    const auto records = json::read<std::vector<sp>>(unpackText(life.read("persons_value")));
+    EXPECT_EQ(decompress(life.read("persons_value")), utf::toUtf16(json::write(records)));
+    life.write("persons_value", packText(json::write(records)));
+    // A line that only the general reader takes, and a last line break.
+    std::string spaced = "\n[";
+    for (const int code : json::read<Ints>(life.read("persons_log_readable").substr(1))) spaced += keyOf(code, ", ");
+    spaced.resize(spaced.size() - 2);
+    life.write("persons_log_readable", spaced + "]\n");
+    EXPECT_EQ(restart(), saved);
+}
+
+TEST_F(Saves, ThePreSaveBackupIsTheSetAsItStood) {
+    const auto currentSet = [this] {
+        std::map<std::string, std::string> set;
+        for (const auto& [path, bytes] : disk.content) {
+            const bool ofAnother = path.ends_with(Suffix::preSave) || path.ends_with(Suffix::lastGood) ||
+                                   path.ends_with(Suffix::temporary) || path.ends_with("unfinished.sa");
+            if (!ofAnother) set[path] = bytes;
+        }
+        return set;
+    };
+    const auto backupOf = [this](const std::map<std::string, std::string>& set) {
+        std::map<std::string, std::string> backup;
+        for (const auto& [path, bytes] : set) {
+            const std::string base = path.substr(0, path.size() - Suffix::current.size());
+            if (disk.content.contains(keyOf(base, Suffix::preSave)))
+                backup[path] = disk.content.at(keyOf(base, Suffix::preSave));
+        }
+        return backup;
+    };
+    save();
+    for (int month = 0; month < 4; ++month) {
+        liveAMonth();
+        // Twice running the readability of written records changes, and the log of it is written whole: then the
+        // backup is as long as a beginning of it, but differs.
+        if (month == 1 || month == 2) dns::flags.set(SaveMark::readableChanged, true);
+        if (month == 2) dns::allhistory.readable[0] = Readable::informantOnly;
+        const auto before = currentSet();
+        save();
+        EXPECT_EQ(backupOf(before), before) << month;
+    }
 }
 
 TEST(RealSaves, ALoadedLifeRunsOnLikeOneThatWasNeverUnloaded) {
