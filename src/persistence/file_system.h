@@ -21,6 +21,9 @@ public:
     virtual void write(const std::string& path, std::string_view bytes) = 0;
     virtual void append(const std::string& path, std::string_view bytes) = 0;
     virtual void copy(const std::string& from, const std::string& to) = 0;
+    /// Makes `to` a copy of `from` by appending what it lacks, when it holds the beginning of `from`; otherwise answers
+    /// false and changes nothing.
+    virtual bool extend(const std::string& from, const std::string& to) = 0;
     /// Moves a file or a folder.
     virtual void rename(const std::string& from, const std::string& to) = 0;
     /// Removes a file, or a folder with all that is in it, if it is there.

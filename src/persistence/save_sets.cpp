@@ -74,16 +74,6 @@ bool onlyGrows(std::string_view name) {
     return name.starts_with("persons_log") || name == "persons_face_new" || name == "persons_index";
 }
 
-/// Makes `to` a copy of `from` by adding what it lacks, when it holds the beginning of `from`; false when it does not.
-bool catchUp(const std::string& from, const std::string& to) {
-    const std::size_t had = files().size(to);
-    if (had > files().size(from)) return false;
-    const std::string source = files().read(from);
-    if (source.compare(0, had, files().read(to)) != 0) return false;
-    if (had < source.size()) files().append(to, std::string_view(source).substr(had));
-    return true;
-}
-
 /// The life that a set's settings name, if they can be read.
 std::optional<int> namedLife(std::string_view suffix) {
     const SaveFolder set = globalFiles(suffix);
@@ -224,7 +214,7 @@ void copysavewithname(std::string_view oname, std::string_view dname) {
         std::copy_if(names.begin(), names.end(), std::back_inserter(growing), onlyGrows);
         removeFiles(to, growing);
         for (const std::string& name : names) {
-            const bool caughtUp = onlyGrows(name) && to.has(name) && catchUp(from.path(name), to.path(name));
+            const bool caughtUp = onlyGrows(name) && to.has(name) && files().extend(from.path(name), to.path(name));
             if (!caughtUp) files().copy(from.path(name), to.path(name));
         }
     }

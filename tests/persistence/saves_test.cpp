@@ -667,3 +667,23 @@ TEST(RealSaves, TheStrongestFeelingsThatASaveHoldsRunOn) {
     for (int slot = 0; slot < 300; ++slot) root::addtime();
     EXPECT_TRUE(root::savegame2());
 }
+
+TEST(Disk, ExtendsOnlyAFileThatHoldsTheBeginningOfTheOther) {
+    const ScratchFolder folder;
+    const std::string from = folder.path() + "/from", to = folder.path() + "/to";
+    std::string bytes(3'000'000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    files().write(from, bytes);
+    std::string differing = bytes.substr(0, 2'500'000);
+    differing[2'400'000] ^= 1;
+    for (const std::string& had : {bytes + "x", differing, std::string("\1")}) {
+        files().write(to, had);
+        EXPECT_FALSE(files().extend(from, to));
+        EXPECT_EQ(files().read(to), had);
+    }
+    for (const std::size_t had : {std::size_t{0}, std::size_t{2'500'000}, bytes.size()}) {
+        files().write(to, bytes.substr(0, had));
+        EXPECT_TRUE(files().extend(from, to));
+        EXPECT_EQ(files().read(to), bytes) << had;
+    }
+}
