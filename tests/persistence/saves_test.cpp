@@ -563,6 +563,26 @@ TEST_F(Saves, WhatChangesWhileASaveIsWrittenGoesToTheNextOne) {
     EXPECT_EQ(restart(), taken);
 }
 
+// A log or the faces damaged since the last save are written anew, by the worker, as the save took them, while the
+// game runs on and every face changes unnoticed by the saves.
+TEST_F(Saves, DamagedGrowingFilesAreMendedFromWhatTheSaveTook) {
+    for (const char* base : {"persons_log", "persons_log_readable", "persons_face_new"}) {
+        SCOPED_TRACE(base);
+        save();
+        liveAMonth();
+        save();
+        std::string& file = disk.content[SaveFolder{dns::lifenum(), Suffix::current}.path(base)];
+        file.resize(file.size() / 2);
+        ASSERT_TRUE(root::beginSave());
+        const std::string taken = snapshot();
+        liveAMonth();
+        for (person& p : dns::persons) p.face[4] = 77;
+        ASSERT_TRUE(root::endSave());
+        EXPECT_EQ(restart(), taken);
+        EXPECT_EQ(screens.report.set, 0);
+    }
+}
+
 TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
     // Enough records for lines that are read in pieces.
     for (int record = 0; record < 40000; ++record)
