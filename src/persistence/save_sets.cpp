@@ -71,6 +71,11 @@ bool onlyGrows(std::string_view name) {
     return name.starts_with("persons_log") || name == "persons_face_new" || name == "persons_index";
 }
 
+/// Every save writes these anew. The remainder file of persons is not written when the persons fill their files.
+bool rewrittenBySave(std::string_view name) {
+    return !onlyGrows(name) && name != "persons_value" && name != "persons_face";
+}
+
 /// The life that a set belongs to. At a life's first save that is still the one before.
 int lifeOf(std::string_view suffix) {
     const SaveFolder set = globalFiles(suffix);
@@ -78,6 +83,31 @@ int lifeOf(std::string_view suffix) {
     const bool readable = set.has("sf_key") && set.has("sf_value") &&
                           settings.setre(set.readSealed("sf_key"), set.readSealed("sf_value"));
     return readable ? parseInt(settings["lifenum"]) : dns::lifenum();
+}
+
+/// In the folder of life `sharedLife`, a file that the save about to begin writes anew is given a second name rather
+/// than copied: the names part as soon as it is written.
+void copySet(std::string_view oname, std::string_view dname, int sharedLife) {
+    if (oname == dname) return;
+    if (globalFiles(oname).isMarked()) fail("an unfinished save set is not copied");
+    const int life = lifeOf(oname);
+    markSet({life, dname});
+    for (const int folder : {0, life}) {
+        const SaveFolder from = {folder, oname}, to = {folder, dname};
+        const std::vector<std::string> names = namesIn(from);
+        std::vector<std::string> growing;
+        std::copy_if(names.begin(), names.end(), std::back_inserter(growing), onlyGrows);
+        removeFiles(to, growing);
+        for (const std::string& name : names) {
+            if (onlyGrows(name) && to.has(name) && files().extend(from.path(name), to.path(name))) continue;
+            if (folder == sharedLife && rewrittenBySave(name)) {
+                files().link(from.path(name), to.path(name));
+            } else {
+                files().copy(from.path(name), to.path(name));
+            }
+        }
+    }
+    unmarkSet({life, dname});
 }
 
 /// The names in the data folder that belong to the saves.
@@ -145,26 +175,16 @@ void abandonSaves(std::optional<int> life) {
     files().flush();
 }
 
+// Only in the folder of the life being saved: that of the life before, which the first save of a life backs up, is not
+// written again, so its sets keep copies of their own, as the last good set always does: they must outlast damage to
+// the current set.
+void backUpBeforeSave(int life) {
+    copySet(Suffix::current, Suffix::preSave, lifeOf(Suffix::current) == life ? life : -1);
+}
+
 namespace root {
 
-void copysavewithname(std::string_view oname, std::string_view dname) {
-    if (oname == dname) return;
-    if (globalFiles(oname).isMarked()) fail("an unfinished save set is not copied");
-    const int life = lifeOf(oname);
-    markSet({life, dname});
-    for (const int folder : {0, life}) {
-        const SaveFolder from = {folder, oname}, to = {folder, dname};
-        const std::vector<std::string> names = namesIn(from);
-        std::vector<std::string> growing;
-        std::copy_if(names.begin(), names.end(), std::back_inserter(growing), onlyGrows);
-        removeFiles(to, growing);
-        for (const std::string& name : names) {
-            const bool caughtUp = onlyGrows(name) && to.has(name) && files().extend(from.path(name), to.path(name));
-            if (!caughtUp) files().copy(from.path(name), to.path(name));
-        }
-    }
-    unmarkSet({life, dname});
-}
+void copysavewithname(std::string_view oname, std::string_view dname) { copySet(oname, dname, /*sharedLife=*/-1); }
 
 void deletesavewithname(std::string_view backup) {
     removeFiles(globalFiles(backup));

@@ -166,7 +166,7 @@ void backUp(const Taken& taken) {
     if (baseSet == Suffix::current && globalFiles(Suffix::current).isMarked()) baseSet = Suffix::preSave;
     restoreCurrentSet();
     if (taken.firstSaveOfLife) root::deletesavewithlife(taken.life);
-    root::savebackup();
+    backUpBeforeSave(taken.life);
 }
 
 /// The worker's part. `backedUp` tells, after a failure, whether the current set may have begun to change.
