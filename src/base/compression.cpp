@@ -23,12 +23,6 @@ std::string compress(std::string_view bytes, int level) {
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
     if (!context) fail("compression: out of memory");
     checked(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, level));
-    if (level == packing::fast) {
-        // Persons and faces repeat over long stretches: a window over a whole file of persons finds what the fast
-        // level alone would miss, at the same speed. One-call decompression takes any window.
-        checked(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, 25));
-        checked(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_enableLongDistanceMatching, 1));
-    }
     checked(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1));
     std::string packed(ZSTD_compressBound(bytes.size()), '\0');
     packed.resize(checked(ZSTD_compress2(context.get(), packed.data(), packed.size(), bytes.data(), bytes.size())));

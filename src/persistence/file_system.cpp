@@ -92,10 +92,19 @@ public:
 
     void copy(const std::string& from, const std::string& to) override {
         prepare(to);
+        checked(to, [&](auto& error) { return fs::remove(to, error); });
         checked(to, [&](auto& error) { return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error); });
         OpenFile file(to, O_WRONLY);
         file.startWriting();
         file.close();
+    }
+
+    void link(const std::string& from, const std::string& to) override {
+        prepare(to);
+        checked(to, [&](auto& error) { return fs::remove(to, error); });
+        std::error_code error;
+        fs::create_hard_link(from, to, error);
+        if (error) copy(from, to);
     }
 
     bool extend(const std::string& from, const std::string& to) override {
@@ -167,6 +176,8 @@ private:
 
     void put(const std::string& path, std::string_view bytes, int mode) {
         prepare(path);
+        // A new file, never the old one changed: another name of it may belong to a backup.
+        if (mode == O_TRUNC) checked(path, [&](auto& error) { return fs::remove(path, error); });
         OpenFile file(path, O_WRONLY | O_CREAT | mode);
         file.write(bytes);
         file.startWriting();

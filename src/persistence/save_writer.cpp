@@ -182,7 +182,7 @@ void backUp(const Taken& taken, Progress& progress) {
     restoreCurrentSet();
     progress.mended = mendGrowingFiles(taken.growing, taken.life);
     if (taken.firstSaveOfLife) root::deletesavewithlife(taken.life);
-    root::savebackup();
+    backUpBeforeSave(taken.life);
 }
 
 /// The worker's part.

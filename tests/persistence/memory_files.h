@@ -48,6 +48,7 @@ public:
         put(path, exists(path) ? read(path) : "", bytes);
     }
     void copy(const std::string& from, const std::string& to) override { put(to, "", read(from)); }
+    void link(const std::string& from, const std::string& to) override { copy(from, to); }
     bool extend(const std::string& from, const std::string& to) override {
         const std::string source = read(from), had = read(to);
         if (!source.starts_with(had)) return false;

@@ -688,6 +688,31 @@ TEST(RealSaves, TheStrongestFeelingsThatASaveHoldsRunOn) {
     EXPECT_TRUE(root::savegame2());
 }
 
+TEST(RealSaves, OnceASaveIsDoneNoTwoSetsShareAFile) {
+    const ScratchFolder folder;
+    root::dataFolder = folder.path();
+    sim::startGame(1, 1);
+    ASSERT_TRUE(root::savegame2());
+    for (int slot = 0; slot < 90; ++slot) root::addtime();
+    root::markLifeEnded();
+    ASSERT_TRUE(root::savegame2());
+    sim::startNextLife();
+    for (int month = 0; month < 2; ++month) {
+        ASSERT_TRUE(root::savegame2());
+        for (int slot = 0; slot < 90; ++slot) root::addtime();
+    }
+    dns::resetAll();
+    routines::finish(root::loadgame());
+    ASSERT_TRUE(root::savegame2());
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        EXPECT_EQ(entry.hard_link_count(), 1U) << entry.path();
+    }
+    EXPECT_GT(files, 3 * 31);
+}
+
 TEST(Disk, ExtendsOnlyAFileThatHoldsTheBeginningOfTheOther) {
     const ScratchFolder folder;
     const std::string from = folder.path() + "/from", to = folder.path() + "/to";
