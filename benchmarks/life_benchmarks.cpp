@@ -1,5 +1,13 @@
 // Whole lives, and the saves and loads within them. A late state takes a while to reach, so each runs once.
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
 
 #include "flow/ending.h"
 #include "flow/life.h"
@@ -15,6 +23,8 @@
 namespace {
 
 constexpr int slotsPerMonth = 90;
+/// How long the notice of a monthly save stays after the save has begun.
+constexpr double noticeAfterSaveMs = 500;
 
 void playUntil(int slot) {
     while (dns::time() < slot) {
@@ -34,6 +44,44 @@ void saveLateIn(int life, int year) {
     }
     playUntil(year * slotsPerYear - 2 * slotsPerMonth);
     root::savegame2();
+}
+
+/// The middle of five figures.
+double median(std::vector<double> figures) {
+    std::sort(figures.begin(), figures.end());
+    return figures[figures.size() / 2];
+}
+
+/// Milliseconds that `body` takes.
+template <class Body>
+double timeOf(Body body) {
+    const auto start = std::chrono::steady_clock::now();
+    body();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The bytes that this program has sent to the disk so far.
+double megabytesWritten() {
+    std::ifstream io("/proc/self/io");
+    for (std::string name; io >> name;) {
+        double bytes = 0;
+        io >> bytes;
+        if (name == "write_bytes:") return bytes / 1e6;
+    }
+    return 0;
+}
+
+/// What the folder takes on the disk, in megabytes; a file with several names counts once.
+double megabytesIn(const std::string& folder) {
+    std::set<std::pair<dev_t, ino_t>> seen;
+    double bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        struct stat facts {};
+        if (entry.is_regular_file() && ::stat(entry.path().c_str(), &facts) == 0 &&
+            seen.insert({facts.st_dev, facts.st_ino}).second)
+            bytes += static_cast<double>(facts.st_size);
+    }
+    return bytes / 1e6;
 }
 
 void twoLives(benchmark::State& state) {
@@ -67,8 +115,61 @@ void loadInLifeAndYear(benchmark::State& state) {
     if (dns::persons.empty()) state.SkipWithError("the load failed");
 }
 
+/// Late in the second life, where the saves are largest, as a player meets them: five monthly saves, each after a
+/// month of play, then five starts of the game on the last. Each life has all three sets, as after a start in it.
+/// `save_ms` is how long a save holds the clock beyond its notice's own second, `write_ms` how long it writes, and
+/// `written_mb` what it sends to the disk.
+void lateSavesAndLoads(benchmark::State& state) {
+    const ScratchFolder folder;
+    root::dataFolder = folder.path();
+    const auto start = [] {
+        dns::resetAll();
+        routines::finish(root::loadgame());
+    };
+    sim::startGame(1, 1);
+    playUntil(root::endOfLife - slotsPerMonth);
+    root::savegame2();
+    start();
+    playUntil(root::endOfLife);
+    root::markLifeEnded();
+    root::savegame2();
+    sim::startNextLife();
+    playUntil(root::endOfLife - 8 * slotsPerMonth);
+    root::savegame2();
+    start();
+    playUntil(root::endOfLife - 7 * slotsPerMonth);
+    root::savegame2();
+    for ([[maybe_unused]] auto round : state) {
+        std::vector<double> saves, writes, loads, written;
+        for (int month = 0; month < 5; ++month) {
+            playUntil(dns::time() + slotsPerMonth);
+            // As the notice does it: the clock stands for the taking, and then for the half second of the notice,
+            // which the writing fills; only what the writing needs beyond it holds the clock longer.
+            const double writtenBefore = megabytesWritten();
+            const double taking = timeOf(root::beginSave);
+            const double writing = timeOf([] {
+                while (!root::saveWritten()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+            const double ending = timeOf([&] {
+                if (!root::endSave()) state.SkipWithError("the save failed");
+            });
+            saves.push_back(taking + std::max(0.0, writing - noticeAfterSaveMs) + ending);
+            writes.push_back(taking + writing + ending);
+            written.push_back(megabytesWritten() - writtenBefore);
+        }
+        for (int load = 0; load < 5; ++load) loads.push_back(timeOf(start));
+        if (dns::persons.empty()) state.SkipWithError("the load failed");
+        state.counters["save_ms"] = median(saves);
+        state.counters["write_ms"] = median(writes);
+        state.counters["written_mb"] = median(written);
+        state.counters["load_ms"] = median(loads);
+        state.counters["folder_mb"] = megabytesIn(folder.path());
+    }
+}
+
 BENCHMARK(twoLives)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(monthlySaveInYear)->Arg(1)->Arg(17)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(loadInLifeAndYear)->Args({1, 1})->Args({2, 17})->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(lateSavesAndLoads)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int level = 9;
 /// Far above any file of the game; a damaged header must not exhaust the memory.
 constexpr unsigned long long largestContent = 1ULL << 30;
 
@@ -20,7 +19,7 @@ std::size_t checked(std::size_t result) {
 
 } // namespace
 
-std::string compress(std::string_view bytes) {
+std::string compress(std::string_view bytes, int level) {
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
     if (!context) fail("compression: out of memory");
     checked(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, level));
@@ -38,6 +37,12 @@ std::string decompress(std::string_view bytes) {
     return content;
 }
 
-std::string packText(std::string_view text) { return compress(utf::toUtf16(text)); }
+std::string packText(std::string_view text, int level) { return compress(utf::toUtf16(text), level); }
 
 std::string unpackText(std::string_view bytes) { return utf::fromUtf16(decompress(bytes)); }
+
+std::string unpackUtf16(std::string_view bytes) {
+    std::string utf16 = decompress(bytes);
+    if (utf16.size() % 2 != 0) fail("UTF-16 text ends in the middle of a character");
+    return utf16;
+}

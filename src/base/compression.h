@@ -4,12 +4,20 @@
 #include <string>
 #include <string_view>
 
+/// How hard `compress` works. The game's own files are packed once, at the slow level that makes them smallest; what
+/// a save writes while the player waits is packed at a fast one. Any level reads the same.
+namespace packing {
+constexpr int smallest = 9, fast = 3;
+}
+
 /// Compresses bytes, with a checksum.
-std::string compress(std::string_view bytes);
+std::string compress(std::string_view bytes, int level = packing::smallest);
 /// The inverse; fails on damaged or truncated data.
 std::string decompress(std::string_view bytes);
 
 /// A text as the compressed files hold it: UTF-16LE, compressed.
-std::string packText(std::string_view text);
+std::string packText(std::string_view text, int level = packing::smallest);
 /// The inverse.
 std::string unpackText(std::string_view bytes);
+/// The UTF-16LE bytes of a packed text; fails on an odd number of them.
+std::string unpackUtf16(std::string_view bytes);

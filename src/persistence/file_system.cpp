@@ -1,11 +1,13 @@
 #include "persistence/file_system.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "base/resources.h"
@@ -37,6 +39,20 @@ public:
             if (written > 0) bytes.remove_prefix(written);
         }
     }
+    std::size_t size() const {
+        struct stat facts {};
+        require(::fstat(descriptor_, &facts) == 0);
+        return facts.st_size;
+    }
+    /// Fills `bytes` from `offset` on; fails at the end of the file.
+    void readAt(std::span<char> bytes, std::size_t offset) const {
+        while (!bytes.empty()) {
+            const ssize_t read = ::pread(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+            require(read > 0 || (read < 0 && errno == EINTR));
+            if (read > 0) bytes = bytes.subspan(read), offset += read;
+        }
+    }
+
     /// Lets the disk begin its work, so that `sync` waits for many files at once.
     void startWriting() const { ::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE); }
     void sync() { require(::fsync(descriptor_) == 0); }
@@ -76,10 +92,44 @@ public:
 
     void copy(const std::string& from, const std::string& to) override {
         prepare(to);
+        checked(to, [&](auto& error) { return fs::remove(to, error); });
         checked(to, [&](auto& error) { return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error); });
         OpenFile file(to, O_WRONLY);
         file.startWriting();
         file.close();
+    }
+
+    void link(const std::string& from, const std::string& to) override {
+        prepare(to);
+        checked(to, [&](auto& error) { return fs::remove(to, error); });
+        std::error_code error;
+        fs::create_hard_link(from, to, error);
+        if (error) copy(from, to);
+    }
+
+    bool extend(const std::string& from, const std::string& to) override {
+        const OpenFile source(from, O_RDONLY);
+        OpenFile target(to, O_RDWR | O_APPEND);
+        const std::size_t had = target.size(), total = source.size();
+        if (had > total) return false;
+        // In slices, so that two logs of tens of megabytes need no more memory than this.
+        constexpr std::size_t slice = 1 << 20;
+        std::string theirs(slice, '\0'), ours(slice, '\0');
+        for (std::size_t at = 0; at < had; at += slice) {
+            const std::size_t length = std::min(slice, had - at);
+            source.readAt({theirs.data(), length}, at);
+            target.readAt({ours.data(), length}, at);
+            if (theirs.compare(0, length, ours, 0, length) != 0) return false;
+        }
+        prepare(to);
+        for (std::size_t at = had; at < total; at += slice) {
+            const std::size_t length = std::min(slice, total - at);
+            source.readAt({theirs.data(), length}, at);
+            target.write({theirs.data(), length});
+        }
+        target.startWriting();
+        target.close();
+        return true;
     }
 
     void rename(const std::string& from, const std::string& to) override {
@@ -126,6 +176,8 @@ private:
 
     void put(const std::string& path, std::string_view bytes, int mode) {
         prepare(path);
+        // A new file, never the old one changed: another name of it may belong to a backup.
+        if (mode == O_TRUNC) checked(path, [&](auto& error) { return fs::remove(path, error); });
         OpenFile file(path, O_WRONLY | O_CREAT | mode);
         file.write(bytes);
         file.startWriting();

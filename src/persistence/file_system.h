@@ -17,10 +17,16 @@ public:
     /// The names in a folder; none when it does not exist.
     virtual std::vector<std::string> list(const std::string& folder) = 0;
 
-    /// Replaces a file's content. Like the next three, it makes the folder that it needs.
+    /// Replaces a file by a new one with this content. Like the next four, it makes the folder that it needs.
     virtual void write(const std::string& path, std::string_view bytes) = 0;
     virtual void append(const std::string& path, std::string_view bytes) = 0;
     virtual void copy(const std::string& from, const std::string& to) = 0;
+    /// Gives the file a second name, or where the disk cannot, copies it. Since `write` replaces a file rather than
+    /// changing it, the two stay as they are until one of them is written.
+    virtual void link(const std::string& from, const std::string& to) = 0;
+    /// Makes `to` a copy of `from` by appending what it lacks, when it holds the beginning of `from`; otherwise answers
+    /// false and changes nothing.
+    virtual bool extend(const std::string& from, const std::string& to) = 0;
     /// Moves a file or a folder.
     virtual void rename(const std::string& from, const std::string& to) = 0;
     /// Removes a file, or a folder with all that is in it, if it is there.

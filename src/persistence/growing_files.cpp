@@ -1,11 +1,10 @@
 #include "persistence/growing_files.h"
 
-#include <map>
-#include <optional>
+#include <algorithm>
+#include <span>
 
 #include "base/compression.h"
 #include "base/json.h"
-#include "base/log.h"
 #include "persistence/file_system.h"
 #include "persistence/save_sets.h"
 #include "state/history_list.h"
@@ -16,65 +15,77 @@ namespace {
 constexpr const char* chronicleFiles[] = {"persons_log", "persons_log_index", "persons_log_readable"};
 constexpr const char* faceFiles[] = {"persons_face_new", "persons_index"};
 
-/// What the last save or load left: the life, and the length of each growing file (none when it was missing).
-struct Lengths {
+/// What the last save or load left: the life, and the length of each growing file.
+struct Left {
     int life = 0;
-    std::map<std::string, std::optional<std::size_t>> of;
+    std::map<std::string, std::optional<std::size_t>> lengths;
 };
-Lengths left;
-
-SaveFolder currentFolder() { return {dns::lifenum(), Suffix::current}; }
+Left left;
 
 std::optional<std::size_t> lengthOf(SaveFolder folder, const std::string& base) {
     if (!folder.has(base)) return std::nullopt;
     return files().size(folder.path(base));
 }
 
-bool areAsLeft(SaveFolder folder, std::span<const char* const> bases) {
-    return std::ranges::all_of(bases, [folder](const char* base) {
-        const auto known = left.of.find(base);
-        return known == left.of.end() || known->second == lengthOf(folder, base);
+bool areAsLeft(SaveFolder folder, std::span<const char* const> bases,
+               const std::map<std::string, std::optional<std::size_t>>& lengths) {
+    return std::ranges::all_of(bases, [&](const char* base) {
+        const auto known = lengths.find(base);
+        return known == lengths.end() || known->second == lengthOf(folder, base);
     });
 }
 
 /// The records that the last save wrote, one line to each file, as a reader joins them.
-void rewriteChronicle(SaveFolder folder) {
-    const myhislist& chronicle = dns::allhistory;
-    const int saved = chronicle.saveindex;
-    const int cells = saved < chronicle.Count() ? chronicle.index[saved] : chronicle.content.count();
-    const auto line = [](IntSpan list, int count) { return '\n' + json::write(Ints(list.first(count))); };
-    folder.write("persons_log", line(chronicle.content, cells));
-    folder.write("persons_log_index", line(chronicle.index, saved));
-    folder.write("persons_log_readable", line(chronicle.readable, saved));
+void rewriteChronicle(SaveFolder folder, const GrowingFiles& taken) {
+    folder.write("persons_log", '\n' + json::write(taken.content));
+    folder.write("persons_log_index", '\n' + json::write(taken.index));
+    folder.write("persons_log_readable", '\n' + json::write(taken.readable));
 }
 
 /// Every face, in one chunk. Faces changed since are among them, and the save appends them again anyway.
-void rewriteFaces(SaveFolder folder) {
-    std::vector<Ints> faces;
-    for (person& p : dns::persons) faces.push_back(p.saveface());
-    folder.write("persons_face_new", packText(json::write(faces)));
+void rewriteFaces(SaveFolder folder, const GrowingFiles& taken) {
+    folder.write("persons_face_new", packText(json::write(taken.faces), packing::fast));
     folder.write("persons_index", "0,");
 }
 
 } // namespace
 
-void noteGrowingFiles() {
-    const SaveFolder folder = currentFolder();
-    left = {dns::lifenum(), {}};
-    for (const char* base : chronicleFiles) left.of[base] = lengthOf(folder, base);
-    for (const char* base : faceFiles) left.of[base] = lengthOf(folder, base);
+void noteGrowingFiles(int life) {
+    const SaveFolder folder = {life, Suffix::current};
+    left = {life, {}};
+    for (const char* base : chronicleFiles) left.lengths[base] = lengthOf(folder, base);
+    for (const char* base : faceFiles) left.lengths[base] = lengthOf(folder, base);
 }
 
-void mendGrowingFiles() {
-    const SaveFolder folder = currentFolder();
-    // Unknown at a life's first save, which writes them all anyway.
-    if (left.life != dns::lifenum() || dns::allhistory.saveindex == 0) return;
-    const bool chronicleKept = areAsLeft(folder, chronicleFiles), facesKept = areAsLeft(folder, faceFiles);
-    if (chronicleKept && facesKept) return;
-    logLine("rewriting the growing files that have changed since the last save");
+GrowingFiles takeGrowingFiles(int life, bool restoring) {
+    GrowingFiles taken;
+    const myhislist& chronicle = dns::allhistory;
+    const int saved = chronicle.saveindex;
+    if (left.life != life || saved == 0) return taken;
+    taken.lengths = left.lengths;
+    const SaveFolder folder = {life, Suffix::current};
+    // Ten lengths, asked before the worker starts, so that a sound set costs the clock nothing more.
+    if (!restoring && areAsLeft(folder, chronicleFiles, left.lengths) && areAsLeft(folder, faceFiles, left.lengths))
+        return taken;
+    taken.taken = true;
+    const int cells = saved < chronicle.Count() ? chronicle.index[saved] : chronicle.content.count();
+    taken.content = Ints(IntSpan(chronicle.content).first(cells));
+    taken.index = Ints(IntSpan(chronicle.index).first(saved));
+    taken.readable = Ints(IntSpan(chronicle.readable).first(saved));
+    for (person& p : dns::persons) taken.faces.push_back(p.saveface());
+    return taken;
+}
+
+bool mendGrowingFiles(const GrowingFiles& taken, int life) {
+    if (!taken.taken) return false;
+    const SaveFolder folder = {life, Suffix::current};
+    const bool chronicleKept = areAsLeft(folder, chronicleFiles, taken.lengths),
+               facesKept = areAsLeft(folder, faceFiles, taken.lengths);
+    if (chronicleKept && facesKept) return false;
     // Marked meanwhile, so that an interruption leaves the set to the backup.
     markSet(folder);
-    if (!chronicleKept) rewriteChronicle(folder);
-    if (!facesKept) rewriteFaces(folder);
+    if (!chronicleKept) rewriteChronicle(folder, taken);
+    if (!facesKept) rewriteFaces(folder, taken);
     unmarkSet(folder);
+    return true;
 }

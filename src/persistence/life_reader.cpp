@@ -3,9 +3,12 @@
 #include <charconv>
 #include <chrono>
 
+#include "base/compact_json.h"
 #include "base/compression.h"
 #include "base/json.h"
+#include "base/parallel.h"
 #include "persistence/file_system.h"
+#include "persistence/person_files.h"
 #include "persistence/save_values.h"
 #include "persistence/steps.h"
 #include "state/history_list.h"
@@ -51,21 +54,46 @@ void requireLength(const Ints& row, int least) {
     if (row.count() < least) fail("a row is too short:", row.count());
 }
 
-/// Appends a list written as the game writes it, "[1,-2,3]", which the logs hold by the ten million. Anything else
-/// leaves `list` as it was and answers false, so that the JSON reader can judge it.
-bool appendPlainList(std::string_view line, Ints& list) {
-    const std::size_t before = list.size();
-    const char *next = line.data(), *const end = next + line.size();
-    for (char separator = '['; next != end && *next == separator; separator = ',') {
+/// A stretch of a line of a log. A long line is cut after a comma, so that its parts can be parsed side by side.
+struct LogPiece {
+    int line;
+    std::string_view text;
+    bool first, last; ///< Whether it begins or ends its line.
+};
+
+std::vector<LogPiece> cutLog(std::string_view text, std::size_t pieceSize) {
+    std::vector<LogPiece> pieces;
+    int line = 0;
+    for (std::size_t start = 0; start <= text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        for (std::size_t from = start; from < end || from == start;) {
+            const std::size_t comma = from + pieceSize < end ? text.find(',', from + pieceSize) : end;
+            const std::size_t to = std::min(comma, end);
+            pieces.push_back({line, text.substr(from, to - from), from == start, to == end});
+            from = to + 1;
+            if (to == end) break;
+        }
+        start = end + 1;
+    }
+    return pieces;
+}
+
+/// Appends the cells of a piece of a list written as the game writes it, "[1,-2,3]", which the logs hold by the ten
+/// million. Anything else answers false, so that the JSON reader can judge the whole line.
+bool appendPlainCells(const LogPiece& piece, Ints& list) {
+    const char *next = piece.text.data(), *end = next + piece.text.size();
+    if (piece.last && (next == end || *--end != ']')) return false;
+    if (piece.first && (next == end || *next++ != '[')) return false;
+    if (next == end) return false;
+    for (;;) {
         int cell = 0;
-        const auto [stop, error] = std::from_chars(next + 1, end, cell);
-        if (error != std::errc()) break;
+        const auto [stop, error] = std::from_chars(next, end, cell);
+        if (error != std::errc()) return false;
         list.push_back(cell);
         next = stop;
-        if (std::string_view(next, end) == "]") return true;
+        if (next == end) return true;
+        if (*next++ != ',' || next == end) return false;
     }
-    list.resize(before);
-    return false;
 }
 
 class LifeReader {
@@ -84,13 +112,26 @@ public:
         ispast_ ? readPastStars() : step("others_", [this] { readLists(); });
 
         co_await show("读取角色1", "读取前世角色1", 0.05F);
-        readPersons("persons_value", pick("persons_", "ppersons_"), pick("1persons", "p1persons"));
-        for (int chunk = 0; has(personsChunk(chunk)); ++chunk) {
+        // The remainder file holds the newest persons. It is read first, since a stale one must lose to the numbered
+        // files, but its persons are registered last: the order of the persons decides the course of a life.
+        std::vector<PersonFile> files;
+        if (has("persons_value"))
+            files.push_back({"persons_value", pick("persons_", "ppersons_"), pick("1persons", "p1persons")});
+        for (int chunk = 0; has(personsChunk(chunk)); ++chunk)
+            files.push_back({personsChunk(chunk), "ppersons_", "p1persons"});
+        std::vector<Persons> read = readPersons(files);
+        const bool hasRemainder = !files.empty() && files[0].base == "persons_value";
+        for (int chunk = 0; chunk + hasRemainder < std::ssize(read); ++chunk) {
             co_await show("读取角色2:", "读取前世角色2:", std::min(0.1F + 0.05F * chunk, 0.4F), keyOf(chunk));
-            readPersons(personsChunk(chunk), "ppersons_", "p1persons");
+            for (auto& p : read[chunk + hasRemainder]) {
+                const int id = p->id;
+                persons_.set(id, std::move(p));
+            }
         }
-
-        registerRemainder();
+        Persons none;
+        for (auto& p : hasRemainder ? read[0] : none) {
+            if (const int id = p->id; !persons_.contains(id)) persons_.set(id, std::move(p));
+        }
 
         co_await show("读取角色外观", "读取前世角色外观", 0.4F);
         step(pick("personface", "ppersonface"), [&] { applyFaces(presetFaces); });
@@ -163,30 +204,29 @@ private:
         swallow("onstars_past2", [this] { dns::onstars2_past = readList<IntSet>("onstars2", "newsave1"); });
     }
 
-    /// The remainder file holds the newest persons. It is read first, since a stale one must lose to the numbered
-    /// files, but its persons are registered last: the order of the persons decides the course of a life.
-    void readPersons(const std::string& base, std::string_view readKey, std::string_view parseKey) {
-        if (!has(base)) return;
-        const std::string text = step(readKey, [&] { return unpackText(folder_.read(base)); });
-        step(parseKey, [&] {
-            for (const sp& saved : json::read<std::vector<sp>>(text)) {
-                auto p = std::make_unique<person>();
-                p->load(saved, /*isold=*/!flags_["newsave0"]);
-                const int id = p->id;
-                if (!inRange(id, 1, PersonTable::idLimit - 1)) fail("no such id:", id);
-                if (base == "persons_value") {
-                    remainder_.push_back(std::move(p));
-                } else {
-                    persons_.set(id, std::move(p));
-                }
-            }
-        });
-    }
+    using Persons = std::vector<std::unique_ptr<person>>;
+    struct PersonFile {
+        std::string base;
+        const char *readKey, *parseKey;
+    };
 
-    void registerRemainder() {
-        for (auto& p : std::exchange(remainder_, {})) {
-            if (const int id = p->id; !persons_.contains(id)) persons_.set(id, std::move(p));
-        }
+    /// The files are independent, and they are most of a load, so they are unpacked side by side.
+    std::vector<Persons> readPersons(const std::vector<PersonFile>& files) const {
+        std::vector<std::string> bytes;
+        for (const PersonFile& file : files)
+            bytes.push_back(step(file.readKey, [&] { return folder_.read(file.base); }));
+        return inParallel(std::ssize(files), [&, isold = !flags_["newsave0"]](int i) {
+            const std::string utf16 = step(files[i].readKey, [&] { return unpackUtf16(bytes[i]); });
+            return step(files[i].parseKey, [&] {
+                Persons loaded;
+                for (const sp& saved : parsePersons(utf16)) {
+                    auto& p = loaded.emplace_back(std::make_unique<person>());
+                    p->load(saved, isold);
+                    if (!inRange(p->id, 1, PersonTable::idLimit - 1)) fail("no such id:", p->id);
+                }
+                return loaded;
+            });
+        });
     }
 
     /// A face of someone whom this life lacks is passed over: the preset world may have grown since the save.
@@ -202,10 +242,11 @@ private:
         const Ints bounds = json::read<Ints>('[' + folder_.read("persons_index") + std::to_string(chunks.size()) + ']');
         if (bounds[0] != 0 || bounds.back() != std::ssize(chunks) || !std::is_sorted(bounds.begin(), bounds.end()))
             fail("the face index does not fit");
-        for (int i = 0; i + 1 < bounds.count(); ++i) {
-            applyFaces(json::read<std::vector<Ints>>(
-                unpackText(std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i]))));
-        }
+        const auto faces = inParallel(bounds.count() - 1, [&](int i) {
+            return compact::readIntLists(
+                unpackUtf16(std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i])));
+        });
+        for (const std::vector<Ints>& chunk : faces) applyFaces(chunk);
     }
 
     /// Early saves kept all faces in one file. It goes last, so that an interrupted conversion is simply done again.
@@ -228,25 +269,43 @@ private:
         float from, to; ///< Its share of the progress bar.
     };
 
+    /// The logs are the largest files, so their lines, and the long ones in pieces, are parsed side by side.
     Routine readLog(LogFile file, Ints& list) {
         const char* key = pick(file.key, file.pastKey);
         const std::string text = step(key, [&] { return folder_.read(file.base); });
-        const int total = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-        list.reserve(text.size() / 2); // A cell takes a digit and a comma at least.
-        std::size_t start = 0;
-        for (int number = 0; number < total; ++number) {
-            if (number == 0 || std::chrono::steady_clock::now() - frameStart_ > frameBudget) {
-                const bool counted = ispast_ || &list != &readable_;
-                const Wait frame =
-                    show(file.status, file.pastStatus, file.from + (file.to - file.from) * number / total,
-                         counted ? keyOf(number, "/", total) : "");
+        const std::vector<LogPiece> pieces = cutLog(text, 1 << 18);
+        const int total = pieces.back().line + 1;
+        const bool counted = ispast_ || &list != &readable_;
+        const Wait first = show(file.status, file.pastStatus, file.from, counted ? keyOf(0, "/", total) : "");
+        co_await first;
+        frameStart_ = std::chrono::steady_clock::now();
+        const std::vector<std::optional<Ints>> parsed = inParallel(std::ssize(pieces), [&](int i) {
+            std::optional<Ints> cells(std::in_place);
+            if (pieces[i].text.empty() || !appendPlainCells(pieces[i], *cells)) cells.reset();
+            return cells;
+        });
+        std::size_t size = list.size();
+        for (const auto& cells : parsed) size += cells ? cells->size() : 0;
+        list.reserve(size);
+        for (std::size_t i = 0, next = 0; i < pieces.size(); i = next) {
+            if (std::chrono::steady_clock::now() - frameStart_ > frameBudget) {
+                const int line = pieces[i].line;
+                const Wait frame = show(file.status, file.pastStatus, file.from + (file.to - file.from) * line / total,
+                                        counted ? keyOf(line, "/", total) : "");
                 co_await frame;
                 frameStart_ = std::chrono::steady_clock::now();
             }
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            const std::string_view line = std::string_view(text).substr(start, end - start);
-            start = end + 1;
-            if (line.empty() || appendPlainList(line, list)) continue;
+            bool plain = true;
+            for (next = i; next < pieces.size() && pieces[next].line == pieces[i].line; ++next)
+                plain = plain && parsed[next];
+            if (plain) {
+                for (std::size_t j = i; j < next; ++j) list.insert(list.end(), parsed[j]->begin(), parsed[j]->end());
+                continue;
+            }
+            const std::size_t from = pieces[i].text.data() - text.data();
+            const std::string_view line(
+                text.data() + from, pieces[next - 1].text.data() + pieces[next - 1].text.size() - text.data() - from);
+            if (line.empty()) continue;
             const Ints cells = step(key, [line] { return json::read<Ints>(line); });
             list.insert(list.end(), cells.begin(), cells.end());
         }
@@ -287,7 +346,6 @@ private:
     PersonTable& persons_;
     mydicbool& flags_;
     myhislist& chronicle_;
-    std::vector<std::unique_ptr<person>> remainder_;
     Ints content_, index_, readable_;
     std::chrono::steady_clock::time_point frameStart_;
 };

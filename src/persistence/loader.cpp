@@ -201,7 +201,7 @@ private:
         // Before anything is copied over them.
         if (!damaged_.empty()) swallow("keeping damaged saves", [this] { report_.setAside = abandon(damaged_); });
         swallow("备份存档失败", [bb] { root::savebackup1(bb); });
-        swallow("noting the growing files", noteGrowingFiles);
+        swallow("noting the growing files", [] { noteGrowingFiles(dns::lifenum()); });
     }
 
     /// Later attempts may have replaced the usable set's settings and past life.
@@ -246,6 +246,7 @@ private:
 } // namespace
 
 Routine root::loadgame(int bb, bool withpastlife) {
+    endSave();
     Loader loader(withpastlife);
     co_await loader.run(bb);
 }

@@ -61,10 +61,22 @@ std::vector<std::string> namesIn(SaveFolder folder) {
     return names;
 }
 
-void removeFiles(SaveFolder folder) {
+void removeFiles(SaveFolder folder, const std::vector<std::string>& kept = {}) {
     // Backwards, so that an interruption leaves no gap in the numbered files.
     const std::vector<std::string> names = namesIn(folder);
-    for (auto name = names.rbegin(); name != names.rend(); ++name) files().remove(folder.path(*name));
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (std::find(kept.begin(), kept.end(), *name) == kept.end()) files().remove(folder.path(*name));
+    }
+}
+
+/// The logs and the faces only grow from one save to the next, and they are most of a set's bytes.
+bool onlyGrows(std::string_view name) {
+    return name.starts_with("persons_log") || name == "persons_face_new" || name == "persons_index";
+}
+
+/// Every save writes these anew. The remainder file of persons is not written when the persons fill their files.
+bool rewrittenBySave(std::string_view name) {
+    return !onlyGrows(name) && name != "persons_value" && name != "persons_face";
 }
 
 /// The life that a set's settings name, if they can be read.
@@ -80,6 +92,31 @@ std::optional<int> namedLife(std::string_view suffix) {
 
 /// The life that a set belongs to. At a life's first save that is still the one before.
 int lifeOf(std::string_view suffix) { return namedLife(suffix).value_or(dns::lifenum()); }
+
+/// In the folder of life `sharedLife`, a file that the save about to begin writes anew is given a second name rather
+/// than copied: the names part as soon as it is written.
+void copySet(std::string_view oname, std::string_view dname, int sharedLife) {
+    if (oname == dname) return;
+    if (globalFiles(oname).isMarked()) fail("an unfinished save set is not copied");
+    const int life = lifeOf(oname);
+    markSet({life, dname});
+    for (const int folder : {0, life}) {
+        const SaveFolder from = {folder, oname}, to = {folder, dname};
+        const std::vector<std::string> names = namesIn(from);
+        std::vector<std::string> growing;
+        std::copy_if(names.begin(), names.end(), std::back_inserter(growing), onlyGrows);
+        removeFiles(to, growing);
+        for (const std::string& name : names) {
+            if (onlyGrows(name) && to.has(name) && files().extend(from.path(name), to.path(name))) continue;
+            if (folder == sharedLife && rewrittenBySave(name)) {
+                files().link(from.path(name), to.path(name));
+            } else {
+                files().copy(from.path(name), to.path(name));
+            }
+        }
+    }
+    unmarkSet({life, dname});
+}
 
 } // namespace
 
@@ -193,20 +230,16 @@ void deleteOldLives() {
     }
 }
 
+// Only in the folder of the life being saved: that of the life before, which the first save of a life backs up, is not
+// written again, so its sets keep copies of their own, as the last good set always does: they must outlast damage to
+// the current set.
+void backUpBeforeSave(int life) {
+    copySet(Suffix::current, Suffix::preSave, lifeOf(Suffix::current) == life ? life : -1);
+}
+
 namespace root {
 
-void copysavewithname(std::string_view oname, std::string_view dname) {
-    if (oname == dname) return;
-    if (globalFiles(oname).isMarked()) fail("an unfinished save set is not copied");
-    const int life = lifeOf(oname);
-    markSet({life, dname});
-    for (const int folder : {0, life}) {
-        const SaveFolder from = {folder, oname}, to = {folder, dname};
-        removeFiles(to);
-        for (const std::string& name : namesIn(from)) files().copy(from.path(name), to.path(name));
-    }
-    unmarkSet({life, dname});
-}
+void copysavewithname(std::string_view oname, std::string_view dname) { copySet(oname, dname, /*sharedLife=*/-1); }
 
 void deletesavewithname(std::string_view backup) {
     removeFiles(globalFiles(backup));
@@ -232,6 +265,7 @@ void deletesavewithlife(int num) {
 }
 
 void deleteallsave() {
+    endSave();
     for (const std::string& name : everySave()) files().remove(keyOf(dataFolder, "/", name));
     files().flush();
     baseSet = Suffix::current;

@@ -48,6 +48,9 @@ inline std::string_view baseSet = Suffix::current;
 /// Makes the current set a copy of `baseSet`, if it is not.
 void restoreCurrentSet();
 
+/// Copies the current set to the pre-save backup for a save of `life`, which writes anew what it shares with it.
+void backUpBeforeSave(int life);
+
 /// The numbers of the lives that have a folder.
 Ints savedLives();
 /// Whether the data folder holds any save, readable or not.

@@ -1,12 +1,17 @@
-// Writing a save. What the state remembers of its files (`saveindex`, `dns::saveface`) changes only once the whole
-// save has succeeded, so that the next one makes up for a failure.
+// Writing a save. All that it writes is taken from the state at once, as the texts and records that the files hold; a
+// worker then writes the files while the screen goes on, so that the clock waits only for the taking. What the state
+// remembers of its files (`saveindex`, `dns::saveface`, the mark of changed readability) is given back when the save
+// fails, so that the next one makes up for it.
 #include <future>
+#include <optional>
 
 #include "base/compression.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "flow/tick.h"
 #include "persistence/file_system.h"
 #include "persistence/growing_files.h"
+#include "persistence/person_files.h"
 #include "persistence/save_sets.h"
 #include "persistence/saves.h"
 #include "persistence/steps.h"
@@ -22,122 +27,203 @@ namespace {
 
 constexpr int personsPerChunk = 500;
 
-void writeSealed(SaveFolder folder, const std::string& base, const std::string& text) {
-    const std::string sealed = dns::EncryptDES(text, root::_uuid);
-    if (sealed.empty()) throw StepFailure(base);
-    folder.write(base, sealed);
-}
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+/// All that one save writes. The worker that writes it reads nothing else of the game.
+struct Taken {
+    int life = 0;
+    bool firstSaveOfLife = false;
+    std::string installId; ///< The key of the cipher, kept with the settings.
+    Texts settings, stores, lists; ///< Base names and the texts to encipher.
+    std::string usedid;
+    std::vector<std::vector<sp>> persons; ///< In files of 500; a last one of fewer is the remainder file.
+    Ints faceIds;
+    std::string faces;
+    int savedRecords = 0, records = 0;
+    Ints content, index, readable; ///< What the logs receive.
+    bool rewritesReadable = false;
+    GrowingFiles growing; ///< What it takes to write the logs and faces anew, should they have changed.
+};
 
 template <class Value>
-void writeStore(SaveFolder folder, std::string_view name, const Store<Value>& store) {
-    writeSealed(folder, keyOf(name, "_key"), store.keytojson());
-    writeSealed(folder, keyOf(name, "_value"), store.valuetojson());
+void takeStore(Texts& texts, std::string_view name, const Store<Value>& store) {
+    texts.emplace_back(keyOf(name, "_key"), store.keytojson());
+    texts.emplace_back(keyOf(name, "_value"), store.valuetojson());
 }
 
-void writeGlobals() {
-    const SaveFolder folder = globalFiles(Suffix::current);
-    writeStore(folder, "sf", dns::sf);
-    folder.write("usedid", json::write(dns::usedid));
-    folder.write("install_id", root::_uuid);
-}
-
-void writeStores(SaveFolder folder) {
-    writeStore(folder, "ints", dns::ints);
-    writeStore(folder, "floats", dns::floats);
-    writeStore(folder, "flags", dns::flags);
-    writeStore(folder, "helps", dns::helps);
-}
-
-void writeLists(SaveFolder folder) {
-    const auto write = [folder](const char* base, const auto& list) { writeSealed(folder, base, json::write(list)); };
-    write("cases", dns::cases);
-    write("prehis", dns::prehis.all());
-    write("preparties", dns::preparties);
-    write("partiesp", dns::partiesp);
-    write("sch", dns::sch);
-    write("onstars", dns::onstars);
-    write("onstars1", dns::onstars1);
-    write("onstars2", dns::onstars2);
-    write("tohappen", dns::tohappen);
+Texts takeLists() {
+    Texts lists;
+    const auto take = [&lists](const char* base, const auto& list) { lists.emplace_back(base, json::write(list)); };
+    take("cases", dns::cases);
+    take("prehis", dns::prehis.all());
+    take("preparties", dns::preparties);
+    take("partiesp", dns::partiesp);
+    take("sch", dns::sch);
+    take("onstars", dns::onstars);
+    take("onstars1", dns::onstars1);
+    take("onstars2", dns::onstars2);
+    take("tohappen", dns::tohappen);
     std::erase_if(dns::fpasthistory, [](int number) { return dns::allhistory_past.gettime(number) < dns::time(); });
-    write("fpasthistory", dns::fpasthistory);
+    take("fpasthistory", dns::fpasthistory);
+    return lists;
 }
 
-/// Packing is most of a save's time, so the chunks are packed side by side. The workers see only their own copies.
-void writePersons(SaveFolder folder) {
-    std::vector<std::future<std::string>> chunks;
-    std::vector<sp> records;
-    const auto packRecords = [&] {
-        chunks.push_back(std::async(std::launch::async,
-                                    [taken = std::exchange(records, {})] { return packText(json::write(taken)); }));
-    };
-    for (const person& p : dns::persons) {
-        records.push_back(p.save());
-        if (std::ssize(records) == personsPerChunk) packRecords();
+void takeChronicle(Taken& taken) {
+    const myhislist& chronicle = dns::allhistory;
+    taken.savedRecords = chronicle.saveindex;
+    taken.records = chronicle.Count();
+    taken.firstSaveOfLife = taken.savedRecords == 0 && taken.records > 0;
+    if (taken.records <= taken.savedRecords) return;
+    taken.content = Ints(IntSpan(chronicle.content).subspan(chronicle.index[taken.savedRecords]));
+    taken.index = Ints(IntSpan(chronicle.index).subspan(taken.savedRecords));
+    taken.rewritesReadable = dns::flags[SaveMark::readableChanged];
+    taken.readable = Ints(IntSpan(chronicle.readable).subspan(taken.rewritesReadable ? 0 : taken.savedRecords));
+}
+
+/// Each part under the key of the stage that writes it, so that a failure reads as if the writing had failed.
+Taken take() {
+    Taken taken;
+    taken.life = dns::lifenum();
+    step("0save", [&] {
+        const bool restoring = baseSet != Suffix::current || globalFiles(Suffix::current).isMarked();
+        taken.growing = takeGrowingFiles(taken.life, restoring);
+    });
+    step("savesf", [&] {
+        taken.installId = root::_uuid;
+        takeStore(taken.settings, "sf", dns::sf);
+        taken.usedid = json::write(dns::usedid);
+    });
+    step("1save", [&] {
+        takeStore(taken.stores, "ints", dns::ints);
+        takeStore(taken.stores, "floats", dns::floats);
+        takeStore(taken.stores, "flags", dns::flags);
+        takeStore(taken.stores, "helps", dns::helps);
+    });
+    step("2save", [&] { taken.lists = takeLists(); });
+    step("saveperson", [&] {
+        for (const person& p : dns::persons) {
+            if (taken.persons.empty() || std::ssize(taken.persons.back()) == personsPerChunk)
+                taken.persons.emplace_back();
+            taken.persons.back().push_back(p.save());
+        }
+    });
+    step("0saveface", [&] {
+        if (dns::saveface.empty()) return;
+        std::vector<Ints> faces;
+        for (const int id : dns::saveface) {
+            faces.push_back(who(id).saveface());
+            taken.faceIds.push_back(id);
+        }
+        taken.faces = json::write(faces);
+    });
+    step("save_log", [&] { takeChronicle(taken); });
+    // From here on, what changes goes to the next save; a failure gives these back.
+    dns::saveface.clear();
+    if (taken.rewritesReadable) dns::flags.set(SaveMark::readableChanged, false);
+    return taken;
+}
+
+/// After a failure the next save must write again what this one took.
+void giveBack(const Ints& faceIds, bool rewritesReadable) {
+    IntSet faces;
+    for (const int id : faceIds) faces.add(id);
+    for (const int id : dns::saveface) faces.add(id);
+    dns::saveface = std::move(faces);
+    if (rewritesReadable) dns::flags.set(SaveMark::readableChanged, true);
+}
+
+void writeSealed(SaveFolder folder, const Texts& texts, const std::string& key) {
+    for (const auto& [base, text] : texts) {
+        const std::string sealed = dns::EncryptDES(text, key);
+        if (sealed.empty()) throw StepFailure(base);
+        folder.write(base, sealed);
     }
-    if (!records.empty()) packRecords();
-    const int fullChunks = dns::persons.size() / personsPerChunk;
-    for (int chunk = 0; chunk < std::ssize(chunks); ++chunk)
-        folder.write(chunk < fullChunks ? personsChunk(chunk) : "persons_value", chunks[chunk].get());
 }
 
-void appendFaces(SaveFolder folder) {
-    if (dns::saveface.empty()) return;
-    std::vector<Ints> faces;
-    for (const int id : dns::saveface) faces.push_back(who(id).saveface());
+/// Packing is most of the writing, so the files of persons are packed side by side.
+void writePersons(SaveFolder folder, const Taken& taken) {
+    std::vector<std::future<std::string>> packed;
+    for (const std::vector<sp>& records : taken.persons)
+        packed.push_back(std::async(std::launch::async, [&records] { return packPersons(records); }));
+    for (int chunk = 0; chunk < std::ssize(packed); ++chunk) {
+        const bool full = std::ssize(taken.persons[chunk]) == personsPerChunk;
+        folder.write(full ? personsChunk(chunk) : "persons_value", packed[chunk].get());
+    }
+}
+
+void appendFaces(SaveFolder folder, const Taken& taken) {
+    if (taken.faceIds.empty()) return;
     const std::size_t offset = folder.has("persons_face_new") ? files().size(folder.path("persons_face_new")) : 0;
-    folder.append("persons_face_new", packText(json::write(faces)));
+    folder.append("persons_face_new", packText(taken.faces, packing::fast));
     folder.append("persons_index", std::to_string(offset) + ',');
 }
 
-bool hasNewRecords() { return dns::allhistory.saveindex < dns::allhistory.Count(); }
-
-void appendChronicle(SaveFolder folder) {
-    if (!hasNewRecords()) return;
-    const myhislist& chronicle = dns::allhistory;
-    const auto appendLine = [folder](std::string_view base, IntSpan list, int from) {
-        folder.append(base, '\n' + json::write(Ints(list.subspan(from))));
-    };
-    appendLine("persons_log", chronicle.content, chronicle.index[chronicle.saveindex]);
-    appendLine("persons_log_index", chronicle.index, chronicle.saveindex);
-    if (dns::flags[SaveMark::readableChanged]) {
-        folder.write("persons_log_readable", json::write(chronicle.readable));
+void appendChronicle(SaveFolder folder, const Taken& taken) {
+    if (taken.records <= taken.savedRecords) return;
+    folder.append("persons_log", '\n' + json::write(taken.content));
+    folder.append("persons_log_index", '\n' + json::write(taken.index));
+    if (taken.rewritesReadable) {
+        folder.write("persons_log_readable", json::write(taken.readable));
     } else {
-        appendLine("persons_log_readable", chronicle.readable, chronicle.saveindex);
+        folder.append("persons_log_readable", '\n' + json::write(taken.readable));
     }
 }
 
+/// What the worker tells of its writing.
+struct Progress {
+    bool backedUp = false; ///< After a failure: whether the current set may have begun to change.
+    bool mended = false; ///< Whether growing files were written anew.
+};
+
 /// Leaves the pre-save backup holding what the state in memory builds on. At a life's first save that is the end of
 /// the life before.
-void backUp() {
+void backUp(const Taken& taken, Progress& progress) {
     if (baseSet == Suffix::current && globalFiles(Suffix::current).isMarked()) baseSet = Suffix::preSave;
     restoreCurrentSet();
-    mendGrowingFiles();
-    const bool firstSaveOfLife = dns::allhistory.saveindex == 0 && hasNewRecords();
-    if (firstSaveOfLife) root::deletesavewithlife(dns::lifenum());
-    root::savebackup();
+    progress.mended = mendGrowingFiles(taken.growing, taken.life);
+    if (taken.firstSaveOfLife) root::deletesavewithlife(taken.life);
+    backUpBeforeSave(taken.life);
 }
 
-void writeCurrentSet() {
-    const SaveFolder folder = {dns::lifenum(), Suffix::current};
-    step("savesf", [folder] {
+/// The worker's part.
+void write(const Taken& taken, Progress& progress) {
+    step("0save", [&] { backUp(taken, progress); });
+    progress.backedUp = true;
+    const SaveFolder folder = {taken.life, Suffix::current};
+    step("savesf", [&] {
         markSet(folder);
-        writeGlobals();
+        const SaveFolder globals = globalFiles(Suffix::current);
+        writeSealed(globals, taken.settings, taken.installId);
+        globals.write("usedid", taken.usedid);
+        globals.write("install_id", taken.installId);
     });
-    step("1save", [folder] { writeStores(folder); });
-    step("2save", [folder] { writeLists(folder); });
-    step("saveperson", [folder] { writePersons(folder); });
-    step("0saveface", [folder] { appendFaces(folder); });
-    step("save_log", [folder] { appendChronicle(folder); });
-    step("saveend", [folder] { unmarkSet(folder); });
+    step("1save", [&] { writeSealed(folder, taken.stores, taken.installId); });
+    step("2save", [&] { writeSealed(folder, taken.lists, taken.installId); });
+    step("saveperson", [&] { writePersons(folder, taken); });
+    step("0saveface", [&] { appendFaces(folder, taken); });
+    step("save_log", [&] { appendChronicle(folder, taken); });
+    step("saveend", [&] { unmarkSet(folder); });
 }
 
-void noteSuccess() {
-    dns::saveface.clear();
-    if (hasNewRecords() && dns::flags[SaveMark::readableChanged]) dns::flags.set(SaveMark::readableChanged, false);
-    dns::allhistory.saveindex = dns::allhistory.Count();
+/// The save that a worker is writing.
+struct Writing {
+    std::future<void> done;
+    Ints faceIds;
+    int life = 0, records = 0;
+    bool rewritesReadable = false;
+    Progress progress;
+};
+std::optional<Writing> writing;
+
+/// Said here rather than by the worker, since the log belongs to the game's own thread.
+void noteMending(const Writing& written) {
+    if (written.progress.mended) logLine("rewriting the growing files that have changed since the last save");
+}
+
+void noteSuccess(const Writing& written) {
+    dns::allhistory.saveindex = written.records;
     swallow("deleting old lives", deleteOldLives);
-    swallow("noting the growing files", noteGrowingFiles);
+    swallow("noting the growing files", [&] { noteGrowingFiles(written.life); });
 }
 
 /// Reports a failed save and, if it had begun to write, puts the current set back.
@@ -151,21 +237,55 @@ void saveerr(const std::exception& error, bool setWasTouched) {
 
 } // namespace
 
-bool root::savegame2() {
+bool root::beginSave() {
+    if (writing) endSave();
     if (onsave) return false;
     for (const char* formatFlag : {"newsave0", "newsave1", "newsave2", "newsave4", "newsave5"})
         dns::flags.set(formatFlag, true);
     onsave = true;
-    bool backedUp = false;
+    std::shared_ptr<const Taken> taken;
     try {
-        step("0save", backUp);
-        backedUp = true;
-        writeCurrentSet();
+        taken = std::make_shared<const Taken>(take());
     } catch (const std::exception& error) {
-        saveerr(error, backedUp);
+        saveerr(error, false);
         return false;
     }
-    noteSuccess();
+    Writing& pending = writing.emplace();
+    pending.faceIds = taken->faceIds;
+    pending.life = taken->life;
+    pending.records = taken->records;
+    pending.rewritesReadable = taken->rewritesReadable;
+    pending.done = std::async(std::launch::async, [taken, &progress = pending.progress] { write(*taken, progress); });
+    return true;
+}
+
+bool root::saveWritten() {
+    return !writing || writing->done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool root::endSave() {
+    if (!writing) return true;
+    try {
+        writing->done.get();
+    } catch (const std::exception& error) {
+        const Writing failed = std::move(*writing);
+        writing.reset();
+        noteMending(failed);
+        giveBack(failed.faceIds, failed.rewritesReadable);
+        saveerr(error, failed.progress.backedUp);
+        return false;
+    }
+    const Writing written = std::move(*writing);
+    writing.reset();
+    noteMending(written);
+    noteSuccess(written);
     onsave = false;
     return true;
 }
+
+void root::waitForSave() {
+    if (writing) writing->done.wait();
+    writing.reset();
+}
+
+bool root::savegame2() { return beginSave() && endSave(); }

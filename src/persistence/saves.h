@@ -38,6 +38,16 @@ inline std::string _username, _pw;
 Routine loadgame(int bb = 0, bool withpastlife = true);
 /// Writes the whole state into the current set, within the call. A failure is shown and undone, and gives false.
 bool savegame2();
+/// The same in two halves. The first takes all that the files will hold from the state, within the call, and leaves
+/// the writing to a worker while the screen goes on; it gives false when a save is already on. A save that is still
+/// being written is first ended.
+bool beginSave();
+/// Whether the worker has written the save.
+bool saveWritten();
+/// Waits for the save to be written, then takes note of it; a failure is shown and undone, and gives false.
+bool endSave();
+/// Waits for the worker alone and forgets the save, for a program that is about to end.
+void waitForSave();
 /// Deletes the folder of one life, if there is one.
 void deletesavewithlife(int num);
 /// Deletes the folders of all lives, and the global files of every set.

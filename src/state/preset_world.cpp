@@ -1,5 +1,6 @@
 #include "state/preset_world.h"
 
+#include "base/compact_json.h"
 #include "base/compression.h"
 #include "base/json.h"
 #include "base/resources.h"
@@ -43,6 +44,6 @@ void loadPresetWorld() {
     allhistory.saveindex = 0;
 }
 
-std::vector<Ints> presetFaces() { return json::read<std::vector<Ints>>(readPacked("preperson/fpersonf")); }
+std::vector<Ints> presetFaces() { return compact::readIntLists(unpackUtf16(resources::read("preperson/fpersonf"))); }
 
 } // namespace dns

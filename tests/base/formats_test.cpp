@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/compact_json.h"
 #include "base/compression.h"
 #include "base/json.h"
 #include "base/ordered.h"
@@ -44,4 +45,21 @@ TEST(Compression, DamageIsAlwaysNoticed) {
     std::string flipped = packed;
     flipped[flipped.size() / 2] ^= 1;
     EXPECT_THROW(unpackText(flipped), Failure);
+}
+
+TEST(CompactJson, ReadsWhatTheGeneralReaderReadsAndFailsWhereItFails) {
+    const auto utf16 = [](std::string_view text) { return utf::toUtf16(text); };
+    // The game's own layout, then others that only the general reader takes.
+    for (const char* text : {"[]", "[[]]", "[[1,-2,2147483647,-2147483648],[0],[]]", "[ [1, 2] ,[3]]", "[[-0]]"}) {
+        EXPECT_EQ(compact::readIntLists(utf16(text)), json::read<std::vector<Ints>>(text)) << text;
+    }
+    for (const char* text : {"", "[", "[[1,2]", "[[1,2],]", "[[1,,2]]", "[[01]]", "[[2147483648]]", "[[1.5]]", "[[1]]x",
+                             "[[\"1\"]]", "[[+1]]"}) {
+        EXPECT_THROW(compact::readIntLists(utf16(text)), Failure) << text;
+    }
+    compact::Writer out(4);
+    out.put("[");
+    out.ints(Ints{1, -20, 300});
+    out.put("]");
+    EXPECT_EQ(out.utf16(), utf16(R"([[1,-20,300]])"));
 }

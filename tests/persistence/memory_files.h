@@ -48,6 +48,13 @@ public:
         put(path, exists(path) ? read(path) : "", bytes);
     }
     void copy(const std::string& from, const std::string& to) override { put(to, "", read(from)); }
+    void link(const std::string& from, const std::string& to) override { copy(from, to); }
+    bool extend(const std::string& from, const std::string& to) override {
+        const std::string source = read(from), had = read(to);
+        if (!source.starts_with(had)) return false;
+        append(to, source.substr(had.size()));
+        return true;
+    }
     void rename(const std::string& from, const std::string& to) override {
         change(/*needsSpace=*/false);
         for (const std::string& path : below(from)) content[to + path.substr(from.size())] = content[path];

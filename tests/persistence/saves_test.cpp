@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/resources.h"
+#include "base/utf.h"
 #include "families/heads.h"
 #include "flow/life.h"
 #include "flow/tick.h"
@@ -552,6 +553,93 @@ TEST_F(Saves, OldLivesAndAFullRestartLeaveNoFolders) {
     EXPECT_THAT(disk.list("data"), testing::ElementsAre("preferences"));
 }
 
+TEST_F(Saves, WhatChangesWhileASaveIsWrittenGoesToTheNextOne) {
+    save();
+    liveAMonth();
+    ASSERT_TRUE(root::beginSave());
+    const std::string taken = snapshot();
+    liveAMonth();
+    thePlayer().face[4] = 77;
+    dns::saveface.add(Cast::player);
+    ASSERT_TRUE(root::endSave());
+    const auto written = disk.content;
+    const std::string later = save();
+    EXPECT_EQ(restart(), later);
+    disk.content = written;
+    EXPECT_EQ(restart(), taken);
+}
+
+// A log or the faces damaged since the last save are written anew, by the worker, as the save took them, while the
+// game runs on and every face changes unnoticed by the saves.
+TEST_F(Saves, DamagedGrowingFilesAreMendedFromWhatTheSaveTook) {
+    for (const char* base : {"persons_log", "persons_log_readable", "persons_face_new"}) {
+        SCOPED_TRACE(base);
+        save();
+        liveAMonth();
+        save();
+        std::string& file = disk.content[SaveFolder{dns::lifenum(), Suffix::current}.path(base)];
+        file.resize(file.size() / 2);
+        ASSERT_TRUE(root::beginSave());
+        const std::string taken = snapshot();
+        liveAMonth();
+        for (person& p : dns::persons) p.face[4] = 77;
+        ASSERT_TRUE(root::endSave());
+        EXPECT_EQ(restart(), taken);
+        EXPECT_EQ(screens.report.set, 0);
+    }
+}
+
+TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
+    // Enough records for lines that are read in pieces.
+    for (int record = 0; record < 40000; ++record)
+        dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, record, Cast::informant}, Readable::known);
+    const std::string saved = save();
+    const SaveFolder life = {1, Suffix::current};
+    ASSERT_GT(life.read("persons_log").size(), 1U << 19);
+    // The earlier writer packed the general writer's text at the slowest level; the text is the same.
+    const auto records = json::read<std::vector<sp>>(unpackText(life.read("persons_value")));
+    EXPECT_EQ(decompress(life.read("persons_value")), utf::toUtf16(json::write(records)));
+    life.write("persons_value", packText(json::write(records)));
+    // A line that only the general reader takes, and a last line break.
+    std::string spaced = "\n[";
+    for (const int code : json::read<Ints>(life.read("persons_log_readable").substr(1))) spaced += keyOf(code, ", ");
+    spaced.resize(spaced.size() - 2);
+    life.write("persons_log_readable", spaced + "]\n");
+    EXPECT_EQ(restart(), saved);
+}
+
+TEST_F(Saves, ThePreSaveBackupIsTheSetAsItStood) {
+    const auto currentSet = [this] {
+        std::map<std::string, std::string> set;
+        for (const auto& [path, bytes] : disk.content) {
+            const bool ofAnother = path.ends_with(Suffix::preSave) || path.ends_with(Suffix::lastGood) ||
+                                   path.ends_with(Suffix::temporary) || path.ends_with("unfinished.sa");
+            if (!ofAnother) set[path] = bytes;
+        }
+        return set;
+    };
+    const auto backupOf = [this](const std::map<std::string, std::string>& set) {
+        std::map<std::string, std::string> backup;
+        for (const auto& [path, bytes] : set) {
+            const std::string base = path.substr(0, path.size() - Suffix::current.size());
+            if (disk.content.contains(keyOf(base, Suffix::preSave)))
+                backup[path] = disk.content.at(keyOf(base, Suffix::preSave));
+        }
+        return backup;
+    };
+    save();
+    for (int month = 0; month < 4; ++month) {
+        liveAMonth();
+        // Twice running the readability of written records changes, and the log of it is written whole: then the
+        // backup is as long as a beginning of it, but differs.
+        if (month == 1 || month == 2) dns::flags.set(SaveMark::readableChanged, true);
+        if (month == 2) dns::allhistory.readable[0] = Readable::informantOnly;
+        const auto before = currentSet();
+        save();
+        EXPECT_EQ(backupOf(before), before) << month;
+    }
+}
+
 TEST(RealSaves, ALoadedLifeRunsOnLikeOneThatWasNeverUnloaded) {
     const ScratchFolder folder;
     root::dataFolder = folder.path();
@@ -604,4 +692,49 @@ TEST(RealSaves, TheStrongestFeelingsThatASaveHoldsRunOn) {
     EXPECT_EQ(std::abs(who(Cast::player).reloyalty.begin()->second), 1'000);
     for (int slot = 0; slot < 300; ++slot) root::addtime();
     EXPECT_TRUE(root::savegame2());
+}
+
+TEST(RealSaves, OnceASaveIsDoneNoTwoSetsShareAFile) {
+    const ScratchFolder folder;
+    root::dataFolder = folder.path();
+    sim::startGame(1, 1);
+    ASSERT_TRUE(root::savegame2());
+    for (int slot = 0; slot < 90; ++slot) root::addtime();
+    root::markLifeEnded();
+    ASSERT_TRUE(root::savegame2());
+    sim::startNextLife();
+    for (int month = 0; month < 2; ++month) {
+        ASSERT_TRUE(root::savegame2());
+        for (int slot = 0; slot < 90; ++slot) root::addtime();
+    }
+    dns::resetAll();
+    routines::finish(root::loadgame());
+    ASSERT_TRUE(root::savegame2());
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        EXPECT_EQ(entry.hard_link_count(), 1U) << entry.path();
+    }
+    EXPECT_GT(files, 3 * 31);
+}
+
+TEST(Disk, ExtendsOnlyAFileThatHoldsTheBeginningOfTheOther) {
+    const ScratchFolder folder;
+    const std::string from = folder.path() + "/from", to = folder.path() + "/to";
+    std::string bytes(3'000'000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    files().write(from, bytes);
+    std::string differing = bytes.substr(0, 2'500'000);
+    differing[2'400'000] ^= 1;
+    for (const std::string& had : {bytes + "x", differing, std::string("\1")}) {
+        files().write(to, had);
+        EXPECT_FALSE(files().extend(from, to));
+        EXPECT_EQ(files().read(to), had);
+    }
+    for (const std::size_t had : {std::size_t{0}, std::size_t{2'500'000}, bytes.size()}) {
+        files().write(to, bytes.substr(0, had));
+        EXPECT_TRUE(files().extend(from, to));
+        EXPECT_EQ(files().read(to), bytes) << had;
+    }
 }

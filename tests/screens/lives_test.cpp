@@ -33,6 +33,8 @@ public:
     void write(const std::string&, std::string_view) override { full(); }
     void append(const std::string&, std::string_view) override { full(); }
     void copy(const std::string&, const std::string&) override { full(); }
+    void link(const std::string&, const std::string&) override { full(); }
+    bool extend(const std::string&, const std::string&) override { full(); }
     void rename(const std::string&, const std::string&) override { full(); }
     void remove(const std::string& path) override { disk_.remove(path); }
     void flush() override { disk_.flush(); }

@@ -1,6 +1,7 @@
 #include "screen_fixture.h"
 
 #include "base/random.h"
+#include "persistence/saves.h"
 #include "screens/dialogs.h"
 #include "screens/life/endings.h"
 #include "screens/life/start_up.h"
@@ -13,6 +14,7 @@ using namespace root;
 namespace {
 
 void endProgram() {
+    root::waitForSave();
     dns::root0 = nullptr;
     dns::resetAll();
 }

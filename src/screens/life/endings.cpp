@@ -56,6 +56,8 @@ void newgame() {
 }
 
 void newgame1() {
+    // A save still being written would otherwise write into the folder after it is gone.
+    endSave();
     deletesavewithlife(dns::lifenum());
     showmask();
     startgame();

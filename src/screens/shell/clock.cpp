@@ -20,11 +20,13 @@ Routine savegame() {
     onsave1 = true;
     co_await seconds(0.5);
     swallow("save", savegame1);
+    // The files are written during the half second after; should they need longer, the notice stays until they are.
     co_await seconds(0.5);
+    swallow("save", endSave);
     notice.destroy();
     onsave1 = false;
 }
 
-void savegame1() { savegame2(); }
+void savegame1() { beginSave(); }
 
 } // namespace root

@@ -14,7 +14,7 @@ Routine looptime();
 
 /// Saves under a notice, which stays for half a second before and after.
 Routine savegame();
-/// Saves at once.
+/// Begins a save at once; the notice's routine waits for its end.
 void savegame1();
 
 } // namespace root
