@@ -164,7 +164,40 @@ void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) 
     reapply2s(sentence, kind, presider);
 }
 
-void Composer::add(Sentence& sentence, const Term& piece) const {
+std::string Composer::titleOf(const Sentence& sentence, int code, int bearer) const {
+    const PersonTable& life = dns::personsOf(past_);
+    const person* bearing = life.find(bearer);
+    const int relation = dns::borrowedRelation(code);
+    for (const Segment& segment : sentence.segments()) {
+        const person* named = segment.person ? life.find(*segment.person) : nullptr;
+        if (!bearing || !named || named == bearing) continue;
+        // The bearer's title is borrowed from someone named before: "Minister Li Wei and wife Kong Ruorui".
+        if (relation >= 0 && lendsTitle(*named, *bearing, relation)) return textOf("fjobsnamed", relation);
+        // Or the bearer lends a title to someone named before: "the Minister's wife Kong Ruorui and husband Li Wei".
+        const int borrowed = dns::borrowedRelation(titleCodeOf(*segment.person));
+        if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed))
+            return textOf("fjobsnamed", lenderRelation(borrowed, *bearing));
+    }
+    return dns::titleInLine(code);
+}
+
+int Composer::titleCodeOf(int id) const {
+    for (int position = RecordCell::firstArgument; position + 1 < std::ssize(record_); ++position) {
+        if (at(position + 1) == id) return at(position);
+    }
+    return 0;
+}
+
+void Composer::addDate(Sentence& sentence, const Term& piece) const {
+    const bool beforeTheGame = (piece.op == Op::date ? at(RecordCell::time) : number(piece.args[0])) < 1;
+    if (beforeTheGame && sentence.segments().empty()) {
+        sentence.date(dns::af["beforethegame"]);
+    } else {
+        sentence.date(text(piece));
+    }
+}
+
+void Composer::add(Sentence& sentence, const Term& piece, const Term* next) const {
     const auto arg = [&](int index) { return number(piece.args[index]); };
     // The petition phrases take the life flag as their argument 0 and do not read it.
     switch (piece.op) {
@@ -176,8 +209,10 @@ void Composer::add(Sentence& sentence, const Term& piece) const {
     case Op::reapply2s: addOccasion(sentence, arg(1), {arg(2), arg(3)}); break;
     case Op::reapply2_1s: reapply2_1s(sentence, arg(1), arg(2), arg(3)); break;
     case Op::date:
-    case Op::gettimes: sentence.date(text(piece)); break;
+    case Op::gettimes: addDate(sentence, piece); break;
     case Op::title:
+        sentence.title(next && next->op == Op::name ? titleOf(sentence, arg(0), number(next->args[0])) : text(piece));
+        break;
     case Op::rejobints:
     case Op::repjob: sentence.title(text(piece)); break;
     default:
@@ -191,8 +226,18 @@ void Composer::add(Sentence& sentence, const Term& piece) const {
 
 Segments Composer::compose(const Row& row) const {
     Sentence sentence;
-    for (const std::vector<Term>& pieces : row.segments) {
-        for (const Term& piece : pieces) add(sentence, piece);
+    sentence.titles = [&](int code, int id) { return titleOf(sentence, code, id); };
+    sentence.names = [this](int id) { return dns::rename(id, past_); };
+    for (std::size_t segment = 0; segment < row.segments.size(); ++segment) {
+        const std::vector<Term>& pieces = row.segments[segment];
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            const bool lastOfSegment = piece + 1 == pieces.size();
+            const bool lastOfRow = segment + 1 == row.segments.size() || row.segments[segment + 1].empty();
+            const Term* next = !lastOfSegment ? &pieces[piece + 1]
+                               : !lastOfRow   ? &row.segments[segment + 1].front()
+                                              : nullptr;
+            add(sentence, pieces[piece], next);
+        }
         sentence.cut();
     }
     return sentence.segments();

@@ -47,7 +47,16 @@ private:
     void addOccasion(Sentence& sentence, int kind, TitledPerson presider) const;
     /// Whether someone may have been under age on the record's date.
     bool mayHaveBeenChild(int id) const;
-    void add(Sentence& sentence, const Term& piece) const;
+    /// Adds a piece; `next` is the piece after it, or null.
+    void add(Sentence& sentence, const Term& piece, const Term* next) const;
+    /// The title that `bearer` bore by the code `code`. A title borrowed from a relative whom the line has named already
+    /// reads as the bare relation ("and wife Kong Ruorui"), not as a stranger's, and so does the title of someone who lends
+    /// one to a relative named already.
+    std::string titleOf(const Sentence& sentence, int code, int bearer) const;
+    /// The title code that the record gives person `id` before naming them; 0 when it gives none.
+    int titleCodeOf(int id) const;
+    /// The date that opens the line; the world before the game has none of its own.
+    void addDate(Sentence& sentence, const Term& piece) const;
 
     std::span<const int> record_;
     bool past_;

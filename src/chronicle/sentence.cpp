@@ -26,6 +26,13 @@ std::string closedUp(std::string_view date) {
 } // namespace
 
 Sentence& Sentence::text(std::string_view words) {
+    // A name that ends in 和 takes 与 as the word for "and": "宋清和与妻" rather than "宋清和和妻".
+    constexpr std::string_view he = "和", yu = "与";
+    std::string joined;
+    if (afterName_ && !typography::spaced() && lastName_.ends_with(he) && words.starts_with(he)) {
+        joined = std::string(yu) + std::string(words.substr(he.size()));
+        words = joined;
+    }
     if (!open_) segments_.emplace_back("");
     open_ = true;
     afterName_ = false;
@@ -61,6 +68,7 @@ Sentence& Sentence::name(int id) {
     const bool shows = id >= 1;
     if (shows) {
         joinToPreviousName();
+        lastName_ = names ? names(id) : std::string();
         if (typography::needsBlank(last_, anyName)) {
             if (segments_.back().isName()) segments_.emplace_back("");
             segments_.back().text += ' ';
@@ -73,7 +81,9 @@ Sentence& Sentence::name(int id) {
     return cut();
 }
 
-Sentence& Sentence::titled(int titleCode, int id) { return title(dns::rejobints(titleCode)).name(id); }
+Sentence& Sentence::titled(int titleCode, int id) {
+    return title(titles ? titles(titleCode, id) : dns::titleInLine(titleCode)).name(id);
+}
 
 Sentence& Sentence::cut() {
     open_ = false;

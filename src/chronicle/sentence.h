@@ -3,6 +3,7 @@
 // whom a composition names one straight after the other. In Chinese it only strings the pieces together.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,17 @@ public:
 
     const Segments& segments() const { return segments_; }
 
+    /// When set, it answers the words of a title code for the person named after them, as `titled` writes them.
+    std::function<std::string(int titleCode, int id)> titles;
+    /// When set, it answers the name that a screen will show for a person, for the words that follow it to fit.
+    std::function<std::string(int id)> names;
+
 private:
     void joinToPreviousName();
 
     Segments segments_;
     std::string last_; ///< The last piece that shows anything
+    std::string lastName_; ///< The name last added, as `names` answers it
     bool open_ = false; ///< The last segment is a text that may still grow
     bool capitalDue_ = true; ///< No word but a date has been written
     bool afterName_ = false; ///< The last piece was a name

@@ -26,6 +26,7 @@ struct Options {
 struct LifeReport {
     int ticks = 0, persons = 0, records = 0;
     double seconds = 0; ///< In ticks alone, without the checks.
+    Counts readingFaults; ///< The rendered lines that read wrongly, by the kind of fault
     double tickMsP99 = 0;
     Counts types, swallowed, unrendered, violations;
 
@@ -35,6 +36,7 @@ struct LifeReport {
         member("tick_ms_p99", self.tickMsP99);
         member("persons", self.persons);
         member("records", self.records);
+        member("reading_faults", self.readingFaults);
         member("types", self.types);
         member("swallowed", self.swallowed);
         member("unrendered", self.unrendered);

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "chronicle/sentence.h"
 #include "offices/holders.h"
 #include "state/texts.h"
 #include "support/world_fixture.h"
@@ -239,4 +240,58 @@ TEST_F(ChronicleText, AHostWhoIsNamedAlreadyIsNotNamedAgainForTheOccasion) {
         EXPECT_EQ(timesNamed(language, 2002, 2002), 1) << "another host, language " << language;
         EXPECT_EQ(timesNamed(language, 2002, man), 1);
     }
+}
+
+TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation) {
+    person& stranger = add();
+    wed(who(man), who(woman));
+    const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
+    const struct {
+        Ints arguments;
+        std::string english, chinese;
+    } cases[] = {
+        {{minister, man, ministersWife, woman},
+         "D Minister of War #2000 met wife #2001, and bowed",
+         "D 兵部尚书|#2000|met其妻|#2001|, and bowed"},
+        {{ministersWife, woman, minister, man},
+         "D The Minister of War's wife #2001 met husband #2000, and bowed",
+         "D 兵部尚书之妻|#2001|met其夫|#2000|, and bowed"},
+        {{ministersWife, woman, 0, stranger.id},
+         "D The Minister of War's wife #2001 met #2002, and bowed",
+         "D 兵部尚书之妻|#2001|met|#2002|, and bowed"},
+    };
+    for (const auto& each : cases) {
+        for (const int language : {1, 0}) {
+            useLanguage(language);
+            dns::af.set("eventt110", "met");
+            dns::af.set("eventt111", ", and bowed");
+            EXPECT_EQ(spelt(history::re(recordOf(11, each.arguments)), language == 1 ? "" : "|"),
+                      language == 1 ? each.english : each.chinese);
+        }
+    }
+}
+
+TEST_F(ChronicleText, WhatHappenedBeforeTheGameBearsNoDateOfIt) {
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        Ints record = recordOf(11, {0, man, 0, woman});
+        record[RecordCell::time] = 0;
+        const Segments line = history::re(record);
+        ASSERT_FALSE(line.empty());
+        EXPECT_TRUE(line.front().text.starts_with(dns::af["beforethegame"])) << line.front().text;
+        EXPECT_EQ(line.front().text.find(dns::getyear(0)), std::string::npos);
+    }
+}
+
+TEST_F(ChronicleText, ANameEndingInTheWordForAndTakesTheOtherWord) {
+    useLanguage(0);
+    const auto joined = [](std::string name, std::string_view after) {
+        chronicle::Sentence sentence;
+        sentence.names = [name](int /*id*/) { return name; };
+        sentence.name(man).text(after);
+        return sentence.segments().back().text;
+    };
+    EXPECT_EQ(joined("宋清和", "和妻"), "与妻");
+    EXPECT_EQ(joined("宋清远", "和妻"), "和妻");
+    EXPECT_EQ(joined("宋清和", "在和"), "在和");
 }
