@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/kin.h"
 #include "characters/names.h"
 #include "characters/titles.h"
 #include "chronicle/history.h"
@@ -177,6 +178,12 @@ std::string Composer::titleOf(const Sentence& sentence, int code, int bearer) co
         const int borrowed = dns::borrowedRelation(titleCodeOf(*segment.person));
         if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed))
             return textOf("fjobsnamed", lenderRelation(borrowed, *bearing));
+    }
+    // The player's parents, siblings and spouse are met as kin once she is named ("and mother Yuan Lingyi"); the ruler
+    // keeps his title even to his children.
+    const person* player = life.find(Cast::player);
+    if (bearing && player && bearer != dns::kingid() && hasNamed(sentence, Cast::player)) {
+        if (const int kin = closeKinRelation(*player, *bearing); kin >= 0) return textOf("srela", kin);
     }
     return dns::titleInLine(code);
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "characters/kin.h"
 #include "characters/names.h"
 #include "characters/titles.h"
+#include "offices/holders.h"
 #include "offices/titles.h"
 #include "state/calendar.h"
 #include "state/history_list.h"
@@ -52,6 +54,23 @@ bool stylesKinAsStranger(IntSpan record, const Segments& line) {
                    (borrowed >= 0 && lendsTitle(*bearer, *named, borrowed));
         };
         if (std::any_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), kin)) return true;
+    }
+    return false;
+}
+
+/// The player's parent, sibling or spouse styled by a title after the player is named, as a stranger would be.
+bool meetsPlayersKinAsStranger(IntSpan record, const Segments& line) {
+    const person* player = dns::persons.find(Cast::player);
+    bool playerNamed = false;
+    for (std::size_t at = 0; player && at < line.size(); ++at) {
+        if (!line[at].person) continue;
+        const person* named = dns::persons.find(*line[at].person);
+        if (playerNamed && at > 0 && named && named->id != dns::kingid() && !line[at - 1].isName() &&
+            closeKinRelation(*player, *named) >= 0) {
+            const int code = titleCodeOf(record, named->id);
+            if (endsWith(line[at - 1].text, titleText(code))) return true;
+        }
+        playerNamed = playerNamed || *line[at].person == Cast::player;
     }
     return false;
 }
@@ -104,6 +123,7 @@ constexpr struct {
 void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     if (line.empty()) return;
     if (stylesKinAsStranger(record, line)) ++faults["a borrowed title beside its owner"];
+    if (meetsPlayersKinAsStranger(record, line)) ++faults["the player's kin met as a stranger"];
     if (datesTheBackstory(record, line)) ++faults["a line from before the game with a date"];
     if (doublesATitleWord(record)) ++faults["a composed title of one word twice"];
     const std::string text = plainText(line);

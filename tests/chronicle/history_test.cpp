@@ -295,3 +295,15 @@ TEST_F(ChronicleText, ANameEndingInTheWordForAndTakesTheOtherWord) {
     EXPECT_EQ(joined("宋清远", "和妻"), "和妻");
     EXPECT_EQ(joined("宋清和", "在和"), "在和");
 }
+
+TEST_F(ChronicleText, ThePlayersMotherIsMetAsHerMother) {
+    person& mother = add({.age = 50, .sex = Sex::female, .job = Office::warMinister});
+    who(Cast::player).mo = mother.id;
+    dns::af.set("eventt110", "met");
+    dns::af.set("eventt111", ", and bowed");
+    EXPECT_EQ(spelt(history::re(recordOf(11, {0, Cast::player, Office::warMinister, mother.id})), ""),
+              keyOf("D #", Cast::player, " met mother #", mother.id, ", and bowed"));
+    EXPECT_EQ(spelt(history::re(recordOf(11, {Office::warMinister, mother.id, 0, Cast::player})), ""),
+              keyOf("D Minister of War #", mother.id, " met #", Cast::player, ", and bowed"))
+        << "named before the player, she keeps her title";
+}
