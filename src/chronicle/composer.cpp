@@ -1,6 +1,8 @@
 #include "chronicle/composer.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 
 #include "characters/kin.h"
 #include "characters/names.h"
@@ -166,26 +168,48 @@ void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) 
 }
 
 std::string Composer::titleOf(const Sentence& sentence, int code, int bearer) const {
+    return kinWord(sentence, code, bearer).value_or(dns::titleInLine(code));
+}
+
+std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code, int bearer) const {
     const PersonTable& life = dns::personsOf(past_);
     const person* bearing = life.find(bearer);
+    if (!bearing) return std::nullopt;
     const int relation = dns::borrowedRelation(code);
+    const person* player = life.find(Cast::player);
     for (const Segment& segment : sentence.segments()) {
         const person* named = segment.person ? life.find(*segment.person) : nullptr;
-        if (!bearing || !named || named == bearing) continue;
+        if (!named || named == bearing) continue;
         // The bearer's title is borrowed from someone named before: "Minister Li Wei and wife Kong Ruorui".
         if (relation >= 0 && lendsTitle(*named, *bearing, relation)) return textOf("fjobsnamed", relation);
         // Or the bearer lends a title to someone named before: "the Minister's wife Kong Ruorui and husband Li Wei".
         const int borrowed = dns::borrowedRelation(titleCodeOf(*segment.person));
         if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed))
             return textOf("fjobsnamed", lenderRelation(borrowed, *bearing));
+        // The player and her parents, children, siblings and spouse meet as kin ("called on mother Yuan Lingyi",
+        // "summoned daughter Huangfu Mingzhao"); the ruler keeps his title even to his family.
+        if ((named != player && bearing != player) || bearer == dns::kingid()) continue;
+        if (const int kin = closeKinRelation(*named, *bearing); kin >= 0) return textOf("srela", kin);
     }
-    // The player's parents, siblings and spouse are met as kin once she is named ("and mother Yuan Lingyi"); the ruler
-    // keeps his title even to his children.
-    const person* player = life.find(Cast::player);
-    if (bearing && player && bearer != dns::kingid() && hasNamed(sentence, Cast::player)) {
-        if (const int kin = closeKinRelation(*player, *bearing); kin >= 0) return textOf("srela", kin);
+    return std::nullopt;
+}
+
+void Composer::addName(Sentence& sentence, int id) const {
+    // Before the game he may not have reigned yet, and was perhaps not yet born.
+    const bool reigns = !past_ && id >= 1 && id == dns::kingid() && at(RecordCell::time) >= 1;
+    person* ruler = reigns ? dns::persons.find(id) : nullptr;
+    if (ruler && !sentence.followsTitle() && !hasNamed(sentence, id)) {
+        // "皇帝皇甫珩准了", never "皇甫珩准了"; and not twice where the words before have said "the emperor".
+        const std::string title = rejobints(*ruler);
+        const auto lower = [](std::string text) {
+            std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+            return text;
+        };
+        const Segments& line = sentence.segments();
+        const std::string before = line.empty() || line.back().isName() ? std::string() : line.back().text;
+        if (!title.empty() && !lower(before).ends_with(lower(title))) sentence.title(title);
     }
-    return dns::titleInLine(code);
+    sentence.name(id);
 }
 
 int Composer::titleCodeOf(int id) const {
@@ -208,7 +232,7 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next) cons
     const auto arg = [&](int index) { return number(piece.args[index]); };
     // The petition phrases take the life flag as their argument 0 and do not read it.
     switch (piece.op) {
-    case Op::name: sentence.name(arg(0)); break;
+    case Op::name: addName(sentence, arg(0)); break;
     case Op::names: addNames(sentence, arg(0)); break;
     case Op::titledNames: addTitledNames(sentence, arg(0)); break;
     case Op::reapply0s: reapply0s(sentence, petition(PetitionKind::official, piece, 1)); break;
@@ -224,7 +248,8 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next) cons
     case Op::repjob: sentence.title(text(piece)); break;
     default:
         if (isOfficeKey(piece)) {
-            sentence.title(text(piece));
+            const auto kin = next && next->op == Op::name ? kinWord(sentence, 0, number(next->args[0])) : std::nullopt;
+            sentence.title(kin.value_or(text(piece)));
         } else {
             sentence.text(text(piece));
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "chronicle/notation.h"
@@ -53,6 +54,11 @@ private:
     /// reads as the bare relation ("and wife Kong Ruorui"), not as a stranger's, and so does the title of someone who lends
     /// one to a relative named already.
     std::string titleOf(const Sentence& sentence, int code, int bearer) const;
+    /// The word of kinship that stands for the title of `bearer`, by the code `code`, where the line has named the
+    /// relative already; none where the title stands.
+    std::optional<std::string> kinWord(const Sentence& sentence, int code, int bearer) const;
+    /// Adds a person's name. The reigning ruler is not named bare: a title goes before his first mention.
+    void addName(Sentence& sentence, int id) const;
     /// The title code that the record gives person `id` before naming them; 0 when it gives none.
     int titleCodeOf(int id) const;
     /// The date that opens the line; the world before the game has none of its own.

@@ -36,6 +36,7 @@ Sentence& Sentence::text(std::string_view words) {
     if (!open_) segments_.emplace_back("");
     open_ = true;
     afterName_ = false;
+    titled_ = false;
     if (words.empty()) return *this;
 
     std::string& segment = segments_.back().text;
@@ -61,7 +62,9 @@ Sentence& Sentence::date(std::string_view words) {
 
 Sentence& Sentence::title(std::string_view words) {
     joinToPreviousName();
-    return text(words);
+    text(words);
+    titled_ = !words.empty();
+    return *this;
 }
 
 Sentence& Sentence::name(int id) {
@@ -69,6 +72,7 @@ Sentence& Sentence::name(int id) {
     if (shows) {
         joinToPreviousName();
         lastName_ = names ? names(id) : std::string();
+        titled_ = false;
         if (typography::needsBlank(last_, anyName)) {
             if (segments_.back().isName()) segments_.emplace_back("");
             segments_.back().text += ' ';

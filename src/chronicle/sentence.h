@@ -27,6 +27,8 @@ public:
     Sentence& cut();
 
     const Segments& segments() const { return segments_; }
+    /// Whether the last piece was a title, which waits for its name.
+    bool followsTitle() const { return titled_; }
 
     /// When set, it answers the words of a title code for the person named after them, as `titled` writes them.
     std::function<std::string(int titleCode, int id)> titles;
@@ -42,6 +44,7 @@ private:
     bool open_ = false; ///< The last segment is a text that may still grow
     bool capitalDue_ = true; ///< No word but a date has been written
     bool afterName_ = false; ///< The last piece was a name
+    bool titled_ = false; ///< The last piece was a title
 };
 
 } // namespace chronicle

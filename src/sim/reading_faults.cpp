@@ -24,6 +24,11 @@ std::string titleText(int code) try { return code > 0 ? dns::rejobints(code) : s
     return {};
 }
 
+std::string lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
 bool endsWith(std::string_view text, std::string_view end) {
     while (text.ends_with(' ')) text.remove_suffix(1);
     return !end.empty() && text.ends_with(end);
@@ -58,19 +63,36 @@ bool stylesKinAsStranger(IntSpan record, const Segments& line) {
     return false;
 }
 
-/// The player's parent, sibling or spouse styled by a title after the player is named, as a stranger would be.
+/// The player and a parent, child, sibling or spouse of hers, the second of them styled by a title after the first is
+/// named, as a stranger would be.
 bool meetsPlayersKinAsStranger(IntSpan record, const Segments& line) {
     const person* player = dns::persons.find(Cast::player);
-    bool playerNamed = false;
-    for (std::size_t at = 0; player && at < line.size(); ++at) {
-        if (!line[at].person) continue;
-        const person* named = dns::persons.find(*line[at].person);
-        if (playerNamed && at > 0 && named && named->id != dns::kingid() && !line[at - 1].isName() &&
-            closeKinRelation(*player, *named) >= 0) {
-            const int code = titleCodeOf(record, named->id);
-            if (endsWith(line[at - 1].text, titleText(code))) return true;
-        }
-        playerNamed = playerNamed || *line[at].person == Cast::player;
+    if (!player) return false;
+    for (std::size_t at = 1; at < line.size(); ++at) {
+        const person* named = line[at].person ? dns::persons.find(*line[at].person) : nullptr;
+        if (!named || line[at - 1].isName() || named->id == dns::kingid()) continue;
+        const auto kin = [&](const Segment& segment) {
+            const person* before = segment.person ? dns::persons.find(*segment.person) : nullptr;
+            if (!before || before == named) return false;
+            if (before == player) return closeKinRelation(*player, *named) >= 0;
+            return named == player && closeKinRelation(*before, *player) >= 0;
+        };
+        if (std::none_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), kin)) continue;
+        const int code = titleCodeOf(record, named->id);
+        const std::string title = code > 0 ? titleText(code) : rejobints(*const_cast<person*>(named));
+        if (endsWith(line[at - 1].text, title)) return true;
+    }
+    return false;
+}
+
+/// The reigning ruler named by his bare personal name where the line first names him.
+bool namesTheRulerBare(IntSpan record, const Segments& line) {
+    const person* ruler = dns::persons.find(dns::kingid());
+    if (!ruler || record[RecordCell::time] < 1) return false;
+    const std::string title = titleText(dns::jobtoi(*const_cast<person*>(ruler)));
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at].person != ruler->id) continue;
+        return at == 0 || line[at - 1].isName() || !endsWith(lowered(line[at - 1].text), lowered(title));
     }
     return false;
 }
@@ -124,6 +146,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     if (line.empty()) return;
     if (stylesKinAsStranger(record, line)) ++faults["a borrowed title beside its owner"];
     if (meetsPlayersKinAsStranger(record, line)) ++faults["the player's kin met as a stranger"];
+    if (namesTheRulerBare(record, line)) ++faults["the reigning ruler named bare"];
     if (datesTheBackstory(record, line)) ++faults["a line from before the game with a date"];
     if (doublesATitleWord(record)) ++faults["a composed title of one word twice"];
     const std::string text = plainText(line);

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "characters/titles.h"
 #include "chronicle/sentence.h"
 #include "offices/holders.h"
 #include "state/texts.h"
@@ -304,6 +305,26 @@ TEST_F(ChronicleText, ThePlayersMotherIsMetAsHerMother) {
     EXPECT_EQ(spelt(history::re(recordOf(11, {0, Cast::player, Office::warMinister, mother.id})), ""),
               keyOf("D #", Cast::player, " met mother #", mother.id, ", and bowed"));
     EXPECT_EQ(spelt(history::re(recordOf(11, {Office::warMinister, mother.id, 0, Cast::player})), ""),
-              keyOf("D Minister of War #", mother.id, " met #", Cast::player, ", and bowed"))
-        << "named before the player, she keeps her title";
+              keyOf("D Minister of War #", mother.id, " met daughter #", Cast::player, ", and bowed"))
+        << "named first, she keeps her title, and the player is named as her daughter";
+}
+
+TEST_F(ChronicleText, TheReigningRulerIsNeverNamedBare) {
+    const int ruler = dns::kingid();
+    ASSERT_GE(ruler, 1);
+    const std::string title = rejobints(who(ruler));
+    ASSERT_FALSE(title.empty());
+    dns::af.set("eventt110", "met");
+    dns::af.set("eventt111", ", and bowed");
+    const auto line = [&](int slot, const Ints& arguments) {
+        Ints record = recordOf(11, arguments);
+        record[RecordCell::time] = slot;
+        return spelt(history::re(record), "");
+    };
+    EXPECT_EQ(line(slot, {0, ruler, 0, woman}), keyOf("D ", title, " #", ruler, " met #2001, and bowed"));
+    EXPECT_EQ(line(slot, {0, woman, 0, ruler}), keyOf("D #2001 met ", title, " #", ruler, ", and bowed"));
+    dns::af.set("eventt110", "met the " + title);
+    EXPECT_EQ(line(slot, {0, woman, 0, ruler}), keyOf("D #2001 met the ", title, " #", ruler, ", and bowed"));
+    dns::af.set("eventt110", "met");
+    EXPECT_EQ(line(0, {0, ruler, 0, woman}).find(title), std::string::npos) << "before he may have reigned";
 }
