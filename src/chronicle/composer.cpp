@@ -175,15 +175,17 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
     const PersonTable& life = dns::personsOf(past_);
     const person* bearing = life.find(bearer);
     if (!bearing) return std::nullopt;
-    const int relation = dns::borrowedRelation(code);
+    const int relation = std::max(dns::borrowedRelation(code), dns::houseRelation(code, bearing->sex()));
     const person* player = life.find(Cast::player);
     for (const Segment& segment : sentence.segments()) {
         const person* named = segment.person ? life.find(*segment.person) : nullptr;
         if (!named || named == bearing) continue;
-        // The bearer's title is borrowed from someone named before: "Minister Li Wei and wife Kong Ruorui".
+        // The bearer's title is borrowed from someone named before: "Minister Li Wei and wife Kong Ruorui", "the Duke
+        // of Jianshan and wife Deng Qingmei".
         if (relation >= 0 && lendsTitle(*named, *bearing, relation)) return textOf("fjobsnamed", relation);
         // Or the bearer lends a title to someone named before: "the Minister's wife Kong Ruorui and husband Li Wei".
-        const int borrowed = dns::borrowedRelation(titleCodeOf(*segment.person));
+        const int namedCode = titleCodeOf(*segment.person);
+        const int borrowed = std::max(dns::borrowedRelation(namedCode), dns::houseRelation(namedCode, named->sex()));
         if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed))
             return textOf("fjobsnamed", lenderRelation(borrowed, *bearing));
         // The player and her parents, children, siblings and spouse meet as kin ("called on mother Yuan Lingyi",

@@ -7,6 +7,7 @@
 #include "state/persons.h"
 #include "state/texts.h"
 #include "state/vocabulary/offices.h"
+#include "state/vocabulary/relations.h"
 
 namespace {
 
@@ -86,6 +87,18 @@ std::string dns::reinfojobs(int job, int hjob0, int hjob1) {
 std::string dns::titleInLine(int job) {
     if (borrowedRelation(job) < 0) return rejobints(job);
     return typography::join(af.get("typography.borrowedtitle"), rejobints(job));
+}
+
+int dns::houseRelation(int job, int sex) {
+    if (!inRange(job, firstNamedTitle, lastNamedTitle)) return -1;
+    const int office = job / 10000;
+    if (!inRange(office, Office::housePrince, Office::earlWidow)) return -1;
+    switch (Office::housePrince + office % 100) {
+    case Office::housePrinceSpouse:
+    case Office::housePrinceWidow: return sex == Sex::male ? 5 : 0;
+    case Office::housePrinceHeir: return sex;
+    default: return -1;
+    }
 }
 
 int dns::borrowedRelation(int job) {
