@@ -19,6 +19,7 @@
 #include "state/persons.h"
 #include "state/texts.h"
 #include "state/vocabulary/justice.h"
+#include "state/vocabulary/offices.h"
 #include "state/words.h"
 
 namespace chronicle {
@@ -33,6 +34,12 @@ constexpr std::string (*wordFor[])(int, bool) = {dns::ta,    dns::renamel,  dns:
                                                  dns::sunnv, dns::waisunnv, dns::jiemei,   dns::qizi, dns::jimu,
                                                  dns::jizi,  dns::weihunqi, dns::xinniang, dns::zi,   dns::keqi};
 static_assert(std::size(wordFor) == std::size(personWords));
+
+/// Whether a title code is a widow's: the ruler's mother or widow, a late ruler's consort, a house's dowager.
+bool isWidowsTitle(int code) {
+    return oneOf(dns::officeOfTitle(code), {Office::empressDowager, Office::dowagerConsort, Office::housePrinceWidow,
+                                            Office::dukeWidow, Office::marquisWidow, Office::earlWidow});
+}
 
 /// Whether a piece names an office through its key, as T"job5000" does; "jobt" keys name departments.
 bool isOfficeKey(const Term& piece) {
@@ -168,6 +175,9 @@ void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) 
 }
 
 std::string Composer::titleOf(const Sentence& sentence, int code, int bearer) const {
+    // The world before the game is told with the titles of its first day; a widow's title cannot have been hers when
+    // she bore her children or married, so there she goes without one.
+    if (at(RecordCell::time) < 1 && isWidowsTitle(code)) return {};
     return kinWord(sentence, code, bearer).value_or(dns::titleInLine(code));
 }
 

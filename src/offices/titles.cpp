@@ -89,6 +89,11 @@ std::string dns::titleInLine(int job) {
     return typography::join(af.get("typography.borrowedtitle"), rejobints(job));
 }
 
+int dns::officeOfTitle(int job) {
+    if (inRange(job, firstNamedTitle, lastNamedTitle)) return job / 10000;
+    return job < firstRelationTitle ? job : -1;
+}
+
 int dns::houseRelation(int job, int sex) {
     if (!inRange(job, firstNamedTitle, lastNamedTitle)) return -1;
     const int office = job / 10000;

@@ -28,6 +28,9 @@ std::string rejobints(int job, int sex = 3);
 /// a description ("the Minister of War's wife").
 std::string titleInLine(int job);
 
+/// The office or rank of a title code: the code itself, or the office of a named title; -1 for a borrowed title.
+int officeOfTitle(int job);
+
 /// For a title of a house that names the bearer after a relative (a head's wife or widow, his heir), what the bearer is
 /// to that relative, as `borrowedRelation` answers it; -1 for any other title.
 int houseRelation(int job, int sex);

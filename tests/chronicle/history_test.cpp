@@ -5,6 +5,7 @@
 #include "characters/titles.h"
 #include "chronicle/sentence.h"
 #include "offices/holders.h"
+#include "offices/titles.h"
 #include "state/texts.h"
 #include "support/world_fixture.h"
 
@@ -327,4 +328,15 @@ TEST_F(ChronicleText, TheReigningRulerIsNeverNamedBare) {
     EXPECT_EQ(line(slot, {0, woman, 0, ruler}), keyOf("D #2001 met the ", title, " #", ruler, ", and bowed"));
     dns::af.set("eventt110", "met");
     EXPECT_EQ(line(0, {0, ruler, 0, woman}).find(title), std::string::npos) << "before he may have reigned";
+}
+
+TEST_F(ChronicleText, AWidowBeforeTheGameBearsNoWidowsTitle) {
+    dns::af.set("eventt110", "met");
+    dns::af.set("eventt111", ", and bowed");
+    const std::string dowager = dns::rejobints(Office::empressDowager);
+    for (const int time : {0, slot}) {
+        Ints record = recordOf(11, {Office::empressDowager, woman, 0, man});
+        record[RecordCell::time] = time;
+        EXPECT_EQ(spelt(history::re(record), "").find(dowager) != std::string::npos, time == slot) << time;
+    }
 }
