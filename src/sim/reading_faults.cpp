@@ -44,17 +44,17 @@ int titleCodeOf(IntSpan record, int id) {
 
 /// A relative styled by a title borrowed from someone whom the line names too: "Minister Li Wei and the Minister's
 /// wife Kong Ruorui" and "the Minister's wife Kong Ruorui and Minister Li Wei" both read as two strangers.
-bool stylesKinAsStranger(IntSpan record, const Segments& line) {
+bool stylesKinAsStranger(IntSpan record, const Segments& line, int (*relationOf)(int code, const person& bearer)) {
     for (std::size_t at = 1; at < line.size(); ++at) {
         if (!line[at].person || line[at - 1].isName()) continue;
         const person* bearer = dns::persons.find(*line[at].person);
         const int code = titleCodeOf(record, *line[at].person);
         if (!bearer || code <= 0 || !endsWith(line[at - 1].text, titleText(code))) continue;
-        const int relation = dns::borrowedRelation(code);
+        const int relation = relationOf(code, *bearer);
         const auto kin = [&](const Segment& segment) {
             const person* named = segment.person ? dns::persons.find(*segment.person) : nullptr;
             if (!named || named == bearer) return false;
-            const int borrowed = dns::borrowedRelation(titleCodeOf(record, named->id));
+            const int borrowed = relationOf(titleCodeOf(record, named->id), *named);
             return (relation >= 0 && lendsTitle(*named, *bearer, relation)) ||
                    (borrowed >= 0 && lendsTitle(*bearer, *named, borrowed));
         };
@@ -62,6 +62,9 @@ bool stylesKinAsStranger(IntSpan record, const Segments& line) {
     }
     return false;
 }
+
+int borrowedRelation(int code, const person& /*bearer*/) { return dns::borrowedRelation(code); }
+int houseRelation(int code, const person& bearer) { return dns::houseRelation(code, bearer.sex()); }
 
 /// The player and a parent, child, sibling or spouse of hers, the second of them styled by a title after the first is
 /// named, as a stranger would be.
@@ -144,7 +147,8 @@ constexpr struct {
 
 void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     if (line.empty()) return;
-    if (stylesKinAsStranger(record, line)) ++faults["a borrowed title beside its owner"];
+    if (stylesKinAsStranger(record, line, borrowedRelation)) ++faults["a borrowed title beside its owner"];
+    if (stylesKinAsStranger(record, line, houseRelation)) ++faults["a house title beside the head it is named after"];
     if (meetsPlayersKinAsStranger(record, line)) ++faults["the player's kin met as a stranger"];
     if (namesTheRulerBare(record, line)) ++faults["the reigning ruler named bare"];
     if (datesTheBackstory(record, line)) ++faults["a line from before the game with a date"];
