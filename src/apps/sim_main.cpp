@@ -81,6 +81,7 @@ int summarise(const sim::Report& report) {
         std::cout << "life " << ++number << ": " << life.ticks << " ticks in " << life.seconds << " s, " << life.persons
                   << " persons, " << life.records << " records, " << total(life.swallowed) << " swallowed failures, "
                   << total(life.violations) << " violations\n";
+        for (const auto& [fault, count] : life.readingFaults) std::cout << "  " << count << " lines: " << fault << '\n';
         for (const auto& [invariant, count] : life.violations) std::cout << "  " << count << " x " << invariant << '\n';
         for (const auto& [measure, count] : life.reading)
             std::cout << "  reading: " << measure << ": " << count << '\n';

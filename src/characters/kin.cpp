@@ -190,6 +190,18 @@ int resisterrela(const person& p, int id0) {
     return Relation::elderStepbrother + (brother ? 0 : 2) + younger;
 }
 
+int closeKinRelation(const person& p, const person& relative) {
+    if (relative.id == p.id) return -1;
+    const bool female = relative.sex() == Sex::female;
+    if (relative.id == p.fa || relative.id == p.mo) return female ? Relation::mother : Relation::father;
+    if (p.par() == relative.id) return female ? Relation::wife : Relation::husband;
+    if (relative.fa == p.id || relative.mo == p.id) return female ? Relation::daughter : Relation::son;
+    const bool sibling = (p.fa != -1 && relative.fa == p.fa) || (p.mo != -1 && relative.mo == p.mo);
+    if (!sibling) return -1;
+    const int younger = relative.age() < p.age() ? 1 : 0;
+    return (female ? Relation::elderSister : Relation::elderBrother) + younger;
+}
+
 int checkfamionls(const person& p, int h) { return findAccusedRelative(p, h != 0).relation; }
 
 int checkfamionlsid(const person& p, int h) { return findAccusedRelative(p, h != 0).id; }

@@ -42,6 +42,8 @@ bool checkeldership(const person& p, int id0);
 bool isoldthan(const person& p, int id0);
 /// What `p` calls the sibling `id0` (a `Relation`).
 int resisterrela(const person& p, int id0);
+/// What `relative` is to `p` as a `Relation` when a parent, a child, a sibling or the spouse; -1 for anyone else.
+int closeKinRelation(const person& p, const person& relative);
 /// The `Relation` of a relative who stands accused (`h` as for `dns::checkonls`); -1 for none.
 int checkfamionls(const person& p, int h);
 /// That relative's id; -1 for none.

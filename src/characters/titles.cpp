@@ -63,3 +63,25 @@ int getmjob(person& p, bool ispast) {
 }
 
 std::string rejobints(person& p, bool ispast) { return dns::rejobints(rejobint(p, ispast)); }
+
+bool lendsTitle(const person& lender, const person& bearer, int relation) {
+    switch (relation) {
+    case KinDigit::wife:
+    case KinDigit::husband: return bearer.par() == lender.id;
+    case KinDigit::father:
+    case KinDigit::mother: return lender.fa == bearer.id || lender.mo == bearer.id;
+    case Sex::male:
+    case Sex::female: return bearer.fa == lender.id || bearer.mo == lender.id;
+    default: return false;
+    }
+}
+
+int lenderRelation(int relation, const person& lender) {
+    switch (relation) {
+    case KinDigit::wife: return KinDigit::husband;
+    case KinDigit::husband: return KinDigit::wife;
+    case KinDigit::father:
+    case KinDigit::mother: return lender.sex() == Sex::female ? Sex::female : Sex::male;
+    default: return lender.sex() == Sex::female ? KinDigit::mother : KinDigit::father;
+    }
+}

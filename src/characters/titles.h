@@ -12,3 +12,8 @@ int rejobint(person& p, bool ispast = false);
 int getmjob(person& p, bool ispast = false);
 /// The text of the character's title code.
 std::string rejobints(person& p, bool ispast = false);
+/// Whether `lender` is the relative whose title `bearer` bears as relation `relation` (see `dns::borrowedRelation`).
+bool lendsTitle(const person& lender, const person& bearer, int relation);
+/// What the lender of a borrowed title is to its bearer, as a relation digit of `dns::borrowedRelation`: the husband of
+/// a wife who bears his title, the mother of a son who bears hers.
+int lenderRelation(int relation, const person& lender);

@@ -1,7 +1,10 @@
 #include "chronicle/composer.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 
+#include "characters/kin.h"
 #include "characters/names.h"
 #include "characters/titles.h"
 #include "chronicle/history.h"
@@ -16,6 +19,7 @@
 #include "state/persons.h"
 #include "state/texts.h"
 #include "state/vocabulary/justice.h"
+#include "state/vocabulary/offices.h"
 #include "state/words.h"
 
 namespace chronicle {
@@ -30,6 +34,12 @@ constexpr std::string (*wordFor[])(int, bool) = {dns::ta,    dns::renamel,  dns:
                                                  dns::sunnv, dns::waisunnv, dns::jiemei,   dns::qizi, dns::jimu,
                                                  dns::jizi,  dns::weihunqi, dns::xinniang, dns::zi,   dns::keqi};
 static_assert(std::size(wordFor) == std::size(personWords));
+
+/// Whether a title code is a widow's: the ruler's mother or widow, a late ruler's consort, a house's dowager.
+bool isWidowsTitle(int code) {
+    return oneOf(dns::officeOfTitle(code), {Office::empressDowager, Office::dowagerConsort, Office::housePrinceWidow,
+                                            Office::dukeWidow, Office::marquisWidow, Office::earlWidow});
+}
 
 /// Whether a piece names an office through its key, as T"job5000" does; "jobt" keys name departments.
 bool isOfficeKey(const Term& piece) {
@@ -178,11 +188,85 @@ void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) 
     reapply2s(sentence, kind, presider);
 }
 
-void Composer::add(Sentence& sentence, const Term& piece) const {
+std::string Composer::titleOf(const Sentence& sentence, int code, int bearer) const {
+    // The world before the game is told with the titles of its first day; a widow's title cannot have been hers when
+    // she bore her children or married, so there she goes without one.
+    if (at(RecordCell::time) < 1 && isWidowsTitle(code)) return {};
+    if (auto kin = kinWord(sentence, code, bearer)) return *std::move(kin);
+    if (dns::borrowedRelation(code) >= 0) return dns::titleInLine(code);
+    return titleFor(code, dns::personsOf(past_).find(bearer), ageThen(bearer));
+}
+
+int Composer::relationOf(int code, const person& bearer) const {
+    // A merchant's son of five wears his parent's calling as a son, just as a minister's son wears the office.
+    if (isTradesChild(code, ageThen(bearer.id))) return bearer.sex();
+    return std::max(dns::borrowedRelation(code), dns::houseRelation(code, bearer.sex()));
+}
+
+std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code, int bearer) const {
+    const PersonTable& life = dns::personsOf(past_);
+    const person* bearing = life.find(bearer);
+    if (!bearing) return std::nullopt;
+    const int relation = relationOf(code, *bearing);
+    const person* player = life.find(Cast::player);
+    for (const Segment& segment : sentence.segments()) {
+        const person* named = segment.person ? life.find(*segment.person) : nullptr;
+        if (!named || named == bearing) continue;
+        // The bearer's title is borrowed from someone named before: "Minister Li Wei and wife Kong Ruorui", "the Duke
+        // of Jianshan and wife Deng Qingmei".
+        if (relation >= 0 && lendsTitle(*named, *bearing, relation)) return textOf("fjobsnamed", relation);
+        // Or the bearer lends a title to someone named before: "the Minister's wife Kong Ruorui and husband Li Wei".
+        const int namedCode = titleCodeOf(*segment.person);
+        const int borrowed = relationOf(namedCode, *named);
+        if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed))
+            return textOf("fjobsnamed", lenderRelation(borrowed, *bearing));
+        // The player and her parents, children, siblings and spouse meet as kin ("called on mother Yuan Lingyi",
+        // "summoned daughter Huangfu Mingzhao"); the ruler keeps his title even to his family.
+        if ((named != player && bearing != player) || bearer == dns::kingid()) continue;
+        if (const int kin = closeKinRelation(*named, *bearing); kin >= 0) return textOf("srela", kin);
+    }
+    return std::nullopt;
+}
+
+void Composer::addName(Sentence& sentence, int id) const {
+    // Before the game he may not have reigned yet, and was perhaps not yet born.
+    const bool reigns = !past_ && id >= 1 && id == dns::kingid() && at(RecordCell::time) >= 1;
+    person* ruler = reigns ? dns::persons.find(id) : nullptr;
+    if (ruler && !sentence.followsTitle() && !hasNamed(sentence, id)) {
+        // "皇帝皇甫珩准了", never "皇甫珩准了"; and not twice where the words before have said "the emperor".
+        const std::string title = rejobints(*ruler);
+        const auto lower = [](std::string text) {
+            std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+            return text;
+        };
+        const Segments& line = sentence.segments();
+        const std::string before = line.empty() || line.back().isName() ? std::string() : line.back().text;
+        if (!title.empty() && !lower(before).ends_with(lower(title))) sentence.title(title);
+    }
+    sentence.name(id);
+}
+
+int Composer::titleCodeOf(int id) const {
+    for (int position = RecordCell::firstArgument; position + 1 < std::ssize(record_); ++position) {
+        if (at(position + 1) == id) return at(position);
+    }
+    return 0;
+}
+
+void Composer::addDate(Sentence& sentence, const Term& piece) const {
+    const bool beforeTheGame = (piece.op == Op::date ? at(RecordCell::time) : number(piece.args[0])) < 1;
+    if (beforeTheGame && sentence.segments().empty()) {
+        sentence.date(dns::af["beforethegame"]);
+    } else {
+        sentence.date(text(piece));
+    }
+}
+
+void Composer::add(Sentence& sentence, const Term& piece, const Term* next) const {
     const auto arg = [&](int index) { return number(piece.args[index]); };
     // The petition phrases take the life flag as their argument 0 and do not read it.
     switch (piece.op) {
-    case Op::name: sentence.name(arg(0)); break;
+    case Op::name: addName(sentence, arg(0)); break;
     case Op::names: addNames(sentence, arg(0)); break;
     case Op::titledNames: addTitledNames(sentence, arg(0)); break;
     case Op::reapply0s: reapply0s(sentence, petition(PetitionKind::official, piece, 1)); break;
@@ -190,13 +274,16 @@ void Composer::add(Sentence& sentence, const Term& piece) const {
     case Op::reapply2s: addOccasion(sentence, arg(1), {arg(2), arg(3)}); break;
     case Op::reapply2_1s: reapply2_1s(sentence, arg(1), arg(2), arg(3)); break;
     case Op::date:
-    case Op::gettimes: sentence.date(text(piece)); break;
+    case Op::gettimes: addDate(sentence, piece); break;
     case Op::title:
+        sentence.title(next && next->op == Op::name ? titleOf(sentence, arg(0), number(next->args[0])) : text(piece));
+        break;
     case Op::rejobints:
     case Op::repjob: sentence.title(text(piece)); break;
     default:
         if (isOfficeKey(piece)) {
-            sentence.title(text(piece));
+            const auto kin = next && next->op == Op::name ? kinWord(sentence, 0, number(next->args[0])) : std::nullopt;
+            sentence.title(kin.value_or(text(piece)));
         } else {
             sentence.text(text(piece));
         }
@@ -205,8 +292,18 @@ void Composer::add(Sentence& sentence, const Term& piece) const {
 
 Segments Composer::compose(const Row& row) const {
     Sentence sentence;
-    for (const std::vector<Term>& pieces : row.segments) {
-        for (const Term& piece : pieces) add(sentence, piece);
+    sentence.titles = [&](int code, int id) { return titleOf(sentence, code, id); };
+    sentence.names = [this](int id) { return dns::rename(id, past_); };
+    for (std::size_t segment = 0; segment < row.segments.size(); ++segment) {
+        const std::vector<Term>& pieces = row.segments[segment];
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            const bool lastOfSegment = piece + 1 == pieces.size();
+            const bool lastOfRow = segment + 1 == row.segments.size() || row.segments[segment + 1].empty();
+            const Term* next = !lastOfSegment ? &pieces[piece + 1]
+                               : !lastOfRow   ? &row.segments[segment + 1].front()
+                                              : nullptr;
+            add(sentence, pieces[piece], next);
+        }
         sentence.cut();
     }
     return sentence.segments();

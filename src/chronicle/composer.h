@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "chronicle/notation.h"
@@ -54,7 +55,23 @@ private:
     int ageThen(int id) const;
     /// The words for the title code that `code` reads, as the person after it in the record bears it.
     std::string titleOf(const Term& code) const;
-    void add(Sentence& sentence, const Term& piece) const;
+    /// Adds a piece; `next` is the piece after it, or null.
+    void add(Sentence& sentence, const Term& piece, const Term* next) const;
+    /// The title that `bearer` bore by the code `code`. A title borrowed from a relative whom the line has named already
+    /// reads as the bare relation ("and wife Kong Ruorui"), not as a stranger's, and so does the title of someone who lends
+    /// one to a relative named already.
+    std::string titleOf(const Sentence& sentence, int code, int bearer) const;
+    /// The word of kinship that stands for the title of `bearer`, by the code `code`, where the line has named the
+    /// relative already; none where the title stands.
+    std::optional<std::string> kinWord(const Sentence& sentence, int code, int bearer) const;
+    /// The relation by which `bearer` bears the title of code `code` (a kin digit), or -1 for a title of their own.
+    int relationOf(int code, const person& bearer) const;
+    /// Adds a person's name. The reigning ruler is not named bare: a title goes before his first mention.
+    void addName(Sentence& sentence, int id) const;
+    /// The title code that the record gives person `id` before naming them; 0 when it gives none.
+    int titleCodeOf(int id) const;
+    /// The date that opens the line; the world before the game has none of its own.
+    void addDate(Sentence& sentence, const Term& piece) const;
 
     std::span<const int> record_;
     bool past_;

@@ -33,17 +33,29 @@ constexpr int serviceBegins = 12;
 
 } // namespace
 
+bool isTradesChild(int titleCode, int age) {
+    if (age >= childhoodEnds || !oneOf(titleCode, {Office::merchant, Office::servant})) return false;
+    return titleCode != Office::servant || age < serviceBegins;
+}
+
 std::string titleFor(int titleCode, const person* p, int age) {
     if (!p || age >= childhoodEnds || !oneOf(titleCode, {Office::merchant, Office::servant}))
         return dns::rejobints(titleCode);
-    const bool inService = titleCode == Office::servant && age >= serviceBegins;
-    return textOf(inService ? "jobyoung" : "jobchild", titleCode, "_", p->sex());
+    return textOf(isTradesChild(titleCode, age) ? "jobchild" : "jobyoung", titleCode, "_", p->sex());
 }
 
 Sentence& Sentence::text(std::string_view words) {
+    // A name that ends in 和 takes 与 as the word for "and": "宋清和与妻" rather than "宋清和和妻".
+    constexpr std::string_view he = "和", yu = "与";
+    std::string joined;
+    if (afterName_ && !typography::spaced() && lastName_.ends_with(he) && words.starts_with(he)) {
+        joined = std::string(yu) + std::string(words.substr(he.size()));
+        words = joined;
+    }
     if (!open_) segments_.emplace_back("");
     open_ = true;
     afterName_ = false;
+    titled_ = false;
     if (words.empty()) return *this;
 
     std::string& segment = segments_.back().text;
@@ -69,13 +81,17 @@ Sentence& Sentence::date(std::string_view words) {
 
 Sentence& Sentence::title(std::string_view words) {
     joinToPreviousName();
-    return text(words);
+    text(words);
+    titled_ = !words.empty();
+    return *this;
 }
 
 Sentence& Sentence::name(int id) {
     const bool shows = id >= 1;
     if (shows) {
         joinToPreviousName();
+        lastName_ = names ? names(id) : std::string();
+        titled_ = false;
         if (typography::needsBlank(last_, anyName)) {
             if (segments_.back().isName()) segments_.emplace_back("");
             segments_.back().text += ' ';
@@ -89,6 +105,7 @@ Sentence& Sentence::name(int id) {
 }
 
 Sentence& Sentence::titled(int titleCode, int id) {
+    if (titles) return title(titles(titleCode, id)).name(id);
     const person* p = dns::persons.find(id);
     return title(titleFor(titleCode, p, p ? p->age() : childhoodEnds)).name(id);
 }

@@ -3,6 +3,7 @@
 // whom a composition names one straight after the other. In Chinese it only strings the pieces together.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace chronicle {
 /// The words for a title code as `bearer` bears it, `age` years old. A child born to a trade's status is its
 /// child, not its master: a merchant's daughter of five is no merchant, and a servant's son is a page at twelve.
 std::string titleFor(int titleCode, const person* bearer, int age);
+/// Whether a title code is worn as the child of its trade at `age` ("Merchant's son"): a title, like a borrowed
+/// one, that names the parent it comes from.
+bool isTradesChild(int titleCode, int age);
 
 class Sentence {
 public:
@@ -32,15 +36,24 @@ public:
     Sentence& cut();
 
     const Segments& segments() const { return segments_; }
+    /// Whether the last piece was a title, which waits for its name.
+    bool followsTitle() const { return titled_; }
+
+    /// When set, it answers the words of a title code for the person named after them, as `titled` writes them.
+    std::function<std::string(int titleCode, int id)> titles;
+    /// When set, it answers the name that a screen will show for a person, for the words that follow it to fit.
+    std::function<std::string(int id)> names;
 
 private:
     void joinToPreviousName();
 
     Segments segments_;
     std::string last_; ///< The last piece that shows anything
+    std::string lastName_; ///< The name last added, as `names` answers it
     bool open_ = false; ///< The last segment is a text that may still grow
     bool capitalDue_ = true; ///< No word but a date has been written
     bool afterName_ = false; ///< The last piece was a name
+    bool titled_ = false; ///< The last piece was a title
 };
 
 } // namespace chronicle

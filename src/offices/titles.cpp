@@ -1,9 +1,13 @@
 #include "offices/titles.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "characters/status.h"
 #include "state/persons.h"
 #include "state/texts.h"
 #include "state/vocabulary/offices.h"
+#include "state/vocabulary/relations.h"
 
 namespace {
 
@@ -40,11 +44,18 @@ std::string postText(int job) {
     return typography::join(textOf(army ? "army" : "province", unit), textOf("job", job - 100 * unit));
 }
 
-/// A title after its name, which is one word made of one or two syllables.
+/// A title with its name, which is one word made of one or two syllables. Chinese puts the name first ("定和侯"),
+/// English after the title ("Marquis of Dinghe").
 std::string namedText(int job, int firstWord, int secondWord, bool firstWordOnly) {
     std::string name = at(dns::aname0, firstWord);
-    if (!firstWordOnly) name += at(dns::aname1, secondWord);
-    return typography::join(name, textOf("job", job));
+    // Two words that read the same make a nickname, not a title: "庆庆县君" is "庆县君".
+    const std::string& second = at(dns::aname1, secondWord);
+    const bool same =
+        std::ranges::equal(name, second, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+    if (!firstWordOnly && !same) name += second;
+    const std::string of = dns::af.get("typography.titleof");
+    return of.empty() ? typography::join(name, textOf("job", job))
+                      : typography::join(typography::join(textOf("job", job), of), name);
 }
 
 } // namespace
@@ -71,6 +82,33 @@ std::string dns::reinfojobs(int job, int hjob0, int hjob1) {
         return namedText(job, hjob0, hjob1, /*firstWordOnly=*/oneOf(job, {Office::stateLady, Office::commanderyLady}));
     }
     return textOf("job", job);
+}
+
+std::string dns::titleInLine(int job) {
+    if (borrowedRelation(job) < 0) return rejobints(job);
+    return typography::join(af.get("typography.borrowedtitle"), rejobints(job));
+}
+
+int dns::officeOfTitle(int job) {
+    if (inRange(job, firstNamedTitle, lastNamedTitle)) return job / 10000;
+    return job < firstRelationTitle ? job : -1;
+}
+
+int dns::houseRelation(int job, int sex) {
+    if (!inRange(job, firstNamedTitle, lastNamedTitle)) return -1;
+    const int office = job / 10000;
+    if (!inRange(office, Office::housePrince, Office::earlWidow)) return -1;
+    switch (Office::housePrince + office % 100) {
+    case Office::housePrinceSpouse:
+    case Office::housePrinceWidow: return sex == Sex::male ? 5 : 0;
+    case Office::housePrinceHeir: return sex;
+    default: return -1;
+    }
+}
+
+int dns::borrowedRelation(int job) {
+    if (job < firstRelationTitle || inRange(job, firstNamedTitle, lastNamedTitle)) return -1;
+    return (job - firstRelationTitle) % 10;
 }
 
 std::string dns::rejobints(int job, int /*sex*/) {

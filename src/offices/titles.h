@@ -24,4 +24,19 @@ std::string reinfojobs(int job, int hjob0, int hjob1);
 /// The words for any title code. `sex` has no effect.
 std::string rejobints(int job, int sex = 3);
 
+/// The words for a title code as a chronicle line puts them before a name: a title borrowed from a relative reads as
+/// a description ("the Minister of War's wife").
+std::string titleInLine(int job);
+
+/// The office or rank of a title code: the code itself, or the office of a named title; -1 for a borrowed title.
+int officeOfTitle(int job);
+
+/// For a title of a house that names the bearer after a relative (a head's wife or widow, his heir), what the bearer is
+/// to that relative, as `borrowedRelation` answers it; -1 for any other title.
+int houseRelation(int job, int sex);
+
+/// For a title borrowed from a relative, what the bearer is to that relative (the digit of `fjobs`: 0 wife, 1 father,
+/// 2 mother, 3 son, 4 daughter, 5 husband); -1 for any other title.
+int borrowedRelation(int job);
+
 } // namespace dns

@@ -18,6 +18,7 @@
 #include "sim/invariants.h"
 #include "sim/random_player.h"
 #include "sim/reading.h"
+#include "sim/reading_faults.h"
 #include "state/calendar.h"
 #include "state/cipher.h"
 #include "state/history_list.h"
@@ -146,6 +147,7 @@ private:
             const bool fed = feed_.take(report_.records);
             if (!options_.render && !options_.records) continue;
             const Segments segments = history::re(record);
+            countReadingFaults(record, segments, report_.readingFaults);
             if (segments.empty()) ++report_.unrendered[type];
             if (segments.empty() && !isWordless(record[RecordCell::type]))
                 ++report_.violations["a record of type " + type + " has no text"];

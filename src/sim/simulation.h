@@ -26,6 +26,7 @@ struct Options {
 struct LifeReport {
     int ticks = 0, persons = 0, records = 0;
     double seconds = 0; ///< In ticks alone, without the checks.
+    Counts readingFaults; ///< The rendered lines that read wrongly, by the kind of fault
     double tickMsP99 = 0, tickMsMax = 0;
     int ticksOver4ms = 0; ///< A tick that long is felt on a slow phone.
     Counts types, swallowed, unrendered, violations;
@@ -39,6 +40,7 @@ struct LifeReport {
         member("ticks_over_4ms", self.ticksOver4ms);
         member("persons", self.persons);
         member("records", self.records);
+        member("reading_faults", self.readingFaults);
         member("types", self.types);
         member("swallowed", self.swallowed);
         member("unrendered", self.unrendered);

@@ -2,7 +2,10 @@
 
 #include <regex>
 
+#include "characters/titles.h"
+#include "chronicle/sentence.h"
 #include "offices/holders.h"
+#include "offices/titles.h"
 #include "state/texts.h"
 #include "support/world_fixture.h"
 
@@ -260,5 +263,118 @@ TEST_F(ChronicleText, AChildOfATradeIsStyledAsItsChild) {
         servant.setAge(each.servantAge);
         const Segments line = history::re(recordOf(11, {Office::merchant, child.id, Office::servant, servant.id}));
         EXPECT_EQ(spelt(line, ""), each.sentence);
+    }
+}
+
+TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation) {
+    person& stranger = add();
+    wed(who(man), who(woman));
+    const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
+    // "Merchant's son" is his father's calling worn as a son, so beside the father it reads as "son"; a page in
+    // service wears his own title.
+    person& father = add({.age = 40, .job = Office::merchant});
+    person& son = add({.age = 6, .job = Office::merchant, .fa = father.id});
+    person& servant = add({.age = 40, .job = Office::servant});
+    person& page = add({.age = 13, .job = Office::servant, .fa = servant.id});
+    const int merchant = Office::merchant, serving = Office::servant;
+    const struct {
+        Ints arguments;
+        std::string english, chinese;
+    } cases[] = {
+        {{minister, man, ministersWife, woman},
+         "D Minister of War #2000 met wife #2001, and bowed",
+         "D 兵部尚书|#2000|met其妻|#2001|, and bowed"},
+        {{ministersWife, woman, minister, man},
+         "D The Minister of War's wife #2001 met husband #2000, and bowed",
+         "D 兵部尚书之妻|#2001|met其夫|#2000|, and bowed"},
+        {{ministersWife, woman, 0, stranger.id},
+         "D The Minister of War's wife #2001 met #2002, and bowed",
+         "D 兵部尚书之妻|#2001|met|#2002|, and bowed"},
+        {{merchant, father.id, merchant, son.id},
+         keyOf("D Merchant #", father.id, " met son #", son.id, ", and bowed"),
+         keyOf("D 商贾|#", father.id, "|met其子|#", son.id, "|, and bowed")},
+        {{merchant, son.id, merchant, father.id},
+         keyOf("D Merchant's son #", son.id, " met father #", father.id, ", and bowed"),
+         keyOf("D 商家子|#", son.id, "|met其父|#", father.id, "|, and bowed")},
+        {{serving, servant.id, serving, page.id},
+         keyOf("D Servant #", servant.id, " met Page #", page.id, ", and bowed"),
+         keyOf("D 侍从|#", servant.id, "|met小厮|#", page.id, "|, and bowed")},
+    };
+    for (const auto& each : cases) {
+        for (const int language : {1, 0}) {
+            useLanguage(language);
+            dns::af.set("eventt110", "met");
+            dns::af.set("eventt111", ", and bowed");
+            EXPECT_EQ(spelt(history::re(recordOf(11, each.arguments)), language == 1 ? "" : "|"),
+                      language == 1 ? each.english : each.chinese);
+        }
+    }
+}
+
+TEST_F(ChronicleText, WhatHappenedBeforeTheGameBearsNoDateOfIt) {
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        Ints record = recordOf(11, {0, man, 0, woman});
+        record[RecordCell::time] = 0;
+        const Segments line = history::re(record);
+        ASSERT_FALSE(line.empty());
+        EXPECT_TRUE(line.front().text.starts_with(dns::af["beforethegame"])) << line.front().text;
+        EXPECT_EQ(line.front().text.find(dns::getyear(0)), std::string::npos);
+    }
+}
+
+TEST_F(ChronicleText, ANameEndingInTheWordForAndTakesTheOtherWord) {
+    useLanguage(0);
+    const auto joined = [](std::string name, std::string_view after) {
+        chronicle::Sentence sentence;
+        sentence.names = [name](int /*id*/) { return name; };
+        sentence.name(man).text(after);
+        return sentence.segments().back().text;
+    };
+    EXPECT_EQ(joined("宋清和", "和妻"), "与妻");
+    EXPECT_EQ(joined("宋清远", "和妻"), "和妻");
+    EXPECT_EQ(joined("宋清和", "在和"), "在和");
+}
+
+TEST_F(ChronicleText, ThePlayersMotherIsMetAsHerMother) {
+    person& mother = add({.age = 50, .sex = Sex::female, .job = Office::warMinister});
+    who(Cast::player).mo = mother.id;
+    dns::af.set("eventt110", "met");
+    dns::af.set("eventt111", ", and bowed");
+    EXPECT_EQ(spelt(history::re(recordOf(11, {0, Cast::player, Office::warMinister, mother.id})), ""),
+              keyOf("D #", Cast::player, " met mother #", mother.id, ", and bowed"));
+    EXPECT_EQ(spelt(history::re(recordOf(11, {Office::warMinister, mother.id, 0, Cast::player})), ""),
+              keyOf("D Minister of War #", mother.id, " met daughter #", Cast::player, ", and bowed"))
+        << "named first, she keeps her title, and the player is named as her daughter";
+}
+
+TEST_F(ChronicleText, TheReigningRulerIsNeverNamedBare) {
+    const int ruler = dns::kingid();
+    ASSERT_GE(ruler, 1);
+    const std::string title = rejobints(who(ruler));
+    ASSERT_FALSE(title.empty());
+    dns::af.set("eventt110", "met");
+    dns::af.set("eventt111", ", and bowed");
+    const auto line = [&](int slot, const Ints& arguments) {
+        Ints record = recordOf(11, arguments);
+        record[RecordCell::time] = slot;
+        return spelt(history::re(record), "");
+    };
+    EXPECT_EQ(line(slot, {0, ruler, 0, woman}), keyOf("D ", title, " #", ruler, " met #2001, and bowed"));
+    EXPECT_EQ(line(slot, {0, woman, 0, ruler}), keyOf("D #2001 met ", title, " #", ruler, ", and bowed"));
+    dns::af.set("eventt110", "met the " + title);
+    EXPECT_EQ(line(slot, {0, woman, 0, ruler}), keyOf("D #2001 met the ", title, " #", ruler, ", and bowed"));
+    dns::af.set("eventt110", "met");
+    EXPECT_EQ(line(0, {0, ruler, 0, woman}).find(title), std::string::npos) << "before he may have reigned";
+}
+
+TEST_F(ChronicleText, AWidowBeforeTheGameBearsNoWidowsTitle) {
+    dns::af.set("eventt110", "met");
+    dns::af.set("eventt111", ", and bowed");
+    const std::string dowager = dns::rejobints(Office::empressDowager);
+    for (const int time : {0, slot}) {
+        Ints record = recordOf(11, {Office::empressDowager, woman, 0, man});
+        record[RecordCell::time] = time;
+        EXPECT_EQ(spelt(history::re(record), "").find(dowager) != std::string::npos, time == slot) << time;
     }
 }

@@ -161,4 +161,24 @@ TEST_F(DailyRelations, OnlyAWarInTheFieldAgainstHerRealmMakesAnEnemyOfTheBeloved
     EXPECT_EQ(firstEvent(warMayPartLovers, official), Event::warPartsLovers);
 }
 
+TEST_F(DailyRelations, AConsortsFamilyVisitBringsHerSistersButNotHerOwnDaughter) {
+    person& grandfather = add({.age = 70});
+    person& consort = add({.age = 40, .sex = Sex::female, .job = Office::nobleConsort, .fa = grandfather.id});
+    person& daughter = add({.age = 20, .sex = Sex::female, .mo = consort.id});
+    feel(consort, daughter, 50);
+    feel(daughter, consort, 50);
+    const auto visit = [&] {
+        nextSlot();
+        scriptDraws({0.9F, 0.1F}, 0.0F); // Not a friend's company but thoughts of home, and a visitor comes.
+        return firstEvent(daily::consortsDay, consort);
+    };
+    EXPECT_EQ(visit(), Event::consortMissesHome);
+
+    person& sister = add({.age = 35, .sex = Sex::female, .fa = grandfather.id});
+    feel(consort, sister, 50);
+    feel(sister, consort, 50);
+    EXPECT_EQ(visit(), Event::consortReceivesKin);
+    EXPECT_EQ(argumentsOf(Event::consortReceivesKin)[3], sister.id);
+}
+
 } // namespace

@@ -43,7 +43,7 @@ TEST_F(Offices, ProvincialAndArmyCodesFoldToTheirTemplates) {
 
 TEST_F(Offices, TitlesAreNamedAfterTheHouseAndReadThroughRelatives) {
     dns::aname0 = {"Yong", "Chang"};
-    dns::aname1 = {"an", "ping", "le"};
+    dns::aname1 = {"an", "ping", "le", "chang"};
     person& duke = add();
     duke.hjob0 = 1;
     duke.hjob1 = 2;
@@ -53,9 +53,16 @@ TEST_F(Offices, TitlesAreNamedAfterTheHouseAndReadThroughRelatives) {
     wed(heir, wife);
     EXPECT_EQ(dns::jobtoi0(Office::dukeHeirSpouse, wife), 52030102);
 
-    EXPECT_EQ(dns::rejobints(52000102), "Changle Duke");
-    EXPECT_EQ(dns::rejobints(10000 + 10 * 52000102 + 4), "Changle Duke's daughter");
-    EXPECT_EQ(dns::rejobints(50320102), "Chang State Lady");
+    EXPECT_EQ(dns::rejobints(52000102), "Duke of Changle");
+    EXPECT_EQ(dns::rejobints(10000 + 10 * 52000102 + 4), "Duke of Changle's daughter");
+    EXPECT_EQ(dns::rejobints(50320102), "State Lady of Chang");
+    EXPECT_EQ(dns::rejobints(52000103), "Duke of Chang") << "a name of one word twice is said once";
+    EXPECT_EQ(dns::titleInLine(10000 + 10 * 52000102 + 4), "the Duke of Changle's daughter");
+    EXPECT_EQ(dns::titleInLine(52000102), "Duke of Changle");
+    EXPECT_EQ(dns::houseRelation(52010102, Sex::female), 0) << "the duke's wife is named after him";
+    EXPECT_EQ(dns::houseRelation(52020102, Sex::male), Sex::male) << "and his heir after his father";
+    EXPECT_EQ(dns::houseRelation(52000102, Sex::male), -1);
+    EXPECT_EQ(dns::houseRelation(2101, Sex::male), -1);
     EXPECT_EQ(dns::rejobints(2101), "Western Army General");
     EXPECT_EQ(dns::rejobints(10000 + 10 * 400), "Youzhou Governor's wife");
     EXPECT_EQ(dns::rejobints(9999), "");

@@ -130,6 +130,8 @@ Ints visitorsFromHome(const person& consort) {
                consort.getloyalty(id) >= 1 && p.getloyalty(consort.id) >= 0;
     };
     for (const int sibling : who(consort.fa).cds) {
+        // The consort's own children are not her family from home, and no family visit brings them.
+        if (sibling == consort.id) continue;
         if (mayCall(sibling)) visitors.push_back(sibling);
         visitors.append(allWho(who(sibling).cds, mayCall));
     }
