@@ -8,18 +8,6 @@
 
 namespace {
 
-std::vector<std::string> splitAtCommas(std::string_view list) {
-    std::vector<std::string> names(1);
-    for (const char character : list) {
-        if (character == ',') {
-            names.emplace_back();
-        } else {
-            names.back() += character;
-        }
-    }
-    return names;
-}
-
 Dictionary readDictionary(const std::string& name, bool packed) {
     const std::string bytes = resources::read(name);
     try {
@@ -89,3 +77,15 @@ std::string grouped(long long amount) {
 int nameLength() { return parseInt(dns::af["typography.namelength"]); }
 
 } // namespace typography
+
+std::vector<std::string> dns::splitAtCommas(std::string_view list) {
+    std::vector<std::string> names(1);
+    for (const char character : list) {
+        if (character == ',') {
+            names.emplace_back();
+        } else {
+            names.back() += character;
+        }
+    }
+    return names;
+}

@@ -27,6 +27,8 @@ inline std::vector<std::string> aname0, aname1; ///< First and second words of c
 void init();
 /// Loads the dictionary and the name lists for the setting "lan".
 void setlan();
+/// A name list as the dictionary keeps it, one text with the names between commas.
+std::vector<std::string> splitAtCommas(std::string_view list);
 
 } // namespace dns
 

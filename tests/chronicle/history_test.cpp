@@ -210,7 +210,9 @@ TEST_F(ChronicleText, AnEnglishLineOfTheChronicleLeavesPronounsToThePronounPiece
     const std::regex pronoun(R"(\b(he|she|his|her|hers|him|himself|herself)\b)", std::regex::icase);
     useLanguage(1);
     for (const auto& [key, text] : dns::af) {
-        if (key.starts_with("eventt")) EXPECT_FALSE(std::regex_search(text, pronoun)) << key << ": " << text;
+        if (key.starts_with("eventt")) {
+            EXPECT_FALSE(std::regex_search(text, pronoun)) << key << ": " << text;
+        }
     }
 }
 

@@ -425,7 +425,7 @@ TEST_F(Saves, AValueThatNoRuleTakesIsRefusedAtLoad) {
     save();
     liveAMonth();
     const std::string newest = save();
-    const auto informant = [] -> person& { return who(Cast::informant); };
+    const auto informant = []() -> person& { return who(Cast::informant); };
     const std::pair<std::function<void()>, bool> values[] = {
         {[&] { informant().loyalty.set(Cast::player, 2'147'483'647); }, false},
         {[&] { informant().loyalty.set(Cast::player, -1'000); }, true},

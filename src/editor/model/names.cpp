@@ -21,26 +21,14 @@ struct NameLists {
     Names family, men, women;
 };
 
-Names splitAtCommas(const std::string& list) {
-    Names names(1);
-    for (const char character : list) {
-        if (character == ',') {
-            names.emplace_back();
-        } else {
-            names.back() += character;
-        }
-    }
-    return names;
-}
-
 /// The lists of the language that is not shown come from its dictionary, read once.
 const NameLists& otherLists(int language) {
     static std::array<std::optional<NameLists>, 2> read;
     if (!read[language]) {
         const auto texts =
             json::read<Dictionary>(unpackText(resources::read(language == 1 ? "preperson/afz" : "preperson/afs")));
-        read[language] = {splitAtCommas(texts["allnamel"]), splitAtCommas(texts["allnamef"]),
-                          splitAtCommas(texts["allnamef1"])};
+        read[language] = {dns::splitAtCommas(texts["allnamel"]), dns::splitAtCommas(texts["allnamef"]),
+                          dns::splitAtCommas(texts["allnamef1"])};
     }
     return *read[language];
 }
