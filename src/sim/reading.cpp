@@ -42,6 +42,8 @@ constexpr TimePhrase englishTimes[] = {
     {"until midnight", evening},
     {"by the lamp", evening},
     {"night round", evening},
+    {"quiet supper", evening},
+    {"until the candles failed", evening | morning},
     {"half the night", evening},
     {"by night", evening},
     {"until the lamps were lit", noon | evening},

@@ -6,6 +6,7 @@
 #include "characters/kin.h"
 #include "characters/names.h"
 #include "characters/titles.h"
+#include "chronicle/sentence.h"
 #include "offices/holders.h"
 #include "offices/titles.h"
 #include "state/calendar.h"
@@ -42,6 +43,12 @@ int titleCodeOf(IntSpan record, int id) {
     return -1;
 }
 
+/// The words of a title code as the bearer wears it: a merchant's son of five is "Merchant's son".
+std::string titleWords(int code, const person& bearer) {
+    return chronicle::isTradesChild(code, bearer.age()) ? chronicle::titleFor(code, &bearer, bearer.age())
+                                                        : titleText(code);
+}
+
 /// A relative styled by a title borrowed from someone whom the line names too: "Minister Li Wei and the Minister's
 /// wife Kong Ruorui" and "the Minister's wife Kong Ruorui and Minister Li Wei" both read as two strangers.
 bool stylesKinAsStranger(IntSpan record, const Segments& line, int (*relationOf)(int code, const person& bearer)) {
@@ -49,7 +56,7 @@ bool stylesKinAsStranger(IntSpan record, const Segments& line, int (*relationOf)
         if (!line[at].person || line[at - 1].isName()) continue;
         const person* bearer = dns::persons.find(*line[at].person);
         const int code = titleCodeOf(record, *line[at].person);
-        if (!bearer || code <= 0 || !endsWith(line[at - 1].text, titleText(code))) continue;
+        if (!bearer || code <= 0 || !endsWith(line[at - 1].text, titleWords(code, *bearer))) continue;
         const int relation = relationOf(code, *bearer);
         const auto kin = [&](const Segment& segment) {
             const person* named = segment.person ? dns::persons.find(*segment.person) : nullptr;
@@ -65,6 +72,10 @@ bool stylesKinAsStranger(IntSpan record, const Segments& line, int (*relationOf)
 
 int borrowedRelation(int code, const person& /*bearer*/) { return dns::borrowedRelation(code); }
 int houseRelation(int code, const person& bearer) { return dns::houseRelation(code, bearer.sex()); }
+/// A child still under age when counted was one on the record's date too, so this misses only a few who have grown up.
+int tradesChildRelation(int code, const person& bearer) {
+    return chronicle::isTradesChild(code, bearer.age()) ? bearer.sex() : -1;
+}
 
 /// The player and a parent, child, sibling or spouse of hers, the second of them styled by a title after the first is
 /// named, as a stranger would be.
@@ -149,6 +160,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     if (line.empty()) return;
     if (stylesKinAsStranger(record, line, borrowedRelation)) ++faults["a borrowed title beside its owner"];
     if (stylesKinAsStranger(record, line, houseRelation)) ++faults["a house title beside the head it is named after"];
+    if (stylesKinAsStranger(record, line, tradesChildRelation)) ++faults["a trade's child beside the parent"];
     if (meetsPlayersKinAsStranger(record, line)) ++faults["the player's kin met as a stranger"];
     if (namesTheRulerBare(record, line)) ++faults["the reigning ruler named bare"];
     if (datesTheBackstory(record, line)) ++faults["a line from before the game with a date"];
