@@ -185,7 +185,9 @@ void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) 
     // "Li Wei, at the banquet that Li Wei gave" says the host twice: once is enough.
     if (presider.id >= 0 && hasNamed(sentence, presider.id)) return namelessOccasion(sentence, kind);
     if (isRomantic(at(RecordCell::type)) && mayHaveBeenChild(presider.id)) return namelessOccasion(sentence, kind);
+    const std::size_t first = sentence.segments().size();
     reapply2s(sentence, kind, presider);
+    sentence.aside(first);
 }
 
 std::string Composer::titleOf(const Sentence& sentence, int code, int bearer) const {
@@ -209,8 +211,11 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
     if (!bearing) return std::nullopt;
     const int relation = relationOf(code, *bearing);
     const person* player = life.find(Cast::player);
-    for (const Segment& segment : sentence.segments()) {
-        const person* named = segment.person ? life.find(*segment.person) : nullptr;
+    for (std::size_t at = 0; at < sentence.segments().size(); ++at) {
+        // The host named only in the party's phrase is not whom the reader takes the kin word for: "X, at the
+        // Princess's hairpin rite, met mother Y" reads as X's mother.
+        const Segment& segment = sentence.segments()[at];
+        const person* named = segment.person && !sentence.inAside(at) ? life.find(*segment.person) : nullptr;
         if (!named || named == bearing) continue;
         // The bearer's title is borrowed from someone named before: "Minister Li Wei and wife Kong Ruorui", "the Duke
         // of Jianshan and wife Deng Qingmei".

@@ -1,5 +1,7 @@
 #include "chronicle/sentence.h"
 
+#include <algorithm>
+
 #include "base/ints.h"
 #include "offices/titles.h"
 #include "state/persons.h"
@@ -113,6 +115,16 @@ Sentence& Sentence::titled(int titleCode, int id) {
 Sentence& Sentence::cut() {
     open_ = false;
     return *this;
+}
+
+Sentence& Sentence::aside(std::size_t first) {
+    asides_.emplace_back(first, segments_.size());
+    return *this;
+}
+
+bool Sentence::inAside(std::size_t index) const {
+    return std::ranges::any_of(asides_,
+                               [index](const auto& span) { return index >= span.first && index < span.second; });
 }
 
 void Sentence::joinToPreviousName() {

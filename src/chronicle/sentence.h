@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "state/segments.h"
 
@@ -34,6 +36,11 @@ public:
     Sentence& titled(int titleCode, int id);
     /// Ends the current text segment.
     Sentence& cut();
+    /// Marks the segments from `first` on as an aside, such as the party at which a scene happens. A reader takes a
+    /// word of kinship later in the line as relative to the subject, never to someone named only in an aside.
+    Sentence& aside(std::size_t first);
+    /// Whether segment `index` lies in an aside.
+    bool inAside(std::size_t index) const;
 
     const Segments& segments() const { return segments_; }
     /// Whether the last piece was a title, which waits for its name.
@@ -48,6 +55,7 @@ private:
     void joinToPreviousName();
 
     Segments segments_;
+    std::vector<std::pair<std::size_t, std::size_t>> asides_; ///< Each aside's first segment and the one after it
     std::string last_; ///< The last piece that shows anything
     std::string lastName_; ///< The name last added, as `names` answers it
     bool open_ = false; ///< The last segment is a text that may still grow

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
+
+#include "chronicle/composer.h"
 
 #include "characters/kin.h"
 #include "characters/names.h"
@@ -10,6 +13,7 @@
 #include "offices/holders.h"
 #include "offices/titles.h"
 #include "state/calendar.h"
+#include "state/event_bands.h"
 #include "state/history_list.h"
 #include "state/persons.h"
 #include "state/texts.h"
@@ -49,25 +53,43 @@ std::string titleWords(int code, const person& bearer) {
                                                         : titleText(code);
 }
 
-/// A relative styled by a title borrowed from someone whom the line names too: "Minister Li Wei and the Minister's
-/// wife Kong Ruorui" and "the Minister's wife Kong Ruorui and Minister Li Wei" both read as two strangers.
-bool stylesKinAsStranger(IntSpan record, const Segments& line, int (*relationOf)(int code, const person& bearer)) {
-    for (std::size_t at = 1; at < line.size(); ++at) {
-        if (!line[at].person || line[at - 1].isName()) continue;
-        const person* bearer = dns::persons.find(*line[at].person);
-        const int code = titleCodeOf(record, *line[at].person);
-        if (!bearer || code <= 0 || !endsWith(line[at - 1].text, titleWords(code, *bearer))) continue;
-        const int relation = relationOf(code, *bearer);
-        const auto kin = [&](const Segment& segment) {
-            const person* named = segment.person ? dns::persons.find(*segment.person) : nullptr;
-            if (!named || named == bearer) return false;
-            const int borrowed = relationOf(titleCodeOf(record, named->id), *named);
-            return (relation >= 0 && lendsTitle(*named, *bearer, relation)) ||
-                   (borrowed >= 0 && lendsTitle(*bearer, *named, borrowed));
-        };
-        if (std::any_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), kin)) return true;
+/// The segments of the line that name a party's host inside the party's phrase ("at Li Wei's banquet"), found by the
+/// composition that wrote the line.
+std::set<std::size_t> hostsInOccasions(IntSpan record, const Segments& line) {
+    std::set<std::size_t> hosts;
+    if (record.size() < 4) return hosts;
+    const chronicle::Composer composer(record, /*ispast=*/false);
+    const auto rows = chronicle::rowsOf(withoutParty(record[RecordCell::type]));
+    const auto row = std::ranges::find_if(rows, [&](const chronicle::Row& each) { return composer.applies(each); });
+    if (row == rows.end()) return hosts;
+    for (const auto& pieces : row->segments) {
+        for (const chronicle::Term& piece : pieces) {
+            if (piece.op != chronicle::Op::reapply2s) continue;
+            const std::string& party = textOf("apply2", composer.number(piece.args[1]), "0");
+            const int host = composer.number(piece.args[3]);
+            for (std::size_t at = 0; at + 1 < line.size(); ++at) {
+                if (line[at].person != host || line[at + 1].isName()) continue;
+                std::string_view after = line[at + 1].text;
+                for (const char* word : {"de", "reapply3s", "reapply3s1"}) {
+                    if (!after.starts_with(textOf(word))) continue;
+                    std::string_view rest = after.substr(textOf(word).size());
+                    while (rest.starts_with(' ')) rest.remove_prefix(1);
+                    if (rest.starts_with(party)) hosts.insert(at);
+                }
+            }
+        }
     }
-    return false;
+    return hosts;
+}
+
+/// Whether `bearer` may be named by a word of kinship after `named`: one borrows the other's title, or one of them is
+/// the player and the other her close kin.
+bool kinToNamed(IntSpan record, const person& named, const person& bearer,
+                int (*relationOf)(int code, const person& bearer)) {
+    const int relation = relationOf(titleCodeOf(record, bearer.id), bearer);
+    const int borrowed = relationOf(titleCodeOf(record, named.id), named);
+    return (relation >= 0 && lendsTitle(named, bearer, relation)) ||
+           (borrowed >= 0 && lendsTitle(bearer, named, borrowed));
 }
 
 int borrowedRelation(int code, const person& /*bearer*/) { return dns::borrowedRelation(code); }
@@ -77,21 +99,84 @@ int tradesChildRelation(int code, const person& bearer) {
     return chronicle::isTradesChild(code, bearer.age()) ? bearer.sex() : -1;
 }
 
+bool endsWithKinWord(std::string_view text) {
+    for (int relation = 0; relation < 6; ++relation) {
+        if (endsWith(text, textOf("fjobsnamed", relation))) return true;
+    }
+    for (int kin = 0; kin < 60; ++kin) {
+        const std::string key = "srela" + std::to_string(kin);
+        if (dns::af.contains(key) && endsWith(text, dns::af[key])) return true;
+    }
+    return false;
+}
+
+/// A word of kinship that the reader takes as relative to the subject, where the relative is named only inside the
+/// phrase of the party: "X, at the Princess's hairpin rite, met mother Y", Y being the Princess's mother.
+bool kinWordOfAHostAside(IntSpan record, const Segments& line, const std::set<std::size_t>& hosts) {
+    if (hosts.empty()) return false;
+    const person* player = dns::persons.find(Cast::player);
+    for (std::size_t at = 1; at < line.size(); ++at) {
+        const person* bearer = line[at].person ? dns::persons.find(*line[at].person) : nullptr;
+        // "the Minister's wife" ends in a kin word, and is the title itself.
+        const std::string_view words = line[at - 1].text;
+        if (!bearer || line[at - 1].isName() || !endsWithKinWord(words) ||
+            endsWith(words, titleWords(titleCodeOf(record, bearer->id), *bearer)))
+            continue;
+        const auto kin = [&](std::size_t before) {
+            const person* named = line[before].person ? dns::persons.find(*line[before].person) : nullptr;
+            if (!named || named == bearer) return false;
+            if (kinToNamed(record, *named, *bearer, borrowedRelation) ||
+                kinToNamed(record, *named, *bearer, houseRelation) ||
+                kinToNamed(record, *named, *bearer, tradesChildRelation))
+                return true;
+            return (named == player || bearer == player) && bearer->id != dns::kingid() &&
+                   closeKinRelation(*named, *bearer) >= 0;
+        };
+        bool aside = false, outside = false;
+        for (std::size_t before = 0; before < at; ++before) {
+            if (kin(before)) (hosts.contains(before) ? aside : outside) = true;
+        }
+        if (aside && !outside) return true;
+    }
+    return false;
+}
+
+/// A relative styled by a title borrowed from someone whom the line names too: "Minister Li Wei and the Minister's
+/// wife Kong Ruorui" and "the Minister's wife Kong Ruorui and Minister Li Wei" both read as two strangers.
+bool stylesKinAsStranger(IntSpan record, const Segments& line, const std::set<std::size_t>& hosts,
+                         int (*relationOf)(int code, const person& bearer)) {
+    for (std::size_t at = 1; at < line.size(); ++at) {
+        if (!line[at].person || line[at - 1].isName()) continue;
+        const person* bearer = dns::persons.find(*line[at].person);
+        const int code = titleCodeOf(record, *line[at].person);
+        if (!bearer || code <= 0 || !endsWith(line[at - 1].text, titleWords(code, *bearer))) continue;
+        // A host named only inside the party's phrase cannot be the one a kin word is taken for.
+        for (std::size_t before = 0; before < at; ++before) {
+            const person* named = line[before].person ? dns::persons.find(*line[before].person) : nullptr;
+            if (named && named != bearer && !hosts.contains(before) && kinToNamed(record, *named, *bearer, relationOf))
+                return true;
+        }
+    }
+    return false;
+}
+
 /// The player and a parent, child, sibling or spouse of hers, the second of them styled by a title after the first is
 /// named, as a stranger would be.
-bool meetsPlayersKinAsStranger(IntSpan record, const Segments& line) {
+bool meetsPlayersKinAsStranger(IntSpan record, const Segments& line, const std::set<std::size_t>& hosts) {
     const person* player = dns::persons.find(Cast::player);
     if (!player) return false;
     for (std::size_t at = 1; at < line.size(); ++at) {
         const person* named = line[at].person ? dns::persons.find(*line[at].person) : nullptr;
         if (!named || line[at - 1].isName() || named->id == dns::kingid()) continue;
-        const auto kin = [&](const Segment& segment) {
-            const person* before = segment.person ? dns::persons.find(*segment.person) : nullptr;
-            if (!before || before == named) return false;
+        const auto kin = [&](std::size_t index) {
+            const person* before = line[index].person ? dns::persons.find(*line[index].person) : nullptr;
+            if (!before || before == named || hosts.contains(index)) return false;
             if (before == player) return closeKinRelation(*player, *named) >= 0;
             return named == player && closeKinRelation(*before, *player) >= 0;
         };
-        if (std::none_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), kin)) continue;
+        bool anyKin = false;
+        for (std::size_t index = 0; index < at; ++index) anyKin = anyKin || kin(index);
+        if (!anyKin) continue;
         const int code = titleCodeOf(record, named->id);
         const std::string title = code > 0 ? titleText(code) : rejobints(*const_cast<person*>(named));
         if (endsWith(line[at - 1].text, title)) return true;
@@ -158,10 +243,13 @@ constexpr struct {
 
 void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     if (line.empty()) return;
-    if (stylesKinAsStranger(record, line, borrowedRelation)) ++faults["a borrowed title beside its owner"];
-    if (stylesKinAsStranger(record, line, houseRelation)) ++faults["a house title beside the head it is named after"];
-    if (stylesKinAsStranger(record, line, tradesChildRelation)) ++faults["a trade's child beside the parent"];
-    if (meetsPlayersKinAsStranger(record, line)) ++faults["the player's kin met as a stranger"];
+    const std::set<std::size_t> hosts = hostsInOccasions(record, line);
+    if (stylesKinAsStranger(record, line, hosts, borrowedRelation)) ++faults["a borrowed title beside its owner"];
+    if (stylesKinAsStranger(record, line, hosts, houseRelation))
+        ++faults["a house title beside the head it is named after"];
+    if (stylesKinAsStranger(record, line, hosts, tradesChildRelation)) ++faults["a trade's child beside the parent"];
+    if (meetsPlayersKinAsStranger(record, line, hosts)) ++faults["the player's kin met as a stranger"];
+    if (kinWordOfAHostAside(record, line, hosts)) ++faults["a kin word relative to a host named only at the party"];
     if (namesTheRulerBare(record, line)) ++faults["the reigning ruler named bare"];
     if (datesTheBackstory(record, line)) ++faults["a line from before the game with a date"];
     if (doublesATitleWord(record)) ++faults["a composed title of one word twice"];

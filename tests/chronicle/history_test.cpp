@@ -7,6 +7,7 @@
 #include "offices/holders.h"
 #include "offices/titles.h"
 #include "state/texts.h"
+#include "state/vocabulary/parties.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -378,5 +379,30 @@ TEST_F(ChronicleText, AWidowBeforeTheGameBearsNoWidowsTitle) {
         Ints record = recordOf(11, {Office::empressDowager, woman, 0, man});
         record[RecordCell::time] = time;
         EXPECT_EQ(spelt(history::re(record), "").find(dowager) != std::string::npos, time == slot) << time;
+    }
+}
+
+TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
+    // "X, at the Minister's flower viewing, met wife Y" reads as X's wife: the host named in the party's phrase lends
+    // no kin word to the line, and his wife keeps the title she has from him. Named as the subject he does.
+    person& guest = add({.age = 40});
+    wed(who(man), who(woman));
+    const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
+    const struct {
+        int subject, host;
+        std::string english, chinese;
+    } cases[] = {
+        {guest.id, man, "met the Minister of War's wife #2001", "兵部尚书之妻|#2001"},
+        {man, guest.id, "met wife #2001", "其妻|#2001"},
+    };
+    for (const auto& each : cases) {
+        const Ints record = recordOf(166, {each.subject == man ? minister : 0, each.subject, PartyKind::flowerViewing,
+                                           each.host == man ? minister : 0, each.host, ministersWife, woman});
+        for (const int language : {1, 0}) {
+            useLanguage(language);
+            dns::af.set("eventt1660", "met");
+            const std::string line = spelt(history::re(record), language == 1 ? "" : "|");
+            EXPECT_NE(line.find(language == 1 ? each.english : each.chinese), std::string::npos) << line;
+        }
     }
 }
