@@ -225,6 +225,11 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
         const int borrowed = relationOf(namedCode, *named);
         if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed))
             return textOf("fjobsnamed", lenderRelation(borrowed, *bearing));
+        // Or both bear one borrowed title, and are kin to each other: "the Minister's daughter Yuan Ruolan spilled tea
+        // on brother Yuan Ziqian", not on a second stranger's son of the same minister.
+        if (relation >= 0 && borrowed >= 0 && (namedCode == code || dns::borrowFromOneTitle(code, namedCode))) {
+            if (const int kin = closeKinRelation(*named, *bearing); kin >= 0) return textOf("srela", kin);
+        }
         // The player and her parents, children, siblings and spouse meet as kin ("called on mother Yuan Lingyi",
         // "summoned daughter Huangfu Mingzhao"); the ruler keeps his title even to his family.
         if ((named != player && bearing != player) || bearer == dns::kingid()) continue;
@@ -261,7 +266,7 @@ int Composer::titleCodeOf(int id) const {
 void Composer::addDate(Sentence& sentence, const Term& piece) const {
     const bool beforeTheGame = (piece.op == Op::date ? at(RecordCell::time) : number(piece.args[0])) < 1;
     if (beforeTheGame && sentence.segments().empty()) {
-        sentence.date(dns::af["beforethegame"]);
+        sentence.opening(dns::af["beforethegame"]);
     } else {
         sentence.date(text(piece));
     }

@@ -81,6 +81,12 @@ Sentence& Sentence::date(std::string_view words) {
     return *this;
 }
 
+Sentence& Sentence::opening(std::string_view words) {
+    text(words);
+    capitalDue_ = false;
+    return *this;
+}
+
 Sentence& Sentence::title(std::string_view words) {
     joinToPreviousName();
     text(words);

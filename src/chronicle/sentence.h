@@ -28,6 +28,9 @@ public:
     Sentence& text(std::string_view words);
     /// Adds a date. The sentence proper starts after a date that opens the line.
     Sentence& date(std::string_view words);
+    /// Opens the line with words that are set like a date but begin the sentence itself ("Before these annals, with
+    /// no one to host…"): the word after them keeps its own case.
+    Sentence& opening(std::string_view words);
     /// Adds the title of the person who is named next.
     Sentence& title(std::string_view words);
     /// Adds a person's name, which is a segment of its own.

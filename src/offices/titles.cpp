@@ -111,6 +111,14 @@ int dns::borrowedRelation(int job) {
     return (job - firstRelationTitle) % 10;
 }
 
+bool dns::borrowFromOneTitle(int job, int other) {
+    if (borrowedRelation(job) >= 0 && borrowedRelation(other) >= 0)
+        return (job - firstRelationTitle) / 10 == (other - firstRelationTitle) / 10;
+    // A house's titles share its two name words; the relation says which of its titles each one is.
+    const auto ofHouse = [](int code) { return houseRelation(code, Sex::female) >= 0; };
+    return ofHouse(job) && ofHouse(other) && job % 10000 == other % 10000;
+}
+
 std::string dns::rejobints(int job, int /*sex*/) {
     if (job < firstRelationTitle || inRange(job, firstNamedTitle, lastNamedTitle)) return rejobs(job);
     const int relation = job - firstRelationTitle;

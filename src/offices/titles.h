@@ -39,4 +39,8 @@ int houseRelation(int job, int sex);
 /// 2 mother, 3 son, 4 daughter, 5 husband); -1 for any other title.
 int borrowedRelation(int job);
 
+/// Whether two titles that name their bearers after a relative come from one title: "the Minister's son" and "the
+/// Minister's daughter", a duke's wife and his heir of the same house.
+bool borrowFromOneTitle(int job, int other);
+
 } // namespace dns

@@ -92,6 +92,30 @@ bool kinToNamed(IntSpan record, const person& named, const person& bearer,
            (borrowed >= 0 && lendsTitle(bearer, named, borrowed));
 }
 
+/// Two relatives styled by one borrowed title, the second not by what they are to the first: "the Minister's daughter
+/// Yuan Ruolan spilled tea on the Minister's son Yuan Ziqian" reads as two strangers.
+bool stylesKinAsStrangersOfOneTitle(IntSpan record, const Segments& line, const std::set<std::size_t>& hosts) {
+    const auto borrows = [](int code, const person& bearer) {
+        return dns::borrowedRelation(code) >= 0 || dns::houseRelation(code, bearer.sex()) >= 0;
+    };
+    for (std::size_t at = 1; at < line.size(); ++at) {
+        if (!line[at].person || line[at - 1].isName()) continue;
+        const person* bearer = dns::persons.find(*line[at].person);
+        const int code = titleCodeOf(record, *line[at].person);
+        if (!bearer || code <= 0 || !borrows(code, *bearer) || !endsWith(line[at - 1].text, titleText(code))) continue;
+        // A relative named only inside the party's phrase lends no kin word, so the title rightly stands there.
+        for (std::size_t before = 0; before < at; ++before) {
+            const person* named = line[before].person ? dns::persons.find(*line[before].person) : nullptr;
+            if (!named || named == bearer || hosts.contains(before)) continue;
+            const int namedCode = titleCodeOf(record, named->id);
+            if (namedCode > 0 && borrows(namedCode, *named) && dns::borrowFromOneTitle(code, namedCode) &&
+                closeKinRelation(*named, *bearer) >= 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 int borrowedRelation(int code, const person& /*bearer*/) { return dns::borrowedRelation(code); }
 int houseRelation(int code, const person& bearer) { return dns::houseRelation(code, bearer.sex()); }
 /// A child still under age when counted was one on the record's date too, so this misses only a few who have grown up.
@@ -203,6 +227,24 @@ bool datesTheBackstory(IntSpan record, const Segments& line) {
            line.front().text.starts_with(dns::gettimes(slot, /*withtime=*/false, false, false));
 }
 
+/// A line about the world before the game whose opening words do not run on into its sentence: "Before these annals
+/// With no one to host…" or "Before these annals The Minister's wife…", which read as a heading and a new sentence.
+bool breaksTheBackstorySentence(IntSpan record, const Segments& line) {
+    if (record[RecordCell::time] >= 1 || line.front().isName()) return false;
+    const std::string& opening = dns::af["beforethegame"];
+    const std::string_view text = line.front().text;
+    if (opening.empty() || !text.starts_with(opening)) return false;
+    if (!opening.ends_with(",") && !opening.ends_with("，")) return true;
+    // Words that begin a sentence but never a title or a name.
+    std::string_view rest = text.substr(opening.size());
+    while (rest.starts_with(' ')) rest.remove_prefix(1);
+    const std::string_view word = rest.substr(0, rest.find_first_of(" ,"));
+    for (const std::string_view capital : {"The", "With", "A", "An", "At", "In", "On", "When", "After"}) {
+        if (word == capital) return true;
+    }
+    return false;
+}
+
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
 }
@@ -247,11 +289,13 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     if (stylesKinAsStranger(record, line, hosts, borrowedRelation)) ++faults["a borrowed title beside its owner"];
     if (stylesKinAsStranger(record, line, hosts, houseRelation))
         ++faults["a house title beside the head it is named after"];
+    if (stylesKinAsStrangersOfOneTitle(record, line, hosts)) ++faults["two relatives styled by one borrowed title"];
     if (stylesKinAsStranger(record, line, hosts, tradesChildRelation)) ++faults["a trade's child beside the parent"];
     if (meetsPlayersKinAsStranger(record, line, hosts)) ++faults["the player's kin met as a stranger"];
     if (kinWordOfAHostAside(record, line, hosts)) ++faults["a kin word relative to a host named only at the party"];
     if (namesTheRulerBare(record, line)) ++faults["the reigning ruler named bare"];
     if (datesTheBackstory(record, line)) ++faults["a line from before the game with a date"];
+    if (breaksTheBackstorySentence(record, line)) ++faults["a backstory line that does not run on from its opening"];
     if (doublesATitleWord(record)) ++faults["a composed title of one word twice"];
     const std::string text = plainText(line);
     // A name that ends in 和 runs into the connective 和.

@@ -280,6 +280,18 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
     person& servant = add({.age = 40, .job = Office::servant});
     person& page = add({.age = 13, .job = Office::servant, .fa = servant.id});
     const int merchant = Office::merchant, serving = Office::servant;
+    // Two relatives who borrow the one title: the second is named by what they are to the first, unless not kin.
+    const int ministersFather = ministersWife + 1, ministersSon = ministersWife + 3,
+              ministersDaughter = ministersWife + 4;
+    person& daughter = add({.age = 12, .sex = Sex::female, .fa = man, .mo = woman});
+    person& boy = add({.age = 10, .fa = man, .mo = woman});
+    person& otherBoy = add({.age = 10});
+    person& grandfather = add({.age = 70});
+    person& grandmother = add({.age = 66, .sex = Sex::female});
+    wed(grandfather, grandmother);
+    who(man).fa = grandfather.id;
+    who(man).mo = grandmother.id;
+    const int ministersMother = ministersWife + 2;
     const struct {
         Ints arguments;
         std::string english, chinese;
@@ -302,6 +314,16 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
         {{serving, servant.id, serving, page.id},
          keyOf("D Servant #", servant.id, " met Page #", page.id, ", and bowed"),
          keyOf("D 侍从|#", servant.id, "|met小厮|#", page.id, "|, and bowed")},
+        {{ministersDaughter, daughter.id, ministersSon, boy.id},
+         keyOf("D The Minister of War's daughter #", daughter.id, " met younger brother #", boy.id, ", and bowed"),
+         keyOf("D 兵部尚书之女|#", daughter.id, "|met弟弟|#", boy.id, "|, and bowed")},
+        {{ministersFather, grandfather.id, ministersMother, grandmother.id},
+         keyOf("D The Minister of War's father #", grandfather.id, " met wife #", grandmother.id, ", and bowed"),
+         keyOf("D 兵部尚书之父|#", grandfather.id, "|met妻子|#", grandmother.id, "|, and bowed")},
+        {{ministersDaughter, daughter.id, ministersSon, otherBoy.id},
+         keyOf("D The Minister of War's daughter #", daughter.id, " met the Minister of War's son #", otherBoy.id,
+               ", and bowed"),
+         keyOf("D 兵部尚书之女|#", daughter.id, "|met兵部尚书之子|#", otherBoy.id, "|, and bowed")},
     };
     for (const auto& each : cases) {
         for (const int language : {1, 0}) {
@@ -324,6 +346,22 @@ TEST_F(ChronicleText, WhatHappenedBeforeTheGameBearsNoDateOfIt) {
         EXPECT_TRUE(line.front().text.starts_with(dns::af["beforethegame"])) << line.front().text;
         EXPECT_EQ(line.front().text.find(dns::getyear(0)), std::string::npos);
     }
+}
+
+TEST_F(ChronicleText, TheBackstoryOpeningRunsOnIntoItsSentenceWhereADateStartsOne) {
+    useLanguage(1);
+    const auto opened = [](bool byDate, std::string_view words) {
+        chronicle::Sentence sentence;
+        if (byDate) {
+            sentence.date("Yongan 1, 1/1, evening ");
+        } else {
+            sentence.opening(dns::af["beforethegame"]);
+        }
+        return sentence.text(words).segments().front().text;
+    };
+    EXPECT_EQ(opened(false, "with no one to host"), "Before these annals, with no one to host");
+    EXPECT_EQ(opened(false, "the Minister's wife"), "Before these annals, the Minister's wife");
+    EXPECT_EQ(opened(true, "with no one to host"), "Yongan 1, 1/1, evening With no one to host");
 }
 
 TEST_F(ChronicleText, ANameEndingInTheWordForAndTakesTheOtherWord) {
