@@ -128,8 +128,11 @@ TEST_F(EchoedText, EachPersonGetsTheirOwnTitleAndWord) {
         2232, {91, woman, 0, 0, 0, 0, Cast::player},
         "D <job5000>|#1|<eventt22320_0><job91>|#2001|<eventt22321_0><stype4><eventt22322_0><stype4><eventt22323_0>");
     expectText(3122, {man, woman}, "D |#2000|<eventt31220>|#2001|<eventt31221>|#2001|<eventt31222>");
-    expectText(1764, {91, man, 24, woman, 1, 1},
-               "D <job91>|#2000|<eventt2640_1><job24>|#2001|<eventt17640>|#1|<eventt17641_0>|#2001");
+    // Whichever of the two the player favours, she has her word with the first.
+    for (const int favoured : {0, 1}) {
+        expectText(1764, {91, man, 24, woman, 1, favoured},
+                   "D <job91>|#2000|<eventt2640_1><job24>|#2001|<eventt17640>|#1|<eventt17641_0>|#2000");
+    }
     expectText(1577, {91, man, woman, 0, 2}, "D <job91>|#2000|<eventt774><szi4>|#2001");
     expectText(3068, {91, man, 1, woman}, "D <job91>|#2000|<eventt30680><kingdom1><eventt30681>|#2001|<eventt30682>");
     dns::namel[who(woman).namel] = "Wang";
