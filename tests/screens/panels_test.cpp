@@ -107,9 +107,9 @@ TEST_P(Panels, ItemsShowTokensFirstAndWhatIsPromised) {
     dns::ints.set("partygift8", 14); // that party is off
     const Node list = open("item");
     EXPECT_THAT(rows(list), ElementsAre("pitem1", "item3", "item13", "item35"));
-    const bool english = GetParam();
-    EXPECT_THAT(list["item3"].text(), EndsWith(english ? " × 3 (-1)" : "×3(-1)"));
-    EXPECT_THAT(list["item13"].text(), EndsWith(english ? " × 3" : "×3"));
+    // In both languages the count follows " X ", and the promised pieces follow the count directly.
+    EXPECT_THAT(list["item3"].text(), EndsWith(" X 3(-1)"));
+    EXPECT_THAT(list["item13"].text(), EndsWith(" X 3"));
     shot("items");
 }
 

@@ -8,9 +8,11 @@ namespace root {
 
 std::string itemStockText(int item) {
     const int reserved = itemsReserved(item);
-    // "Zither × 3 (-1)": three owned, one of them promised to a party.
-    return typography::join(typography::capitalised(textOf("item", item)), typography::literal("×"),
-                            std::to_string(itemCount(item)), reserved > 0 ? keyOf("(-", reserved, ")") : "");
+    // "Zither X 3(-1)": three owned, one of them promised to a party. The count is set off by " X " and the promised
+    // pieces follow it directly, in either language, so the words are not joined as a sentence's are.
+    std::string text = typography::capitalised(textOf("item", item)) + " X " + std::to_string(itemCount(item));
+    if (reserved > 0) text += "(-" + std::to_string(reserved) + ")";
+    return text;
 }
 
 void showitem() {
