@@ -24,6 +24,8 @@ constexpr ui::Color deadPortrait{195, 195, 195, 195};
 
 using Choice = std::function<void(int id)>;
 
+/// Whether a tile shows the person's love for the player: only where love between the two could be, never with a minor
+/// on either side, and for the ruler once his love has been accepted.
 bool showsLove(const person& p) {
     if (p.id == dns::kingid() && dns::flags[StoryMark::rulersLoveAccepted]) return bothAdults(p, Cast::player);
     return checkcanlove(p, Cast::player, /*withlowlo=*/true);
