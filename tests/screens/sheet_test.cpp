@@ -172,6 +172,9 @@ TEST_P(Sheets, OpeningRepairsTheRecordAndFollowsAChangedIdentity) {
     EXPECT_EQ(infoid, found.id);
     EXPECT_THAT(this1()["info/text1"].text(), testing::Not(HasSubstr("100")));
     EXPECT_EQ(part("text8/text0").text(), "---");
+    // Where they were born and where they live now, two blanks apart.
+    EXPECT_THAT(this1()["info/text3"].text(),
+                testing::AllOf(HasSubstr("  " + dns::af["infot9"]), testing::Not(HasSubstr("   "))));
     EXPECT_FALSE(part("group4").onScreen());
     EXPECT_THAT(listed("group0"), ElementsAre(98));
     open(999'999);

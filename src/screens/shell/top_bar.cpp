@@ -58,6 +58,7 @@ void refreshtime() {
 }
 
 void refreshage() {
+    // "Year 3/17   Life 2": the pieces are joined as a sentence's are, so that English gets its blanks between them.
     top()["age/Text"].text(typography::join(dns::af["age4"], std::to_string(dns::eyear) + "/17   ", dns::af["age2"],
                                             std::to_string(dns::lifenum()), dns::af["age3"]));
 }
