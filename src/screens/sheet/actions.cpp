@@ -83,6 +83,7 @@ void showActions(const Sheet& sheet) {
 void refreshactbt() {
     const Node page = this1().find("info");
     person* p = dns::persons.find(infoid);
+    // The open sheet's own life decides, so that asking in vain for a sheet of the other life leaves it following on.
     if (!page || page.flag("past") || !p) return;
     const bool approachable = dns::checklive(infoid) && !p->isPlayer() &&
                               swallow("sheet actions", [&] { narrowActions(page["bg/content"], *p); });

@@ -67,6 +67,7 @@ void showParticulars(const Sheet& sheet) {
 
     std::string offices = dns::af["job0"];
     swallow("sheet offices", [&] { offices = dns::reinfo2(p, sheet.ispast); });
+    // Someone without any office reads "None" rather than an empty line.
     sheet.page["text2"].text(dns::af["infot2"])["Text"].text(offices.empty() ? dns::af["pblank1"] : offices);
 }
 
@@ -83,6 +84,7 @@ Node opensSheet(const Node& button, int id, bool ispast) {
 bool hasInfluence(const Sheet& sheet) {
     if (sheet.subject().live) return true;
     for (const int id : sheet.subject().cds) {
+        // A child who names nobody is passed over rather than leaving the sheet half built.
         const person* child = sheet.persons().find(id);
         if (child && child->live) return true;
     }
