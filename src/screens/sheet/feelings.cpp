@@ -15,7 +15,8 @@ namespace {
 /// The marks, in the order of their buttons.
 constexpr std::array stars{Star::beloved, Star::close, Star::followed, Star::none, Star::disliked};
 
-/// Whether there can be love between the character and the player. With the ruler it takes a turn of the story.
+/// Whether there can be love between the character and the player: never while either is a minor, so the sheet shows
+/// no love and offers no beloved star then. With the ruler it takes a turn of the story.
 bool loveIsPossible(const Sheet& sheet) { return mayBePlayersBeloved(sheet.subject(), sheet.ispast); }
 
 void showLoyaltyAndLove(const Sheet& sheet) {
