@@ -83,6 +83,7 @@ Node gethistoty1(const Segments& text, bool ispast, RowKind kind) {
 }
 
 Node chronicleRow(const Segments& text, bool ispast, RowKind kind) {
+    // A text that is one name alone still gets its button: a one-label row would show the raw token.
     return text.size() == 1 && !text[0].isName() ? gethistoty0(text[0].text, kind) : gethistoty1(text, ispast, kind);
 }
 
