@@ -71,6 +71,7 @@ void fillColumn(const Node& view, int id, bool ispast, Month month) {
 
 /// Shows a month, and points the buttons at the months around it (`showinfohistorypageking`).
 void showPage(const Node& page, int id, PageRange range, Month month) {
+    // The year's text already ends in the blank that sets the month apart; a second would double it.
     page["pagetext"].text(dns::getyearfromnum(month.year) + dns::getmonthfromnum(month.month));
     fillColumn(page["lrect"], id, /*ispast=*/true, month);
     fillColumn(page["rrect"], id, /*ispast=*/false, month);
