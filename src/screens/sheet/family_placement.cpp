@@ -69,6 +69,7 @@ private:
     }
 
     void placeHousehold() {
+        // A partner who names nobody gets no tile, and so no line is drawn to one.
         const bool married = persons_.contains(centre_.par()) && centre_.waitm < 1;
         const bool hasChildren = !centre_.cds.empty();
         tiles_.set(centre_.id, {.up = hasParent(centre_), .down = hasChildren, .partnerLine = married});
