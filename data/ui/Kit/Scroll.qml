@@ -8,6 +8,7 @@ Flickable {
     property alias newestFirst: column.newestFirst // added rows go on top
     property bool followsBottom: false // stays at the bottom while it grows, unless scrolled well away from there
     property bool onset: false // the paging switch: more rows may be asked for at the end
+    // The view stops at its end and cannot be pulled a unit past it, so within one unit of the end counts as there.
     readonly property bool atEnd: column.height > height && contentY >= column.height - height - 1
     property bool overflowed: false
     readonly property bool empty: column.visibleChildren.length === 0
