@@ -25,6 +25,8 @@ void settleInvitation(Ints& plan, int key) {
 }
 
 void evaluate(Ints& plan, int key) {
+    // An entry still ahead is brought up to date only where it has a row; without one it waits for its day rather than
+    // being taken out of the store.
     const int due = plan[PendingCell::due];
     if (due == dns::time()) settlePending(plan, key);
     if (due <= dns::time()) {
