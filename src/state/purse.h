@@ -4,7 +4,8 @@
 namespace root {
 /// The player's money; fails when the stored value is damaged.
 int money();
-/// Stores the money, within 0 and `dns::moneymaxnum`, and shows a change in the top bar.
+/// Stores the money, within 0 and `dns::moneymaxnum`, and shows a change in the top bar. The value is wide, so that a
+/// sum beyond the range of an int is capped rather than wrapped round to a debt.
 void setMoney(long long value);
 inline void addMoney(long long amount) { setMoney(money() + amount); }
 } // namespace root
