@@ -242,6 +242,21 @@ TEST_P(Lives, WhenNothingTellsTheLanguageALostGameAsksForItFirst) {
     EXPECT_EQ(platform::preference("lan"), std::to_string(GetParam()));
 }
 
+TEST_P(Lives, ALanguageChosenAfterTheLastSaveHoldsAcrossARestart) {
+    const int other = 1 - GetParam();
+    playToMainScreen();
+    saveFromSettings();
+    robot::click(screen()["config/content/bg1/bt0"]);
+    robot::click(canvas2()[keyOf("lanchoose/bt", other)]);
+    const std::string savebt = screen()["config/content/bg4/savebt"].text();
+    restart();
+    ASSERT_TRUE(robot::waitUntil([] { return screen()["main"].onScreen(); }));
+    EXPECT_EQ(dns::sf["lan"], std::to_string(other));
+    EXPECT_EQ(platform::preference("lan"), std::to_string(other));
+    robot::click(screen()["bottom/bts/bt4"]);
+    EXPECT_EQ(screen()["config/content/bg4/savebt"].text(), savebt) << "the screens speak the chosen language";
+}
+
 TEST_P(Lives, LostPreferencesLoseNoGameAndAskNothing) {
     playToMainScreen();
     const std::string installId = _uuid;
