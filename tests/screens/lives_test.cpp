@@ -87,6 +87,11 @@ TEST_P(Lives, ANewcomerPlaysFromTheFirstStartToAMonthIn) {
         shot(page);
         robot::click(this1()[page]);
     }
+    // Time runs from the tap that closed the last card, and a notice says so at once, before the date is tapped.
+    EXPECT_FALSE(onpause());
+    ASSERT_TRUE(this1().find("helps1"));
+    EXPECT_EQ(this1()["helps1/Image/Text"].text(), dns::af["timeruns"]);
+    shot("time-runs");
     EXPECT_EQ(screen()["top/face/Text"].text(), english ? "Sima <b>Abcdefghi" : "司马𠮷安");
     EXPECT_EQ(audio::status(audio::Channel::music).clip, "se/bgm1");
 
