@@ -56,6 +56,8 @@ void saveFromSettings() {
     robot::click(screen()["bottom/bts/bt4"]);
     robot::click(screen()["config/content/bg4/savebt"]);
     robot::waitUntil([] { return !onsave1; });
+    // A save that the player asked for says that it is done.
+    EXPECT_EQ(this1()["helps1/Image/Text"].text(), dns::af["savedone"]);
 }
 
 } // namespace
@@ -89,8 +91,8 @@ TEST_P(Lives, ANewcomerPlaysFromTheFirstStartToAMonthIn) {
     }
     // Time runs from the tap that closed the last card, and a notice says so at once, before the date is tapped.
     EXPECT_FALSE(onpause());
-    ASSERT_TRUE(this1().find("helps1"));
-    EXPECT_EQ(this1()["helps1/Image/Text"].text(), dns::af["timeruns"]);
+    ASSERT_TRUE(this1().find("timeruns"));
+    EXPECT_EQ(this1()["timeruns/Image/Text"].text(), dns::af["timeruns"]);
     shot("time-runs");
     EXPECT_EQ(screen()["top/face/Text"].text(), english ? "Sima <b>Abcdefghi" : "司马𠮷安");
     EXPECT_EQ(audio::status(audio::Channel::music).clip, "se/bgm1");

@@ -29,7 +29,7 @@ void showTutorialPage(const std::string& name, Action then) {
 /// Time starts with the tap that closes the last card. A notice says so at once, so that the date is not tapped to
 /// start what already runs, which would stop it. Like the save's notice it lets every click through.
 Routine tellThatTimeRuns() {
-    const Node notice = this1().add("ui/helps1");
+    const Node notice = this1().add("ui/helps1", "timeruns");
     notice["Image/Text"].text(dns::af["timeruns"]);
     co_await seconds(4);
     notice.destroy();
