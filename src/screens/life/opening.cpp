@@ -30,8 +30,10 @@ void showTutorialPage(const std::string& name, Action then) {
 /// start what already runs, which would stop it. Like the save's notice it lets every click through.
 Routine tellThatTimeRuns() {
     const Node notice = this1().add("ui/helps1", "timeruns");
+    notice["Image"].set("width", 900);
     notice["Image/Text"].text(dns::af["timeruns"]);
-    co_await seconds(4);
+    // It goes after a few seconds, or as soon as time stops.
+    for (int tenth = 0; tenth < 40 && !onpause(); ++tenth) co_await seconds(0.1);
     notice.destroy();
 }
 
