@@ -1,4 +1,5 @@
-// The tip box. The controller gives "Image" the height of its text; a tap anywhere closes it.
+// The tip box. The controller gives "Image" the height of its text and of the line under it, which says that a tap
+// anywhere closes it or turns to the rest.
 import QtQuick
 import Kit
 
@@ -14,6 +15,14 @@ Overlay {
             topPadding: 48; bottomPadding: 40
             lineHeight: 1.2
             centred: text.length < 40 && !text.includes("\n")
+        }
+        Label {
+            objectName: "hint"
+            anchors { bottom: parent.bottom; bottomMargin: 28 }
+            width: parent.width
+            size: 30
+            color: Theme.inkSoft
+            centred: true
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "characters/creation.h"
 #include "characters/names.h"
 #include "flow/ending.h"
+#include "flow/preset_names.h"
 #include "flow/prompts.h"
 #include "flow/tick.h"
 #include "pending/foreknowledge.h"
@@ -27,14 +28,20 @@ constexpr int playersGivenName = 2;
 
 void inheritText(const std::string& key) { dns::helps.set(key, dns::helps_past[key]); }
 
+/// A name goes on with its entry of the name list, if it came from one.
+void inheritName(const std::string& key) {
+    inheritText(key);
+    root::inheritListedName(key);
+}
+
 void inheritFrom(const person& past) {
     person& player = thePlayer();
     player.namef = past.namef;
     player.namel = past.namel;
     player.namefs = past.namefs;
     player.namels = past.namels;
-    if (player.namefs) inheritText(keyOf("hnamef", player.namef));
-    if (player.namels) inheritText(keyOf("hnamel", player.namel));
+    if (player.namefs) inheritName(keyOf("hnamef", player.namef));
+    if (player.namels) inheritName(keyOf("hnamel", player.namel));
     player.face = past.face;
     inheritText("dyear0");
     inheritText("dname");
@@ -103,6 +110,8 @@ ChosenNames currentNames() {
 std::string_view confirmCharacter(const ChosenNames& names) {
     if (!storeName("hnamel0", names.family) || !storeName(keyOf("hnamef", playersGivenName), names.given))
         return "noname1";
+    keepListedName("hnamel0");
+    keepListedName(keyOf("hnamef", playersGivenName));
     person& player = thePlayer();
     player.namefs = true;
     player.namef = playersGivenName;

@@ -50,6 +50,11 @@ const std::string& chosenGift(const Ints& invitation) {
     return gift >= 1 ? textOf("item", gift - 1) : textOf("gift", gift == 0 ? PartyGift::nothing : gift);
 }
 
+/// What a purchase cost, told beside it: the purse at the top shows millions, where a few thousand taels go unseen.
+std::string costText(int price) {
+    return typography::join(textOf("buycost0"), typography::grouped(price), textOf("buycost1"));
+}
+
 void buyEstate(int key, int seller, int price) {
     dns::ints.add(Holding::estates, 1);
     root::addMoney(-price);
@@ -57,7 +62,7 @@ void buyEstate(int key, int seller, int price) {
     addlo(who(seller), Cast::player, +3);
     record(Event::buysEstateFrom, titled(seller), price);
     root::removeprehis(key, /*withdic=*/true);
-    screens().showtip(textOf("buym1"));
+    screens().showtip(textOf("buym1") + "\n" + costText(price));
 }
 
 /// A grander lady who dislikes the player and gets in ahead of her, or -1.
@@ -79,7 +84,7 @@ void buyItem(int key, int item, int price) {
     } else {
         dns::ints.add(keyOf("item", item), 1);
         root::addMoney(-price);
-        screens().showtip(typography::join(textOf("buyitem0"), name));
+        screens().showtip(typography::join(textOf("buyitem0"), name) + "\n" + costText(price));
         dns::checkapplyhid(0, -1);
         dns::ints.add(treasureShopCustom, 1);
     }

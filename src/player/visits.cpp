@@ -238,7 +238,7 @@ void root::showinfoact1(int id) {
     dns::ints.set("actcha", id);
     host.addflag(Flag::visitBooked);
     screens().refreshactbt();
-    screens().showtip(typography::join(textOf("act2t0"), dns::rename(id)));
+    screens().showtip(typography::join(textOf("act2t0"), dns::rename(id), textOf("act2t1")));
 }
 
 void root::act1(int id) {

@@ -15,9 +15,12 @@ constexpr std::array helpKeys{"helpsave",      "helpui",        "helpui1",      
                               "helpprehis1",   "helphistory",   "helplo",        "helplove",      "helpstar",
                               "helppre",       "helpeff",       "helpact",       "helpmoney",     "helpskill"};
 
+/// Room under a tip's text for the line that says how to close it.
+constexpr double hintHeight = 60;
+
 /// Puts a text into a tip box and tells how high the box must be for it.
 double tipHeight(const Node& box, std::u32string_view text) {
-    return box["Image/Text"].text(utf::encode(text)).preferredHeight() + 40;
+    return box["Image/Text"].text(utf::encode(text)).preferredHeight() + 40 + hintHeight;
 }
 
 /// How many characters the first page of an overlong tip takes: all that fit, but it leaves two for the next page.
@@ -85,6 +88,8 @@ void showtip(const std::string& tip) {
     const bool whole = text.size() < 3 || tipHeight(box, text) <= room;
     const std::size_t shown = whole ? text.size() : firstPageLength(box, text, room);
     box["Image"].set("height", tipHeight(box, text.substr(0, shown)));
+    // A box with no button must say that a tap closes it, or turns to what did not fit.
+    box["Image/hint"].text(dns::af[whole ? "tiptapclose" : "tiptapmore"]);
     onPress(box, [box, rest = utf::encode(text.substr(shown))] {
         box.destroy();
         if (!rest.empty()) showtip(rest);

@@ -216,6 +216,9 @@ TEST_P(Editor, TypedEditsAreDroppedOnlyWhenTheUserAgrees) {
         type("text2", "Changed");
         leave();
         shot("question");
+        // The button marked as the one to take keeps the work.
+        EXPECT_TRUE(at("question/Image/nobt").flag("primary"));
+        EXPECT_FALSE(at("question/Image/yesbt").flag("primary"));
         EXPECT_EQ(answer(/*yes=*/false), say("dropEdits", rename1(Cast::commander)));
         EXPECT_EQ(infoid, Cast::commander);
         EXPECT_EQ(at("lrect/content").number("picked"), rosterOrder().indexOf(Cast::commander));

@@ -5,10 +5,13 @@
 #include <sstream>
 
 #include "flow/ending.h"
+#include "characters/names.h"
 #include "flow/life.h"
+#include "flow/preset_names.h"
 #include "flow/tick.h"
 #include "sim/random_player.h"
 #include "sim/simulation.h"
+#include "state/texts.h"
 #include "state/words.h"
 #include "support/world_fixture.h"
 
@@ -44,6 +47,27 @@ TEST(Lives, TheNextLifeInheritsNamesLooksSkillsAndStars) {
     EXPECT_EQ(who(Cast::tutor).onstar(), Star::disliked);
     EXPECT_TRUE(root::onpause());
     EXPECT_FALSE(root::ending || root::lifeHasEnded());
+}
+
+TEST(Lives, ATypedNameFromTheNameListsIsSpelledAsEachLanguageSpellsIt) {
+    sim::startGame(1, 1);
+    const auto showIn = [](int language) {
+        dns::sf.set("lan", std::to_string(language));
+        dns::setlan();
+        root::translatePresetNames();
+        return dns::renamel(Cast::player) + "|" + dns::renamef(Cast::player) + "|" + dns::renamel(Cast::ruler);
+    };
+    // The family name is the ruling house's, so the Emperor bears it too; 芷心 is typed in the other script.
+    ASSERT_EQ(root::confirmCharacter({"Lin", "芷心", "Liang", "Taihe"}), "");
+    EXPECT_EQ(showIn(0), "林|芷心|林");
+    EXPECT_EQ(showIn(1), "Lin|Zhixin|Lin");
+    sim::startNextLife();
+    EXPECT_EQ(showIn(0), "林|芷心|林") << "the next life inherits the entry";
+
+    // A name of her own making stays as she typed it.
+    showIn(1);
+    ASSERT_EQ(root::confirmCharacter({"Brontë", "Zhixin", "Liang", "Taihe"}), "");
+    EXPECT_EQ(showIn(0), "Brontë|芷心|Brontë");
 }
 
 TEST(Lives, TheRecordListNamesWhomEachRecordReached) {

@@ -168,6 +168,8 @@ TEST_F(PendingPanel, BuyingNeedsTheMoneyAndARivalMayGetThereFirst) {
     pressRowButton(-1, RowButton::accept);
     EXPECT_EQ(dns::ints[Holding::estates], 1);
     EXPECT_THAT(recordedTypes(), ElementsAre(Event::buysEstateFrom));
+    // The purse shows only millions at the top, so the tip tells what the purchase cost.
+    EXPECT_THAT(shown.tips.back(), testing::EndsWith("It cost you 151 taels."));
 
     person& rival = woman();
     rival.eff = thePlayer().eff + 1;

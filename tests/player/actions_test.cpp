@@ -34,6 +34,7 @@ TEST_F(Actions, OneVisitIsBookedAtATime) {
     EXPECT_TRUE(mayVisit(first));
     root::showinfoact1(first);
     EXPECT_EQ(dns::ints["actcha"], first);
+    EXPECT_THAT(shown.tips.back(), testing::EndsWith(dns::rename(first) + ".")) << "the booking is a whole sentence";
     EXPECT_FALSE(mayVisit(second));
     dns::ints.set("actnum", 0);
     EXPECT_TRUE(mayVisit(second));

@@ -56,6 +56,8 @@ void saveFromSettings() {
     robot::click(screen()["bottom/bts/bt4"]);
     robot::click(screen()["config/content/bg4/savebt"]);
     robot::waitUntil([] { return !onsave1; });
+    // A save that the player asked for says that it is done.
+    EXPECT_EQ(this1()["helps1/Image/Text"].text(), dns::af["savedone"]);
 }
 
 } // namespace
@@ -87,6 +89,11 @@ TEST_P(Lives, ANewcomerPlaysFromTheFirstStartToAMonthIn) {
         shot(page);
         robot::click(this1()[page]);
     }
+    // Time runs from the tap that closed the last card, and a notice says so at once, before the date is tapped.
+    EXPECT_FALSE(onpause());
+    ASSERT_TRUE(this1().find("timeruns"));
+    EXPECT_EQ(this1()["timeruns/Image/Text"].text(), dns::af["timeruns"]);
+    shot("time-runs");
     EXPECT_EQ(screen()["top/face/Text"].text(), english ? "Sima <b>Abcdefghi" : "司马𠮷安");
     EXPECT_EQ(audio::status(audio::Channel::music).clip, "se/bgm1");
 
@@ -240,6 +247,21 @@ TEST_P(Lives, WhenNothingTellsTheLanguageALostGameAsksForItFirst) {
     EXPECT_EQ(dns::sf["lan"], std::to_string(GetParam()));
     EXPECT_THAT(takeMessage(), testing::StartsWith(dns::af["gamelost"]));
     EXPECT_EQ(platform::preference("lan"), std::to_string(GetParam()));
+}
+
+TEST_P(Lives, ALanguageChosenAfterTheLastSaveHoldsAcrossARestart) {
+    const int other = 1 - GetParam();
+    playToMainScreen();
+    saveFromSettings();
+    robot::click(screen()["config/content/bg1/bt0"]);
+    robot::click(canvas2()[keyOf("lanchoose/bt", other)]);
+    const std::string savebt = screen()["config/content/bg4/savebt"].text();
+    restart();
+    ASSERT_TRUE(robot::waitUntil([] { return screen()["main"].onScreen(); }));
+    EXPECT_EQ(dns::sf["lan"], std::to_string(other));
+    EXPECT_EQ(platform::preference("lan"), std::to_string(other));
+    robot::click(screen()["bottom/bts/bt4"]);
+    EXPECT_EQ(screen()["config/content/bg4/savebt"].text(), savebt) << "the screens speak the chosen language";
 }
 
 TEST_P(Lives, LostPreferencesLoseNoGameAndAskNothing) {

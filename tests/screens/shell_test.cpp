@@ -31,6 +31,8 @@ class Shell : public ScreenTest {
 IN_BOTH_LANGUAGES(Shell);
 
 TEST_P(Shell, TheTimeButtonsSetThePauseAndItsPicture) {
+    robot::wait(0.2);
+    EXPECT_FALSE(this1().find("timeruns")) << "the notice that time runs goes once the date has stopped it";
     const auto after = [](const char* button) {
         robot::click(screen()["top"][button]);
         return std::tuple(onpause(), contrlpause, screen()["top/timebt/Image"].string("sprite"));
@@ -66,13 +68,20 @@ TEST_P(Shell, AnOverlongTipIsReadPageByPageWithNothingLost) {
     showtip("replaced");
     showtip(text);
     int pages = 0;
+    std::vector<std::string> hints;
     for (; this1().find("tip") && pages < 10; ++pages) {
         EXPECT_LE(this1()["tip/Image"].height(), screen().height());
         read += this1()["tip/Image/Text"].text();
+        hints.push_back(this1()["tip/Image/hint"].text());
         robot::click(this1()["tip"]);
     }
     EXPECT_EQ(read, text);
-    EXPECT_EQ(pages, 3);
+    EXPECT_THAT(pages, testing::AllOf(testing::Ge(3), testing::Le(4)));
+    // Each page says what a tap does.
+    ASSERT_EQ(std::ssize(hints), pages);
+    EXPECT_EQ(hints.back(), dns::af["tiptapclose"]);
+    hints.pop_back();
+    EXPECT_THAT(hints, testing::Each(dns::af["tiptapmore"]));
 }
 
 TEST_P(Shell, HelpComesRoundAfterTwentyTexts) {

@@ -41,10 +41,12 @@ TEST(TextFlow, AFavouritesStarGoesOnWithTheLastCharacterOfTheName) {
 }
 
 TEST(TextFlow, AWordInLettersIsNotSplitInChinese) {
-    TextFlow familyFirst = paragraph(false);
-    familyFirst.addText("一二三四五六七八九十百");
-    EXPECT_THAT(familyFirst.addName("皇甫Lan"),
-                ElementsAre(FieldsAre("皇甫", 118, 8, 26), FieldsAre("Lan", 10, 48, 36)));
+    // A name with letters in it goes on whole, at its blank as between its scripts.
+    for (const char* name : {"皇甫Lan", "Lin Wan", "Brontë"}) {
+        TextFlow flow = paragraph(false);
+        flow.addText("一二三四五六七八九十百");
+        EXPECT_THAT(linesOf(flow.addName(name)), ElementsAre(name));
+    }
     TextFlow lettersFirst = paragraph(false);
     lettersFirst.addText("一二三四五六七八九十百");
     EXPECT_THAT(lettersFirst.addName("Lanxi"), ElementsAre(FieldsAre("Lanxi", 10, 48, 56)));

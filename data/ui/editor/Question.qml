@@ -1,4 +1,6 @@
 // A question, with a list of details when there are any, and the buttons to agree or to leave things as they are.
+// Every question of the editor is asked before work would be lost or changed, so the button that is marked as the one
+// to take is the one that keeps the work.
 import QtQuick
 import Kit
 
@@ -11,7 +13,7 @@ Dialog {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 32
-        Key { objectName: "nobt" }
-        Key { objectName: "yesbt"; primary: true }
+        Key { objectName: "nobt"; primary: true }
+        Key { objectName: "yesbt" }
     }
 }

@@ -33,11 +33,17 @@ std::string loadNews(const LoadReport& report) {
 }
 
 /// The preferences keep what the saves need to be told apart from another install's, and the language, so that a
-/// start that finds no readable settings still speaks to the player in their own.
+/// start that finds no readable settings still speaks to the player in their own. A language chosen reaches the
+/// preferences at once, while the saves hear of it only at the next save: the preferences' choice is the newer one,
+/// and the saves' speaks only where the preferences keep none.
 void keepInPreferences() {
     swallow("preferences", [] {
         if (platform::preference("uuid0") != _uuid) platform::setPreference("uuid0", _uuid);
-        if (platform::preference("lan") != dns::sf["lan"]) platform::setPreference("lan", dns::sf["lan"]);
+        const std::string chosen = platform::preference("lan");
+        if (chosen != "0" && chosen != "1") return platform::setPreference("lan", dns::sf["lan"]);
+        if (chosen == dns::sf["lan"]) return;
+        dns::sf.set("lan", chosen);
+        dns::setlan();
     });
 }
 

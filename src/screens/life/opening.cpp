@@ -26,6 +26,17 @@ void showTutorialPage(const std::string& name, Action then) {
     });
 }
 
+/// Time starts with the tap that closes the last card. A notice says so at once, so that the date is not tapped to
+/// start what already runs, which would stop it. Like the save's notice it lets every click through.
+Routine tellThatTimeRuns() {
+    const Node notice = this1().add("ui/helps1", "timeruns");
+    notice["Image"].set("width", 900);
+    notice["Image/Text"].text(dns::af["timeruns"]);
+    // It goes after a few seconds, or as soon as time stops.
+    for (int tenth = 0; tenth < 40 && !onpause(); ++tenth) co_await seconds(0.1);
+    notice.destroy();
+}
+
 /// The first save of a life.
 void startevent6() {
     savegame2();
@@ -66,7 +77,10 @@ void startgame1() {
 void showtutor0() { showTutorialPage("tutor0", showtutor1); }
 
 void showtutor1() {
-    showTutorialPage("tutor1", [] { setOnpause(false); });
+    showTutorialPage("tutor1", [] {
+        setOnpause(false);
+        tellThatTimeRuns();
+    });
 }
 
 } // namespace root

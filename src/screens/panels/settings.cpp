@@ -130,7 +130,7 @@ void showconfig() {
     for (const Switch* row : {&music, &sound, &speed, &feed, &pending}) row->bind(content);
     bindQuestion(content["bg4/restartbt"], "restartbt", "askrestart", newgame0);
     bindQuestion(content["bg4/quitbt"], "quitbt", "askquit", al0);
-    onPress(content["bg4/savebt"], dns::af["savebt"], [] { savegame(); });
+    onPress(content["bg4/savebt"], dns::af["savebt"], [] { savegame(/*askedFor=*/true); });
     bindCredits(content);
 }
 

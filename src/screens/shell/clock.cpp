@@ -14,7 +14,9 @@ Routine looptime() {
     }
 }
 
-Routine savegame() {
+Routine savegame(bool askedFor) {
+    // The notice that time has begun to run stands where this one does.
+    if (const Node told = this1().find("timeruns")) told.destroy();
     const Node notice = this1().add("ui/helps1");
     notice["Image/Text"].text(dns::af["waitsave"]);
     onsave1 = true;
@@ -22,9 +24,14 @@ Routine savegame() {
     swallow("save", savegame1);
     // The files are written during the half second after; should they need longer, the notice stays until they are.
     co_await seconds(0.5);
-    swallow("save", endSave);
-    notice.destroy();
+    bool saved = false;
+    swallow("save", [&saved] { saved = endSave(); });
     onsave1 = false;
+    if (saved && askedFor && notice) {
+        notice["Image/Text"].text(dns::af["savedone"]);
+        co_await seconds(1.5);
+    }
+    notice.destroy();
 }
 
 void savegame1() { beginSave(); }

@@ -12,8 +12,9 @@ inline float spawnWait = 1;
 /// Waits and ticks for as long as the program runs. A turn that is held back is not made up.
 Routine looptime();
 
-/// Saves under a notice, which stays for half a second before and after.
-Routine savegame();
+/// Saves under a notice, which stays for half a second before and after. A save that the player asked for says, once
+/// it is written, that the game is saved; a failed one says so in any case.
+Routine savegame(bool askedFor = false);
 /// Begins a save at once; the notice's routine waits for its end.
 void savegame1();
 

@@ -1,5 +1,7 @@
 #include "screens/text/flow.h"
 
+#include <algorithm>
+
 #include "base/utf.h"
 #include "platform/colour_tags.h"
 
@@ -13,7 +15,10 @@ constexpr std::u32string_view closingMarks = U"，。、；：！？）」』”
 
 bool isClosingMark(char32_t c) { return closingMarks.find(c) != closingMarks.npos; }
 
-bool isLatin(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9'); }
+bool isLatin(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+           (c >= U'\u00C0' && c <= U'\u024F' && c != U'\u00D7' && c != U'\u00F7');
+}
 
 /// A cut of a Chinese line moved back to the start of the Latin word that it would split, such as a name the player
 /// typed in letters; 0 when the word begins the text.
@@ -125,6 +130,11 @@ std::vector<TextFlow::Piece> TextFlow::addName(std::string_view name, bool markF
         newLine();
     // A whole name that would fill its line goes to the next, so that the mark after it does not begin one.
     const double width = widthOf(whole);
+    // A name with letters in it, typed by the player, is one word to a Chinese line: rather than break at its blank
+    // or between its scripts, it starts the next line whole, unless it is longer than a line.
+    if (!breaksAtBlanks_ && std::ranges::any_of(whole, isLatin) && x_ > metrics_.margin &&
+        x_ + 2 * metrics_.nameGap + width > right_ && metrics_.margin + 2 * metrics_.nameGap + width <= right_)
+        newLine();
     if (!breaksAtBlanks_ && markFollows && x_ > metrics_.margin && x_ + metrics_.nameGap + width <= right_ &&
         right_ - (x_ + 2 * metrics_.nameGap + width) < metrics_.reserve)
         newLine();
