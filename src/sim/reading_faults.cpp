@@ -12,6 +12,7 @@
 #include "chronicle/sentence.h"
 #include "offices/holders.h"
 #include "offices/titles.h"
+#include "sim/faults_minors.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/history_list.h"
@@ -303,6 +304,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     for (const auto& [phrase, fault] : wrongPhrases) {
         if (text.find(phrase) != std::string::npos) ++faults[std::string(fault)];
     }
+    countMinorsFaults(record, text, faults);
 }
 
 } // namespace sim

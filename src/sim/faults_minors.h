@@ -1,0 +1,15 @@
+// Lines that put a child where only a grown-up belongs: in a scene that reads as courting, as the ear for a grown-up's
+// lobbying, weighing the court in secret, over the wine, or being taken about to be made known long past youth.
+#pragma once
+
+#include <string_view>
+
+#include "base/ints.h"
+#include "sim/simulation.h"
+
+namespace sim {
+
+/// Adds one to `faults` under the name of each such kind that the line `text` of `record` shows.
+void countMinorsFaults(IntSpan record, std::string_view text, Counts& faults);
+
+} // namespace sim
