@@ -444,3 +444,33 @@ TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
         }
     }
 }
+
+TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
+    // Lobbying and slander are for a grown-up's ear: a child under 12 is told whom to copy or to keep clear of, and
+    // the court's ways are told to the young rather than weighed with them behind closed doors.
+    useLanguage(1);
+    person& young = add({.id = 2003, .sex = Sex::female});
+    const struct {
+        int type;
+        Ints arguments;
+        int lastChildAge;
+        std::string grownUpsWords;
+    } cases[] = {
+        {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8141_0"},
+        {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8141_1"},
+        {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8151_0"},
+        {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8151_1"},
+        {Event::lessonFromElder, {0, young.id, 0, man, Skill::intrigue, 18, 0}, 15, "eventt491_12"},
+    };
+    for (const auto& each : cases) {
+        const auto line = [&](int age) {
+            young.setAge(age);
+            return spelt(history::re(recordOf(each.type, each.arguments)), " ");
+        };
+        const std::string& words = dns::af[each.grownUpsWords];
+        EXPECT_THAT(line(each.lastChildAge + 1), testing::HasSubstr(words));
+        const std::string childs = line(each.lastChildAge);
+        EXPECT_THAT(childs, testing::Not(testing::HasSubstr(words)));
+        EXPECT_THAT(childs, testing::HasSubstr("#2003")) << childs;
+    }
+}
