@@ -1,10 +1,14 @@
 #include "sim/faults_minors.h"
 
+#include <array>
 #include <string>
 
 #include "state/event_bands.h"
+#include "state/events/family_notices.h"
+#include "state/events/misfortunes.h"
 #include "state/events/outing_notices.h"
 #include "state/events/outings.h"
+#include "state/events/party_incidents.h"
 #include "state/events/party_notices.h"
 #include "state/events/society.h"
 #include "state/events/working_life.h"
@@ -50,10 +54,42 @@ bool courtsAMinor(int type, IntSpan record) {
     return false;
 }
 
-/// Whether the line holds the text under `key`.
-bool holds(std::string_view text, const std::string& key) {
-    const std::string& words = textOf(key);
-    return !words.empty() && text.find(words) != std::string_view::npos;
+/// A key of a grown-up's words, ending in the value at `cell` when that is not -1.
+struct Words {
+    const char* stem;
+    int cell = -1;
+};
+
+/// Parts for a grown-up that the rules give a child too, with the child's place in the record, the last age at which
+/// it is a child there, and the grown-up's words that the line then must not use.
+const struct {
+    int type;
+    std::size_t cell;
+    int lastChildAge;
+    std::array<Words, 2> words;
+} grownUpsParts[] = {
+    {Event::speaksUpForFriend, 7, 11, {{{"eventt8141_", 10}}}},
+    {Event::speaksIllOfFoe, 7, 11, {{{"eventt8151_", 10}}}},
+    {Event::lessonFromElder, 5, 15, {{{"eventt491_12"}}}},
+    {Event::callsOnSickFriend, 5, 11, {{{"eventt6670"}}}},
+    {Event::birthdayPresent, 5, 11, {{{"eventt31490"}, {"eventt31491_", 8}}}},
+    {Event::partyHeld, 6, 11, {{{"eventt1307"}, {"eventt1308"}}}},
+    {Event::missingBroughtBack, 7, 11, {{{"eventt1911"}}}},
+};
+
+/// Whether the line holds every one of the grown-up's words that the dictionary has.
+bool holdsGrownUpsWords(IntSpan record, std::string_view text, const std::array<Words, 2>& words) {
+    bool any = false;
+    for (const Words& each : words) {
+        if (!each.stem) continue;
+        std::string key = each.stem;
+        if (each.cell >= 0) key += std::to_string(argument(record, static_cast<std::size_t>(each.cell)));
+        const std::string& found = textOf(key);
+        if (found.empty()) continue;
+        if (text.find(found) == std::string_view::npos) return false;
+        any = true;
+    }
+    return any;
 }
 
 } // namespace
@@ -62,14 +98,11 @@ void countMinorsFaults(IntSpan record, std::string_view text, Counts& faults) {
     if (record.size() <= RecordCell::type) return;
     const int type = withoutParty(record[RecordCell::type]);
     if (courtsAMinor(type, record)) ++faults["a scene that reads as courting with someone under 18"];
-    // A grown-up lobbies a child or runs someone down to it in the words meant for a grown-up listener.
-    if ((type == Event::speaksUpForFriend || type == Event::speaksIllOfFoe) && ageAt(record, 5) >= 12 &&
-        inRange(ageAt(record, 7), 0, 11) &&
-        holds(text, "eventt" + std::to_string(type) + "1_" + std::to_string(argument(record, 10))))
-        ++faults["a grown-up's lobbying told to a child"];
-    if (type == Event::lessonFromElder && argument(record, 8) == Skill::intrigue && inRange(ageAt(record, 5), 0, 15) &&
-        holds(text, "eventt491_12"))
-        ++faults["a child weighing the court in secret"];
+    for (const auto& part : grownUpsParts) {
+        if (part.type == type && inRange(ageAt(record, part.cell), 0, part.lastChildAge) &&
+            holdsGrownUpsWords(record, text, part.words))
+            ++faults["a child in a grown-up's part, in a grown-up's words"];
+    }
     if (type == Event::sharedPastime && argument(record, 8) == Skill::wine &&
         (inRange(ageAt(record, 5), 0, 17) || inRange(ageAt(record, 7), 0, 17)))
         ++faults["a child over the wine"];

@@ -447,7 +447,8 @@ TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
 
 TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
     // Lobbying and slander are for a grown-up's ear: a child under 12 is told whom to copy or to keep clear of, and
-    // the court's ways are told to the young rather than weighed with them behind closed doors.
+    // the court's ways are told to the young rather than weighed with them behind closed doors. A child is taken along
+    // to the sick and to a birthday, and as chief mourner walks behind the bier while the grown-ups see to the rites.
     useLanguage(1);
     person& young = add({.id = 2003, .sex = Sex::female});
     const struct {
@@ -461,6 +462,9 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8151_0"},
         {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8151_1"},
         {Event::lessonFromElder, {0, young.id, 0, man, Skill::intrigue, 18, 0}, 15, "eventt491_12"},
+        {Event::callsOnSickFriend, {0, young.id, 0, man, 0}, 11, "eventt6670"},
+        {Event::birthdayPresent, {0, young.id, 0, man, 0, 0}, 11, "eventt31491_0"},
+        {Event::partyHeld, {PartyKind::funeral, 0, young.id, 0, man}, 11, "eventt1307"},
     };
     for (const auto& each : cases) {
         const auto line = [&](int age) {
