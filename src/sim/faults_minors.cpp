@@ -72,6 +72,7 @@ const struct {
     {Event::speaksIllOfFoe, 7, 11, {{{"eventt8151_", 10}}}},
     {Event::lessonFromElder, 5, 15, {{{"eventt491_12"}}}},
     {Event::callsOnSickFriend, 5, 11, {{{"eventt6670"}}}},
+    {Event::visitsSickbed, 5, 11, {{{"eventt1210"}}}},
     {Event::birthdayPresent, 5, 11, {{{"eventt31490"}, {"eventt31491_", 8}}}},
     {Event::partyHeld, 6, 11, {{{"eventt1307"}, {"eventt1308"}}}},
     {Event::missingBroughtBack, 7, 11, {{{"eventt1911"}}}},

@@ -463,6 +463,7 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8151_1"},
         {Event::lessonFromElder, {0, young.id, 0, man, Skill::intrigue, 18, 0}, 15, "eventt491_12"},
         {Event::callsOnSickFriend, {0, young.id, 0, man, 0}, 11, "eventt6670"},
+        {Event::visitsSickbed, {0, young.id, 0, man, 0}, 11, "eventt1210"},
         {Event::birthdayPresent, {0, young.id, 0, man, 0, 0}, 11, "eventt31491_0"},
         {Event::partyHeld, {PartyKind::funeral, 0, young.id, 0, man}, 11, "eventt1307"},
     };
