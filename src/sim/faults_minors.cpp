@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "characters/kin.h"
 #include "state/event_bands.h"
+#include "state/events/action_notices.h"
 #include "state/events/family_notices.h"
 #include "state/events/misfortunes.h"
 #include "state/events/outing_notices.h"
@@ -78,8 +80,8 @@ const struct {
     {Event::missingBroughtBack, 7, 11, {{{"eventt1911"}}}},
 };
 
-/// Whether the line holds every one of the grown-up's words that the dictionary has.
-bool holdsGrownUpsWords(IntSpan record, std::string_view text, const std::array<Words, 2>& words) {
+/// Whether the line holds every one of these words that the dictionary has.
+bool holdsWords(IntSpan record, std::string_view text, const std::array<Words, 2>& words) {
     bool any = false;
     for (const Words& each : words) {
         if (!each.stem) continue;
@@ -93,6 +95,30 @@ bool holdsGrownUpsWords(IntSpan record, std::string_view text, const std::array<
     return any;
 }
 
+/// The calls on a host, with the host's place in the record and the words of a caller, which the player's parents,
+/// children, siblings and spouse are never met with.
+const struct {
+    int type;
+    std::size_t host;
+    std::array<Words, 2> words;
+} callsOnAHost[] = {
+    {Event::visitRequestAnswered, 5, {{{"eventt01_", 6}, {"eventt02_", 6}}}},
+    {Event::playerMeetsPair, 5, {{{"eventt11"}}}},
+    {Event::visitFindsBusy, 7, {{{"eventt30550"}, {"eventt30600"}}}},
+    {Event::playerAttendsParty, 8, {{{"eventt30640"}}}},
+};
+
+bool callsOnOwnKin(int type, IntSpan record, std::string_view text) {
+    const person* player = dns::persons.find(Cast::player);
+    for (const auto& call : callsOnAHost) {
+        const person* host = dns::persons.find(argument(record, call.host));
+        if (call.type == type && player && host && closeKinRelation(*player, *host) >= 0 &&
+            holdsWords(record, text, call.words))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void countMinorsFaults(IntSpan record, std::string_view text, Counts& faults) {
@@ -101,9 +127,10 @@ void countMinorsFaults(IntSpan record, std::string_view text, Counts& faults) {
     if (courtsAMinor(type, record)) ++faults["a scene that reads as courting with someone under 18"];
     for (const auto& part : grownUpsParts) {
         if (part.type == type && inRange(ageAt(record, part.cell), 0, part.lastChildAge) &&
-            holdsGrownUpsWords(record, text, part.words))
+            holdsWords(record, text, part.words))
             ++faults["a child in a grown-up's part, in a grown-up's words"];
     }
+    if (callsOnOwnKin(type, record, text)) ++faults["the player's own kin met as a host to call on"];
     if (type == Event::sharedPastime && argument(record, 8) == Skill::wine &&
         (inRange(ageAt(record, 5), 0, 17) || inRange(ageAt(record, 7), 0, 17)))
         ++faults["a child over the wine"];

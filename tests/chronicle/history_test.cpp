@@ -479,3 +479,27 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         EXPECT_THAT(childs, testing::HasSubstr("#2003")) << childs;
     }
 }
+
+TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
+    // A parent is not a host who cannot receive her, introduces her to guests or sends her an invitation.
+    useLanguage(1);
+    const struct {
+        int type;
+        Ints arguments;
+        std::string callersWords;
+    } cases[] = {
+        {Event::visitRequestAnswered, {0, man, 7}, "eventt01_7"},
+        {Event::visitRequestAnswered, {0, man, 9}, "eventt01_9"},
+        {Event::playerMeetsPair, {0, man, 0, woman, 3}, "eventt12_3"},
+        {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30600"},
+        {Event::playerAttendsParty, {0, Cast::player, PartyKind::poetry, 0, man}, "eventt30640"},
+    };
+    for (const auto& each : cases) {
+        const std::string& words = dns::af[each.callersWords];
+        const auto line = [&] { return spelt(history::re(recordOf(each.type, each.arguments)), " "); };
+        who(Cast::player).mo = -1;
+        EXPECT_THAT(line(), testing::HasSubstr(words));
+        who(Cast::player).mo = man;
+        EXPECT_THAT(line(), testing::Not(testing::HasSubstr(words))) << line();
+    }
+}
