@@ -1,9 +1,11 @@
 #include "sim/faults_minors.h"
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "characters/kin.h"
+#include "characters/names.h"
 #include "state/event_bands.h"
 #include "state/events/action_notices.h"
 #include "state/events/family_notices.h"
@@ -119,9 +121,21 @@ bool callsOnOwnKin(int type, IntSpan record, std::string_view text) {
     return false;
 }
 
+/// Two persons whom the line names alike, as two siblings of one full name would be.
+bool namesTwoAlike(const Segments& line) {
+    std::map<std::string, int> named;
+    for (const Segment& segment : line) {
+        if (!segment.isName()) continue;
+        const auto [at, added] = named.emplace(dns::rename(*segment.person), *segment.person);
+        if (!added && at->second != *segment.person) return true;
+    }
+    return false;
+}
+
 } // namespace
 
-void countMinorsFaults(IntSpan record, std::string_view text, Counts& faults) {
+void countMinorsFaults(IntSpan record, const Segments& line, std::string_view text, Counts& faults) {
+    if (namesTwoAlike(line)) ++faults["two persons of one full name in a line"];
     if (record.size() <= RecordCell::type) return;
     const int type = withoutParty(record[RecordCell::type]);
     if (courtsAMinor(type, record)) ++faults["a scene that reads as courting with someone under 18"];

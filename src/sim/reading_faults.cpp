@@ -304,7 +304,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     for (const auto& [phrase, fault] : wrongPhrases) {
         if (text.find(phrase) != std::string::npos) ++faults[std::string(fault)];
     }
-    countMinorsFaults(record, text, faults);
+    countMinorsFaults(record, line, text, faults);
 }
 
 } // namespace sim
