@@ -503,3 +503,20 @@ TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
         EXPECT_THAT(line(), testing::Not(testing::HasSubstr(words))) << line();
     }
 }
+
+TEST_F(ChronicleText, TheDowagerActsByHerOfficeAndAsksNoLeave) {
+    useLanguage(1);
+    person& dowager = add({.age = 50, .sex = Sex::female, .job = Office::empressDowager});
+    who(Cast::player).mo = dowager.id;
+    // Shelving a memorial is a matter of state, so even the player's mother does it by her office.
+    const std::string shelved =
+        spelt(history::re(recordOf(Event::chargeAgainstPlayerShelved,
+                                   {0, man, Offence::bribery, Office::empressDowager, dowager.id})),
+              "");
+    EXPECT_THAT(shelved, testing::HasSubstr(textOf("job", Office::empressDowager) + " #" + std::to_string(dowager.id)));
+    const auto receives = [&](int title) {
+        return spelt(history::re(recordOf(Event::consortReceivesKin, {title, dowager.id, 0, woman})), "");
+    };
+    EXPECT_THAT(receives(Office::consort), testing::HasSubstr(dns::af["eventt980"]));
+    EXPECT_THAT(receives(Office::empressDowager), testing::Not(testing::HasSubstr(dns::af["eventt980"])));
+}
