@@ -6,12 +6,11 @@
 
 #include "characters/kin.h"
 #include "characters/names.h"
+#include "events/adults_only.h"
 #include "state/event_bands.h"
 #include "state/events/action_notices.h"
 #include "state/events/family_notices.h"
 #include "state/events/misfortunes.h"
-#include "state/events/outing_notices.h"
-#include "state/events/outings.h"
 #include "state/events/party_incidents.h"
 #include "state/events/party_notices.h"
 #include "state/events/society.h"
@@ -24,19 +23,6 @@
 namespace sim {
 namespace {
 
-/// The scenes with the player that read as courting, by type and scene; some only with someone of the other sex.
-constexpr struct {
-    int type, scene;
-    bool otherSexOnly;
-} tenderScenes[] = {
-    {Event::timeWithFavourite, 23, false},    {Event::timeWithFavourite, 1004, false},
-    {Event::timeWithFavourite, 605, false},   {Event::timeWithFavourite, 1005, true},
-    {Event::timeWithFavourite, 606, true},    {Event::devotedFriendAttends, 6, false},
-    {Event::devotedFriendAttends, 8, false},  {Event::devotedFriendAttends, 9, false},
-    {Event::devotedFriendAttends, 14, false}, {Event::playerSeeksOutFavourite, 1, false},
-    {Event::rebuffsDevotedPerson, 1, true},
-};
-
 /// The argument at `cell`, or -1 past the record's end.
 int argument(IntSpan record, std::size_t cell) { return cell < record.size() ? record[cell] : -1; }
 
@@ -46,16 +32,9 @@ int ageAt(IntSpan record, std::size_t cell) {
     return p ? p->age() : -1;
 }
 
-bool courtsAMinor(int type, IntSpan record) {
-    const person* other = dns::persons.find(argument(record, 5));
-    const person* player = dns::persons.find(Cast::player);
-    if (!other || !player || (isAdult(*other) && isAdult(*player))) return false;
-    const int scene = argument(record, 6);
-    for (const auto& tender : tenderScenes) {
-        if (tender.type == type && tender.scene == scene && (!tender.otherSexOnly || other->sex() != player->sex()))
-            return true;
-    }
-    return false;
+bool courtsAMinor(IntSpan record) {
+    return readsAsCourting(record.subspan(RecordCell::type)) &&
+           !bothAdults(Cast::player, argument(record, RecordCell::firstArgument + 1));
 }
 
 /// A key of a grown-up's words, ending in the value at `cell` when that is not -1.
@@ -138,7 +117,7 @@ void countMinorsFaults(IntSpan record, const Segments& line, std::string_view te
     if (namesTwoAlike(line)) ++faults["two persons of one full name in a line"];
     if (record.size() <= RecordCell::type) return;
     const int type = withoutParty(record[RecordCell::type]);
-    if (courtsAMinor(type, record)) ++faults["a scene that reads as courting with someone under 18"];
+    if (courtsAMinor(record)) ++faults["a scene that reads as courting with someone under 18"];
     for (const auto& part : grownUpsParts) {
         if (part.type == type && inRange(ageAt(record, part.cell), 0, part.lastChildAge) &&
             holdsWords(record, text, part.words))

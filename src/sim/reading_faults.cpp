@@ -15,6 +15,7 @@
 #include "sim/faults_minors.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
+#include "state/events/turning_points.h"
 #include "state/history_list.h"
 #include "state/persons.h"
 #include "state/texts.h"
@@ -189,7 +190,8 @@ bool stylesKinAsStranger(IntSpan record, const Segments& line, const std::set<st
 /// named, as a stranger would be.
 bool meetsPlayersKinAsStranger(IntSpan record, const Segments& line, const std::set<std::size_t>& hosts) {
     const person* player = dns::persons.find(Cast::player);
-    if (!player) return false;
+    // A memorial against her is a matter of state, which her mother shelves by her office as anyone else would.
+    if (!player || record[RecordCell::type] == Event::chargeAgainstPlayerShelved) return false;
     for (std::size_t at = 1; at < line.size(); ++at) {
         const person* named = line[at].person ? dns::persons.find(*line[at].person) : nullptr;
         if (!named || line[at - 1].isName() || named->id == dns::kingid()) continue;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "chronicle/history.h"
+#include "events/adults_only.h"
 #include "player/confidences.h"
 #include "player/places.h"
 #include "player/pursuits.h"
@@ -204,27 +205,10 @@ TEST_F(ManyOutings, AChildIsNeverInARomanticScene) {
 }
 
 TEST_F(ManyOutings, NoSceneWithTheYoungReadsAsCourting) {
-    // Tokens kept in pairs, a boat for two, her favourite tune, chestnuts in the crowd, and with someone of the other
-    // sex a keepsake, tangled kite strings or a spurned present: these read as courting, and so are for adults only.
-    const struct {
-        int type, scene;
-        bool otherSexOnly;
-    } tender[] = {
-        {Event::timeWithFavourite, 23, false},    {Event::timeWithFavourite, 1004, false},
-        {Event::timeWithFavourite, 605, false},   {Event::timeWithFavourite, 1005, true},
-        {Event::timeWithFavourite, 606, true},    {Event::devotedFriendAttends, 6, false},
-        {Event::devotedFriendAttends, 8, false},  {Event::devotedFriendAttends, 9, false},
-        {Event::devotedFriendAttends, 14, false}, {Event::rebuffsDevotedPerson, 1, true},
-    };
-    const auto tenderScenes = [&](int first) {
+    const auto courtingScenes = [&](int first) {
         int found = 0;
         for (int number = first; number < dns::allhistory.Count(); ++number) {
-            const IntSpan record = dns::allhistory.st(number);
-            if (record.size() < 7) continue;
-            for (const auto& each : tender) {
-                if (record[RecordCell::type] != each.type || record[6] != each.scene) continue;
-                found += !each.otherSexOnly || who(record[5]).sex() != thePlayer().sex();
-            }
+            found += readsAsCourting(dns::allhistory.st(number).subspan(RecordCell::type));
         }
         return found;
     };
@@ -233,9 +217,9 @@ TEST_F(ManyOutings, NoSceneWithTheYoungReadsAsCourting) {
         const int first = dns::allhistory.Count();
         for (int outing = 0; outing < 5000; ++outing) goOut();
         if (age < 18) {
-            EXPECT_EQ(tenderScenes(first), 0);
+            EXPECT_EQ(courtingScenes(first), 0);
         } else {
-            EXPECT_GT(tenderScenes(first), 0) << "the scenes are still there for adults";
+            EXPECT_GT(courtingScenes(first), 0) << "the scenes are still there for adults";
         }
     }
 }
