@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "characters/loyalty.h"
 #include "characters/marriage.h"
+#include "characters/names.h"
 #include "state/calendar.h"
 #include "state/recorder.h"
 #include "state/tables.h"
@@ -114,6 +115,24 @@ int creatperson(int sex, int nation, int age, int id) {
     return id;
 }
 
+void nameApartFromSiblings(person& child) {
+    if (child.age() > 0 || persons_past.contains(child.id) || child.namefs) return;
+    const auto sharesName = [&] {
+        for (const int parent : {child.fa, child.mo, child.fa0, child.mo0}) {
+            const person* p = persons.find(parent);
+            if (!p) continue;
+            for (const IntSet* children : {&p->cds, &p->cds0}) {
+                for (const int id : *children) {
+                    if (id != child.id && checklive(id) && rename(id) == rename(child.id)) return true;
+                }
+            }
+        }
+        return false;
+    };
+    const int count = static_cast<int>((child.sex() == Sex::male ? namef3 : namef4).size());
+    for (int tries = 1; tries < count && sharesName(); ++tries) child.namef = (child.namef + 1) % count;
+}
+
 int creatson(int fa, int mo, int cid) {
     person &child = who(cid), &father = who(fa), &mother = who(mo);
     child.setAge(0);
@@ -140,6 +159,7 @@ int creatson(int fa, int mo, int cid) {
     }
     bondParentAndChild(mother, child);
     if (isdefo(child)) child.addPre(-20);
+    nameApartFromSiblings(child);
     record(Event::newcomerAppears, child.pos, cid);
     return cid;
 }

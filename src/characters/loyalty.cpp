@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/random.h"
+#include "characters/creation.h"
 #include "characters/influence.h"
 #include "characters/kin.h"
 #include "characters/loyalty_spread.h"
@@ -162,6 +163,7 @@ void setfalo(person& p, int faid, int eventnum, bool checkapply, bool addlo) {
     p.fa = faid;
     p.namel = father.namel;
     p.namels = father.namels;
+    dns::nameApartFromSiblings(p);
     const auto halfway = [](int from, int to) { return from + (to - from) / 2; };
     for (const auto& [id, loyalty] : father.loyalty) {
         if (dns::checklive(id)) setloyalty0(p, id, halfway(p.loyalty.get(id), loyalty));

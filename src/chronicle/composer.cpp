@@ -77,6 +77,11 @@ int Composer::number(const Term& term) const {
     case Op::army1id: return dns::army1id();
     case Op::sex: return dns::sex(number(term.args[0]), past_);
     case Op::age: return ageThen(number(term.args[0]));
+    case Op::kin: {
+        const person* player = past_ ? nullptr : dns::persons.find(Cast::player);
+        const person* p = dns::persons.find(number(term.args[0]));
+        return player && p && closeKinRelation(*player, *p) >= 0;
+    }
     case Op::getprov: return dns::getprov(number(term.args[0]), past_);
     case Op::exists: return dns::persons.contains(number(term.args[0]));
     case Op::job: return character(term.args[0]).job();

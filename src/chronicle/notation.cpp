@@ -23,6 +23,7 @@ constexpr Service services[] = {
     {"army1id", Op::army1id, Kind::number, ""},
     {"sex", Op::sex, Kind::number, "n"},
     {"age", Op::age, Kind::number, "n"},
+    {"kin", Op::kin, Kind::number, "n"},
     {"getprov", Op::getprov, Kind::number, "n"},
     {"job", Op::job, Kind::number, "c"},
     {"hjob0", Op::hjob0, Kind::number, "c"},

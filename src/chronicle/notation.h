@@ -23,6 +23,7 @@ enum class Op {
     ruler, ///< The ruler's id
     army1id, ///< The id of the second army's commander
     sex, ///< A person's sex code
+    kin, ///< 1 when a person is the player's parent, child, sibling or spouse in this life, else 0
     age, ///< How old a person was, at most, on the record's date; `unknownAge` when the life does not have them
     getprov, ///< A person's home province
     exists, ///< 1 when this life has the person

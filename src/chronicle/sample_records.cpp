@@ -54,6 +54,7 @@ std::string_view rolesOf(Op op) {
     case Op::word:
     case Op::sex:
     case Op::age:
+    case Op::kin:
     case Op::getprov:
     case Op::exists:
     case Op::character:
@@ -182,7 +183,8 @@ private:
     void study(const Test& test) {
         if (test.left.op == Op::past) samples_.ispast = test.comparison == Comparison::unequal;
         for (const Term* side : {&test.left, &test.right[0]}) {
-            const bool ofPerson = side->op == Op::sex || side->op == Op::exists || side->op == Op::age;
+            const bool ofPerson =
+                side->op == Op::sex || side->op == Op::exists || side->op == Op::age || side->op == Op::kin;
             if (!ofPerson && side->op != Op::position) continue;
             const int position = ofPerson ? side->args[0].number : side->number;
             std::vector<Values>& options = choices_.emplace_back();
@@ -203,6 +205,7 @@ private:
             if (side->op == Op::age) {
                 for (const int sex : {Sex::male, Sex::female}) offer(childAt(position, sex));
             }
+            if (side->op == Op::kin) offer(Cast::dowager);
         }
     }
 
@@ -273,6 +276,9 @@ void makeSampleCast() {
     addToBothLives(Cast::ruler, Sex::male, Office::ruler);
     addToBothLives(Cast::commander, Sex::male, Office::secondArmyCommander);
     addToBothLives(Cast::attendant, Sex::male, Office::servant);
+    // The player's mother, for the lines that meet her kin as kin.
+    addToBothLives(Cast::dowager, Sex::female, Office::clansman);
+    who(Cast::player).mo = Cast::dowager;
     for (int position = 0; position <= lastPosition; ++position) {
         for (const int sex : {Sex::male, Sex::female}) {
             addToBothLives(personAt(position, sex), sex, Office::clansman);

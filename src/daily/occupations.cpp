@@ -124,9 +124,12 @@ bool learnAtHome(person& p) {
     return willTeach(p.mo) && learnFromParent(p, who(p.mo));
 }
 
+/// The age after which no one is taken about to be made known: a debut is for the young.
+constexpr int lastAgeOfDebut = 25;
+
 /// A fond elder of better repute takes the character into society.
 bool followPatron(person& p) {
-    if (!chance(0.3f)) return false;
+    if (!chance(0.3f) || p.age() > lastAgeOfDebut) return false;
     const auto couldSponsor = [&p](int id) {
         return freeNear(p, id) && who(id).getloyalty(p.id) >= 50 && who(id).pre() > p.pre();
     };

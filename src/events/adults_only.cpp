@@ -70,7 +70,32 @@ int memberOfCouple(int slot, std::span<const int> eventList) {
     return slot <= std::ssize(eventList) ? eventList[slot - 1] : -1;
 }
 
+/// The scenes of the player with someone that read as courting, by type and scene; some only with the other sex.
+constexpr struct {
+    int type, scene;
+    bool otherSexOnly;
+} courtingScenes[] = {
+    {Event::timeWithFavourite, 23, false},    {Event::timeWithFavourite, 1004, false},
+    {Event::timeWithFavourite, 605, false},   {Event::timeWithFavourite, 1005, true},
+    {Event::timeWithFavourite, 606, true},    {Event::devotedFriendAttends, 6, false},
+    {Event::devotedFriendAttends, 8, false},  {Event::devotedFriendAttends, 9, false},
+    {Event::devotedFriendAttends, 14, false}, {Event::playerSeeksOutFavourite, 1, false},
+    {Event::rebuffsDevotedPerson, 1, true},
+};
+
 } // namespace
+
+bool readsAsCourting(std::span<const int> eventList) {
+    if (eventList.size() < 4) return false;
+    const person* other = dns::persons.find(eventList[2]);
+    const person* player = dns::persons.find(Cast::player);
+    if (!other || !player) return false;
+    const int type = baseType(eventList[0]);
+    return std::ranges::any_of(courtingScenes, [&](const auto& scene) {
+        return scene.type == type && scene.scene == eventList[3] &&
+               (!scene.otherSexOnly || other->sex() != player->sex());
+    });
+}
 
 bool isRomantic(int type) { return !couples()[baseType(type)].empty(); }
 

@@ -10,3 +10,8 @@ bool breaksAdultsOnly(std::span<const int> eventList);
 
 /// Whether an event type of any band tells of a couple.
 bool isRomantic(int type);
+
+/// Whether an event list [type, title, person, scene] of the player's time with someone tells of a scene that reads as
+/// courting: tokens kept in pairs, a boat for two, her favourite tune, chestnuts in the crowd, and with someone of the
+/// other sex a keepsake, tangled kite strings or a spurned present. The rules keep these for adults.
+bool readsAsCourting(std::span<const int> eventList);

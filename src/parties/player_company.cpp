@@ -37,7 +37,10 @@ bool seeksOutFavourite(const Party& party) {
     person* favourite =
         firstOf(dns::onstars1, [](const person& p) { return isLivingGuest(p) && p.age() >= 10 && chance(0.1F); });
     if (!favourite) return false;
-    record(Event::playerSeeksOutFavourite, titled(*favourite), newYear);
+    // Chestnuts shared at the Lantern Fair read as courting while either is under 18; riddles are for friends.
+    enum { games, chestnuts, riddles };
+    const int scene = !newYear ? games : bothAdults(*favourite, player) ? chestnuts : riddles;
+    record(Event::playerSeeksOutFavourite, titled(*favourite), scene);
     addlo(*favourite, player, +6, {.check47 = true});
     if (checkfallin(*favourite, player))
         addlove(*favourite, player, +6, {.lovecover = checkcoverlove(*favourite, player)});

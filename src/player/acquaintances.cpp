@@ -43,13 +43,22 @@ void sufferInsult(const Meeting& meeting) {
 int fittingKindness(const person& p, int place) {
     enum { hurriesOver, templeLamp = 5, boat, paysBill, trinket, tune, sutra, firstArt, chestnuts = 14, stateMatter };
     if (inRange(artOf(p), Office::musician, Office::dancer)) return firstArt + artOf(p) - Office::musician;
-    if (place == Outing::market) return chestnuts;
+    // A boat for two, her favourite tune, a trinket she looked at twice and chestnuts in the crowd read as courting,
+    // so a friend under 18, or one who attends a girl under 18, keeps to the plainer kindnesses.
+    const bool adults = bothAdults(p, Cast::player);
+    if (place == Outing::market && adults) return chestnuts;
     if (dns::checkrich(p.id, 0)) {
         switch (place) {
-        case Outing::lakeside: return boat;
-        case Outing::musicHouse: return tune;
+        case Outing::lakeside:
+            if (adults) return boat;
+            break;
+        case Outing::musicHouse:
+            if (adults) return tune;
+            break;
         case Outing::tavern: return paysBill;
-        case Outing::treasureShop: return trinket;
+        case Outing::treasureShop:
+            if (adults) return trinket;
+            break;
         }
     } else if (p.job() == Office::abbot) {
         return sutra;

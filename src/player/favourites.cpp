@@ -61,6 +61,20 @@ int fitToPerson(int scene, const person& p, int place) {
     return scene == Scene::stiffAtHome ? Scene::plantsTree : scene;
 }
 
+/// Scenes that read as courting, which give way to plain friendship while either of the two is under 18: a pair of
+/// tokens, one for each, and a boat for two; with someone of the other sex also a keepsake and kite strings tangled.
+int withAMinor(int scene, const person& p) {
+    const bool otherSex = p.sex() != thePlayer().sex();
+    switch (scene) {
+    case Scene::silkFlowers: return Scene::fan;
+    case Scene::seals: return Scene::wager;
+    case Scene::rowing: return Scene::egrets;
+    case Scene::trinket: return otherSex ? Scene::wager : scene;
+    case Scene::kites: return otherSex ? Scene::egrets : scene;
+    default: return scene;
+    }
+}
+
 int drawScene(const person& p, int place) {
     const int indoors = regardOf(p) < 0 ? Scene::coaxing : Scene::cakes;
     const int drawn = drawInt(0, 7);
@@ -92,7 +106,8 @@ bool keepFavouriteCompany(const Meeting& meeting) {
         mayFallForPlayer(p, +5, tentative);
         return true;
     }
-    const int scene = drawScene(p, meeting.place);
+    const int drawn = drawScene(p, meeting.place);
+    const int scene = bothAdults(p, Cast::player) ? drawn : withAMinor(drawn, p);
     const bool paid = priceOf(scene) > 0;
     if (paid && !spend(priceOf(scene))) return false;
     Ints event = eventList(Event::timeWithFavourite, titled(p), scene);

@@ -122,7 +122,13 @@ void harryServant(person& servant, int scene, int harshLoss, int mildLoss) {
 void spiteDisliked(const Meeting& meeting) {
     person& p = meeting.other;
     const int place = meeting.place;
-    if (regardOf(p) >= 71 && chance(0.5F)) return slight(p, Event::rebuffsDevotedPerson, drawInt(0, 2), mildPersonal);
+    if (regardOf(p) >= 71 && chance(0.5F)) {
+        // A present from someone of the other sex reads as a suitor's while either of the two is under 18.
+        enum { passedBy, presentGivenAway };
+        const int scene = drawInt(0, 2);
+        const bool suitor = p.sex() != thePlayer().sex() && !bothAdults(p, Cast::player);
+        return slight(p, Event::rebuffsDevotedPerson, suitor ? passedBy : scene, mildPersonal);
+    }
     if (p.job() == Office::palaceGuard) return harryServant(p, drawInt(0, 7));
     if (getRidOfServant(p)) return;
     if (p.job() != Office::eunuch && oneOf(p.master, {Cast::player, Cast::dowager})) {

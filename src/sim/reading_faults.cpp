@@ -12,8 +12,10 @@
 #include "chronicle/sentence.h"
 #include "offices/holders.h"
 #include "offices/titles.h"
+#include "sim/faults_minors.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
+#include "state/events/turning_points.h"
 #include "state/history_list.h"
 #include "state/persons.h"
 #include "state/texts.h"
@@ -188,7 +190,8 @@ bool stylesKinAsStranger(IntSpan record, const Segments& line, const std::set<st
 /// named, as a stranger would be.
 bool meetsPlayersKinAsStranger(IntSpan record, const Segments& line, const std::set<std::size_t>& hosts) {
     const person* player = dns::persons.find(Cast::player);
-    if (!player) return false;
+    // A memorial against her is a matter of state, which her mother shelves by her office as anyone else would.
+    if (!player || record[RecordCell::type] == Event::chargeAgainstPlayerShelved) return false;
     for (std::size_t at = 1; at < line.size(); ++at) {
         const person* named = line[at].person ? dns::persons.find(*line[at].person) : nullptr;
         if (!named || line[at - 1].isName() || named->id == dns::kingid()) continue;
@@ -303,6 +306,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     for (const auto& [phrase, fault] : wrongPhrases) {
         if (text.find(phrase) != std::string::npos) ++faults[std::string(fault)];
     }
+    countMinorsFaults(record, line, text, faults);
 }
 
 } // namespace sim

@@ -84,6 +84,28 @@ TEST_F(Family, ANewbornTakesAfterItsMother) {
     EXPECT_EQ(mother.pregnum, dns::time() + 90);
 }
 
+TEST_F(Family, ANewbornIsNeverNamedLikeALivingBrotherOrSister) {
+    setDate(2, 3, 14);
+    neverByChance();
+    for (const int drawn : {0, 1}) {
+        // Each newborn would draw the given name of the sister before it, and of a sister long dead.
+        person &sister = add({.age = 6, .sex = Sex::female}), &lost = add({.age = 3, .sex = Sex::female});
+        for (person* elder : {&sister, &lost}) {
+            elder->namel = mother.namel;
+            elder->namef = drawn;
+            elder->mo = mother.id;
+            mother.cds.add(elder->id);
+        }
+        lost.live = false;
+        person& child = who(dns::creatperson(Sex::female, Nation::home, 0));
+        child.namef = drawn;
+        dns::creatson(father.id, mother.id, child.id);
+        EXPECT_EQ(child.namel, sister.namel);
+        EXPECT_NE(dns::rename(child.id), dns::rename(sister.id));
+        EXPECT_EQ(child.namef, drawn + 1) << "the next name of the list, which the dead sister's does not hold back";
+    }
+}
+
 TEST_F(Family, TheChildOfAnAffairIsPassedOffOrLeftUnnamed) {
     const int lover = add().id;
     for (const int charm : {1, 0}) {

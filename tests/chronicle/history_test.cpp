@@ -447,3 +447,79 @@ TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
         }
     }
 }
+
+TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
+    // Lobbying and slander are for a grown-up's ear: a child under 12 is told whom to copy or to keep clear of, and
+    // the court's ways are told to the young rather than weighed with them behind closed doors. A child is taken along
+    // to the sick and to a birthday, and as chief mourner walks behind the bier while the grown-ups see to the rites.
+    useLanguage(1);
+    person& young = add({.id = 2003, .sex = Sex::female});
+    const struct {
+        int type;
+        Ints arguments;
+        int lastChildAge;
+        std::string grownUpsWords;
+    } cases[] = {
+        {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8141_0"},
+        {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8141_1"},
+        {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8151_0"},
+        {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8151_1"},
+        {Event::lessonFromElder, {0, young.id, 0, man, Skill::intrigue, 18, 0}, 15, "eventt491_12"},
+        {Event::callsOnSickFriend, {0, young.id, 0, man, 0}, 11, "eventt6670"},
+        {Event::visitsSickbed, {0, young.id, 0, man, 0}, 11, "eventt1210"},
+        {Event::birthdayPresent, {0, young.id, 0, man, 0, 0}, 11, "eventt31491_0"},
+        {Event::partyHeld, {PartyKind::funeral, 0, young.id, 0, man}, 11, "eventt1307"},
+    };
+    for (const auto& each : cases) {
+        const auto line = [&](int age) {
+            young.setAge(age);
+            return spelt(history::re(recordOf(each.type, each.arguments)), " ");
+        };
+        const std::string& words = dns::af[each.grownUpsWords];
+        EXPECT_THAT(line(each.lastChildAge + 1), testing::HasSubstr(words));
+        const std::string childs = line(each.lastChildAge);
+        EXPECT_THAT(childs, testing::Not(testing::HasSubstr(words)));
+        EXPECT_THAT(childs, testing::HasSubstr("#2003")) << childs;
+    }
+}
+
+TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
+    // A parent is not a host who cannot receive her, introduces her to guests or sends her an invitation.
+    useLanguage(1);
+    const struct {
+        int type;
+        Ints arguments;
+        std::string callersWords;
+    } cases[] = {
+        {Event::visitRequestAnswered, {0, man, 7}, "eventt01_7"},
+        {Event::visitRequestAnswered, {0, man, 9}, "eventt01_9"},
+        {Event::playerMeetsPair, {0, man, 0, woman, 3}, "eventt12_3"},
+        {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30600"},
+        {Event::playerAttendsParty, {0, Cast::player, PartyKind::poetry, 0, man}, "eventt30640"},
+    };
+    for (const auto& each : cases) {
+        const std::string& words = dns::af[each.callersWords];
+        const auto line = [&] { return spelt(history::re(recordOf(each.type, each.arguments)), " "); };
+        who(Cast::player).mo = -1;
+        EXPECT_THAT(line(), testing::HasSubstr(words));
+        who(Cast::player).mo = man;
+        EXPECT_THAT(line(), testing::Not(testing::HasSubstr(words))) << line();
+    }
+}
+
+TEST_F(ChronicleText, TheDowagerActsByHerOfficeAndAsksNoLeave) {
+    useLanguage(1);
+    person& dowager = add({.age = 50, .sex = Sex::female, .job = Office::empressDowager});
+    who(Cast::player).mo = dowager.id;
+    // Shelving a memorial is a matter of state, so even the player's mother does it by her office.
+    const std::string shelved =
+        spelt(history::re(recordOf(Event::chargeAgainstPlayerShelved,
+                                   {0, man, Offence::bribery, Office::empressDowager, dowager.id})),
+              "");
+    EXPECT_THAT(shelved, testing::HasSubstr(textOf("job", Office::empressDowager) + " #" + std::to_string(dowager.id)));
+    const auto receives = [&](int title) {
+        return spelt(history::re(recordOf(Event::consortReceivesKin, {title, dowager.id, 0, woman})), "");
+    };
+    EXPECT_THAT(receives(Office::consort), testing::HasSubstr(dns::af["eventt980"]));
+    EXPECT_THAT(receives(Office::empressDowager), testing::Not(testing::HasSubstr(dns::af["eventt980"])));
+}

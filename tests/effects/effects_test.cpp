@@ -309,6 +309,16 @@ TEST_F(Effects, AForetoldFinderMustBeAtThePlace) {
     }
 }
 
+TEST_F(Effects, OnlySomeoneOfTwelveOrMoreSearchesTheHillsForTheLost) {
+    for (const int age : {11, 12}) {
+        person &missing = add({.pos = 5}), &finder = add({.age = age, .pos = 5});
+        missing.setLeave(true);
+        foretell(Pending::open, eventList(Event::missingWalksHome, titled(missing), titled(finder)));
+        settle(Event::searchDue, missing);
+        EXPECT_EQ(recordedTypes().back(), age >= 12 ? Event::missingBroughtBack : Event::missingWalksHome) << age;
+    }
+}
+
 TEST_F(Effects, SomeoneSweptAwayIsRescuedByANeighbourOrLivesOnAsAnother) {
     person &missing = add({.pos = 5}), &alone = add({.age = 40, .sex = Sex::female, .pos = 6}),
            &neighbour = add({.pos = 5});

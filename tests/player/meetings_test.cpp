@@ -1,6 +1,7 @@
 #include <set>
 
 #include "chronicle/history.h"
+#include "events/adults_only.h"
 #include "player/confidences.h"
 #include "player/places.h"
 #include "player/pursuits.h"
@@ -200,5 +201,25 @@ TEST_F(ManyOutings, AChildIsNeverInARomanticScene) {
     EXPECT_EQ(promptKind(), -1);
     for (const int id : cast) {
         EXPECT_FALSE(who(id).has(Flag::confided) || who(id).has(Flag::keepsakeShared)) << id;
+    }
+}
+
+TEST_F(ManyOutings, NoSceneWithTheYoungReadsAsCourting) {
+    const auto courtingScenes = [&](int first) {
+        int found = 0;
+        for (int number = first; number < dns::allhistory.Count(); ++number) {
+            found += readsAsCourting(dns::allhistory.st(number).subspan(RecordCell::type));
+        }
+        return found;
+    };
+    for (const int age : {17, 18}) {
+        thePlayer().setAge(age);
+        const int first = dns::allhistory.Count();
+        for (int outing = 0; outing < 5000; ++outing) goOut();
+        if (age < 18) {
+            EXPECT_EQ(courtingScenes(first), 0);
+        } else {
+            EXPECT_GT(courtingScenes(first), 0) << "the scenes are still there for adults";
+        }
     }
 }

@@ -74,9 +74,10 @@ Outcome visitSickFriend(Day& day, person& patient) {
                    isDearToPlayer(patient));
 }
 
-/// A hobby of both that two can pursue together, or -1.
+/// A hobby of both that two can pursue together, or -1. Wine is for grown-ups, as in every lesson.
 int sharedPastime(const person& one, const person& other) {
     return firstWho(std::array{one.hobby0(), one.hobby1}, [&](int hobby) {
+        if (hobby == Skill::wine && !bothAdults(one, other)) return false;
         return !oneOf(hobby, {Skill::divination, Skill::intrigue}) && oneOf(hobby, {other.hobby0(), other.hobby1});
     });
 }

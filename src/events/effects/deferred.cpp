@@ -10,9 +10,13 @@ namespace {
 /// The cells of an entry of the deferred queue.
 constexpr int typeCell = 2, personCell = 4;
 
-/// Records that `missing` comes home, with `finder` when that person could help.
+/// The youngest who can search the hills for someone lost and lead them home.
+constexpr int youngestSearcher = 12;
+
+/// Records that `missing` comes home, with `finder` when that person could help: a child cannot, and the lost one finds
+/// the way alone.
 void comeBack(int missing, int finder, bool helped, int offset, int parent) {
-    if (helped) {
+    if (helped && who(finder).age() >= youngestSearcher) {
         recordUnder(parent, Event::missingBroughtBack + offset, titled(missing), titled(finder));
     } else {
         recordUnder(parent, Event::missingWalksHome + offset, titled(missing), 0, finder);

@@ -1,0 +1,133 @@
+#include "sim/faults_minors.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "characters/kin.h"
+#include "characters/names.h"
+#include "events/adults_only.h"
+#include "state/event_bands.h"
+#include "state/events/action_notices.h"
+#include "state/events/family_notices.h"
+#include "state/events/misfortunes.h"
+#include "state/events/party_incidents.h"
+#include "state/events/party_notices.h"
+#include "state/events/society.h"
+#include "state/events/working_life.h"
+#include "state/history_list.h"
+#include "state/persons.h"
+#include "state/texts.h"
+#include "state/vocabulary/skills.h"
+
+namespace sim {
+namespace {
+
+/// The argument at `cell`, or -1 past the record's end.
+int argument(IntSpan record, std::size_t cell) { return cell < record.size() ? record[cell] : -1; }
+
+/// The age of the person at `cell` on the record's date, which is today's while the simulator reads as it goes.
+int ageAt(IntSpan record, std::size_t cell) {
+    const person* p = dns::persons.find(argument(record, cell));
+    return p ? p->age() : -1;
+}
+
+bool courtsAMinor(IntSpan record) {
+    return readsAsCourting(record.subspan(RecordCell::type)) &&
+           !bothAdults(Cast::player, argument(record, RecordCell::firstArgument + 1));
+}
+
+/// A key of a grown-up's words, ending in the value at `cell` when that is not -1.
+struct Words {
+    const char* stem;
+    int cell = -1;
+};
+
+/// Parts for a grown-up that the rules give a child too, with the child's place in the record, the last age at which
+/// it is a child there, and the grown-up's words that the line then must not use.
+const struct {
+    int type;
+    std::size_t cell;
+    int lastChildAge;
+    std::array<Words, 2> words;
+} grownUpsParts[] = {
+    {Event::speaksUpForFriend, 7, 11, {{{"eventt8141_", 10}}}},
+    {Event::speaksIllOfFoe, 7, 11, {{{"eventt8151_", 10}}}},
+    {Event::lessonFromElder, 5, 15, {{{"eventt491_12"}}}},
+    {Event::callsOnSickFriend, 5, 11, {{{"eventt6670"}}}},
+    {Event::visitsSickbed, 5, 11, {{{"eventt1210"}}}},
+    {Event::birthdayPresent, 5, 11, {{{"eventt31490"}, {"eventt31491_", 8}}}},
+    {Event::partyHeld, 6, 11, {{{"eventt1307"}, {"eventt1308"}}}},
+    {Event::missingBroughtBack, 7, 11, {{{"eventt1911"}}}},
+};
+
+/// Whether the line holds every one of these words that the dictionary has.
+bool holdsWords(IntSpan record, std::string_view text, const std::array<Words, 2>& words) {
+    bool any = false;
+    for (const Words& each : words) {
+        if (!each.stem) continue;
+        std::string key = each.stem;
+        if (each.cell >= 0) key += std::to_string(argument(record, static_cast<std::size_t>(each.cell)));
+        const std::string& found = textOf(key);
+        if (found.empty()) continue;
+        if (text.find(found) == std::string_view::npos) return false;
+        any = true;
+    }
+    return any;
+}
+
+/// The calls on a host, with the host's place in the record and the words of a caller, which the player's parents,
+/// children, siblings and spouse are never met with.
+const struct {
+    int type;
+    std::size_t host;
+    std::array<Words, 2> words;
+} callsOnAHost[] = {
+    {Event::visitRequestAnswered, 5, {{{"eventt01_", 6}, {"eventt02_", 6}}}},
+    {Event::playerMeetsPair, 5, {{{"eventt11"}}}},
+    {Event::visitFindsBusy, 7, {{{"eventt30550"}, {"eventt30600"}}}},
+    {Event::playerAttendsParty, 8, {{{"eventt30640"}}}},
+};
+
+bool callsOnOwnKin(int type, IntSpan record, std::string_view text) {
+    const person* player = dns::persons.find(Cast::player);
+    for (const auto& call : callsOnAHost) {
+        const person* host = dns::persons.find(argument(record, call.host));
+        if (call.type == type && player && host && closeKinRelation(*player, *host) >= 0 &&
+            holdsWords(record, text, call.words))
+            return true;
+    }
+    return false;
+}
+
+/// Two persons whom the line names alike, as two siblings of one full name would be.
+bool namesTwoAlike(const Segments& line) {
+    std::map<std::string, int> named;
+    for (const Segment& segment : line) {
+        if (!segment.isName()) continue;
+        const auto [at, added] = named.emplace(dns::rename(*segment.person), *segment.person);
+        if (!added && at->second != *segment.person) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void countMinorsFaults(IntSpan record, const Segments& line, std::string_view text, Counts& faults) {
+    if (namesTwoAlike(line)) ++faults["two persons of one full name in a line"];
+    if (record.size() <= RecordCell::type) return;
+    const int type = withoutParty(record[RecordCell::type]);
+    if (courtsAMinor(record)) ++faults["a scene that reads as courting with someone under 18"];
+    for (const auto& part : grownUpsParts) {
+        if (part.type == type && inRange(ageAt(record, part.cell), 0, part.lastChildAge) &&
+            holdsWords(record, text, part.words))
+            ++faults["a child in a grown-up's part, in a grown-up's words"];
+    }
+    if (callsOnOwnKin(type, record, text)) ++faults["the player's own kin met as a host to call on"];
+    if (type == Event::sharedPastime && argument(record, 8) == Skill::wine &&
+        (inRange(ageAt(record, 5), 0, 17) || inRange(ageAt(record, 7), 0, 17)))
+        ++faults["a child over the wine"];
+    if (type == Event::accompaniesElder && ageAt(record, 5) > 25) ++faults["a debut long past youth"];
+}
+
+} // namespace sim
