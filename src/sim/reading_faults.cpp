@@ -12,6 +12,7 @@
 #include "chronicle/sentence.h"
 #include "offices/holders.h"
 #include "offices/titles.h"
+#include "sim/faults_occasions.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/history_list.h"
@@ -298,6 +299,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     if (breaksTheBackstorySentence(record, line)) ++faults["a backstory line that does not run on from its opening"];
     if (doublesATitleWord(record)) ++faults["a composed title of one word twice"];
     const std::string text = plainText(line);
+    countOccasionFaults(record, line, text, faults);
     // A name that ends in 和 runs into the connective 和.
     if (text.find("和和") != std::string::npos) ++faults["和和"];
     for (const auto& [phrase, fault] : wrongPhrases) {
