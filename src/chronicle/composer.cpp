@@ -109,7 +109,7 @@ std::string Composer::text(const Term& term) const {
     }
     case Op::reinfojobs: return dns::reinfojobs(arg(0), arg(1), arg(2));
     case Op::repjob: return dns::repjob(arg(0), arg(1));
-    case Op::num: return typography::grouped(arg(0));
+    case Op::num: return typography::numeral(arg(0));
     case Op::dynasty: return dns::helps["dname"];
     case Op::word: return wordFor[term.number](arg(0), past_);
     case Op::repos: return dns::repos(arg(0));
