@@ -47,9 +47,9 @@ void foretoldIncidents(Party& party) {
 using GuestIncident = void (*)(Party&, person&);
 
 /// What may befall each guest, and, for those who move in society, what follows.
-constexpr GuestIncident feastIncidents[] = {mayBeTaunted,       mayCourt,   mayFallForGuest, mayFallForEntertainer,
-                                            mayGiveFineGift,    mayBeHelped, mayHavePoemWritten, mayCompete,
-                                            mayBeJudged,        mayTalk,    mayBicker};
+constexpr GuestIncident feastIncidents[] = {mayBeTaunted,    mayCourt,    mayFallForGuest,    mayFallForEntertainer,
+                                            mayGiveFineGift, mayBeHelped, mayHavePoemWritten, mayCompete,
+                                            mayBeJudged,     mayTalk,     mayBicker};
 constexpr GuestIncident societyIncidents[] = {mayMeetStranger, mayBeIntroduced, mayDispute, mayHaveServantStruck};
 /// Mourners neither court nor fall in love: at a funeral those scenes are left out, and the rest keep their order.
 constexpr GuestIncident mournersIncidents[] = {mayBeTaunted, mayGiveFineGift, mayBeHelped, mayHavePoemWritten,
@@ -57,8 +57,8 @@ constexpr GuestIncident mournersIncidents[] = {mayBeTaunted, mayGiveFineGift, ma
 
 void guestsTurn(Party& party, person& guest) {
     const bool funeral = party.kind == PartyKind::funeral;
-    for (const GuestIncident incident : funeral ? std::span<const GuestIncident>(mournersIncidents)
-                                                : std::span<const GuestIncident>(feastIncidents))
+    for (const GuestIncident incident :
+         funeral ? std::span<const GuestIncident>(mournersIncidents) : std::span<const GuestIncident>(feastIncidents))
         incident(party, guest);
     if (!movesInSociety(guest)) return;
     for (const GuestIncident incident : societyIncidents) incident(party, guest);
