@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "characters/names.h"
+#include "offices/titles.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/history_list.h"
 #include "state/texts.h"
+#include "state/vocabulary/offices.h"
 #include "state/vocabulary/parties.h"
 
 namespace sim {
@@ -136,6 +138,28 @@ bool fathersCousinOfAnotherName(const Segments& line) {
     return false;
 }
 
+/// A composed title of two different words that shows only one of them: 清庆 is "of Qingqing", never "of Qing".
+bool dropsATitleWord(IntSpan record) {
+    constexpr int firstNamed = 50110000;
+    for (std::size_t position = RecordCell::firstArgument; position + 1 < record.size(); ++position) {
+        const int code = record[position], first = code % 10000 / 100, second = code % 100;
+        if (code < firstNamed || code >= 10 * firstNamed || dns::oneTitleWord(first, second) ||
+            first >= std::ssize(dns::aname0) || second >= std::ssize(dns::aname1))
+            continue;
+        const std::string words = dns::aname0[first] + dns::aname1[second];
+        try {
+            const std::string title = dns::rejobints(code);
+            // A state lady is named after her first word alone.
+            if (title.find(dns::aname0[first]) != title.npos && title.find(words) == title.npos &&
+                code / 10000 != Office::stateLady)
+                return true;
+        } catch (const Failure&) {
+            // A number that only looks like a title.
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void countOccasionFaults(IntSpan record, const Segments& line, const std::string& text, Counts& faults) {
@@ -148,6 +172,7 @@ void countOccasionFaults(IntSpan record, const Segments& line, const std::string
     count("上官 before a name, read as its surname", superiorReadsAsSurname(line));
     count("等 said on both sides of a name", waitsTwice(line));
     count("a father's-side cousin of another family name", fathersCousinOfAnotherName(line));
+    count("a composed title that drops one of its two words", dropsATitleWord(record));
 }
 
 } // namespace sim

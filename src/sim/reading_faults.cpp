@@ -246,10 +246,6 @@ bool breaksTheBackstorySentence(IntSpan record, const Segments& line) {
     return false;
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 /// A composed title whose two words are one and the same ("庆庆县君", "Qingqing County Dame").
 bool doublesATitleWord(IntSpan record) {
     for (std::size_t position = RecordCell::firstArgument; position + 1 < record.size(); ++position) {
@@ -259,7 +255,7 @@ bool doublesATitleWord(IntSpan record) {
         if (first >= std::ssize(dns::aname0) || second >= std::ssize(dns::aname1)) continue;
         const std::string& word = dns::aname0[first];
         const std::string& again = dns::aname1[second];
-        if (sameIgnoringCase(word, again) && titleText(code).find(word + again) != std::string::npos) return true;
+        if (dns::oneTitleWord(first, second) && titleText(code).find(word + again) != std::string::npos) return true;
     }
     return false;
 }
