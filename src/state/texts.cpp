@@ -98,7 +98,7 @@ std::string fourDigits(int n, bool whole) {
 } // namespace
 
 std::string numeral(long long amount) {
-    if (spaced()) return grouped(amount);
+    if (dns::af.get("typography.numerals") != "words") return grouped(amount);
     if (amount == 0) return textOf("n", 0);
     if (amount < 0) return textOf("n", "minus") + numeral(-amount);
     // Groups of four digits, each with its unit: 亿, 万 and none.

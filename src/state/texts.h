@@ -59,8 +59,8 @@ std::string literal(std::string_view text);
 std::string capitalised(std::string text);
 /// An amount of money in digits, grouped by thousands where the language does so.
 std::string grouped(long long amount);
-/// A number as a chronicle writes it: grouped digits where the language groups them, else in words of the language
-/// (一万四千五百零六), whose numerals are keys of the dictionary.
+/// A number as a chronicle writes it: in words where the dictionary says so (一万四千五百零六), the numerals being
+/// keys of the dictionary, else in grouped digits.
 std::string numeral(long long amount);
 /// How many characters a typed name may have.
 int nameLength();
