@@ -83,6 +83,7 @@ int Composer::number(const Term& term) const {
         return player && p && closeKinRelation(*player, *p) >= 0;
     }
     case Op::getprov: return dns::getprov(number(term.args[0]), past_);
+    case Op::onename: return dns::renamel(number(term.args[0]), past_) == dns::renamel(number(term.args[1]), past_);
     case Op::exists: return dns::persons.contains(number(term.args[0]));
     case Op::job: return character(term.args[0]).job();
     case Op::hjob0: return character(term.args[0]).hjob0;
@@ -114,7 +115,7 @@ std::string Composer::text(const Term& term) const {
     }
     case Op::reinfojobs: return dns::reinfojobs(arg(0), arg(1), arg(2));
     case Op::repjob: return dns::repjob(arg(0), arg(1));
-    case Op::num: return typography::grouped(arg(0));
+    case Op::num: return typography::numeral(arg(0));
     case Op::dynasty: return dns::helps["dname"];
     case Op::word: return wordFor[term.number](arg(0), past_);
     case Op::repos: return dns::repos(arg(0));

@@ -42,5 +42,8 @@ int borrowedRelation(int job);
 /// Whether two titles that name their bearers after a relative come from one title: "the Minister's son" and "the
 /// Minister's daughter", a duke's wife and his heir of the same house.
 bool borrowFromOneTitle(int job, int other);
+/// Whether the two words of a composed title, by their places in the two lists, are one and the same word. Words that
+/// only share a spelling in one language ("清" and "庆" are both "Qing") are two.
+bool oneTitleWord(int firstWord, int secondWord);
 
 } // namespace dns

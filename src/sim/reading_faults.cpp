@@ -13,6 +13,7 @@
 #include "offices/holders.h"
 #include "offices/titles.h"
 #include "sim/faults_minors.h"
+#include "sim/faults_occasions.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/events/turning_points.h"
@@ -248,10 +249,6 @@ bool breaksTheBackstorySentence(IntSpan record, const Segments& line) {
     return false;
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 /// A composed title whose two words are one and the same ("庆庆县君", "Qingqing County Dame").
 bool doublesATitleWord(IntSpan record) {
     for (std::size_t position = RecordCell::firstArgument; position + 1 < record.size(); ++position) {
@@ -261,7 +258,7 @@ bool doublesATitleWord(IntSpan record) {
         if (first >= std::ssize(dns::aname0) || second >= std::ssize(dns::aname1)) continue;
         const std::string& word = dns::aname0[first];
         const std::string& again = dns::aname1[second];
-        if (sameIgnoringCase(word, again) && titleText(code).find(word + again) != std::string::npos) return true;
+        if (dns::oneTitleWord(first, second) && titleText(code).find(word + again) != std::string::npos) return true;
     }
     return false;
 }
@@ -301,6 +298,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     if (breaksTheBackstorySentence(record, line)) ++faults["a backstory line that does not run on from its opening"];
     if (doublesATitleWord(record)) ++faults["a composed title of one word twice"];
     const std::string text = plainText(line);
+    countOccasionFaults(record, line, text, faults);
     // A name that ends in 和 runs into the connective 和.
     if (text.find("和和") != std::string::npos) ++faults["和和"];
     for (const auto& [phrase, fault] : wrongPhrases) {
