@@ -165,6 +165,7 @@ void loversPledge(Plan& plan) {
 /// Lovers meet, openly or in secret.
 void loversMeet(Plan& plan) {
     const int lover = plan[6], beloved = plan[8], outing = plan[9];
+    // Lovers are planned to meet where they both live, so the meeting lapses once one of them has moved away.
     if (!freeLovers(lover, beloved) || !pose(who(lover), who(beloved)) || !bothAdults(lover, beloved) ||
         wedTo(lover, beloved))
         return plan.cancel();
