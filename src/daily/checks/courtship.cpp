@@ -291,6 +291,7 @@ Outcome mayBeSlightedByBetrothed(Day& day) {
     person& self = day.self;
     if (!isEngaged(self) || day.id == Cast::elderSon || isRulerOrPlayer(self.par()) || !isFree(self.par()))
         return Outcome::goOn;
+    // A betrothed's coldness is a matter of the heart, told only of adults.
     if (!bothAdults(self, self.par()) || !chance(0.1F) || who(self.par()).getlove(day.id) >= 30) return Outcome::goOn;
     return endWith(Event::slightedByBetrothed, titled(self), self.par());
 }
