@@ -65,6 +65,7 @@ void fallsForFamilyFriend(Plan& plan) {
 /// Falls for a general returning in triumph.
 void smittenByVictor(Plan& plan) {
     const int admirer = plan[6], victor = plan[8];
+    // The one admired must be the general back from the war, and the admirer is the one whose past life could warn.
     if (!live(admirer, victor) || !atHome(admirer) || job(admirer) == Office::monk || !isgen(who(victor)) ||
         awake(admirer))
         plan.cancel();
