@@ -286,6 +286,7 @@ void makeCommoner(person& p, int eventnum) {
 void deposeEmpress(person& p) {
     releaseRulerFrom(p);
     p.addPre(-100);
+    // A consort's rank is an adult's; a young empress set down keeps no place in the harem.
     if (isAdult(p)) p.setJob(Office::consort);
     p.mjob = p.hjob = Office::none;
 }

@@ -78,6 +78,7 @@ bool belovedWouldNurse(const Day& day, int doctor) {
     const person& beloved = who(day.beloved);
     const bool lovesBack = beloved.getlove(day.id) >= 70 ||
                            (beloved.isPlayer() && self.onstar() >= Star::close && self.has(Flag::playersLover));
+    // Nursing out of love is a romance, so a beloved comes to the sickbed only between adults; else a physician does.
     return lovesBack && beloved.getloyalty(day.id) >= 1 && bothAdults(self, beloved);
 }
 
