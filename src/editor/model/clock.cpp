@@ -59,12 +59,4 @@ void runSlot() {
 
 int latestRecordSlot(const person& p) { return p.history.empty() ? 0 : dns::allhistory.gettime(p.history.back()); }
 
-Ints recordsOfYear(const person& p, int year) {
-    Ints numbers;
-    for (const int number : p.history) {
-        if (dns::getyearnum(dns::allhistory.gettime(number)) == year) numbers.push_back(number);
-    }
-    return numbers;
-}
-
 } // namespace addp
