@@ -408,6 +408,7 @@ TEST_P(Editor, AChronicleCountsItsYearsAndChangesNothing) {
     const int count = dns::allhistory.Count();
     press("bt02");
     shot("chronicle");
+    EXPECT_FALSE(ui::scene().find("edithistory/rect")) << "the records are read in the game, not listed here";
     EXPECT_EQ(at("edithistory/text0").text(), dns::rename(Cast::commander));
     EXPECT_EQ(pagenum, pages);
     click("edithistory/btr");

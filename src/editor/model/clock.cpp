@@ -51,6 +51,7 @@ void addtime() {
 
 void runSlot() {
     dns::allhistory.Clear();
+    // The chronicle numbers its records from 0 again, so a record number kept by a character would name a new record.
     sethis();
     ehistory.clear();
     addtime();

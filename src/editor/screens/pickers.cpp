@@ -100,6 +100,7 @@ void choosetag() {
               const float prestige = p.pre();
               giveTag(p, Tag{tag});
               addtagbt(tag);
+              // A stale prestige field would undo the tag's prestige at the next save.
               if (p.pre() != prestige) showPrestige();
           }});
 }
