@@ -87,6 +87,7 @@ void choosejob(OfficeSlot slot) {
         giveOffice(p, slot, code);
         showOffice(slot);
     };
+    // Holders are counted among the living, so the index of the living is brought up to date before the counts.
     dns::cliveperson();
     open({say(nameKey(slot)), officeChoices(slot), officeRowText, choose, say("officeHead"), "list1"});
 }
