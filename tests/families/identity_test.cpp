@@ -139,6 +139,31 @@ TEST_F(Identity, AnExposedImpostorKeepsTheChildAndALovingSpouse) {
     EXPECT_FALSE(wife.relove.contains(heirId));
 }
 
+TEST_F(Identity, EveryLivingChildHearsOfTheNewFamilyNameWhereverTheyLive) {
+    person& father = add({.age = 60});
+    const int heirId = add({.age = 45, .fa = father.id}).id;
+    lost(who(heirId), Missing::newLife, -1);
+    const int trueSelf = who(heirId).nid;
+    person& impostor = add({.age = 47});
+    impostor.namel = 2;
+    setfake(who(heirId), impostor.id, -1);
+    person& atHome = add({.age = 20, .fa = heirId});
+    person& faraway = add({.age = 18, .fa = heirId});
+    person& dead = add({.age = 16, .fa = heirId});
+    for (person* child : {&atHome, &faraway, &dead}) child->namel = who(heirId).namel;
+    faraway.setLeave(true);
+    dead.live = false;
+    dns::setlostchildreturnhome(trueSelf, -1);
+    Ints renamed;
+    for (int number = 0; number < dns::allhistory.Count(); ++number) {
+        const IntSpan cells = dns::allhistory.st(number);
+        if (cells[RecordCell::type] == Event::impostorsChildRenamed)
+            renamed.push_back(cells[RecordCell::firstArgument + 1]);
+    }
+    EXPECT_THAT(renamed, testing::UnorderedElementsAre(atHome.id, faraway.id));
+    EXPECT_EQ(dead.namel, impostor.namel);
+}
+
 TEST_F(Identity, APartnerInEachLifeIsSettledByBondThenLove) {
     const struct {
         int oldWedding, recentWedding, recentLove, event;
