@@ -166,15 +166,13 @@ void dns::addsubject(const Ints& temp) {
     lessons.append(static_cast<int>(sch.size()) - 1);
 }
 
-bool dns::dosubject() {
+void dns::dosubject() {
     clearsubject();
     for (const int row : lessonList()) {
         const Ints& lesson = lessonRow(row);
         if (!isDue(lesson) || isLessonOff(row) || !isFree(lesson[LessonCell::tutor])) continue;
-        holdLesson(who(lesson[LessonCell::tutor]), lesson[LessonCell::skill]);
-        return true;
+        return holdLesson(who(lesson[LessonCell::tutor]), lesson[LessonCell::skill]);
     }
-    return false;
 }
 
 void dns::clearsubject() { dropLessons(std::not_fn(canGoOn)); }
