@@ -124,6 +124,7 @@ void passTimeWithClassmate(person& classmate) {
 void meetClassmate() {
     Ints classmates;
     for (const int id : dns::jobp(Office::disciple)) {
+        // The player may be a pupil of the school herself, but she is never her own classmate.
         if (!isFree(id) || id == Cast::player) continue;
         classmates.insert(classmates.end(), who(id).onstar() == Star::none ? 1 : 2, id);
     }
