@@ -49,6 +49,7 @@ void foretoldMeetings(Party& party) {
         person &guest = who(plan[6]), &other = who(plan[8]);
         if (guest.has(Flag::partyChosen) || other.has(Flag::partyChosen)) continue;
         const bool pursued = other.target == guest.id, adults = bothAdults(guest, other);
+        // A pursuit, and any love the meeting brings, is only ever between grown people.
         if (pursued && !adults) continue;
         if (!areStrangers(guest, other) && !(pursued && stillPursues(other))) continue;
         record(Event::drawnTogetherAtParty + plan.close(), titled(guest), titled(other), plan[9], adults ? plan[10] : 0,
@@ -117,6 +118,7 @@ void loversStroll(Party& party) {
         person& man = who(id);
         if (man.sex() != Sex::male) continue;
         const int beloved = findlove(man);
+        // A man in love strolls with his beloved only when both are grown, not from eleven.
         if (!isPresent(beloved) || !bothAdults(man, beloved)) continue;
         const auto plan = firstPlanFor(eventList(Event::strollsWithBeloved, 0, id, party.occasion(), 0, beloved, 0));
         const bool warms = plan ? (*plan)[13] == 1 && isAdult(player) : checkfallin(man, player);
