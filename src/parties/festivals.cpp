@@ -98,6 +98,7 @@ void playerCourts(BestWit& best) {
 void guestCourts(person& suitor, const BestWit& best) {
     if (suitor.has(Flag::partyPaired) || (suitor.age() > 40 && suitor.id != Cast::protector)) return;
     const int beloved = isPresent(suitor.target) && suitor.has(Flag::wonTarget) ? suitor.target : findlove(suitor);
+    // Courting is for the grown: a guest under eighteen courts nobody and is courted by nobody.
     if (!isPresent(beloved) || !bothAdults(suitor, beloved)) return;
     const auto plan = firstPlanFor(eventList(Event::courtsAtFestival, 0, suitor.id, 0, beloved, 0, 0, 0));
     const int falls = plan ? (*plan)[9] : checkfallin(who(beloved), suitor.id);
