@@ -190,9 +190,7 @@ void exchangeStations(const Side& a, const Side& b) {
         if (lowly.goesHome) lowly.child.setJob(Office::none);
     }
     for (const Side* side : {&a, &b}) setmjob(side->child);
-    for (const Side* side : {&a, &b}) {
-        if (dns::checklive1(side->child.par())) retitlePartner(side->child);
-    }
+    for (const Side* side : {&a, &b}) retitlePartner(side->child);
 }
 
 void exchangeNames(person& a, person& b) {
