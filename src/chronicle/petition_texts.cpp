@@ -58,6 +58,7 @@ void haremCharge(Sentence& sentence, const Petition& charge) {
 
 void partyHeld(Sentence& sentence, const Petition& party) {
     const int kind = party.code;
+    // Here the verb comes before the host, so it is "holds", not the possessive that follows a host elsewhere.
     sentence.text(textOf(kind == PartyKind::hunt ? "reapplyholds1" : "reapplyholds"));
     if (kind == PartyKind::wedding) {
         add(add(sentence, party.second).text(textOf("he")), party.third).text(textOf("de"));

@@ -96,6 +96,7 @@ void shine(const Party& party, person* star, const Feat& feat) {
     } else {
         record(feat.event, titled(*star), presider);
     }
+    // The player's notice has no parent: a fixed number there would name some unrelated record.
     if (watched) record(Event::witnessesGuestShine, titled(*star), party.kind, presider, feat.art);
     if (watched && feat.meetsPlayer) {
         star->addflag(Flag::metPlayer);
@@ -119,7 +120,7 @@ void matchVersesWithGuestOfHonour(const Party& party) {
     addlo(honoured, star->id, +10);
     addlo(*star, honoured.id, +10);
     record(Event::shinesBesideGuestOfHonour, titled(*star), honoured.id, presider.id);
-    if (watched)
+    if (watched) // No parent, as for the notice above.
         record(Event::witnessesContestOfVerse, titled(*star), titled(honoured),
                thePlayer().skill(Skill::literature) < 3);
     starIsAdmired(party, *star);

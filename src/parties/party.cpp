@@ -131,6 +131,7 @@ Ints arrivals(int key, const Ints& plan) {
 
 /// The host and those the party is for come even when busy or away. False when it cannot be held without one of them.
 bool namedPersonsArrive(const Ints& plan) {
+    // A funeral is held for someone dead, and a first birthday for a baby who may not count as present.
     const bool needsSecond = !oneOf(plan[Cell::kind], {PartyKind::firstBirthday, PartyKind::funeral});
     for (int cell = Cell::host; cell <= Cell::third && cell < plan.count(); ++cell) {
         if (dns::checklive(plan[cell])) {

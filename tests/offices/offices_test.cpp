@@ -175,6 +175,11 @@ TEST_F(Offices, ADepartmentIsMeasuredAgainstItsFullStaff) {
     setloyalty0(add({.job = Office::secondArmyCommander}), Cast::ruler, 40);
     EXPECT_FLOAT_EQ(dns::getofficeco(201), 0.4F);
     EXPECT_EQ(dns::getofficeco(200), 0);
+    // Any other number names the office a hundred times it, less 18000: 183 is the governor of the first province.
+    setloyalty0(add({.job = Office::firstGovernor}), Cast::ruler, 60);
+    EXPECT_FLOAT_EQ(dns::getofficeco(101), 0.6F);
+    EXPECT_FLOAT_EQ(dns::getofficeco(183), 0.6F);
+    EXPECT_EQ(dns::getofficeco(202), 0);
 }
 
 TEST_F(Offices, AServantIsAPoorChildOfLikeAgeOrElseANewcomer) {
