@@ -104,16 +104,17 @@ std::optional<int> namedLife(std::string_view suffix) {
     return std::nullopt;
 }
 
-/// The life that a set belongs to. At a life's first save that is still the one before.
-int lifeOf(std::string_view suffix) { return namedLife(suffix).value_or(dns::lifenum()); }
+/// The life that a set belongs to, or `otherwise` when its settings cannot be read. At a life's first save that is
+/// still the one before. The save's worker gives what it took, never what the game in memory has since become.
+int lifeOf(std::string_view suffix, int otherwise) { return namedLife(suffix).value_or(otherwise); }
 
 /// In the folder of life `sharedLife`, a file that the save about to begin writes anew is given a second name rather
 /// than copied: the names part as soon as it is written. With `moving`, such files leave `oname` for `dname`, which
 /// stays marked until the save has put new ones in their place.
-void copySet(std::string_view oname, std::string_view dname, int sharedLife, bool moving = false) {
+void copySet(std::string_view oname, std::string_view dname, int sharedLife, int otherwiseLife, bool moving = false) {
     if (oname == dname) return;
     if (globalFiles(oname).isMarked()) fail("an unfinished save set is not copied");
-    const int life = lifeOf(oname);
+    const int life = lifeOf(oname, otherwiseLife);
     if (moving) markSet({life, oname});
     markSet({life, dname});
     for (const int folder : {0, life}) {
@@ -164,8 +165,8 @@ void unmarkSet(SaveFolder set) {
     files().flush();
 }
 
-void restoreCurrentSet() {
-    root::copysavewithname(baseSet, Suffix::current);
+void restoreCurrentSet(int otherwiseLife) {
+    copySet(baseSet, Suffix::current, /*sharedLife=*/-1, otherwiseLife);
     baseSet = Suffix::current;
 }
 
@@ -251,8 +252,8 @@ void deleteOldLives() {
 // Only in the folder of the life being saved: that of the life before, which the first save of a life backs up, is not
 // written again, so its sets keep copies of their own, as the last good set always does: they must outlast damage to
 // the current set.
-void backUpBeforeSave(int life) {
-    copySet(Suffix::current, Suffix::preSave, lifeOf(Suffix::current) == life ? life : -1);
+void backUpBeforeSave(int life, int setLife) {
+    copySet(Suffix::current, Suffix::preSave, lifeOf(Suffix::current, setLife) == life ? life : -1, setLife);
 }
 
 /// The number with its digest: a damaged number must not pass for another, or an older set would load first.
@@ -290,12 +291,14 @@ void renewLastGood(int life) {
     if (globalFiles(Suffix::preSave).isMarked() || namedLife(Suffix::preSave) != life) return;
     const std::optional<int> backup = saveNumberOf(Suffix::preSave), lastGood = saveNumberOf(Suffix::lastGood);
     if (!backup || (lastGood && *lastGood >= *backup)) return;
-    copySet(Suffix::preSave, Suffix::lastGood, /*sharedLife=*/-1, /*moving=*/true);
+    copySet(Suffix::preSave, Suffix::lastGood, /*sharedLife=*/-1, life, /*moving=*/true);
 }
 
 namespace root {
 
-void copysavewithname(std::string_view oname, std::string_view dname) { copySet(oname, dname, /*sharedLife=*/-1); }
+void copysavewithname(std::string_view oname, std::string_view dname) {
+    copySet(oname, dname, /*sharedLife=*/-1, dns::lifenum());
+}
 
 void deletesavewithname(std::string_view backup) {
     removeFiles(globalFiles(backup));
@@ -307,12 +310,12 @@ void savebackup() { copysavewithname(Suffix::current, Suffix::preSave); }
 
 void resaveclear() {
     baseSet = Suffix::preSave;
-    restoreCurrentSet();
+    restoreCurrentSet(dns::lifenum());
 }
 
 void savebackup1(int bb) {
     baseSet = at(Suffix::inOrder, bb);
-    restoreCurrentSet();
+    restoreCurrentSet(dns::lifenum());
     copysavewithname(at(Suffix::inOrder, bb), Suffix::lastGood);
 }
 

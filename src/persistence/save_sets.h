@@ -45,11 +45,12 @@ void unmarkSet(SaveFolder set);
 /// The set that the state in memory was last loaded from or saved to. The logs and faces only grow, so the next save
 /// must build on exactly this one; it is the current set unless restoring that has failed.
 inline std::string_view baseSet = Suffix::current;
-/// Makes the current set a copy of `baseSet`, if it is not.
-void restoreCurrentSet();
+/// Makes the current set a copy of `baseSet`, if it is not. `otherwiseLife` is the life of a set whose settings cannot
+/// be read, here and below.
+void restoreCurrentSet(int otherwiseLife);
 
 /// Copies the current set to the pre-save backup for a save of `life`, which writes anew what it shares with it.
-void backUpBeforeSave(int life);
+void backUpBeforeSave(int life, int setLife);
 
 /// The number of the newest save that the state in memory knows of; each save writes the next into its set.
 inline int saveCount = 0;

@@ -198,14 +198,16 @@ struct Progress {
 /// the life before.
 void backUp(const Taken& taken, Progress& progress) {
     if (baseSet == Suffix::current && globalFiles(Suffix::current).isMarked()) baseSet = Suffix::preSave;
-    restoreCurrentSet();
+    // The life that the current set holds: at a life's first save, the end of the one before.
+    const int setLife = taken.firstSaveOfLife ? taken.life - 1 : taken.life;
+    restoreCurrentSet(setLife);
     progress.digests = checkGrowingFiles(taken.growing, taken.life, progress.mended);
     if (taken.firstSaveOfLife) {
         root::deletesavewithlife(taken.life);
         for (auto& digest : progress.digests) digest.second.reset();
     }
     renewLastGood(taken.life);
-    backUpBeforeSave(taken.life);
+    backUpBeforeSave(taken.life, setLife);
 }
 
 /// The worker's part.

@@ -445,6 +445,26 @@ TEST_F(Saves, ASetWithoutItsSumsAndNumberStillLoads) {
     EXPECT_EQ(restart(), later);
 }
 
+// The id beside a set is damaged just as a life's first save backs up the end of the one before: the backup is that
+// end, whole, in the folder of the life before, as the loader would read it.
+TEST_F(Saves, ADamagedInstallIdAtALifesFirstSaveLeavesAWholeBackup) {
+    save();
+    passOn();
+    disk.content["data/install_id.sa"] = "junk";
+    const auto before = disk.content;
+    save();
+    int compared = 0;
+    for (const auto& [path, bytes] : before) {
+        const bool ofTheCurrentSet = path.ends_with(".sa") && !path.ends_with(Suffix::preSave) &&
+                                     !path.ends_with(Suffix::lastGood) && !path.starts_with("data/2/");
+        if (!ofTheCurrentSet) continue;
+        const std::string backup = path.substr(0, path.size() - Suffix::current.size()) + std::string(Suffix::preSave);
+        EXPECT_EQ(disk.content[backup], bytes) << backup;
+        ++compared;
+    }
+    EXPECT_GE(compared, 30);
+}
+
 TEST_F(Saves, LostPreferencesLoseNoGame) {
     passOn();
     const std::string saved = save();
