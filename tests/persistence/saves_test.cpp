@@ -465,6 +465,49 @@ TEST_F(Saves, ADamagedInstallIdAtALifesFirstSaveLeavesAWholeBackup) {
     EXPECT_GE(compared, 30);
 }
 
+// The player hears what went wrong in words they can act on: a full disk, a folder that may not be written, or neither.
+TEST_F(Saves, AFailedSaveTellsWhatStoppedIt) {
+    save();
+    const std::pair<int, SaveProblem> causes[] = {{ENOSPC, SaveProblem::diskFull},
+                                                  {EROFS, SaveProblem::notWritable},
+                                                  {EACCES, SaveProblem::notWritable},
+                                                  {EIO, SaveProblem::other}};
+    for (const auto& [code, problem] : causes) {
+        disk.faultText = "ints_key.sa: " + std::generic_category().message(code);
+        disk.failAt(3, Fault::hiccup);
+        EXPECT_FALSE(root::savegame2());
+        EXPECT_TRUE(disk.repair());
+        EXPECT_EQ(screens.problems.back(), problem) << code;
+    }
+}
+
+// A save that the end of the game cut short harmed nothing: the player is told that, and not that a save was damaged.
+TEST_F(Saves, ALoadTellsASaveCutShortFromADamagedOne) {
+    const std::string first = save();
+    liveAMonth();
+    const std::string newest = save();
+    const auto whole = disk.content;
+    disk.content["data/1/ints_key.sa"] = "junk";
+    EXPECT_EQ(restart(), first);
+    EXPECT_TRUE(screens.report.olderLoaded && !screens.report.newestInterrupted);
+    disk.content = whole;
+    EXPECT_EQ(restart(), newest);
+    EXPECT_FALSE(screens.report.olderLoaded);
+    // Cut short once it has begun to change the current set.
+    liveAMonth();
+    const auto before = disk.content;
+    for (int n = 0; !disk.content.contains("data/1/unfinished.sa"); ++n) {
+        disk.content = before;
+        // As the disk was: the failure before has not sent the save to the backup.
+        baseSet = Suffix::current;
+        disk.failAt(n, Fault::crash);
+        EXPECT_FALSE(root::savegame2());
+        ASSERT_TRUE(disk.repair());
+    }
+    EXPECT_EQ(restart(), newest);
+    EXPECT_TRUE(screens.report.olderLoaded && screens.report.newestInterrupted);
+}
+
 TEST_F(Saves, LostPreferencesLoseNoGame) {
     passOn();
     const std::string saved = save();

@@ -146,4 +146,19 @@ TEST_F(Kit, PreferencesAreTheOwnersAloneAndADamagedFileIsSetAside) {
     }
 }
 
+// Without a home, the system's folders would lie at the root of the disk: the game says so instead of writing there.
+TEST_F(Kit, WithoutAHomeFolderNothingIsWrittenAtTheRoot) {
+    const std::string ownHome = std::getenv("ANNALS_HOME") ? std::getenv("ANNALS_HOME") : "";
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::unsetenv("ANNALS_HOME");
+    for (const char* none : {"", "/", "/no/such/folder"}) {
+        ::setenv("HOME", none, 1);
+        EXPECT_THROW(platform::dataFolder(), platform::NoHomeFolder) << none;
+        EXPECT_THROW(platform::configFolder(), platform::NoHomeFolder) << none;
+    }
+    ::setenv("HOME", home.c_str(), 1);
+    if (!ownHome.empty()) ::setenv("ANNALS_HOME", ownHome.c_str(), 1);
+    EXPECT_FALSE(std::filesystem::exists("/no/such/folder"));
+}
+
 } // namespace
