@@ -1,6 +1,7 @@
 #include "base/content_digest.h"
 
 #include <bit>
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -55,6 +56,11 @@ std::uint64_t ContentDigest::value() const {
     for (std::size_t i = 0; i < pendingSize_; ++i)
         result = std::rotl(result ^ (static_cast<unsigned char>(pending_[i]) * prime3), 11) * prime1;
     return avalanche(result);
+}
+
+std::string hexOf(std::uint64_t digest) {
+    char text[16];
+    return {text, std::to_chars(text, text + sizeof text, digest, 16).ptr};
 }
 
 std::uint64_t digestOf(std::string_view bytes) {

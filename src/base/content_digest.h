@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class ContentDigest {
@@ -28,3 +29,5 @@ private:
 
 /// The digest of one whole text.
 std::uint64_t digestOf(std::string_view bytes);
+/// A digest as a file holds it: in hexadecimal.
+std::string hexOf(std::uint64_t digest);

@@ -90,9 +90,7 @@ std::string sumsText(const GrowingSums& sums) {
     std::string text;
     for (const auto& [base, sum] : sums) {
         if (!sum) continue;
-        char digest[17];
-        const auto end = std::to_chars(digest, digest + 16, sum->digest, 16).ptr;
-        text += keyOf(base, " ", std::to_string(sum->length), " ", std::string_view(digest, end - digest), "\n");
+        text += keyOf(base, " ", std::to_string(sum->length), " ", hexOf(sum->digest), "\n");
     }
     return text;
 }

@@ -257,11 +257,7 @@ void backUpBeforeSave(int life, int setLife) {
 }
 
 /// The number with its digest: a damaged number must not pass for another, or an older set would load first.
-std::string saveNumberText(int number) {
-    char digest[17];
-    const auto end = std::to_chars(digest, digest + 16, digestOf(keyOf("save ", number)), 16).ptr;
-    return keyOf(number, " ", std::string_view(digest, end - digest));
-}
+std::string saveNumberText(int number) { return keyOf(number, " ", hexOf(digestOf(keyOf("save ", number)))); }
 
 std::optional<int> saveNumberOf(std::string_view suffix) {
     try {
