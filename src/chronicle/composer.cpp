@@ -89,9 +89,14 @@ int Composer::number(const Term& term) const {
 
 person& Composer::character(const Term& term) const { return who(number(term.args[0]), term.op == Op::pastCharacter); }
 
-std::string Composer::lookUp(const Term& key) const {
+std::string Composer::keyName(const Term& key) const {
     std::string name;
     for (const Term& part : key.args) name += part.op == Op::literal ? part.text : std::to_string(number(part));
+    return name;
+}
+
+std::string Composer::lookUp(const Term& key) const {
+    const std::string name = keyName(key);
     return standIn && !dns::af.contains(name) ? standIn(name) : dns::af[name];
 }
 
@@ -256,6 +261,16 @@ void Composer::addName(Sentence& sentence, int id) const {
     sentence.name(id);
 }
 
+std::string Composer::officeKeyTitle(const Term& piece, int bearer) const {
+    // A calling named through its key reads as it does anywhere before a name ("the musician Ren Cairong"), and a
+    // trade's child wears it as a child.
+    const std::string name = keyName(piece);
+    const std::string_view code = std::string_view(name).substr(std::string_view("job").size());
+    const bool numeric = !code.empty() && code.find_first_not_of("-0123456789") == std::string_view::npos;
+    if (!numeric || !dns::af.contains(keyOf("jobcalling", code))) return text(piece);
+    return titleFor(std::stoi(std::string(code)), dns::personsOf(past_).find(bearer), ageThen(bearer));
+}
+
 int Composer::titleCodeOf(int id) const {
     for (int position = RecordCell::firstArgument; position + 1 < std::ssize(record_); ++position) {
         if (at(position + 1) == id) return at(position);
@@ -292,8 +307,9 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next) cons
     case Op::repjob: sentence.title(text(piece)); break;
     default:
         if (isOfficeKey(piece)) {
-            const auto kin = next && next->op == Op::name ? kinWord(sentence, 0, number(next->args[0])) : std::nullopt;
-            sentence.title(kin.value_or(text(piece)));
+            const int id = next && next->op == Op::name ? number(next->args[0]) : 0;
+            const auto kin = id != 0 ? kinWord(sentence, 0, id) : std::nullopt;
+            sentence.title(kin ? *kin : id != 0 ? officeKeyTitle(piece, id) : text(piece));
         } else {
             sentence.text(text(piece));
         }

@@ -40,7 +40,11 @@ private:
     int at(int position) const;
 
     person& character(const Term& term) const;
+    /// The name of the dictionary key that a key piece reads.
+    std::string keyName(const Term& key) const;
     std::string lookUp(const Term& key) const;
+    /// The words of an office's key piece before the name of `bearer`.
+    std::string officeKeyTitle(const Term& piece, int bearer) const;
     std::string text(const Term& term) const;
     bool holds(const Test& test) const;
     /// The petition whose code is argument `first` of a call, with three (title, person) pairs after it.

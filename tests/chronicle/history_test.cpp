@@ -254,9 +254,9 @@ TEST_F(ChronicleText, AChildOfATradeIsStyledAsItsChild) {
         int merchantAge, servantAge;
         std::string sentence;
     } cases[] = {
-        {5, 8, "D Merchant's daughter #2002 met Servant's son #2003, and bowed"},
-        {15, 12, "D Merchant's daughter #2002 met Page #2003, and bowed"},
-        {16, 30, "D Merchant #2002 met Servant #2003, and bowed"},
+        {5, 8, "D The merchant's daughter #2002 met the servant's son #2003, and bowed"},
+        {15, 12, "D The merchant's daughter #2002 met the page #2003, and bowed"},
+        {16, 30, "D The merchant #2002 met the servant #2003, and bowed"},
     };
     useLanguage(1);
     dns::af.set("eventt110", "met");
@@ -306,13 +306,13 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
          "D The Minister of War's wife #2001 met #2002, and bowed",
          "D 兵部尚书之妻|#2001|met|#2002|, and bowed"},
         {{merchant, father.id, merchant, son.id},
-         keyOf("D Merchant #", father.id, " met son #", son.id, ", and bowed"),
+         keyOf("D The merchant #", father.id, " met son #", son.id, ", and bowed"),
          keyOf("D 商贾|#", father.id, "|met其子|#", son.id, "|, and bowed")},
         {{merchant, son.id, merchant, father.id},
-         keyOf("D Merchant's son #", son.id, " met father #", father.id, ", and bowed"),
+         keyOf("D The merchant's son #", son.id, " met father #", father.id, ", and bowed"),
          keyOf("D 商家子|#", son.id, "|met其父|#", father.id, "|, and bowed")},
         {{serving, servant.id, serving, page.id},
-         keyOf("D Servant #", servant.id, " met Page #", page.id, ", and bowed"),
+         keyOf("D The servant #", servant.id, " met the page #", page.id, ", and bowed"),
          keyOf("D 侍从|#", servant.id, "|met小厮|#", page.id, "|, and bowed")},
         {{ministersDaughter, daughter.id, ministersSon, boy.id},
          keyOf("D The Minister of War's daughter #", daughter.id, " met younger brother #", boy.id, ", and bowed"),

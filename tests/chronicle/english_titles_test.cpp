@@ -1,0 +1,105 @@
+#include "chronicle/history.h"
+#include "chronicle/sentence.h"
+#include "sim/faults_english.h"
+#include "state/texts.h"
+#include "state/vocabulary/offices.h"
+#include "state/vocabulary/parties.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+constexpr int slot = 40;
+
+std::string spelt(const Segments& segments, std::string_view separator) {
+    std::string line;
+    for (const Segment& segment : segments) {
+        if (&segment != &segments.front()) line += separator;
+        line += segment.isName() ? keyOf("#", *segment.person) : segment.text;
+    }
+    return line;
+}
+
+using EnglishTitles = WorldFixture;
+
+TEST_F(EnglishTitles, ACallingTakesTheArticleUnlessThePhraseHasOneAlready) {
+    useLanguage(1);
+    const person& page = add({.age = 13, .job = Office::servant});
+    const struct {
+        std::string before, title, line;
+    } cases[] = {
+        {"called on", "the page", "called on the page #"},
+        {"called to ask after the ailing", "the page", "called to ask after the ailing page #"},
+        {"called to ask after the ailing", "the Minister's wife", "called to ask after the ailing Minister's wife #"},
+        {"went to the", "the page", "went to the page #"},
+        {"found a stranger,", "the page", "found a stranger, the page #"},
+        {"called to ask after the ailing", "Minister", "called to ask after the ailing Minister #"},
+    };
+    for (const auto& each : cases) {
+        chronicle::Sentence sentence;
+        sentence.text(each.before).title(each.title).name(page.id);
+        EXPECT_EQ(spelt(sentence.segments(), "").substr(1), each.line.substr(1) + std::to_string(page.id));
+    }
+}
+
+TEST_F(EnglishTitles, AHostWhoseTitleHoldsAPossessiveIsNamedAfterTheParty) {
+    // "at the Minister's wife Kong Ruorui's flower-viewing party" stacks two possessives; Chinese has no such stack.
+    person& guest = add();
+    person& minister = add({.job = Office::warMinister});
+    person& wife = add({.sex = Sex::female});
+    wed(minister, wife);
+    const int ministersWife = 10000 + 10 * Office::warMinister;
+    const struct {
+        int language, hostTitle, host;
+        std::string expected;
+    } cases[] = {
+        {1, ministersWife, wife.id, keyOf("the flower-viewing party of the Minister of War's wife #", wife.id)},
+        {1, Office::warMinister, minister.id, keyOf("Minister of War #", minister.id, "'s flower-viewing party")},
+        {0, ministersWife, wife.id, keyOf("兵部尚书之妻|#", wife.id, "|举办的赏花宴")},
+    };
+    for (const auto& each : cases) {
+        useLanguage(each.language);
+        Ints record{slot, 0, -1, 166, 0, guest.id, PartyKind::flowerViewing, each.hostTitle, each.host, 0, guest.id};
+        const std::string line = spelt(history::re(record), each.language == 1 ? "" : "|");
+        EXPECT_NE(line.find(each.expected), std::string::npos) << line;
+    }
+}
+
+TEST_F(EnglishTitles, TheSimulatorCountsTitlesThatReadWrongInEnglish) {
+    useLanguage(1);
+    const int name = 2000;
+    const struct {
+        Segments line;
+        std::string fault;
+    } cases[] = {
+        {{"Yongan 1, 1/1, morning Servant's daughter ", Segment::name(name), " spent some idle hours"},
+         "a title standing bare where English wants an article"},
+        {{"Yongan 1, 1/1, morning Li Wei called on Maid ", Segment::name(name)},
+         "a title standing bare where English wants an article"},
+        {{"Yongan 1, 1/1, morning Li Wei, at the Governor's son ", Segment::name(name), "'s wine party, sang"},
+         "two possessives stacked on one name"},
+        {{"Yongan 1, 1/1, morning Li Wei asked after the ailing the page ", Segment::name(name)},
+         "two articles before one title"},
+        {{"Yongan 1, 1/1, morning The servant's daughter ", Segment::name(name), " sang"}, ""},
+        {{"Yongan 1, 1/1, morning Palace Servant ", Segment::name(name), " sang"}, ""},
+        {{"Yongan 1, 1/1, morning Li Wei asked after the ailing Director of Frontiers' wife ", Segment::name(name)},
+         ""},
+        {{"Yongan 1, 1/1, morning Li Wei, at the wine party of the Governor's son ", Segment::name(name), ", sang"},
+         ""},
+        {{"Yongan 1, 1/1, morning Li Wei gave the stranger the name ", Segment::name(name)}, ""},
+        {{"Yongan 1, 1/1, morning For their child's sake, ", Segment::name(name), " sang"}, ""},
+        {{"Yongan 1, 1/1, morning Heir to the Duke of Shule's daughter ", Segment::name(name), " sang"},
+         "a title standing bare where English wants an article"},
+    };
+    for (const auto& each : cases) {
+        sim::Counts faults;
+        sim::countCompositionFaults({}, each.line, faults);
+        if (each.fault.empty()) {
+            EXPECT_TRUE(faults.empty()) << spelt(each.line, "") << ": " << faults.begin()->first;
+        } else {
+            EXPECT_EQ(faults.size(), 1U) << spelt(each.line, "");
+            EXPECT_EQ(faults[each.fault], 1) << spelt(each.line, "");
+        }
+    }
+}
+
+} // namespace
