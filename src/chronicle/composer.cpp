@@ -200,8 +200,42 @@ std::string Composer::titleOf(const Sentence& sentence, int code, int bearer) co
     // she bore her children or married, so there she goes without one.
     if (at(RecordCell::time) < 1 && isWidowsTitle(code)) return {};
     if (auto kin = kinWord(sentence, code, bearer)) return *std::move(kin);
-    if (dns::borrowedRelation(code) >= 0) return dns::titleInLine(code);
+    if (dns::borrowedRelation(code) >= 0)
+        return sharesATitleWithAStranger(sentence, code, bearer) ? std::string() : dns::titleInLine(code);
     return titleFor(code, dns::personsOf(past_).find(bearer), ageThen(bearer));
+}
+
+namespace {
+/// The words of a title code; empty where the number before a name in the record is not one.
+std::string wordsOfCode(int code) try {
+    return code > 0 ? dns::rejobints(code) : std::string();
+} catch (const Failure&) {
+    return {};
+}
+} // namespace
+
+bool Composer::sharesATitleWithAStranger(const Sentence& sentence, int code, int bearer) const {
+    const PersonTable& life = dns::personsOf(past_);
+    const person* bearing = life.find(bearer);
+    if (!bearing) return false;
+    const int relation = dns::borrowedRelation(code);
+    const std::string lent = wordsOfCode(dns::lentTitle(code));
+    // Someone else who bears the very title, and is not the relative it comes from: "Investigating Censor Ning Binghan
+    // and the Investigating Censor's wife Feng Nianjun" makes her his wife.
+    for (const auto& [title, id] : titled_) {
+        const person* holder = id != bearer ? life.find(id) : nullptr;
+        if (holder && !lent.empty() && wordsOfCode(title) == lent && !lendsTitle(*holder, *bearing, relation))
+            return true;
+    }
+    // Someone named before who borrows the same title and is no close kin: two strangers read as relatives.
+    for (const Segment& segment : sentence.segments()) {
+        const person* named = segment.person && *segment.person != bearer ? life.find(*segment.person) : nullptr;
+        const int namedCode = named ? titleCodeOf(named->id) : 0;
+        if (named && dns::borrowFromOneTitle(code, namedCode) && closeKinRelation(*named, *bearing) < 0 &&
+            !borrowFromOnePerson(*named, dns::borrowedRelation(namedCode), *bearing, relation))
+            return true;
+    }
+    return false;
 }
 
 int Composer::relationOf(int code, const person& bearer) const {
@@ -317,6 +351,16 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next) cons
 }
 
 Segments Composer::compose(const Row& row) const {
+    // Who the line will name by what title, so that a title can be chosen in view of someone named after it.
+    titled_.clear();
+    const Term* title = nullptr;
+    for (const std::vector<Term>& pieces : row.segments) {
+        for (const Term& piece : pieces) {
+            if (piece.op == Op::name && title) titled_.emplace_back(number(title->args[0]), number(piece.args[0]));
+            if (piece.op == Op::reapply2s) titled_.emplace_back(number(piece.args[2]), number(piece.args[3]));
+            title = piece.op == Op::title ? &piece : nullptr;
+        }
+    }
     Sentence sentence;
     sentence.titles = [&](int code, int id) { return titleOf(sentence, code, id); };
     sentence.names = [this](int id) { return dns::rename(id, past_); };

@@ -68,6 +68,10 @@ private:
     /// The word of kinship that stands for the title of `bearer`, by the code `code`, where the line has named the
     /// relative already; none where the title stands.
     std::optional<std::string> kinWord(const Sentence& sentence, int code, int bearer) const;
+    /// Whether the line would style `bearer`, by the borrowed title `code`, so that a reader takes her for the relative
+    /// of someone she is not: another holder of the title she borrows, or a stranger who borrows it too. She then goes
+    /// by her name alone.
+    bool sharesATitleWithAStranger(const Sentence& sentence, int code, int bearer) const;
     /// The relation by which `bearer` bears the title of code `code` (a kin digit), or -1 for a title of their own.
     int relationOf(int code, const person& bearer) const;
     /// Adds a person's name. The reigning ruler is not named bare: a title goes before his first mention.
@@ -79,6 +83,7 @@ private:
 
     std::span<const int> record_;
     bool past_;
+    mutable std::vector<std::pair<int, int>> titled_; ///< The row's titles with their bearers, as (code, id)
 };
 
 } // namespace chronicle

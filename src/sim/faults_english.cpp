@@ -4,6 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/failure.h"
+#include "characters/kin.h"
+#include "characters/titles.h"
+#include "offices/titles.h"
+#include "state/history_list.h"
+#include "state/persons.h"
 #include "state/texts.h"
 
 namespace sim {
@@ -112,9 +118,65 @@ bool bringsASecondArticle(std::string_view before) {
                                                           words.back().find_first_of(",;:") == std::string_view::npos));
 }
 
+/// The title code that the record gives the person `id`, who follows it; -1 when it gives none.
+int titleCodeOf(IntSpan record, int id) {
+    for (std::size_t position = RecordCell::firstArgument; position + 1 < record.size(); ++position) {
+        if (record[position + 1] == id) return record[position];
+    }
+    return -1;
+}
+
+std::string wordsOfCode(int code) try {
+    return code > 0 ? dns::rejobints(code) : std::string();
+} catch (const Failure&) {
+    return {};
+}
+
+/// The person whom segment `at` names, styled there by the borrowed title that the record gives them; null for anyone
+/// else.
+const person* styledByBorrowedTitle(IntSpan record, const Segments& line, std::size_t at, int& code) {
+    if (at == 0 || !line[at].isName() || line[at - 1].isName()) return nullptr;
+    code = titleCodeOf(record, *line[at].person);
+    const std::string words = dns::borrowedRelation(code) >= 0 ? wordsOfCode(code) : std::string();
+    if (words.empty() || !trimmedEnd(line[at - 1].text).ends_with(words)) return nullptr;
+    return dns::persons.find(*line[at].person);
+}
+
+/// Who is who, in either language: a title borrowed from an office beside another holder of that office, who is not
+/// the relative it comes from ("Investigating Censor Ning Binghan and the Investigating Censor's wife Feng Nianjun"),
+/// and one borrowed title on two who are not kin.
+void countStrangersOfOneTitle(IntSpan record, const Segments& line, Counts& faults) {
+    bool besideHolder = false, onTwo = false;
+    for (std::size_t at = 1; at < line.size(); ++at) {
+        int code = 0;
+        const person* bearer = styledByBorrowedTitle(record, line, at, code);
+        if (!bearer) continue;
+        const std::string lent = wordsOfCode(dns::lentTitle(code));
+        for (std::size_t other = 1; other < line.size(); ++other) {
+            if (other == at || !line[other].isName() || line[other - 1].isName()) continue;
+            const person* named = dns::persons.find(*line[other].person);
+            if (!named || named == bearer) continue;
+            const std::string_view before = trimmedEnd(line[other - 1].text);
+            const int relation = dns::borrowedRelation(code);
+            // Styled by the very words: "Justice" is not "Chief Justice".
+            if (!lent.empty() && before.ends_with(lent) && wordsOfCode(titleCodeOf(record, named->id)) == lent &&
+                !lendsTitle(*named, *bearer, relation))
+                besideHolder = true;
+            int otherCode = 0;
+            if (other > at && styledByBorrowedTitle(record, line, other, otherCode) &&
+                dns::borrowFromOneTitle(code, otherCode) && closeKinRelation(*named, *bearer) < 0 &&
+                !borrowFromOnePerson(*named, dns::borrowedRelation(otherCode), *bearer, relation))
+                onTwo = true;
+        }
+    }
+    if (besideHolder) ++faults["a borrowed title beside another holder of it"];
+    if (onTwo) ++faults["one borrowed title on two who are not kin"];
+}
+
 } // namespace
 
-void countCompositionFaults(IntSpan /*record*/, const Segments& line, Counts& faults) {
+void countCompositionFaults(IntSpan record, const Segments& line, Counts& faults) {
+    countStrangersOfOneTitle(record, line, faults);
     if (!typography::spaced()) return;
     for (std::size_t at = 1; at < line.size(); ++at) {
         if (!line[at].isName() || line[at - 1].isName()) continue;

@@ -1,6 +1,7 @@
 #include "chronicle/history.h"
 #include "chronicle/sentence.h"
 #include "sim/faults_english.h"
+#include "state/calendar.h"
 #include "state/texts.h"
 #include "state/vocabulary/offices.h"
 #include "state/vocabulary/parties.h"
@@ -16,6 +17,8 @@ std::string spelt(const Segments& segments, std::string_view separator) {
         if (&segment != &segments.front()) line += separator;
         line += segment.isName() ? keyOf("#", *segment.person) : segment.text;
     }
+    const std::string date = dns::gettimes(slot, true, false, false);
+    if (const auto at = line.find(date); at != line.npos) line.replace(at, date.size(), "D");
     return line;
 }
 
@@ -99,6 +102,68 @@ TEST_F(EnglishTitles, TheSimulatorCountsTitlesThatReadWrongInEnglish) {
             EXPECT_EQ(faults.size(), 1U) << spelt(each.line, "");
             EXPECT_EQ(faults[each.fault], 1) << spelt(each.line, "");
         }
+    }
+}
+
+class WhoIsWho : public WorldFixture {
+protected:
+    WhoIsWho() {
+        wed(minister, wife);
+        minister.mo = grandmother.id;
+    }
+
+    static constexpr int ministersWife = 10000 + 10 * Office::warMinister, ministersMother = ministersWife + 2,
+                         ministersDaughter = ministersWife + 4;
+    person& grandmother = add({.age = 70, .sex = Sex::female});
+    person& minister = add({.age = 45, .job = Office::warMinister});
+    person& wife = add({.age = 40, .sex = Sex::female});
+    person& daughter = add({.age = 15, .sex = Sex::female, .fa = minister.id, .mo = wife.id});
+    person& otherMinister = add({.age = 50, .job = Office::warMinister});
+};
+
+TEST_F(WhoIsWho, ABorrowedTitleGoesWhereItWouldMakeAStrangerKin) {
+    // "Minister of War Zhao Min met the Minister of War's wife Kong Ruorui" makes her his wife; she is another's.
+    const int minister = Office::warMinister;
+    const struct {
+        Ints arguments;
+        std::string english, chinese;
+    } cases[] = {
+        {{ministersWife, wife.id, minister, otherMinister.id},
+         keyOf("D #", wife.id, " met Minister of War #", otherMinister.id),
+         keyOf("D |#", wife.id, "|met兵部尚书|#", otherMinister.id)},
+        {{minister, otherMinister.id, ministersWife, wife.id},
+         keyOf("D Minister of War #", otherMinister.id, " met #", wife.id),
+         keyOf("D 兵部尚书|#", otherMinister.id, "|met|#", wife.id)},
+        {{ministersWife, wife.id, minister, this->minister.id},
+         keyOf("D The Minister of War's wife #", wife.id, " met husband #", this->minister.id),
+         keyOf("D 兵部尚书之妻|#", wife.id, "|met其夫|#", this->minister.id)},
+        {{ministersMother, grandmother.id, ministersDaughter, daughter.id},
+         keyOf("D The Minister of War's mother #", grandmother.id, " met the Minister of War's daughter #",
+               daughter.id),
+         keyOf("D 兵部尚书之母|#", grandmother.id, "|met兵部尚书之女|#", daughter.id)},
+    };
+    for (const auto& each : cases) {
+        for (const int language : {1, 0}) {
+            useLanguage(language);
+            dns::af.set("eventt110", "met");
+            dns::af.set("eventt111", "!");
+            Ints record{slot, 0, -1, 11};
+            record.insert(record.end(), each.arguments.begin(), each.arguments.end());
+            const std::string line = spelt(history::re(record), language == 1 ? "" : "|");
+            EXPECT_EQ(line, language == 1 ? each.english + "!" : each.chinese + "|!");
+        }
+    }
+}
+
+TEST_F(WhoIsWho, TheSimulatorCountsABorrowedTitleBesideAnotherHolderOfIt) {
+    useLanguage(1);
+    for (const person* holder : {&otherMinister, &minister}) {
+        const Ints record{slot, 0, -1, 11, ministersWife, wife.id, Office::warMinister, holder->id};
+        const Segments line{"Yongan 1, 1/1, morning The Minister of War's wife ", Segment::name(wife.id),
+                            " met Minister of War ", Segment::name(holder->id)};
+        sim::Counts faults;
+        sim::countCompositionFaults(record, line, faults);
+        EXPECT_EQ(faults["a borrowed title beside another holder of it"], holder == &otherMinister ? 1 : 0);
     }
 }
 

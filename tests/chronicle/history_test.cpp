@@ -280,7 +280,8 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
     person& servant = add({.age = 40, .job = Office::servant});
     person& page = add({.age = 13, .job = Office::servant, .fa = servant.id});
     const int merchant = Office::merchant, serving = Office::servant;
-    // Two relatives who borrow the one title: the second is named by what they are to the first, unless not kin.
+    // Two relatives who borrow the one title: the second is named by what they are to the first; a second who is no
+    // kin goes by the name alone, since the one title would make them kin.
     const int ministersFather = ministersWife + 1, ministersSon = ministersWife + 3,
               ministersDaughter = ministersWife + 4;
     person& daughter = add({.age = 12, .sex = Sex::female, .fa = man, .mo = woman});
@@ -321,9 +322,8 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
          keyOf("D The Minister of War's father #", grandfather.id, " met wife #", grandmother.id, ", and bowed"),
          keyOf("D 兵部尚书之父|#", grandfather.id, "|met妻子|#", grandmother.id, "|, and bowed")},
         {{ministersDaughter, daughter.id, ministersSon, otherBoy.id},
-         keyOf("D The Minister of War's daughter #", daughter.id, " met the Minister of War's son #", otherBoy.id,
-               ", and bowed"),
-         keyOf("D 兵部尚书之女|#", daughter.id, "|met兵部尚书之子|#", otherBoy.id, "|, and bowed")},
+         keyOf("D The Minister of War's daughter #", daughter.id, " met #", otherBoy.id, ", and bowed"),
+         keyOf("D 兵部尚书之女|#", daughter.id, "|met|#", otherBoy.id, "|, and bowed")},
     };
     for (const auto& each : cases) {
         for (const int language : {1, 0}) {
