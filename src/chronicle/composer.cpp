@@ -187,8 +187,10 @@ bool hasNamed(const Sentence& sentence, int id) {
 } // namespace
 
 void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) const {
-    // "Li Wei, at the banquet that Li Wei gave" says the host twice: once is enough.
-    if (presider.id >= 0 && hasNamed(sentence, presider.id)) return namelessOccasion(sentence, kind);
+    // "Li Wei, at the banquet that Li Wei gave" says the host twice, and so does "at wife Qiao Bizhen's welcome
+    // banquet … waited on wife Qiao Bizhen": once is enough.
+    if (presider.id >= 0 && (hasNamed(sentence, presider.id) || std::ranges::find(named_, presider.id) != named_.end()))
+        return namelessOccasion(sentence, kind);
     if (isRomantic(at(RecordCell::type)) && mayHaveBeenChild(presider.id)) return namelessOccasion(sentence, kind);
     const std::size_t first = sentence.segments().size();
     reapply2s(sentence, kind, presider);
@@ -258,12 +260,12 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
         if (!named || named == bearing) continue;
         // The bearer's title is borrowed from someone named before: "Minister Li Wei and wife Kong Ruorui", "the Duke
         // of Jianshan and wife Deng Qingmei".
-        if (relation >= 0 && lendsTitle(*named, *bearing, relation)) return textOf("fjobsnamed", relation);
+        if (relation >= 0 && lendsTitle(*named, *bearing, relation)) return relationWord(sentence, at, relation);
         // Or the bearer lends a title to someone named before: "the Minister's wife Kong Ruorui and husband Li Wei".
         const int namedCode = titleCodeOf(*segment.person);
         const int borrowed = relationOf(namedCode, *named);
         if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed))
-            return textOf("fjobsnamed", lenderRelation(borrowed, *bearing));
+            return relationWord(sentence, at, lenderRelation(borrowed, *bearing));
         // Or both bear one borrowed title, and are kin to each other: "the Minister's daughter Yuan Ruolan spilled tea
         // on brother Yuan Ziqian", not on a second stranger's son of the same minister.
         if (relation >= 0 && borrowed >= 0 && (namedCode == code || dns::borrowFromOneTitle(code, namedCode))) {
@@ -275,6 +277,19 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
         if (const int kin = closeKinRelation(*named, *bearing); kin >= 0) return textOf("srela", kin);
     }
     return std::nullopt;
+}
+
+std::string Composer::relationWord(const Sentence& sentence, std::size_t relative, int relation) const {
+    // "为其引见了其妻" reads as the wife of the one just named; the relative is the one the line began with.
+    const Segments& line = sentence.segments();
+    const auto isPerson = [](const Segment& segment) { return segment.person.has_value(); };
+    const auto first = std::ranges::find_if(line, isPerson);
+    const bool opensLine =
+        first != line.end() && first - line.begin() == static_cast<std::ptrdiff_t>(relative) &&
+        std::any_of(line.begin() + static_cast<std::ptrdiff_t>(relative) + 1, line.end(),
+                    [&](const Segment& segment) { return segment.person && segment.person != line[relative].person; });
+    const std::string self = keyOf("fjobsself", relation);
+    return opensLine && dns::af.contains(self) ? dns::af[self] : textOf("fjobsnamed", relation);
 }
 
 void Composer::addName(Sentence& sentence, int id) const {
@@ -353,9 +368,11 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next) cons
 Segments Composer::compose(const Row& row) const {
     // Who the line will name by what title, so that a title can be chosen in view of someone named after it.
     titled_.clear();
+    named_.clear();
     const Term* title = nullptr;
     for (const std::vector<Term>& pieces : row.segments) {
         for (const Term& piece : pieces) {
+            if (piece.op == Op::name) named_.push_back(number(piece.args[0]));
             if (piece.op == Op::name && title) titled_.emplace_back(number(title->args[0]), number(piece.args[0]));
             if (piece.op == Op::reapply2s) titled_.emplace_back(number(piece.args[2]), number(piece.args[3]));
             title = piece.op == Op::title ? &piece : nullptr;

@@ -72,6 +72,8 @@ private:
     /// of someone she is not: another holder of the title she borrows, or a stranger who borrows it too. She then goes
     /// by her name alone.
     bool sharesATitleWithAStranger(const Sentence& sentence, int code, int bearer) const;
+    /// The word for the relation `relation` to the person of segment `relative`, who is named already.
+    std::string relationWord(const Sentence& sentence, std::size_t relative, int relation) const;
     /// The relation by which `bearer` bears the title of code `code` (a kin digit), or -1 for a title of their own.
     int relationOf(int code, const person& bearer) const;
     /// Adds a person's name. The reigning ruler is not named bare: a title goes before his first mention.
@@ -84,6 +86,7 @@ private:
     std::span<const int> record_;
     bool past_;
     mutable std::vector<std::pair<int, int>> titled_; ///< The row's titles with their bearers, as (code, id)
+    mutable std::vector<int> named_; ///< Whom the row's name pieces name
 };
 
 } // namespace chronicle

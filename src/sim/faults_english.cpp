@@ -65,6 +65,20 @@ const std::vector<std::string>& callingNouns() {
     return nouns;
 }
 
+/// Whether `word` is one of the words of kinship that stand bare before a name ("wife", "mother").
+bool isKinWord(std::string_view word) {
+    static std::vector<std::string> words;
+    static std::string readFrom;
+    if (readFrom != dns::af["fjobsnamed0"] || words.empty()) {
+        readFrom = dns::af["fjobsnamed0"];
+        words.clear();
+        for (const auto& [key, text] : dns::af) {
+            if (key.starts_with("fjobsnamed") || key.starts_with("srela")) words.push_back(text);
+        }
+    }
+    return std::ranges::find(words, word) != words.end();
+}
+
 /// The text just before a name ends in a calling or a possessive title with no article to open it: "called on Servant's
 /// daughter Jin Cailu", "Maid Yuan Jinghe spent".
 bool standsBare(std::string_view before) {
@@ -173,10 +187,33 @@ void countStrangersOfOneTitle(IntSpan record, const Segments& line, Counts& faul
     if (onTwo) ++faults["one borrowed title on two who are not kin"];
 }
 
+/// A kin word that points back with 其 after two persons have been named: "甲找到乙，为其引见了其妻丙" leaves the reader
+/// to guess whose wife.
+bool pointsBackAmbiguously(const Segments& line) {
+    for (std::size_t at = 1; at < line.size(); ++at) {
+        if (!line[at].isName() || line[at - 1].isName()) continue;
+        const std::string_view before = line[at - 1].text;
+        bool pointsBack = false;
+        for (int relation = 0; relation < 6; ++relation) {
+            const std::string& word = textOf("fjobsnamed", relation);
+            pointsBack = pointsBack || (word.starts_with("其") && before.ends_with(word));
+        }
+        if (!pointsBack) continue;
+        std::vector<int> named;
+        for (std::size_t earlier = 0; earlier < at; ++earlier) {
+            const auto& person = line[earlier].person;
+            if (person && std::ranges::find(named, *person) == named.end()) named.push_back(*person);
+        }
+        if (named.size() >= 2) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void countCompositionFaults(IntSpan record, const Segments& line, Counts& faults) {
     countStrangersOfOneTitle(record, line, faults);
+    if (pointsBackAmbiguously(line)) ++faults["其 for a relative after two persons are named"];
     if (!typography::spaced()) return;
     for (std::size_t at = 1; at < line.size(); ++at) {
         if (!line[at].isName() || line[at - 1].isName()) continue;
@@ -189,6 +226,9 @@ void countCompositionFaults(IntSpan record, const Segments& line, Counts& faults
         if (titleHoldsPossessive && at + 1 < line.size() && !line[at + 1].isName() &&
             (line[at + 1].text.starts_with("'s") || line[at + 1].text.starts_with("' ")))
             ++faults["two possessives stacked on one name"];
+        // "learned that wife Fan Qige loved someone else": a bare kin word cannot open a clause.
+        if (words.size() >= 2 && words[words.size() - 2] == "that" && isKinWord(words.back()))
+            ++faults["a bare kin word after \"that\""];
         // "the ailing the page Li Wei": a title that brings its article into a phrase that one has opened already.
         if (bringsASecondArticle(before)) ++faults["two articles before one title"];
     }

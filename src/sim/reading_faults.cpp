@@ -94,6 +94,17 @@ std::set<std::size_t> hostsInOccasions(IntSpan record, const Segments& line) {
     return hosts;
 }
 
+/// A party's host named in the party's phrase and again elsewhere in the line: "at wife Qiao Bizhen's welcome banquet
+/// … waited on wife Qiao Bizhen".
+bool namesAHostTwice(const Segments& line, const std::set<std::size_t>& hosts) {
+    for (const std::size_t host : hosts) {
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            if (at != host && line[at].person == line[host].person) return true;
+        }
+    }
+    return false;
+}
+
 /// Whether `bearer` may be named by a word of kinship after `named`: one borrows the other's title, or one of them is
 /// the player and the other her close kin.
 bool kinToNamed(IntSpan record, const person& named, const person& bearer,
@@ -305,6 +316,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     if (stylesKinAsStranger(record, line, hosts, tradesChildRelation)) ++faults["a trade's child beside the parent"];
     if (meetsPlayersKinAsStranger(record, line, hosts)) ++faults["the player's kin met as a stranger"];
     if (kinWordOfAHostAside(record, line, hosts)) ++faults["a kin word relative to a host named only at the party"];
+    if (namesAHostTwice(line, hosts)) ++faults["a party's host named twice"];
     if (namesTheRulerBare(record, line)) ++faults["the reigning ruler named bare"];
     if (datesTheBackstory(record, line)) ++faults["a line from before the game with a date"];
     if (breaksTheBackstorySentence(record, line)) ++faults["a backstory line that does not run on from its opening"];

@@ -155,6 +155,20 @@ TEST_F(WhoIsWho, ABorrowedTitleGoesWhereItWouldMakeAStrangerKin) {
     }
 }
 
+TEST_F(WhoIsWho, AHostNamedLaterInTheLineIsNotNamedForTheParty) {
+    // "at wife Qiao Bizhen's welcome banquet, kept wife Qiao Bizhen company" names her twice.
+    const Ints record{
+        slot,          0,      -1, 143, Office::warMinister, minister.id, PartyKind::welcome, ministersWife, wife.id,
+        ministersWife, wife.id};
+    for (const int language : {1, 0}) {
+        useLanguage(language);
+        const Segments line = history::re(record);
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(std::ranges::count_if(line, [&](const Segment& segment) { return segment.person == wife.id; }), 1)
+            << spelt(line, "|");
+    }
+}
+
 TEST_F(WhoIsWho, TheSimulatorCountsABorrowedTitleBesideAnotherHolderOfIt) {
     useLanguage(1);
     for (const person* holder : {&otherMinister, &minister}) {

@@ -422,7 +422,8 @@ TEST_F(ChronicleText, AWidowBeforeTheGameBearsNoWidowsTitle) {
 
 TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
     // "X, at the Minister's flower viewing, met wife Y" reads as X's wife: the host named in the party's phrase lends
-    // no kin word to the line, and his wife keeps the title she has from him. Named as the subject he does.
+    // no kin word to the line, and his wife keeps the title she has from him. Named as the subject he does; Chinese
+    // then says whose, since 其 would point to the host named last.
     person& guest = add({.age = 40});
     wed(who(man), who(woman));
     const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
@@ -431,7 +432,7 @@ TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
         std::string english, chinese;
     } cases[] = {
         {guest.id, man, "met the Minister of War's wife #2001", "兵部尚书之妻|#2001"},
-        {man, guest.id, "met wife #2001", "其妻|#2001"},
+        {man, guest.id, "met wife #2001", "自己的妻子|#2001"},
     };
     for (const auto& each : cases) {
         const Ints record = recordOf(166, {each.subject == man ? minister : 0, each.subject, PartyKind::flowerViewing,
