@@ -5,22 +5,14 @@
 #include "state/texts.h"
 #include "state/vocabulary/offices.h"
 #include "state/vocabulary/parties.h"
+#include "support/spelt_line.h"
 #include "support/world_fixture.h"
 
 namespace {
 
 constexpr int slot = 40;
 
-std::string spelt(const Segments& segments, std::string_view separator) {
-    std::string line;
-    for (const Segment& segment : segments) {
-        if (&segment != &segments.front()) line += separator;
-        line += segment.isName() ? keyOf("#", *segment.person) : segment.text;
-    }
-    const std::string date = dns::gettimes(slot, true, false, false);
-    if (const auto at = line.find(date); at != line.npos) line.replace(at, date.size(), "D");
-    return line;
-}
+std::string spelt(const Segments& segments, std::string_view separator) { return ::spelt(segments, separator, slot); }
 
 using EnglishTitles = WorldFixture;
 

@@ -8,6 +8,7 @@
 #include "offices/titles.h"
 #include "state/texts.h"
 #include "state/vocabulary/parties.h"
+#include "support/spelt_line.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -21,17 +22,7 @@ Ints recordOf(int type, const Ints& arguments) {
     return cells;
 }
 
-/// The segments with `separator` between them, a name as #id and the record's date as D.
-std::string spelt(const Segments& segments, std::string_view separator) {
-    std::string line;
-    for (const Segment& segment : segments) {
-        if (&segment != &segments.front()) line += separator;
-        line += segment.isName() ? keyOf("#", *segment.person) : segment.text;
-    }
-    const std::string date = dns::gettimes(slot, true, false, false);
-    if (const auto at = line.find(date); at != line.npos) line.replace(at, date.size(), "D");
-    return line;
-}
+std::string spelt(const Segments& segments, std::string_view separator) { return ::spelt(segments, separator, slot); }
 
 class ChronicleText : public WorldFixture {
 protected:
