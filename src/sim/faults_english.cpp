@@ -53,9 +53,9 @@ const std::vector<std::string>& callingNouns() {
     // Read again whenever the dictionary has changed language.
     static std::vector<std::string> nouns;
     static std::string readFrom;
-    const std::string& language = dns::af["jobcalling3006"];
-    if (readFrom == language && !nouns.empty()) return nouns;
-    readFrom = language;
+    const std::string* language = dns::af.find("fjobsnamed0");
+    if (language && readFrom == *language && !nouns.empty()) return nouns;
+    readFrom = language ? *language : std::string();
     nouns.clear();
     const std::string article = dns::af["articlethe"] + ' ';
     for (const auto& [key, text] : dns::af) {
