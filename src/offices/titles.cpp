@@ -113,6 +113,8 @@ int dns::borrowedRelation(int job) {
     return (job - firstRelationTitle) % 10;
 }
 
+int dns::lentTitle(int job) { return borrowedRelation(job) >= 0 ? (job - firstRelationTitle) / 10 : -1; }
+
 bool dns::borrowFromOneTitle(int job, int other) {
     if (borrowedRelation(job) >= 0 && borrowedRelation(other) >= 0)
         return (job - firstRelationTitle) / 10 == (other - firstRelationTitle) / 10;

@@ -39,6 +39,10 @@ int houseRelation(int job, int sex);
 /// 2 mother, 3 son, 4 daughter, 5 husband); -1 for any other title.
 int borrowedRelation(int job);
 
+/// For a title borrowed from a relative, the title code of that relative ("the Minister's wife": the Minister's); -1 for
+/// any other title.
+int lentTitle(int job);
+
 /// Whether two titles that name their bearers after a relative come from one title: "the Minister's son" and "the
 /// Minister's daughter", a duke's wife and his heir of the same house.
 bool borrowFromOneTitle(int job, int other);

@@ -87,9 +87,10 @@ constexpr Feat riding{Event::shinesAtRiding, 0, true}, letters{Event::shinesInLe
     strategy{Event::shinesInStrategy, 2, false};
 
 void shine(const Party& party, person* star, const Feat& feat) {
-    if (!star) return;
-    const bool watched = dns::withhid && !star->isPlayer();
     const Titled presider = currentPresider();
+    // The host gives the prizes at his own party; he does not win them.
+    if (!star || star->id == presider.id) return;
+    const bool watched = dns::withhid && !star->isPlayer();
     honour(*star, presider);
     if (feat.event == riding.event) {
         record(feat.event, titled(*star), party.kind, presider);

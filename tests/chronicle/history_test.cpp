@@ -8,6 +8,7 @@
 #include "offices/titles.h"
 #include "state/texts.h"
 #include "state/vocabulary/parties.h"
+#include "support/spelt_line.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -21,17 +22,7 @@ Ints recordOf(int type, const Ints& arguments) {
     return cells;
 }
 
-/// The segments with `separator` between them, a name as #id and the record's date as D.
-std::string spelt(const Segments& segments, std::string_view separator) {
-    std::string line;
-    for (const Segment& segment : segments) {
-        if (&segment != &segments.front()) line += separator;
-        line += segment.isName() ? keyOf("#", *segment.person) : segment.text;
-    }
-    const std::string date = dns::gettimes(slot, true, false, false);
-    if (const auto at = line.find(date); at != line.npos) line.replace(at, date.size(), "D");
-    return line;
-}
+std::string spelt(const Segments& segments, std::string_view separator) { return ::spelt(segments, separator, slot); }
 
 class ChronicleText : public WorldFixture {
 protected:
@@ -257,9 +248,9 @@ TEST_F(ChronicleText, AChildOfATradeIsStyledAsItsChild) {
         int merchantAge, servantAge;
         std::string sentence;
     } cases[] = {
-        {5, 8, "D Merchant's daughter #2002 met Servant's son #2003, and bowed"},
-        {15, 12, "D Merchant's daughter #2002 met Page #2003, and bowed"},
-        {16, 30, "D Merchant #2002 met Servant #2003, and bowed"},
+        {5, 8, "D The merchant's daughter #2002 met the servant's son #2003, and bowed"},
+        {15, 12, "D The merchant's daughter #2002 met the page #2003, and bowed"},
+        {16, 30, "D The merchant #2002 met the servant #2003, and bowed"},
     };
     useLanguage(1);
     dns::af.set("eventt110", "met");
@@ -283,7 +274,8 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
     person& servant = add({.age = 40, .job = Office::servant});
     person& page = add({.age = 13, .job = Office::servant, .fa = servant.id});
     const int merchant = Office::merchant, serving = Office::servant;
-    // Two relatives who borrow the one title: the second is named by what they are to the first, unless not kin.
+    // Two relatives who borrow the one title: the second is named by what they are to the first; a second who is no
+    // kin goes by the name alone, since the one title would make them kin.
     const int ministersFather = ministersWife + 1, ministersSon = ministersWife + 3,
               ministersDaughter = ministersWife + 4;
     person& daughter = add({.age = 12, .sex = Sex::female, .fa = man, .mo = woman});
@@ -309,13 +301,13 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
          "D The Minister of War's wife #2001 met #2002, and bowed",
          "D 兵部尚书之妻|#2001|met|#2002|, and bowed"},
         {{merchant, father.id, merchant, son.id},
-         keyOf("D Merchant #", father.id, " met son #", son.id, ", and bowed"),
+         keyOf("D The merchant #", father.id, " met son #", son.id, ", and bowed"),
          keyOf("D 商贾|#", father.id, "|met其子|#", son.id, "|, and bowed")},
         {{merchant, son.id, merchant, father.id},
-         keyOf("D Merchant's son #", son.id, " met father #", father.id, ", and bowed"),
+         keyOf("D The merchant's son #", son.id, " met father #", father.id, ", and bowed"),
          keyOf("D 商家子|#", son.id, "|met其父|#", father.id, "|, and bowed")},
         {{serving, servant.id, serving, page.id},
-         keyOf("D Servant #", servant.id, " met Page #", page.id, ", and bowed"),
+         keyOf("D The servant #", servant.id, " met the page #", page.id, ", and bowed"),
          keyOf("D 侍从|#", servant.id, "|met小厮|#", page.id, "|, and bowed")},
         {{ministersDaughter, daughter.id, ministersSon, boy.id},
          keyOf("D The Minister of War's daughter #", daughter.id, " met younger brother #", boy.id, ", and bowed"),
@@ -324,9 +316,8 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
          keyOf("D The Minister of War's father #", grandfather.id, " met wife #", grandmother.id, ", and bowed"),
          keyOf("D 兵部尚书之父|#", grandfather.id, "|met妻子|#", grandmother.id, "|, and bowed")},
         {{ministersDaughter, daughter.id, ministersSon, otherBoy.id},
-         keyOf("D The Minister of War's daughter #", daughter.id, " met the Minister of War's son #", otherBoy.id,
-               ", and bowed"),
-         keyOf("D 兵部尚书之女|#", daughter.id, "|met兵部尚书之子|#", otherBoy.id, "|, and bowed")},
+         keyOf("D The Minister of War's daughter #", daughter.id, " met #", otherBoy.id, ", and bowed"),
+         keyOf("D 兵部尚书之女|#", daughter.id, "|met|#", otherBoy.id, "|, and bowed")},
     };
     for (const auto& each : cases) {
         for (const int language : {1, 0}) {
@@ -425,7 +416,8 @@ TEST_F(ChronicleText, AWidowBeforeTheGameBearsNoWidowsTitle) {
 
 TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
     // "X, at the Minister's flower viewing, met wife Y" reads as X's wife: the host named in the party's phrase lends
-    // no kin word to the line, and his wife keeps the title she has from him. Named as the subject he does.
+    // no kin word to the line, and his wife keeps the title she has from him. Named as the subject he does; Chinese
+    // then says whose, since 其 would point to the host named last.
     person& guest = add({.age = 40});
     wed(who(man), who(woman));
     const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
@@ -434,7 +426,7 @@ TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
         std::string english, chinese;
     } cases[] = {
         {guest.id, man, "met the Minister of War's wife #2001", "兵部尚书之妻|#2001"},
-        {man, guest.id, "met wife #2001", "其妻|#2001"},
+        {man, guest.id, "met wife #2001", "自己的妻子|#2001"},
     };
     for (const auto& each : cases) {
         const Ints record = recordOf(166, {each.subject == man ? minister : 0, each.subject, PartyKind::flowerViewing,

@@ -49,6 +49,8 @@ Outcome mayBeMarked(Day& day) {
 
 /// A physician's call: a cure with the chance `odds`, or surely when `cannotFail`; else perhaps a call in vain.
 Outcome treat(Day& day, int physician, float odds, bool cannotFail) {
+    // A sick physician is a patient like any other: the one who comes to the bedside is someone else.
+    if (physician == day.id) return Outcome::goOn;
     if (chance(odds) || cannotFail) return endWith(Event::physicianTreats, titled(physician), titled(day.self), 0, 0);
     return chance(odds) ? endWith(Event::physicianTreats, titled(physician), titled(day.self), 1, 0) : Outcome::goOn;
 }
