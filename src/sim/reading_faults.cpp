@@ -214,8 +214,10 @@ bool stylesKinAsStranger(IntSpan record, const Segments& line, const std::set<st
 /// named, as a stranger would be.
 bool meetsPlayersKinAsStranger(IntSpan record, const Segments& line, const std::set<std::size_t>& hosts) {
     const person* player = dns::persons.find(Cast::player);
-    // A memorial against her is a matter of state, which her mother shelves by her office as anyone else would.
-    if (!player || record[RecordCell::type] == Event::chargeAgainstPlayerShelved) return false;
+    // A memorial against her is a matter of state, which her mother shelves or sentences by her office as anyone else
+    // would.
+    const int type = record[RecordCell::type];
+    if (!player || type == Event::chargeAgainstPlayerShelved || type == Event::playerPunishedOnCharge) return false;
     for (std::size_t at = 1; at < line.size(); ++at) {
         const person* named = line[at].person ? dns::persons.find(*line[at].person) : nullptr;
         if (!named || line[at - 1].isName() || named->id == dns::kingid()) continue;

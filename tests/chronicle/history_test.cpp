@@ -509,6 +509,12 @@ TEST_F(ChronicleText, TheDowagerActsByHerOfficeAndAsksNoLeave) {
                                    {0, man, Offence::bribery, Office::empressDowager, dowager.id})),
               "");
     EXPECT_THAT(shelved, testing::HasSubstr(textOf("job", Office::empressDowager) + " #" + std::to_string(dowager.id)));
+    const std::string sentenced =
+        spelt(history::re(recordOf(Event::playerPunishedOnCharge,
+                                   {0, man, Offence::bribery, Office::empressDowager, dowager.id, 0})),
+              "");
+    EXPECT_THAT(sentenced,
+                testing::HasSubstr(textOf("job", Office::empressDowager) + " #" + std::to_string(dowager.id)));
     const auto receives = [&](int title) {
         return spelt(history::re(recordOf(Event::consortReceivesKin, {title, dowager.id, 0, woman})), "");
     };
