@@ -3,6 +3,7 @@
 // relative, 10000 + 10 * the relative's title + a digit for the relation.
 #pragma once
 
+#include <optional>
 #include <string>
 
 class person;
@@ -42,5 +43,11 @@ int borrowedRelation(int job);
 /// Whether two titles that name their bearers after a relative come from one title: "the Minister's son" and "the
 /// Minister's daughter", a duke's wife and his heir of the same house.
 bool borrowFromOneTitle(int job, int other);
+
+/// Whether a title borrowed through a spouse (a wife's or husband's, a house head's wife or widow) can have been lent by
+/// someone who bore `lender` on the same day: the minister's wife by that minister, the duchess by the duke of her
+/// house. Both codes are frozen on one day, so a later husband of another office never matches. A head of a house may
+/// be styled by an office instead, so there a match is told and nothing else.
+std::optional<bool> lentBySpouse(int job, int lender);
 
 } // namespace dns
