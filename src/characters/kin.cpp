@@ -204,6 +204,23 @@ int closeKinRelation(const person& p, const person& relative) {
     return (female ? Relation::elderSister : Relation::elderBrother) + younger;
 }
 
+bool ofOneFamily(const person& one, const person& other) {
+    const auto elders = [](const person& p) {
+        Ints line{p.id};
+        for (const int parent : {p.fa, p.mo}) {
+            const person* elder = dns::persons.find(parent);
+            if (!elder) continue;
+            line.addOnce(parent);
+            for (const int grandparent : {elder->fa, elder->mo}) {
+                if (grandparent != -1) line.addOnce(grandparent);
+            }
+        }
+        return line;
+    };
+    const Ints line = elders(other);
+    return std::ranges::any_of(elders(one), [&](int id) { return line.contains(id); });
+}
+
 bool wedOn(const person& p, const person& spouse, int slot, int now) {
     if (p.par() != spouse.id || p.waitm > 0) return false;
     const int weddingYear = dns::getyearnum(now) - std::min(p.marryyear, spouse.marryyear);
