@@ -2,9 +2,13 @@
 
 #include <functional>
 
+#include "characters/kin.h"
 #include "chronicle/history.h"
 #include "offices/titles.h"
 #include "state/calendar.h"
+#include "state/events/misfortunes.h"
+#include "state/events/society.h"
+#include "state/events/working_life.h"
 #include "state/history_list.h"
 #include "state/persons.h"
 #include "state/texts.h"
@@ -64,6 +68,24 @@ bool wedNow(int one, int other) {
 void countKinFaults(IntSpan record, const Segments& line, Counts& faults) {
     // Read as it goes, the record's date is today.
     if (callsSpouseWrongly(record, line, wedNow)) ++faults["a spouse's word for one not wed on the record's date"];
+    if (record.size() <= RecordCell::type) return;
+    const auto at = [&](std::size_t cell) { return dns::persons.find(cell < record.size() ? record[cell] : -1); };
+    const person* player = dns::persons.find(Cast::player);
+    switch (record[RecordCell::type]) {
+    case Event::firstMeeting:
+        if (const person* met = at(6); player && met && ofOneFamily(*player, *met))
+            ++faults["the player's own family met for the first time"];
+        break;
+    case Event::friendMourns:
+        if (const person* mourner = at(5); mourner && mourner->age() < 3)
+            ++faults["an infant told of a friend's death"];
+        break;
+    case Event::dangerousDuty:
+        if (const person* friendly = at(7); friendly && friendly->age() < 12)
+            ++faults["a child in the way of an official's enemies"];
+        break;
+    default: break;
+    }
 }
 
 void MarriageWatch::note() {

@@ -1,5 +1,6 @@
 // Lines that call someone a husband or a wife who was not wed to the person named before on the record's date: a
-// betrothed is not yet a wife, and a marriage made later must not turn an old line's lover into "her husband".
+// betrothed is not yet a wife, and a marriage made later must not turn an old line's lover into "her husband". And
+// lines that meet the player's own family for the first time, or give a small child a grown-up's grief or danger.
 #pragma once
 
 #include <unordered_map>
@@ -10,7 +11,7 @@
 
 namespace sim {
 
-/// Adds one to `faults` where the line, read on the record's date, gives a spouse's word to someone not wed then.
+/// Adds one to `faults` under the name of each such kind that the line, read on the record's date, shows.
 void countKinFaults(IntSpan record, const Segments& line, Counts& faults);
 
 /// Keeps the day on which each marriage was first seen, so that the lines can be read again at the end of a life, as
