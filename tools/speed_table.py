@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Measures the simulator against an older build and prints the table of the game's speed bars.
 
-usage: tools/speed_table.py OLD_BUILD [--build build] [--seeds 1,2] [--players idle,random] [--years N]
+usage: tools/speed_table.py OLD_BUILD [--build build] [--seeds 1,2] [--players idle,random] [--years N] [--same-rules]
 
 OLD_BUILD is the build folder of the commit to compare with (its bin/annals-sim and share/annals). Each pair of runs,
 two lives of one seed and player, runs the old and the new simulator at the same time, so that both meet the same load
-of a shared machine; figures are compared within a pair. The digests of a pair must agree: the rules are the same.
+of a shared machine; figures are compared within a pair. Each build's own figures stand side by side, with the time
+per tick beside the time per life, since builds whose rules differ play different lives. With --same-rules the two
+builds are meant to play the same lives (a change only for speed or tidiness), and a pair whose digests differ stops
+the run; without it the table says in how many pairs the digests differ.
 Last, the new build makes the twice-populated world with its world builder and plays a first life in it beside one in
 the shipped world.
 """
@@ -45,8 +48,9 @@ def make_twice_populated_prefix(build, scratch):
     source = pathlib.Path(__file__).resolve().parent.parent / "data" / "world"
     world = scratch / "world"
     shutil.copytree(source, world)
-    subprocess.run([str(build / "bin" / "annals-world-builder"), "--twice-populated", str(world)], check=True,
-                   stdout=subprocess.DEVNULL)
+    # The copy holds the shipped world's working files, which the builder keeps unless told to replace them.
+    subprocess.run([str(build / "bin" / "annals-world-builder"), "--replace", "--twice-populated", str(world)],
+                   check=True, stdout=subprocess.DEVNULL)
     prefix = scratch / "prefix"
     (prefix / "bin").mkdir(parents=True)
     shutil.copy2(build / "bin" / "annals-sim", prefix / "bin")
@@ -71,12 +75,17 @@ def main():
     parser.add_argument("--seeds", default="1,2")
     parser.add_argument("--players", default="idle,random")
     parser.add_argument("--years", type=int, help="ends each life after so many years, for a quick look")
+    parser.add_argument("--same-rules", action="store_true",
+                        help="the two builds must play the same lives: stop at the first pair whose digests differ")
     arguments = parser.parse_args()
     if arguments.years:
         YEARS.extend(["--years", str(arguments.years)])
     old, new = arguments.old_build / "bin" / "annals-sim", arguments.build / "bin" / "annals-sim"
 
     ratios = {1: [], 2: []}
+    seconds = {(side, life): [] for side in ("old", "new") for life in (1, 2)}
+    tick_ms = {(side, life): [] for side in ("old", "new") for life in (1, 2)}
+    pairs, differing = 0, 0
     old_over, new_over, old_worst, new_worst, old_peak, new_peak = [], [], [], [], [], []
     with tempfile.TemporaryDirectory() as folder:
         scratch = pathlib.Path(folder)
@@ -84,10 +93,17 @@ def main():
             for player in arguments.players.split(","):
                 before, after = run_side_by_side([(old, seed, player, 2, scratch / "old.json"),
                                                   (new, seed, player, 2, scratch / "new.json")])
+                pairs += 1
                 if before["digest"] != after["digest"]:
-                    sys.exit(f"seed {seed}, {player} player: the digests differ")
+                    if arguments.same_rules:
+                        sys.exit(f"seed {seed}, {player} player: the digests differ")
+                    differing += 1
                 for life in (1, 2):
                     ratios[life].append(after["lives"][life - 1]["seconds"] / before["lives"][life - 1]["seconds"])
+                    for side, report in (("old", before), ("new", after)):
+                        figures = report["lives"][life - 1]
+                        seconds[(side, life)].append(figures["seconds"])
+                        tick_ms[(side, life)].append(1000 * figures["seconds"] / figures["ticks"])
                 for report, over, worst, peak in ((before, old_over, old_worst, old_peak),
                                                   (after, new_over, new_worst, new_peak)):
                     for life in report["lives"]:
@@ -111,6 +127,10 @@ def main():
     print("| what, optimised build, two lives | old | new | bar |")
     print("|---|---|---|---|")
     for life in (1, 2):
+        print(f"| life {life}, seconds | {spread(seconds[('old', life)], ' s')} | "
+              f"{spread(seconds[('new', life)], ' s')} | |")
+        print(f"| life {life}, mean tick | {spread(tick_ms[('old', life)], ' ms')} | "
+              f"{spread(tick_ms[('new', life)], ' ms')} | |")
         print(f"| life {life}, new against old side by side (median; range) | 1 | "
               f"{statistics.median(ratios[life]):.2f}; {spread(ratios[life])} | 0.6 |")
     print(f"| ticks over {OVER_MS} ms | {old_figure(old_over, '%')} | {spread(new_over, '%')} | under 1% |")
@@ -119,6 +139,11 @@ def main():
     print(f"| the twice-populated world ({persons['twice']} persons at the end of the life, the shipped one "
           f"{persons['shipped']}), life 1, against the shipped world | | "
           f"{statistics.median(crowded_ratios):.2f}; {spread(crowded_ratios)} | 2.0 |")
+    if arguments.same_rules:
+        print(f"\nThe digests agree in all {pairs} pairs.")
+    else:
+        print(f"\nThe digests differ in {differing} of {pairs} pairs: where they differ, the builds played different "
+              "lives, and the ratios compare those lives.")
 
 
 if __name__ == "__main__":

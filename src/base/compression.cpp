@@ -2,6 +2,7 @@
 
 #include <zstd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "base/failure.h"
@@ -29,11 +30,39 @@ std::string compress(std::string_view bytes, int level) {
     return packed;
 }
 
+/// How much larger than its packed bytes a text of the game may grow before the size that it claims is doubted. The
+/// logs and persons pack to a tenth or so; a claim beyond this is only believed as the bytes come.
+constexpr unsigned long long trustedRatio = 64;
+
 std::string decompress(std::string_view bytes) {
-    const unsigned long long size = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
-    if (size > largestContent) fail("compression: not compressed data");
-    std::string content(size, '\0');
-    content.resize(checked(ZSTD_decompress(content.data(), content.size(), bytes.data(), bytes.size())));
+    const unsigned long long declared = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
+    if (declared == ZSTD_CONTENTSIZE_ERROR) fail("compression: not compressed data");
+    // A damaged or crafted header may claim anything: the memory is taken as the content really unpacks.
+    const unsigned long long trusted = std::min(largestContent, (bytes.size() + 1024) * trustedRatio);
+    const bool known = declared != ZSTD_CONTENTSIZE_UNKNOWN && declared <= trusted;
+    if (declared != ZSTD_CONTENTSIZE_UNKNOWN && declared > largestContent) fail("compression: not compressed data");
+    if (known) {
+        std::string content(declared, '\0');
+        content.resize(checked(ZSTD_decompress(content.data(), content.size(), bytes.data(), bytes.size())));
+        return content;
+    }
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    if (!context) fail("compression: out of memory");
+    std::string content(std::min(trusted, declared), '\0');
+    ZSTD_inBuffer in{bytes.data(), bytes.size(), 0};
+    ZSTD_outBuffer out{content.data(), content.size(), 0};
+    for (;;) {
+        const std::size_t left = checked(ZSTD_decompressStream(context.get(), &out, &in));
+        if (left == 0) break;
+        if (in.pos == in.size && out.pos < out.size) fail("compression: the data ends too soon");
+        if (out.pos == out.size) {
+            if (content.size() >= largestContent) fail("compression: not compressed data");
+            content.resize(std::min<unsigned long long>(largestContent, content.size() * 2 + 1024));
+            out = {content.data(), content.size(), out.pos};
+        }
+    }
+    if (in.pos != in.size) fail("compression: bytes after the end");
+    content.resize(out.pos);
     return content;
 }
 

@@ -97,6 +97,7 @@ void mayBeSmittenByColdness(person& p) {
 } // namespace
 
 void checkflag47(person& p, int id0, int add) {
+    // Attachment leads to love, so it grows only between adults; that also keeps the sudden crush from any child.
     if (p.id == Cast::protector || id0 != Cast::player || !bothAdults(p, Cast::player)) return;
     if (!checkcanlove(p, Cast::player) && !(isRuler(p) && dns::flags[StoryMark::playerSavedRuler])) return;
     if (p.has(Flag::devoted)) {

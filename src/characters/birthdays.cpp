@@ -68,6 +68,7 @@ void birthgift(person& p) {
         }
     }
     for (const auto& [id, love] : IntMap(p.relove)) {
+        // An admirer's gift is a lover's token, so it passes only between adults.
         if (love < 70 || !dns::checklive(id) || !bothAdults(p, id) || family.contains(id)) continue;
         givers.push_back(id);
         beTouchedBy(p, id);

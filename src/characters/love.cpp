@@ -22,6 +22,7 @@ bool hasOtherPartner(const person& p, int id0) { return p.par() != id0 && dns::c
 /// Whether anything but chance, a rival or a partner keeps `p` from falling for `id0`.
 bool isOpenTo(const person& p, int id0) {
     const person& other = who(id0);
+    // Both adults: that also settles the age floors of 10 and 16, leaving only the gap of ten years.
     if (!bothAdults(p, other) || p.sex() == other.sex() || p.id == Cast::dowager || p.id == Cast::avenger) return false;
     if (!other.isPlayer() && (p.getlove(Cast::player) >= utterLove || p.mourning0 > 0 || isReservedForPlayer(p)))
         return false;
@@ -123,6 +124,7 @@ bool checkcoverlove(const person& p, int id0) {
 }
 
 bool checkcanlove(const person& p, int id0, bool withlowlo, bool ispast) {
+    // Love needs two adults of either sex, so one whose age cannot be known, not being in that life, is not loved.
     const person* other = dns::personsOf(ispast).find(id0);
     if (!other || id0 == p.id || !bothAdults(p, *other) || p.sex() == other->sex()) return false;
     if (!withlowlo && p.getloyalty(id0) < 0) return false;

@@ -44,6 +44,8 @@ void unlink(person& p, person& partner) {
     if (partner.par() == p.id) partner.setPar(-1);
 }
 
+/// An unborn child keeps its father when the marriage ends, whichever side ends it; otherwise the mother would be left
+/// with neither partner nor father at the birth and lose it. A child by another man keeps the father it has.
 void rememberFather(person& mother, const person& husband) {
     if (checkpreg(mother, /*c20=*/false, /*c3=*/true) && mother.par0 == -1) mother.par0 = husband.id;
 }
@@ -55,6 +57,7 @@ bool ismarried(const person& p, bool withpre) {
     return (p.waitm < 1 || withpre) && dns::checklive1(p.par());
 }
 
+// Nobody under 18 is betrothed, whatever the caller asks, so the age is always tested.
 bool canmarry(const person& p, bool /*withage*/) {
     if (!isAdult(p) || ishougong(p) || dns::checklive1(p.par())) return false;
     return !oneOf(p.job(), {Office::monk, Office::palaceMaid, Office::eunuch, Office::favourite, Office::regent});

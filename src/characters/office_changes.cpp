@@ -117,6 +117,7 @@ int schoolThroughMother(const person& mother) {
 } // namespace
 
 void changejob(person& p, int j, int eventnum) {
+    // No minor becomes a consort or a favourite, and the music house takes a minor only as a pupil.
     if (!isAdult(p)) {
         if (oneOf(j, {dowagerConsort, empress, nobleConsort, consort, favourite})) return;
         if (inRange(j, musician, dancer)) j += musicPupil - musician;

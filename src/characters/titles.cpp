@@ -76,6 +76,20 @@ bool lendsTitle(const person& lender, const person& bearer, int relation) {
     }
 }
 
+bool borrowFromOnePerson(const person& first, int firstRelation, const person& second, int secondRelation) {
+    // The relatives that a wife, husband, son or daughter can borrow from; a parent's lender is among the children.
+    const auto lendsToBoth = [](const person& bearer, int relation, const person& other, int otherRelation) {
+        for (const int lender : {bearer.par(), bearer.fa, bearer.mo}) {
+            const person* candidate = lender >= 1 ? dns::persons.find(lender) : nullptr;
+            if (candidate && lendsTitle(*candidate, bearer, relation) && lendsTitle(*candidate, other, otherRelation))
+                return true;
+        }
+        return false;
+    };
+    return lendsToBoth(first, firstRelation, second, secondRelation) ||
+           lendsToBoth(second, secondRelation, first, firstRelation);
+}
+
 int lenderRelation(int relation, const person& lender) {
     switch (relation) {
     case KinDigit::wife: return KinDigit::husband;

@@ -14,6 +14,8 @@ int getmjob(person& p, bool ispast = false);
 std::string rejobints(person& p, bool ispast = false);
 /// Whether `lender` is the relative whose title `bearer` bears as relation `relation` (see `dns::borrowedRelation`).
 bool lendsTitle(const person& lender, const person& bearer, int relation);
+/// Whether one relative can lend both titles: a wife and a son of one minister, his father and his daughter.
+bool borrowFromOnePerson(const person& first, int firstRelation, const person& second, int secondRelation);
 /// What the lender of a borrowed title is to its bearer, as a relation digit of `dns::borrowedRelation`: the husband of
 /// a wife who bears his title, the mother of a son who bears hers.
 int lenderRelation(int relation, const person& lender);

@@ -84,6 +84,7 @@ int Composer::number(const Term& term) const {
         return player && p && closeKinRelation(*player, *p) >= 0;
     }
     case Op::getprov: return dns::getprov(number(term.args[0]), past_);
+    case Op::onename: return dns::renamel(number(term.args[0]), past_) == dns::renamel(number(term.args[1]), past_);
     case Op::exists: return dns::persons.contains(number(term.args[0]));
     case Op::job: return character(term.args[0]).job();
     case Op::hjob0: return character(term.args[0]).hjob0;
@@ -95,9 +96,14 @@ int Composer::number(const Term& term) const {
 
 person& Composer::character(const Term& term) const { return who(number(term.args[0]), term.op == Op::pastCharacter); }
 
-std::string Composer::lookUp(const Term& key) const {
+std::string Composer::keyName(const Term& key) const {
     std::string name;
     for (const Term& part : key.args) name += part.op == Op::literal ? part.text : std::to_string(number(part));
+    return name;
+}
+
+std::string Composer::lookUp(const Term& key) const {
+    const std::string name = keyName(key);
     return standIn && !dns::af.contains(name) ? standIn(name) : dns::af[name];
 }
 
@@ -115,7 +121,7 @@ std::string Composer::text(const Term& term) const {
     }
     case Op::reinfojobs: return dns::reinfojobs(arg(0), arg(1), arg(2));
     case Op::repjob: return dns::repjob(arg(0), arg(1));
-    case Op::num: return typography::grouped(arg(0));
+    case Op::num: return typography::numeral(arg(0));
     case Op::dynasty: return dns::helps["dname"];
     case Op::word: return wordFor[term.number](arg(0), past_);
     case Op::repos: return dns::repos(arg(0));
@@ -188,8 +194,10 @@ bool hasNamed(const Sentence& sentence, int id) {
 } // namespace
 
 void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) const {
-    // "Li Wei, at the banquet that Li Wei gave" says the host twice: once is enough.
-    if (presider.id >= 0 && hasNamed(sentence, presider.id)) return namelessOccasion(sentence, kind);
+    // "Li Wei, at the banquet that Li Wei gave" says the host twice, and so does "at wife Qiao Bizhen's welcome
+    // banquet … waited on wife Qiao Bizhen": once is enough.
+    if (presider.id >= 0 && (hasNamed(sentence, presider.id) || std::ranges::find(named_, presider.id) != named_.end()))
+        return namelessOccasion(sentence, kind);
     if (isRomantic(at(RecordCell::type)) && mayHaveBeenChild(presider.id)) return namelessOccasion(sentence, kind);
     const std::size_t first = sentence.segments().size();
     reapply2s(sentence, kind, presider);
@@ -201,8 +209,42 @@ std::string Composer::titleOf(const Sentence& sentence, int code, int bearer) co
     // she bore her children or married, so there she goes without one.
     if (at(RecordCell::time) < 1 && isWidowsTitle(code)) return {};
     if (auto kin = kinWord(sentence, code, bearer)) return *std::move(kin);
-    if (dns::borrowedRelation(code) >= 0) return dns::titleInLine(code);
+    if (dns::borrowedRelation(code) >= 0)
+        return sharesATitleWithAStranger(sentence, code, bearer) ? std::string() : dns::titleInLine(code);
     return titleFor(code, dns::personsOf(past_).find(bearer), ageThen(bearer));
+}
+
+namespace {
+/// The words of a title code; empty where the number before a name in the record is not one.
+std::string wordsOfCode(int code) try {
+    return code > 0 ? dns::rejobints(code) : std::string();
+} catch (const Failure&) {
+    return {};
+}
+} // namespace
+
+bool Composer::sharesATitleWithAStranger(const Sentence& sentence, int code, int bearer) const {
+    const PersonTable& life = dns::personsOf(past_);
+    const person* bearing = life.find(bearer);
+    if (!bearing) return false;
+    const int relation = dns::borrowedRelation(code);
+    const std::string lent = wordsOfCode(dns::lentTitle(code));
+    // Someone else who bears the very title, and is not the relative it comes from: "Investigating Censor Ning Binghan
+    // and the Investigating Censor's wife Feng Nianjun" makes her his wife.
+    for (const auto& [title, id] : titled_) {
+        const person* holder = id != bearer ? life.find(id) : nullptr;
+        if (holder && !lent.empty() && wordsOfCode(title) == lent && !lendsTitle(*holder, *bearing, relation))
+            return true;
+    }
+    // Someone named before who borrows the same title and is no close kin: two strangers read as relatives.
+    for (const Segment& segment : sentence.segments()) {
+        const person* named = segment.person && *segment.person != bearer ? life.find(*segment.person) : nullptr;
+        const int namedCode = named ? titleCodeOf(named->id) : 0;
+        if (named && dns::borrowFromOneTitle(code, namedCode) && closeKinRelation(*named, *bearing) < 0 &&
+            !borrowFromOnePerson(*named, dns::borrowedRelation(namedCode), *bearing, relation))
+            return true;
+    }
+    return false;
 }
 
 int Composer::relationOf(int code, const person& bearer) const {
@@ -250,12 +292,12 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
         const auto spouse = [](int digit) { return digit == 0 || digit == 5; };
         if (relation >= 0 && lendsTitle(*named, *bearing, relation) &&
             (!spouse(relation) || wedThen(*bearing, code, *named, namedCode)))
-            return textOf("fjobsnamed", relation);
+            return relationWord(sentence, at, relation);
         // Or the bearer lends a title to someone named before: "the Minister's wife Kong Ruorui and husband Li Wei".
         const int borrowed = relationOf(namedCode, *named);
         if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed) &&
             (!spouse(borrowed) || wedThen(*named, namedCode, *bearing, code)))
-            return textOf("fjobsnamed", lenderRelation(borrowed, *bearing));
+            return relationWord(sentence, at, lenderRelation(borrowed, *bearing));
         // Or both bear one borrowed title, and are kin to each other: "the Minister's daughter Yuan Ruolan spilled tea
         // on brother Yuan Ziqian", not on a second stranger's son of the same minister.
         if (relation >= 0 && borrowed >= 0 && (namedCode == code || dns::borrowFromOneTitle(code, namedCode))) {
@@ -267,6 +309,19 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
         if (const int kin = kinThen(*named, namedCode, *bearing, code); kin >= 0) return textOf("srela", kin);
     }
     return std::nullopt;
+}
+
+std::string Composer::relationWord(const Sentence& sentence, std::size_t relative, int relation) const {
+    // "为其引见了其妻" reads as the wife of the one just named; the relative is the one the line began with.
+    const Segments& line = sentence.segments();
+    const auto isPerson = [](const Segment& segment) { return segment.person.has_value(); };
+    const auto first = std::ranges::find_if(line, isPerson);
+    const bool opensLine =
+        first != line.end() && first - line.begin() == static_cast<std::ptrdiff_t>(relative) &&
+        std::any_of(line.begin() + static_cast<std::ptrdiff_t>(relative) + 1, line.end(),
+                    [&](const Segment& segment) { return segment.person && segment.person != line[relative].person; });
+    const std::string self = keyOf("fjobsself", relation);
+    return opensLine && dns::af.contains(self) ? dns::af[self] : textOf("fjobsnamed", relation);
 }
 
 void Composer::addName(Sentence& sentence, int id) const {
@@ -285,6 +340,16 @@ void Composer::addName(Sentence& sentence, int id) const {
         if (!title.empty() && !lower(before).ends_with(lower(title))) sentence.title(title);
     }
     sentence.name(id);
+}
+
+std::string Composer::officeKeyTitle(const Term& piece, int bearer) const {
+    // A calling named through its key reads as it does anywhere before a name ("the musician Ren Cairong"), and a
+    // trade's child wears it as a child.
+    const std::string name = keyName(piece);
+    const std::string_view code = std::string_view(name).substr(std::string_view("job").size());
+    const bool numeric = !code.empty() && code.find_first_not_of("-0123456789") == std::string_view::npos;
+    if (!numeric || !dns::af.contains(keyOf("jobcalling", code))) return text(piece);
+    return titleFor(std::stoi(std::string(code)), dns::personsOf(past_).find(bearer), ageThen(bearer));
 }
 
 int Composer::titleCodeOf(int id) const {
@@ -323,8 +388,9 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next) cons
     case Op::repjob: sentence.title(text(piece)); break;
     default:
         if (isOfficeKey(piece)) {
-            const auto kin = next && next->op == Op::name ? kinWord(sentence, 0, number(next->args[0])) : std::nullopt;
-            sentence.title(kin.value_or(text(piece)));
+            const int id = next && next->op == Op::name ? number(next->args[0]) : 0;
+            const auto kin = id != 0 ? kinWord(sentence, 0, id) : std::nullopt;
+            sentence.title(kin ? *kin : id != 0 ? officeKeyTitle(piece, id) : text(piece));
         } else {
             sentence.text(text(piece));
         }
@@ -332,6 +398,18 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next) cons
 }
 
 Segments Composer::compose(const Row& row) const {
+    // Who the line will name by what title, so that a title can be chosen in view of someone named after it.
+    titled_.clear();
+    named_.clear();
+    const Term* title = nullptr;
+    for (const std::vector<Term>& pieces : row.segments) {
+        for (const Term& piece : pieces) {
+            if (piece.op == Op::name) named_.push_back(number(piece.args[0]));
+            if (piece.op == Op::name && title) titled_.emplace_back(number(title->args[0]), number(piece.args[0]));
+            if (piece.op == Op::reapply2s) titled_.emplace_back(number(piece.args[2]), number(piece.args[3]));
+            title = piece.op == Op::title ? &piece : nullptr;
+        }
+    }
     Sentence sentence;
     sentence.titles = [&](int code, int id) { return titleOf(sentence, code, id); };
     sentence.names = [this](int id) { return dns::rename(id, past_); };

@@ -40,7 +40,11 @@ private:
     int at(int position) const;
 
     person& character(const Term& term) const;
+    /// The name of the dictionary key that a key piece reads.
+    std::string keyName(const Term& key) const;
     std::string lookUp(const Term& key) const;
+    /// The words of an office's key piece before the name of `bearer`.
+    std::string officeKeyTitle(const Term& piece, int bearer) const;
     std::string text(const Term& term) const;
     bool holds(const Test& test) const;
     /// The petition whose code is argument `first` of a call, with three (title, person) pairs after it.
@@ -64,6 +68,12 @@ private:
     /// The word of kinship that stands for the title of `bearer`, by the code `code`, where the line has named the
     /// relative already; none where the title stands.
     std::optional<std::string> kinWord(const Sentence& sentence, int code, int bearer) const;
+    /// Whether the line would style `bearer`, by the borrowed title `code`, so that a reader takes her for the relative
+    /// of someone she is not: another holder of the title she borrows, or a stranger who borrows it too. She then goes
+    /// by her name alone.
+    bool sharesATitleWithAStranger(const Sentence& sentence, int code, int bearer) const;
+    /// The word for the relation `relation` to the person of segment `relative`, who is named already.
+    std::string relationWord(const Sentence& sentence, std::size_t relative, int relation) const;
     /// The relation by which `bearer` bears the title of code `code` (a kin digit), or -1 for a title of their own.
     int relationOf(int code, const person& bearer) const;
     /// Whether `p`, by the title code `code`, was wed to `spouse`, by `spouseCode`, on the record's date. A later
@@ -80,6 +90,8 @@ private:
 
     std::span<const int> record_;
     bool past_;
+    mutable std::vector<std::pair<int, int>> titled_; ///< The row's titles with their bearers, as (code, id)
+    mutable std::vector<int> named_; ///< Whom the row's name pieces name
 };
 
 } // namespace chronicle

@@ -25,6 +25,7 @@ constexpr Service services[] = {
     {"age", Op::age, Kind::number, "n"},
     {"kin", Op::kin, Kind::number, "n"},
     {"getprov", Op::getprov, Kind::number, "n"},
+    {"onename", Op::onename, Kind::number, "nn"},
     {"job", Op::job, Kind::number, "c"},
     {"hjob0", Op::hjob0, Kind::number, "c"},
     {"hjob1", Op::hjob1, Kind::number, "c"},

@@ -26,6 +26,7 @@ enum class Op {
     kin, ///< 1 when a person is the player's parent, child, sibling or spouse in this life, else 0
     age, ///< How old a person was, at most, on the record's date; `unknownAge` when the life does not have them
     getprov, ///< A person's home province
+    onename, ///< 1 when two persons bear one family name
     exists, ///< 1 when this life has the person
     job, ///< A character's office
     hjob0, ///< A character's first title word

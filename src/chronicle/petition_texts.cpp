@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/failure.h"
+#include "chronicle/composer.h"
+#include "state/persons.h"
 #include "state/texts.h"
 #include "state/vocabulary/justice.h"
 #include "state/vocabulary/parties.h"
@@ -41,6 +43,27 @@ Sentence& article(Sentence& sentence, std::string_view key) {
     return typography::spaced() ? sentence.text(textOf(key)) : sentence;
 }
 
+/// Whether the title before a name holds a possessive already, so that English cannot put the party's after the name:
+/// "at the Governor's son Guo Xiujun's wine party" stacks two.
+bool holdsPossessive(const Sentence& sentence, TitledPerson person) {
+    if (!typography::spaced() || person.id < 1) return false;
+    const std::string words = sentence.titles ? sentence.titles(person.title, person.id)
+                                              : titleFor(person.title, dns::persons.find(person.id), unknownAge);
+    // A plural takes the bare apostrophe: "the Director of Accounts' wife".
+    const std::string& possessive = textOf("de");
+    return !possessive.empty() && (words.find(possessive) != std::string::npos ||
+                                   words.find(possessive.substr(0, 1) + ' ') != std::string::npos);
+}
+
+/// Adds a party whose host's title holds a possessive, naming the party first: "the wine party of the Governor's son
+/// Guo Xiujun", "the wedding feast of the Minister's son Li Jun and Wang Fang".
+Sentence& partyOf(Sentence& sentence, int kind, TitledPerson host, TitledPerson partner = {}) {
+    article(sentence, "articlethe").text(partyName(kind)).text(textOf("partyof"));
+    add(sentence, host);
+    if (partner.id >= 1) add(sentence.text(textOf("he")), partner);
+    return sentence;
+}
+
 void officialCharge(Sentence& sentence, const Petition& charge, std::string_view verb) {
     add(sentence.text(textOf(verb)), charge.second).text(textOf("apply0", charge.code, "0"));
     if (charge.code == Offence::murder) addOr(sentence, charge.third, "applysomeone");
@@ -58,7 +81,14 @@ void haremCharge(Sentence& sentence, const Petition& charge) {
 
 void partyHeld(Sentence& sentence, const Petition& party) {
     const int kind = party.code;
+    // Here the verb comes before the host, so it is "holds", not the possessive that follows a host elsewhere.
     sentence.text(textOf(kind == PartyKind::hunt ? "reapplyholds1" : "reapplyholds"));
+    const bool named = kind == PartyKind::wedding || kind == PartyKind::welcome || honoursSomeone(kind);
+    if (named && (holdsPossessive(sentence, party.second) ||
+                  (kind == PartyKind::wedding && holdsPossessive(sentence, party.third)))) {
+        partyOf(sentence, kind, party.second, kind == PartyKind::wedding ? party.third : TitledPerson{});
+        return;
+    }
     if (kind == PartyKind::wedding) {
         add(add(sentence, party.second).text(textOf("he")), party.third).text(textOf("de"));
     } else if (kind == PartyKind::welcome || honoursSomeone(kind)) {
@@ -130,6 +160,9 @@ void reapplys2(Sentence& sentence, const Petition& petition) {
 void reapply2s(Sentence& sentence, int partytype, TitledPerson presider) {
     if (partytype >= PartyKind::newYear && isFestival(partytype)) {
         article(sentence, "articlethe");
+    } else if (holdsPossessive(sentence, presider)) {
+        partyOf(sentence, partytype, presider);
+        return;
     } else if (honoursSomeone(partytype)) {
         add(sentence, presider).text(textOf("de"));
     } else {

@@ -59,6 +59,7 @@ std::string_view rolesOf(Op op) {
     case Op::exists:
     case Op::character:
     case Op::pastCharacter: return "p";
+    case Op::onename: return "pp";
     case Op::title:
     case Op::reinfojobs: return "t";
     case Op::repjob: return "o";

@@ -28,6 +28,25 @@ std::string closedUp(std::string_view date) {
     return closed;
 }
 
+/// Whether `text` ends inside a noun phrase that an article has opened: "the", or "the ailing". A fragment puts only
+/// a word that qualifies the person there, so a title that brings an article of its own must drop it ("the ailing
+/// page Li Wei", never "the ailing the page Li Wei").
+bool endsInOpenNounPhrase(std::string_view text) {
+    const std::string& the = dns::af["articlethe"];
+    const std::string& a = dns::af["articlea"];
+    if (the.empty()) return false;
+    const auto lastWord = [&text] {
+        while (text.ends_with(' ')) text.remove_suffix(1);
+        const std::size_t blank = text.rfind(' ');
+        const std::string_view word = blank == text.npos ? text : text.substr(blank + 1);
+        text.remove_suffix(word.size());
+        return word;
+    };
+    const std::string_view last = lastWord(), before = lastWord();
+    const auto isArticle = [&](std::string_view word) { return word == the || word == a; };
+    return isArticle(last) || (isArticle(before) && last.find_first_of(",;:") == std::string_view::npos);
+}
+
 /// Below this age a calling's status is worn as a child's.
 constexpr int childhoodEnds = 16;
 /// From this age a servant's child is in service.
@@ -41,9 +60,12 @@ bool isTradesChild(int titleCode, int age) {
 }
 
 std::string titleFor(int titleCode, const person* p, int age) {
-    if (!p || age >= childhoodEnds || !oneOf(titleCode, {Office::merchant, Office::servant}))
-        return dns::rejobints(titleCode);
-    return textOf(isTradesChild(titleCode, age) ? "jobchild" : "jobyoung", titleCode, "_", p->sex());
+    if (p && age < childhoodEnds && oneOf(titleCode, {Office::merchant, Office::servant}))
+        return textOf(isTradesChild(titleCode, age) ? "jobchild" : "jobyoung", titleCode, "_", p->sex());
+    // A calling is a common noun, not an office: English wants "the singer Yun Ying", where an office stands bare
+    // ("Minister Li Wei").
+    if (const std::string* calling = dns::af.find(keyOf("jobcalling", titleCode))) return *calling;
+    return dns::rejobints(titleCode);
 }
 
 Sentence& Sentence::text(std::string_view words) {
@@ -89,6 +111,10 @@ Sentence& Sentence::opening(std::string_view words) {
 
 Sentence& Sentence::title(std::string_view words) {
     joinToPreviousName();
+    const std::string article = dns::af["articlethe"] + ' ';
+    if (!segments_.empty() && !segments_.back().isName() && words.starts_with(article) &&
+        endsInOpenNounPhrase(segments_.back().text))
+        words.remove_prefix(article.size());
     text(words);
     titled_ = !words.empty();
     return *this;

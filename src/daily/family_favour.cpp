@@ -63,6 +63,7 @@ std::optional<Relative> drawPartisan(const person& p, const person& rival) {
 } // namespace
 
 bool event658(person& p) {
+    // Being loved by a foster sibling is a romance, so it comes only to an adult.
     if (!isAdult(p)) return false;
     const int admirer = smittenSibling(p);
     if (admirer == -1) return false;

@@ -190,7 +190,7 @@ private:
 
     void tellFollowers() {
         for (const auto& [id, loyalty] : IntMap(deceased_.reloyalty)) {
-            if (loyalty < 70 || id == dns::kingid() || !dns::checklive(id) || told_.contains(id)) continue;
+            if (loyalty < 70 || id == dns::kingid() || !dns::checklive1(id) || told_.contains(id)) continue;
             if (who(id).age() < youngestMourningFriend) continue;
             grieve(who(id), halfYear);
             told_.push_back(id);

@@ -202,7 +202,7 @@ void deposeHouseHead(person& p, int eventnum) {
         if (spouse.mjob != before) recordUnder(eventnum, Event::spousesTitleLowered, spouse.id, before, spouse.mjob);
     }
     for (const int id : p.cds.items()) {
-        if (!dns::checklive(id) || who(id).pjob != heirRank) continue;
+        if (!dns::checklive1(id) || who(id).pjob != heirRank) continue;
         person& heir = who(id);
         heir.pjob = rankByBlood(heir);
         heir.addPre(-20);
@@ -286,6 +286,7 @@ void makeCommoner(person& p, int eventnum) {
 void deposeEmpress(person& p) {
     releaseRulerFrom(p);
     p.addPre(-100);
+    // A consort's rank is an adult's; a young empress set down keeps no place in the harem.
     if (isAdult(p)) p.setJob(Office::consort);
     p.mjob = p.hjob = Office::none;
 }

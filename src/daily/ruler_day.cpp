@@ -116,6 +116,7 @@ bool hasMightyKinsman(const person& consort) {
     return std::ranges::any_of(getsfamisex3(consort), [](int id) { return dns::powerp.contains(id); });
 }
 
+/// A daughter sent to the palace becomes a wife or consort there, so she must be free and grown.
 bool canBeSentFor(int daughter) {
     return isFree(daughter) && isAdult(daughter) && !dns::flags[keyOf("cantconc", daughter)];
 }
@@ -171,6 +172,7 @@ bool spendEvening(person& ruler) {
     const bool isLover = ruler.has(Flag::playersLover);
     if (!ruler.has(Flag::devoted)) return !isLover && marryForState(ruler);
     if (!dns::flags[StoryMark::playerSavedRuler] || ruler.getloyalty(dns::hid) < 100) return false;
+    // The ruler declares his love only to a grown player.
     if (chance(0.5f) && !isLover && isAdult(thePlayer())) return decree(Event::rulerDeclaresLove);
     return isLover && banishRival(ruler);
 }

@@ -103,6 +103,7 @@ const SlotTable& matchKeys() {
          {2, 7}},
         {{caseOpened, accusationDismissed, petitionIgnored, punishmentDemanded, punishedWithoutTrial}, {1, 5}},
         {{smittenByStarGuest, admiresStarGuest, coupleAtFestival, courtsAtFestival, palaceFeastAffair}, {2, 4}},
+        // A triumph knows only its victor, so an admirer foretold to fall for him is matched by the victor.
         {{servantAbandonsChild, assassinTraced, assassinUnproven, keptAsFosterChild, smittenByVictor}, {4}},
         {{acquitted, sentenced, chargeFoundProved}, {1, 2, 6}},
         {{weddingNight, partnerLearnsOfAffair}, {1, 2}},

@@ -82,6 +82,7 @@ std::vector<Row> noticeRows() {
         {{enviesGiftToBeloved}, {a3, a6, player}, nobody},
         {{playerHearsOfKinsDeath, marriesBeneathStation}, {a4}, nobody},
         {{foreignRulerLeavesSpouse}, {a3, a4}, nobody},
+        // The spouse left behind hears of it; a4 is the realm's number, not a person.
         {{foreignRoyalLeavesSpouse}, {a3, a5}, nobody},
         {{stewardAppointed}, {a2, player}},
         {{newYearMoney, playerAnswersProposal, playerAnswersFavourite, playerElopesWithPrince, playerWedsForeignKing,

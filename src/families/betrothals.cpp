@@ -95,6 +95,7 @@ int hostAmongFriends(const person& groom, const person& bride) {
 void dns::premarry(int id1, int id2, int eventnum, int lovecover) {
     person& first = who(id1);
     person& second = who(id2);
+    // Only two grown people are ever promised to each other; a match with a child is never made.
     if (!bothAdults(first, second)) return;
     first.mjob = second.mjob = Office::none;
     leaveTheOrder(first, eventnum);
@@ -124,6 +125,7 @@ void dns::remarry0(int id1, int id2) {
 }
 
 void dns::remarry(int id1, int id2) {
+    // A wedding is arranged only for two grown people (and never for someone unknown).
     if (!bothAdults(id1, id2)) return;
     if (who(id1).sex() == Sex::female) std::swap(id1, id2);
     person& groom = who(id1);

@@ -78,7 +78,7 @@ void takeBackChildren(const person& identity, person& impostor, int eventnum) {
         if (child.namel != identity.namel || child.namels != identity.namels) continue;
         child.namel = impostor.namel;
         child.namels = impostor.namels;
-        if (dns::checklive(id)) recordUnder(eventnum, Event::impostorsChildRenamed, impostor.id, id, identity.id);
+        if (dns::checklive1(id)) recordUnder(eventnum, Event::impostorsChildRenamed, impostor.id, id, identity.id);
     }
     for (const int id : identity.cds0) {
         redirect(who(id).fa0);

@@ -133,7 +133,8 @@ void startNewLife(person& child, int wishedId, int eventnum) {
     settleFate(child, self.id, eventnum);
 }
 
-/// A runaway takes the identity that they took in the past life, if there was one.
+/// A runaway takes the identity that they took in the past life, if there was one and nobody in this life bears that
+/// id already: leaving must never write over another character's record.
 person& runAway(int id, int place, int eventnum) {
     const person* before = dns::persons_past.find(id);
     return who(dns::leaveperson0(id, unusedId(before ? before->nid : -1), place, eventnum));
@@ -216,6 +217,7 @@ int leaveperson0(int id, int id1, int pos, int eventnum) {
 }
 
 void elop(int id1, int id2, int eventnum) {
+    // Only grown lovers run away together.
     if (!bothAdults(id1, id2)) return;
     check10apply0(Offence::misconduct, id1, eventnum);
     check10apply0(Offence::misconduct, id2, eventnum);

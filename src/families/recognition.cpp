@@ -65,6 +65,7 @@ void leaveForPlayer(person& p, person& self, const person& formerSelf, int partn
 /// Someone who remembers a partner goes back, unless there is a new one or the old match was loveless.
 void faceOldPartner(person& p, person& formerSelf, person& partner, int eventnum) {
     const bool stillPartners = p.par() == partner.id;
+    // The old partner who is still the partner is simply kept: only someone else at hand stands in the way.
     if (!stillPartners && dns::checklive(p.par())) {
         dns::addhistt3(p.id, partner.id);
         giveUpPartner(partner, formerSelf, p);
@@ -137,6 +138,7 @@ void checktt1(int infoid) {
     person& p = who(infoid);
     const int eventnum = record(Event::memoryRestoredByItem, titled(p));
     if (p.beforlostmemoryid != -1) {
+        // The memory is back: the amnesia must not pass to the returning self with the other marks of this life.
         p.removetag(Tag::amnesiac);
         return setreturn(who(p.beforlostmemoryid), p.id, eventnum, Memory::bothLives);
     }
@@ -162,6 +164,7 @@ void checktt7(int infoid) { awakenByItem(Event::awakenedByOmen, infoid); }
 void checktt8(int infoid) { awakenByItem(Event::leavesPartnerForPlayer, infoid); }
 
 void setrepar(person& p1, person& p2, person& p0, int eventnum) {
+    // Only grown people are made partners again.
     if (!bothAdults(p1, p2)) return;
     p1.setPar(p2.id);
     p2.setPar(p1.id);

@@ -28,6 +28,7 @@ void meetDouble(const person& child, const person& other, int eventnum) {
     int attitude = Attitude::indifferent, loves = 0;
     if (const int plan = dns::checkhistory0(eventList(Event::swappedChildrenMeet, child.id, other.id));
         plan != -1 && naive) {
+        // The foreseen meeting names the two children first; the attitude and the love follow them.
         attitude = dns::prehis[plan][PendingCell::firstArgument + 2];
         loves = dns::prehis[plan][PendingCell::firstArgument + 3];
         dns::setprehiend(plan);
@@ -61,7 +62,7 @@ void testMarriage(person& child, const person& other, person& spouse, int eventn
 bool canTakeOverBetrothal(const person& other, const person& child, const person& betrothed) {
     const int ownHead = dns::getboss(other.id), otherHead = dns::getboss(betrothed.id);
     if (ownHead != otherHead && who(otherHead).getloyalty(ownHead) < 50) return false;
-    return other.sex() == child.sex() && canmarry(other) && dns::checklive(other.id) &&
+    return other.sex() == child.sex() && canmarry(other) && dns::checklive1(other.id) &&
            !other.has(Flag::betrothalPassedOn);
 }
 
@@ -113,10 +114,10 @@ void endLovesAmongKin(person& child, const Ints& kin, int eventnum) {
         recordUnder(eventnum, Event::loveEndedByKinship, lover.id, beloved);
     };
     for (const auto& [id, love] : IntMap(child.love)) {
-        if (love >= 70 && dns::checklive(id) && kin.contains(id)) endLove(child, id);
+        if (love >= 70 && dns::checklive1(id) && kin.contains(id)) endLove(child, id);
     }
     for (const auto& [id, love] : IntMap(child.relove)) {
-        if (love >= 70 && dns::checklive(id) && kin.contains(id)) endLove(who(id), child.id);
+        if (love >= 70 && dns::checklive1(id) && kin.contains(id)) endLove(who(id), child.id);
     }
 }
 
@@ -125,7 +126,7 @@ void endLovesAmongKin(person& child, const Ints& kin, int eventnum) {
 namespace dns {
 
 void childchange1(person& p0, person& p1, bool p0huan, bool p1huan, int eventnum) {
-    if (!checklive(p0.id) || !checklive(p1.id)) return;
+    if (!checklive1(p0.id) || !checklive1(p1.id)) return;
     if (p0huan) return meetDouble(p0, p1, eventnum);
     if (!p1huan) return;
     if (p0.blacknum >= 51 && p0.getloyalty(p1.id) <= 49) {
@@ -139,7 +140,7 @@ void childchange1(person& p0, person& p1, bool p0huan, bool p1huan, int eventnum
 
 void childchange2(person& p0, person& p1, int eventnum) {
     if (p0.has(Flag::betrothalPassedOn)) return;
-    if (!checklive(p0.id)) {
+    if (!checklive1(p0.id)) {
         if (checklive1(p0.par())) who(p0.par()).setPar(-1);
         return;
     }
@@ -151,7 +152,7 @@ void childchange2(person& p0, person& p1, int eventnum) {
 void childchange3(person& p0, person& p1, int /*eventnum*/) {
     if (p0.employee.empty() || checkrich(p0.id, 0)) return;
     for (const int id : p0.employee.items()) {
-        if (!checklive(id)) continue;
+        if (!checklive1(id)) continue;
         person& servant = who(id);
         if (servant.job() == Office::palaceMaid) {
             releaseServant(p0, servant);

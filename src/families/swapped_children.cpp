@@ -29,8 +29,9 @@ constexpr std::array capitalBound = {
 using Parents = std::array<int, 2>;
 
 Parents parentsOf(const person& p) { return {p.fa, p.mo}; }
-bool isKind(int parent) { return dns::checklive(parent) && who(parent).blacknum < 50; }
-bool isHarsh(int parent) { return dns::checklive(parent) && !isKind(parent); }
+// Everyone alive takes part in the change, also those who have left the capital: it is their family all the same.
+bool isKind(int parent) { return dns::checklive1(parent) && who(parent).blacknum < 50; }
+bool isHarsh(int parent) { return dns::checklive1(parent) && !isKind(parent); }
 
 /// A swap made on purpose: the changeling was raised by the great house, and its true child by the humble one.
 struct Theft {
@@ -43,9 +44,9 @@ struct Theft {
 void prosecuteThieves(const Theft& theft) {
     const person &changeling = theft.changeling, &trueChild = theft.trueChild;
     if (!theft.heated || !dns::checkrich(changeling.id, 0) || dns::checkrich1(trueChild.id)) return;
-    if (!dns::checklive(changeling.fa) && !dns::checklive(changeling.mo)) return;
-    const bool fatherLives = dns::checklive(trueChild.fa);
-    const int accomplice = fatherLives && dns::checklive(trueChild.mo) ? trueChild.mo : 0;
+    if (!dns::checklive1(changeling.fa) && !dns::checklive1(changeling.mo)) return;
+    const bool fatherLives = dns::checklive1(trueChild.fa);
+    const int accomplice = fatherLives && dns::checklive1(trueChild.mo) ? trueChild.mo : 0;
     recordUnder(theft.eventnum, Event::swapParentsPunished, changeling.fa, fatherLives ? trueChild.fa : trueChild.mo,
                 accomplice, changeling.id, trueChild.id);
 }
@@ -54,11 +55,11 @@ void prosecuteThieves(const Theft& theft) {
 void robbedParentReacts(const Theft& theft, bool isFather) {
     const person &changeling = theft.changeling, &trueChild = theft.trueChild;
     const int id = isFather ? changeling.fa : changeling.mo;
-    if (!dns::checklive(id)) return;
+    if (!dns::checklive1(id)) return;
     person& parent = who(id);
     const int fondness = parent.getloyalty(trueChild.id) + 50;
     for (const int thief : parentsOf(trueChild)) {
-        if (dns::checklive(thief)) addlo(parent, thief, -100);
+        if (dns::checklive1(thief)) addlo(parent, thief, -100);
     }
     if (isFather) {
         setloyalty(parent, trueChild.id, fondness);
@@ -66,12 +67,12 @@ void robbedParentReacts(const Theft& theft, bool isFather) {
         setloyalty0(parent, trueChild.id, fondness);
     }
     const int spouse = isFather ? changeling.mo : changeling.fa;
-    if (dns::checklive(trueChild.id) && (parent.blacknum < 30 || parent.getlove(spouse) >= 70)) {
+    if (dns::checklive1(trueChild.id) && (parent.blacknum < 30 || parent.getlove(spouse) >= 70)) {
         addlo0(parent, trueChild.id, +60);
         recordUnder(theft.eventnum, Event::parentPitiesTrueChild, titled(parent), changeling.age(), changeling.id,
                     trueChild.id);
     }
-    if (parent.blacknum >= 70 && theft.heated && dns::checklive(changeling.id)) {
+    if (parent.blacknum >= 70 && theft.heated && dns::checklive1(changeling.id)) {
         addlo(parent, changeling.id, -30);
         recordUnder(theft.eventnum, Event::parentTurnsOnRaisedChild, changeling.id, id);
     }
@@ -82,13 +83,13 @@ bool keepsChangeling(const Theft& theft) {
     const person& child = theft.changeling;
     if (!(isKind(child.fa) && !isHarsh(child.mo)) && !(isKind(child.mo) && !isHarsh(child.fa))) return false;
     for (const int id : parentsOf(child)) {
-        if (dns::checklive(id) && who(id).has(Tag::awakened) && who(id).getloyalty(theft.trueChild.id) < 10)
+        if (dns::checklive1(id) && who(id).has(Tag::awakened) && who(id).getloyalty(theft.trueChild.id) < 10)
             return false;
     }
     if (!dns::checklive1(child.id)) return false;
     const bool motherAsks =
-        !dns::checklive(child.fa) ||
-        (dns::checklive(child.mo) && who(child.mo).getloyalty(child.id) > who(child.fa).getloyalty(child.id));
+        !dns::checklive1(child.fa) ||
+        (dns::checklive1(child.mo) && who(child.mo).getloyalty(child.id) > who(child.fa).getloyalty(child.id));
     return dns::checkhistory(
         eventList(Event::keptAsFosterChild, titled(motherAsks ? child.mo : child.fa), child.age(), child.id),
         theft.eventnum);
@@ -96,7 +97,7 @@ bool keepsChangeling(const Theft& theft) {
 
 void changelingIsSentBack(const Theft& theft) {
     person& child = theft.changeling;
-    if (child.age() <= 4 || !dns::checklive(child.id)) return;
+    if (child.age() <= 4 || !dns::checklive1(child.id)) return;
     child.blacknum += 10;
     if (child.blacknum < 50 || !theft.heated) return;
     for (const int parent : parentsOf(child)) {
@@ -108,7 +109,7 @@ void changelingIsSentBack(const Theft& theft) {
 
 void trueChildReacts(const Theft& theft) {
     person& child = theft.trueChild;
-    if (child.age() <= 4 || !dns::checklive(child.id)) return;
+    if (child.age() <= 4 || !dns::checklive1(child.id)) return;
     child.blacknum += 10;
     const bool hates = child.blacknum >= 40 && theft.heated;
     if (hates) {
@@ -134,7 +135,7 @@ bool settleTheft(const Theft& theft) {
 bool isWillingToGo(const person& child, const person& other) {
     if (child.id == Cast::falseHeiress) return false;
     const auto dotes = [&child](int parent) { return parent != -1 && who(parent).getloyalty(child.id) >= 70; };
-    return !(child.eff > other.eff + 100 && dns::checklive(child.id) && child.blacknum > 50 &&
+    return !(child.eff > other.eff + 100 && dns::checklive1(child.id) && child.blacknum > 50 &&
              (dotes(child.fa) || dotes(child.mo)));
 }
 
@@ -149,7 +150,7 @@ struct Side {
 
 /// The birth parents of a child who has died blame those who raised it.
 void blameForDeath(const Side& side, const Parents& birthParents, int eventnum) {
-    if (dns::checklive(side.child.id)) return;
+    if (dns::checklive1(side.child.id)) return;
     for (const int parent : birthParents) {
         if (parent == -1) continue;
         for (const int foster : side.raisedBy) {
@@ -168,7 +169,7 @@ void exchangeLegitimacy(person& a, person& b, int eventnum) {
 
 bool isFitForSchool(const person& p) {
     return !isworker(p, /*withgen=*/true, /*onlycenter=*/false) && !isfori(p, /*withpos=*/false) &&
-           dns::checklive(p.id) && p.sex() == Sex::male;
+           dns::checklive1(p.id) && p.sex() == Sex::male;
 }
 
 /// Rank, schooling and status follow the new family.
@@ -248,7 +249,7 @@ void changePlaces(const Side& a, const Side& b, int eventnum) {
     second.removeflag(Flag::betrothalPassedOn);
     refillForeignSeats(eventnum);
     for (const int id : {first.id, second.id}) {
-        if (!dns::checklive(id)) dns::savedead.add(id);
+        if (!dns::checklive1(id)) dns::savedead.add(id);
     }
 }
 
@@ -256,8 +257,8 @@ bool isFondOf(int id, int spouse) { return who(id).getlove(spouse) > 49 || who(i
 
 /// Whether the child leaves a cold marriage for a happy one.
 bool findsWarmerHome(const person& child, const person& other) {
-    if (!dns::checklive(child.fa) || !dns::checklive(child.mo) || !dns::checklive(other.fa) ||
-        !dns::checklive(other.mo))
+    if (!dns::checklive1(child.fa) || !dns::checklive1(child.mo) || !dns::checklive1(other.fa) ||
+        !dns::checklive1(other.mo))
         return false;
     return isFondOf(other.fa, other.mo) && isFondOf(other.mo, other.fa) && !isFondOf(child.fa, child.mo) &&
            !isFondOf(child.mo, child.fa);
@@ -265,7 +266,7 @@ bool findsWarmerHome(const person& child, const person& other) {
 
 void welcomeHome(person& child, const person& other, int eventnum) {
     for (const int parent : parentsOf(other)) {
-        if (!dns::checklive(parent) || who(parent).cha() < 2) continue;
+        if (!dns::checklive1(parent) || who(parent).cha() < 2) continue;
         addlo0(who(parent), child.id, +30);
         recordUnder(eventnum, Event::birthParentWelcomesChild, titled(parent), child.id);
     }

@@ -124,6 +124,7 @@ void dns::cmarry(int id1, int id2, int type, int eventnum) {
     person* first = &who(id1);
     person* second = &who(id2);
     marrychange1 = marrychange2 = false;
+    // Nobody under age is ever wed, whatever led up to it.
     if (!bothAdults(*first, *second)) return;
     for (person* p : {first, second}) {
         p->removeflag(Flag::betrothalShownAsMatch);

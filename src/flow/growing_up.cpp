@@ -59,6 +59,7 @@ void growUp(person& p) {
     if (p.age() >= 40 && oneOf(p.job(), {Office::musician, Office::singer, Office::dancer})) {
         dns::checkhistory(eventList(Event::losesPost, p.master, p.job(), p.id, 0));
     } else if (isAdult(p) && oneOf(p.job(), {Office::musicPupil, Office::singingPupil, Office::dancePupil})) {
+        // The music house's pupils take up the profession at 18, not 16: its entertainers are adults only.
         dns::checkhistory(eventList(Event::pupilGraduates, p.id, p.job() - Office::musicPupil + Office::musician));
     } else if (male && p.age() >= 20 && p.job() == Office::none && takeUpTrade(p)) {
         return;

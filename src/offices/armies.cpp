@@ -60,6 +60,7 @@ bool watchesTriumph(int id) {
 
 /// Those who lost their hearts at this triumph in the past life do so again. Returns how many were there.
 int winForetoldAdmirers(person& victor, int eventnum) {
+    // A foretold admiration is laid out as it was recorded: the admirer first, then the victor, then the two values.
     constexpr int admirerCell = PendingCell::firstArgument + 1, loyaltyCell = admirerCell + 3;
     int foretold = 0;
     for (const int key : dns::checkhistorys0(eventList(Event::smittenByVictor, 0, 0, 0, victor.id))) {

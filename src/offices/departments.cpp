@@ -10,11 +10,10 @@ namespace {
 bool isDepartment(int unit) { return inRange(unit, Department::stateAffairs, Department::highCourt); }
 bool isPlace(int unit) { return inRange(unit, 100, 109); }
 
-/// The living head of a place or an army, or null.
+/// The living head of a place, or else of the office a hundred times the unit less 18000 (200 and 201 are the armies'
+/// commanders); null when it has none.
 const person* headOf(int unit) {
-    const int office =
-        isPlace(unit) ? Office::governor + (unit - 100) * 100 : Office::firstArmyCommander + (unit - 200) * 100;
-    if (!isPlace(unit) && !oneOf(office, {Office::firstArmyCommander, Office::secondArmyCommander})) return nullptr;
+    const int office = isPlace(unit) ? Office::governor + (unit - 100) * 100 : unit * 100 - 18000;
     return dns::persons.find(dns::rejobp(office));
 }
 

@@ -105,6 +105,7 @@ void settlePartner(const Realm& realm, person& king, int accession) {
 /// A child of the new ruler becomes a prince or princess, and the child's own family royal kin.
 void raiseChild(const Realm& realm, person& child, int accession) {
     const int rank = child.sex() == Sex::male ? realm.prince : realm.princess;
+    // A daughter is recorded with the princess's rank that she is given, not with her brothers' rank.
     recordNewTitle(child, rank, accession);
     child.pjob = rank;
     if (dns::checklive1(child.par())) {

@@ -26,6 +26,7 @@ bool suitsAsServant(const person& p, const person& employer, const Ints& family)
     return !isdefo(p) && !dns::checklive(p.master);
 }
 
+/// Only grown entertainers are hired to perform for a host.
 bool isFreeToPerform(int id) { return dns::checklive(id, {.check10 = true}) && isAdult(id); }
 
 /// The masterless entertainers of a place who are well enough to be hired.

@@ -48,17 +48,19 @@ std::string postText(int job) {
 /// English after the title ("Marquis of Dinghe").
 std::string namedText(int job, int firstWord, int secondWord, bool firstWordOnly) {
     std::string name = at(dns::aname0, firstWord);
-    // Two words that read the same make a nickname, not a title: "庆庆县君" is "庆县君".
-    const std::string& second = at(dns::aname1, secondWord);
-    const bool same =
-        std::ranges::equal(name, second, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-    if (!firstWordOnly && !same) name += second;
+    // One word twice makes a nickname, not a title: "庆庆县君" is "庆县君".
+    if (!firstWordOnly && !dns::oneTitleWord(firstWord, secondWord)) name += at(dns::aname1, secondWord);
     const std::string of = dns::af.get("typography.titleof");
     return of.empty() ? typography::join(name, textOf("job", job))
                       : typography::join(typography::join(textOf("job", job), of), name);
 }
 
 } // namespace
+
+bool dns::oneTitleWord(int firstWord, int secondWord) {
+    const std::string pair = ',' + std::to_string(firstWord) + ':' + std::to_string(secondWord) + ',';
+    return (',' + af["anamesame"] + ',').find(pair) != std::string::npos;
+}
 
 int dns::jobtoi(person& p0, bool ispast) { return jobtoi0(tjob(p0), p0, ispast); }
 
@@ -110,6 +112,8 @@ int dns::borrowedRelation(int job) {
     if (job < firstRelationTitle || inRange(job, firstNamedTitle, lastNamedTitle)) return -1;
     return (job - firstRelationTitle) % 10;
 }
+
+int dns::lentTitle(int job) { return borrowedRelation(job) >= 0 ? (job - firstRelationTitle) / 10 : -1; }
 
 bool dns::borrowFromOneTitle(int job, int other) {
     if (borrowedRelation(job) >= 0 && borrowedRelation(other) >= 0)

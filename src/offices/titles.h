@@ -40,9 +40,16 @@ int houseRelation(int job, int sex);
 /// 2 mother, 3 son, 4 daughter, 5 husband); -1 for any other title.
 int borrowedRelation(int job);
 
+/// For a title borrowed from a relative, the title code of that relative ("the Minister's wife": the Minister's); -1 for
+/// any other title.
+int lentTitle(int job);
+
 /// Whether two titles that name their bearers after a relative come from one title: "the Minister's son" and "the
 /// Minister's daughter", a duke's wife and his heir of the same house.
 bool borrowFromOneTitle(int job, int other);
+/// Whether the two words of a composed title, by their places in the two lists, are one and the same word. Words that
+/// only share a spelling in one language ("清" and "庆" are both "Qing") are two.
+bool oneTitleWord(int firstWord, int secondWord);
 
 /// Whether a title borrowed through a spouse (a wife's or husband's, a house head's wife or widow) can have been lent by
 /// someone who bore `lender` on the same day: the minister's wife by that minister, the duchess by the duke of her

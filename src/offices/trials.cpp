@@ -201,6 +201,7 @@ void dns::judgeDueCases(bool evenAbsent) {
 bool dns::judge(int type, const Ints& content) {
     if (content[CaseCell::accused] == Cast::dowager) return false;
     const int bench = content[CaseCell::court] == LawCourt::highCourt ? Office::highCourtHead : Office::justiceMinister;
+    // A bench whose holders are all dead or away has no judge to lean: the truth alone decides, and the case is heard.
     if (jobcontain(bench) && !chance(getofficecoforuse(Department::justice)) && rejobp(bench) != -1) {
         const int leaning = getnpcjudge(rejobp(bench), type, content);
         if (leaning != undecided) return leaning == convict;

@@ -25,6 +25,7 @@ Ints likelyTargets() {
     for (int office = Office::empressDowager; office <= Office::nobleConsort; ++office) {
         for (const int id : dns::jobp(office)) targets.addOnce(id);
     }
+    // While fewer than two officials count as mighty, only those there are can be struck at; the party goes on.
     for (int rank = 0; rank < std::min(dns::powerp.count(), 2); ++rank) targets.addOnce(dns::powerp[rank]);
     std::erase_if(targets, [](int id) { return !dns::checklive(id) || !isGuest(id) || isTakenUp(who(id)); });
     return targets;
@@ -181,6 +182,7 @@ int drawHarm(const person& target, person& guest) {
 
 void bystandersAreHurt(const Party& party, const Attack& attack) {
     Ints guarded{attack.target.id, player, Cast::protector, dns::kingid()};
+    // With the throne empty there is no ruler to guard, and the attack still runs its course.
     std::erase_if(guarded, [](int id) { return !dns::persons.contains(id); });
     for (const int id : guarded) who(id).addflag(Flag::partySmitten);
     if (foretoldCasualties(attack) <= 4 && !party.foretold) {

@@ -207,8 +207,9 @@ void foretoldIntroductions(Party& party) {
 void mayBeIntroduced(Party& party, person& guest) {
     if (guest.has(Flag::partyIntroduced) || party.tally.introductions > 4) return;
     const auto wouldGain = [&](const person& p) {
-        return p.id != guest.id && movesInSociety(p) && p.job() != Office::palaceMaid && guest.getloyalty(p.id) == 0 &&
-               guest.eff > p.eff && p.pos == guest.pos && dns::checklive(p.id);
+        // The one the party is for is its host's to present, not a guest's "friend".
+        return p.id != guest.id && p.id != party.presider.id && movesInSociety(p) && p.job() != Office::palaceMaid &&
+               guest.getloyalty(p.id) == 0 && guest.eff > p.eff && p.pos == guest.pos && dns::checklive(p.id);
     };
     for (const int id : dns::partyp) {
         person& introducer = who(id);

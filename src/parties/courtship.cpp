@@ -8,6 +8,7 @@ namespace {
 /// How a note fares when its bearer is stopped.
 constexpr int noteIsRead = 0, servantKeepsSilent = 1;
 
+/// Courting at a party is for the grown: nobody under eighteen sends a note or shows love there.
 bool isFreeToCourt(const person& p) {
     return !p.has(Flag::partyPaired) && p.job() != Office::monk && !isRuler(p.par()) && isAdult(p);
 }
@@ -152,6 +153,7 @@ void foretoldCrushes(Party& party) {
 }
 
 void mayFallForGuest(Party& party, person& guest) {
+    // Only the grown fall in love at a party, from eighteen.
     if (guest.has(Flag::partySmitten) || !aged(guest, person::adultAge, 46) || party.tally.crushes > 5) return;
     if (guest.mourning0 != 0 || findlove(guest, /*notleave=*/false) != -1 || !chance(0.05F)) return;
     Ints glimpsed;

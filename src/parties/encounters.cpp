@@ -30,6 +30,7 @@ person* drawWomanInPond(const Party& party) {
 }
 
 person* drawRescuer(const Party& party, const person& woman) {
+    // Her attendant comes to her aid only when he lives, is at hand and is grown.
     if (woman.isPlayer() && chance(0.5F) && dns::checklive(Cast::attendant) && isAdult(Cast::attendant))
         return &who(Cast::attendant);
     return firstGuest([&](const person& p) {

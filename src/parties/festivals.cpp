@@ -49,6 +49,7 @@ void foretoldMeetings(Party& party) {
         person &guest = who(plan[6]), &other = who(plan[8]);
         if (guest.has(Flag::partyChosen) || other.has(Flag::partyChosen)) continue;
         const bool pursued = other.target == guest.id, adults = bothAdults(guest, other);
+        // A pursuit, and any love the meeting brings, is only ever between grown people.
         if (pursued && !adults) continue;
         if (!areStrangers(guest, other) && !(pursued && stillPursues(other))) continue;
         record(Event::drawnTogetherAtParty + plan.close(), titled(guest), titled(other), plan[9], adults ? plan[10] : 0,
@@ -97,6 +98,7 @@ void playerCourts(BestWit& best) {
 void guestCourts(person& suitor, const BestWit& best) {
     if (suitor.has(Flag::partyPaired) || (suitor.age() > 40 && suitor.id != Cast::protector)) return;
     const int beloved = isPresent(suitor.target) && suitor.has(Flag::wonTarget) ? suitor.target : findlove(suitor);
+    // Courting is for the grown: a guest under eighteen courts nobody and is courted by nobody.
     if (!isPresent(beloved) || !bothAdults(suitor, beloved)) return;
     const auto plan = firstPlanFor(eventList(Event::courtsAtFestival, 0, suitor.id, 0, beloved, 0, 0, 0));
     const int falls = plan ? (*plan)[9] : checkfallin(who(beloved), suitor.id);
@@ -117,6 +119,7 @@ void loversStroll(Party& party) {
         person& man = who(id);
         if (man.sex() != Sex::male) continue;
         const int beloved = findlove(man);
+        // A man in love strolls with his beloved only when both are grown, not from eleven.
         if (!isPresent(beloved) || !bothAdults(man, beloved)) continue;
         const auto plan = firstPlanFor(eventList(Event::strollsWithBeloved, 0, id, party.occasion(), 0, beloved, 0));
         const bool warms = plan ? (*plan)[13] == 1 && isAdult(player) : checkfallin(man, player);

@@ -105,6 +105,7 @@ void audienceApplauds(const Party& party, const person& recipient, int skill) {
         const int id = plan[12];
         if (!isGuest(id) || !enjoys(who(id))) continue;
         plan.close();
+        // A foretold fall in love comes true only between grown people.
         applaud(who(id), plan[14] == 1 && bothAdults(id, player));
     }
     if (applauding > 0) return;
@@ -162,6 +163,7 @@ void comingOfAgePresents() {
         record(Event::birthdayMoneyForPlayer, titled(giver), princess, amount, (asKin ? 2 : 0) + sendsFromAfar(giver));
     };
     for (const int id : admirersOf(thePlayer())) {
+        // An admirer's present is a grown person's gift to a grown woman.
         if (!dns::checklive(id) || !bothAdults(id, player)) continue;
         give(who(id), /*asKin=*/false);
         if (sendsFromAfar(who(id)) || dns::checkrich(id, 0)) continue;

@@ -87,15 +87,17 @@ constexpr Feat riding{Event::shinesAtRiding, 0, true}, letters{Event::shinesInLe
     strategy{Event::shinesInStrategy, 2, false};
 
 void shine(const Party& party, person* star, const Feat& feat) {
-    if (!star) return;
-    const bool watched = dns::withhid && !star->isPlayer();
     const Titled presider = currentPresider();
+    // The host gives the prizes at his own party; he does not win them.
+    if (!star || star->id == presider.id) return;
+    const bool watched = dns::withhid && !star->isPlayer();
     honour(*star, presider);
     if (feat.event == riding.event) {
         record(feat.event, titled(*star), party.kind, presider);
     } else {
         record(feat.event, titled(*star), presider);
     }
+    // The player's notice has no parent: a fixed number there would name some unrelated record.
     if (watched) record(Event::witnessesGuestShine, titled(*star), party.kind, presider, feat.art);
     if (watched && feat.meetsPlayer) {
         star->addflag(Flag::metPlayer);
@@ -119,7 +121,7 @@ void matchVersesWithGuestOfHonour(const Party& party) {
     addlo(honoured, star->id, +10);
     addlo(*star, honoured.id, +10);
     record(Event::shinesBesideGuestOfHonour, titled(*star), honoured.id, presider.id);
-    if (watched)
+    if (watched) // No parent, as for the notice above.
         record(Event::witnessesContestOfVerse, titled(*star), titled(honoured),
                thePlayer().skill(Skill::literature) < 3);
     starIsAdmired(party, *star);

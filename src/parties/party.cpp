@@ -1,5 +1,7 @@
 #include "parties/party.h"
 
+#include <span>
+
 #include "families/weddings.h"
 #include "parties/incidents.h"
 #include "parties/invitations.h"
@@ -42,13 +44,24 @@ void foretoldIncidents(Party& party) {
     dns::partyp.remove(player);
 }
 
+using GuestIncident = void (*)(Party&, person&);
+
+/// What may befall each guest, and, for those who move in society, what follows.
+constexpr GuestIncident feastIncidents[] = {mayBeTaunted,    mayCourt,    mayFallForGuest,    mayFallForEntertainer,
+                                            mayGiveFineGift, mayBeHelped, mayHavePoemWritten, mayCompete,
+                                            mayBeJudged,     mayTalk,     mayBicker};
+constexpr GuestIncident societyIncidents[] = {mayMeetStranger, mayBeIntroduced, mayDispute, mayHaveServantStruck};
+/// Mourners neither court nor fall in love: at a funeral those scenes are left out, and the rest keep their order.
+constexpr GuestIncident mournersIncidents[] = {mayBeTaunted, mayGiveFineGift, mayBeHelped, mayHavePoemWritten,
+                                               mayCompete,   mayBeJudged,     mayTalk,     mayBicker};
+
 void guestsTurn(Party& party, person& guest) {
-    for (const auto incident : {mayBeTaunted, mayCourt, mayFallForGuest, mayFallForEntertainer, mayGiveFineGift,
-                                mayBeHelped, mayHavePoemWritten, mayCompete, mayBeJudged, mayTalk, mayBicker})
+    const bool funeral = party.kind == PartyKind::funeral;
+    for (const GuestIncident incident :
+         funeral ? std::span<const GuestIncident>(mournersIncidents) : std::span<const GuestIncident>(feastIncidents))
         incident(party, guest);
     if (!movesInSociety(guest)) return;
-    for (const auto incident : {mayMeetStranger, mayBeIntroduced, mayDispute, mayHaveServantStruck})
-        incident(party, guest);
+    for (const GuestIncident incident : societyIncidents) incident(party, guest);
 }
 
 void guestsMingle(Party& party) {
@@ -118,6 +131,7 @@ Ints arrivals(int key, const Ints& plan) {
 
 /// The host and those the party is for come even when busy or away. False when it cannot be held without one of them.
 bool namedPersonsArrive(const Ints& plan) {
+    // A funeral is held for someone dead, and a first birthday for a baby who may not count as present.
     const bool needsSecond = !oneOf(plan[Cell::kind], {PartyKind::firstBirthday, PartyKind::funeral});
     for (int cell = Cell::host; cell <= Cell::third && cell < plan.count(); ++cell) {
         if (dns::checklive(plan[cell])) {

@@ -115,6 +115,7 @@ bool fallsThrough(const Ints& party) {
 } // namespace
 
 int dns::addparty(Ints content) {
+    // A party stored before a failure still answers its own number: never 0, which may be another party's.
     int key = -1;
     swallow("party plan", [&] {
         if (isPlannedAlready(content)) return;
@@ -130,6 +131,7 @@ void dns::removepreparties(int num) {
     swallow("party invitation", [num] { withdrawInvitation(num); });
     preparties.remove(num);
     partiesp.remove(num);
+    // The number will be given to a later party, which must not inherit the gift chosen for this one.
     if (const std::string gift = keyOf("partygift", num); ints[gift] != 0) ints.set(gift, 0);
 }
 

@@ -122,6 +122,7 @@ void playerIsNoticed(Party& party) {
 
 void playerKeepsCompany(Party& party) {
     if (!dns::withhid) return;
+    // She shows her love openly only when she and her beloved are grown.
     if (const int beloved = dns::onlove();
         isGuest(beloved) && !thePlayer().has(Flag::partyPaired) && bothAdults(beloved, player))
         record(Event::showsLoveOpenly, titled(player), party.occasion(), titled(beloved));

@@ -222,7 +222,7 @@ void mayDispute(Party& party, person& guest) {
 }
 
 void foretoldServantsStruck(Party& party) {
-    if (party.kind == PartyKind::privateFeast) return;
+    if (oneOf(party.kind, {PartyKind::privateFeast, PartyKind::funeral})) return;
     for (const Plan& plan : duePlans(Event::strikesRivalsServant)) {
         const int onlooker = plan[15];
         const auto pair = pairAtHand(plan, 6, 11);
@@ -245,7 +245,9 @@ void foretoldServantsStruck(Party& party) {
 }
 
 void mayHaveServantStruck(Party& party, person& guest) {
-    if (guest.has(Flag::partyPlot) || party.tally.servantsStruck > 1 || party.kind == PartyKind::privateFeast) return;
+    if (guest.has(Flag::partyPlot) || party.tally.servantsStruck > 1 ||
+        oneOf(party.kind, {PartyKind::privateFeast, PartyKind::funeral}))
+        return;
     if (!isYoungWoman(guest) || !chance(0.1F)) return;
     const int servant = servantOf(guest);
     if (!isGuest(servant)) return;

@@ -23,6 +23,7 @@ void release(int key, Ints& plan) {
     if (state == Pending::cancelled + Pending::accepted || state == Pending::blocked + Pending::accepted) {
         state -= Pending::accepted;
     } else if (state == Pending::accepted) {
+        // The gift goes with the acceptance, and before the row is drawn again, so that it never shows a stale gift.
         state = Pending::open;
         if (plan[PendingCell::type] == Event::partyInvitation)
             dns::ints.set(keyOf("partygift", plan[PendingCell::firstArgument]), 0);

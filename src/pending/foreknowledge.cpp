@@ -14,6 +14,8 @@ constexpr int foresight = 9;
 
 const HotKey cursorKey{"scriptnum"};
 
+/// The cursor moves only to the first record past the coming slots, never ahead by a guess at how many records a slot
+/// holds: a guess too far would pass over records still to come, and they would never be foreseen.
 int offerComingRecords() {
     const myhislist& past = dns::allhistory_past;
     const int start = root::scriptnum(), now = dns::time();

@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Large files are read in slices, so that two logs of tens of megabytes need no more memory than this.
+constexpr std::size_t slice = 1 << 20;
+
 /// The message may be sent as an error report, so it never holds a folder.
 void check(std::error_code error, const fs::path& path) {
     if (error) fail(path.filename().string() + ": " + error.message());
@@ -76,6 +79,15 @@ public:
     std::size_t size(const std::string& path) override {
         return checked(path, [&](auto& error) { return fs::file_size(path, error); });
     }
+    void scan(const std::string& path, const std::function<void(std::string_view)>& take) override {
+        const OpenFile file(path, O_RDONLY);
+        std::string bytes(slice, '\0');
+        for (std::size_t at = 0, total = file.size(); at < total; at += slice) {
+            const std::size_t length = std::min(slice, total - at);
+            file.readAt({bytes.data(), length}, at);
+            take(std::string_view(bytes).substr(0, length));
+        }
+    }
 
     std::vector<std::string> list(const std::string& folder) override {
         std::vector<std::string> names;
@@ -94,7 +106,7 @@ public:
         prepare(to);
         checked(to, [&](auto& error) { return fs::remove(to, error); });
         checked(to, [&](auto& error) { return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error); });
-        OpenFile file(to, O_WRONLY);
+        OpenFile file(to, O_WRONLY | O_NOFOLLOW);
         file.startWriting();
         file.close();
     }
@@ -109,11 +121,9 @@ public:
 
     bool extend(const std::string& from, const std::string& to) override {
         const OpenFile source(from, O_RDONLY);
-        OpenFile target(to, O_RDWR | O_APPEND);
+        OpenFile target(to, O_RDWR | O_APPEND | O_NOFOLLOW);
         const std::size_t had = target.size(), total = source.size();
         if (had > total) return false;
-        // In slices, so that two logs of tens of megabytes need no more memory than this.
-        constexpr std::size_t slice = 1 << 20;
         std::string theirs(slice, '\0'), ours(slice, '\0');
         for (std::size_t at = 0; at < had; at += slice) {
             const std::size_t length = std::min(slice, had - at);
@@ -176,9 +186,10 @@ private:
 
     void put(const std::string& path, std::string_view bytes, int mode) {
         prepare(path);
-        // A new file, never the old one changed: another name of it may belong to a backup.
+        // A new file, never the old one changed: another name of it may belong to a backup. Never through a link
+        // that someone put in the file's place, which could lead anywhere.
         if (mode == O_TRUNC) checked(path, [&](auto& error) { return fs::remove(path, error); });
-        OpenFile file(path, O_WRONLY | O_CREAT | mode);
+        OpenFile file(path, O_WRONLY | O_CREAT | O_NOFOLLOW | mode);
         file.write(bytes);
         file.startWriting();
         file.close();

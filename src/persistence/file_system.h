@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ public:
     virtual bool exists(const std::string& path) = 0;
     virtual std::string read(const std::string& path) = 0;
     virtual std::size_t size(const std::string& path) = 0;
+    /// Hands the bytes of a file to `take` in order, in slices, so that a large one needs little memory.
+    virtual void scan(const std::string& path, const std::function<void(std::string_view)>& take) { take(read(path)); }
     /// The names in a folder; none when it does not exist.
     virtual std::vector<std::string> list(const std::string& folder) = 0;
 

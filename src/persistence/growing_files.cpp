@@ -1,12 +1,11 @@
 #include "persistence/growing_files.h"
 
 #include <algorithm>
-#include <span>
+#include <charconv>
 
 #include "base/compression.h"
 #include "base/json.h"
 #include "persistence/file_system.h"
-#include "persistence/save_sets.h"
 #include "state/history_list.h"
 #include "state/persons.h"
 
@@ -15,58 +14,116 @@ namespace {
 constexpr const char* chronicleFiles[] = {"persons_log", "persons_log_index", "persons_log_readable"};
 constexpr const char* faceFiles[] = {"persons_face_new", "persons_index"};
 
-/// What the last save or load left: the life, and the length of each growing file.
+bool isChronicleFile(const std::string& base) { return std::ranges::count(chronicleFiles, base) > 0; }
+
+/// What the last save or load left: the life, and the sum of each growing file.
 struct Left {
     int life = 0;
-    std::map<std::string, std::optional<std::size_t>> lengths;
+    GrowingSums sums;
 };
 Left left;
 
-std::optional<std::size_t> lengthOf(SaveFolder folder, const std::string& base) {
-    if (!folder.has(base)) return std::nullopt;
-    return files().size(folder.path(base));
-}
-
-bool areAsLeft(SaveFolder folder, std::span<const char* const> bases,
-               const std::map<std::string, std::optional<std::size_t>>& lengths) {
-    return std::ranges::all_of(bases, [&](const char* base) {
-        const auto known = lengths.find(base);
-        return known == lengths.end() || known->second == lengthOf(folder, base);
+/// Whether the files are as long as the sums say, which takes no reading.
+bool areAsLong(SaveFolder folder, const GrowingSums& sums) {
+    return std::ranges::all_of(sums, [&](const auto& known) {
+        const bool has = folder.has(known.first);
+        if (!known.second || !has) return known.second.has_value() == has;
+        return files().size(folder.path(known.first)) == known.second->length;
     });
 }
 
+/// The digest of each growing file of the set, from every byte of it.
+GrowingDigests digestsIn(SaveFolder folder) {
+    GrowingDigests digests;
+    for (const char* base : growingFiles) {
+        if (!folder.has(base)) {
+            digests[base] = std::nullopt;
+            continue;
+        }
+        ContentDigest& digest = digests[base].emplace();
+        files().scan(folder.path(base), [&digest](std::string_view bytes) { digest.add(bytes); });
+    }
+    return digests;
+}
+
+/// Writes a file whole and gives its digest.
+ContentDigest writeDigested(SaveFolder folder, const char* base, std::string_view bytes) {
+    folder.write(base, bytes);
+    ContentDigest digest;
+    digest.add(bytes);
+    return digest;
+}
+
 /// The records that the last save wrote, one line to each file, as a reader joins them.
-void rewriteChronicle(SaveFolder folder, const GrowingFiles& taken) {
-    folder.write("persons_log", '\n' + json::write(taken.content));
-    folder.write("persons_log_index", '\n' + json::write(taken.index));
-    folder.write("persons_log_readable", '\n' + json::write(taken.readable));
+void rewriteChronicle(SaveFolder folder, const GrowingFiles& taken, GrowingDigests& digests) {
+    digests["persons_log"] = writeDigested(folder, "persons_log", '\n' + json::write(taken.content));
+    digests["persons_log_index"] = writeDigested(folder, "persons_log_index", '\n' + json::write(taken.index));
+    digests["persons_log_readable"] = writeDigested(folder, "persons_log_readable", '\n' + json::write(taken.readable));
 }
 
 /// Every face, in one chunk. Faces changed since are among them, and the save appends them again anyway.
-void rewriteFaces(SaveFolder folder, const GrowingFiles& taken) {
-    folder.write("persons_face_new", packText(json::write(taken.faces), packing::fast));
-    folder.write("persons_index", "0,");
+void rewriteFaces(SaveFolder folder, const GrowingFiles& taken, GrowingDigests& digests) {
+    digests["persons_face_new"] =
+        writeDigested(folder, "persons_face_new", packText(json::write(taken.faces), packing::fast));
+    digests["persons_index"] = writeDigested(folder, "persons_index", "0,");
+}
+
+std::uint64_t parseNumber(std::string_view text, int base) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) fail("the sums do not read");
+    return value;
 }
 
 } // namespace
 
-void noteGrowingFiles(int life) {
-    const SaveFolder folder = {life, Suffix::current};
-    left = {life, {}};
-    for (const char* base : chronicleFiles) left.lengths[base] = lengthOf(folder, base);
-    for (const char* base : faceFiles) left.lengths[base] = lengthOf(folder, base);
+GrowingSums sumsOf(const GrowingDigests& digests) {
+    GrowingSums sums;
+    for (const auto& [base, digest] : digests) {
+        sums[base] = digest ? std::optional(GrowingSum{digest->length(), digest->value()}) : std::nullopt;
+    }
+    return sums;
 }
+
+// One line to a file that is there: its name, its length and its digest in hexadecimal.
+std::string sumsText(const GrowingSums& sums) {
+    std::string text;
+    for (const auto& [base, sum] : sums) {
+        if (!sum) continue;
+        text += keyOf(base, " ", std::to_string(sum->length), " ", hexOf(sum->digest), "\n");
+    }
+    return text;
+}
+
+GrowingSums readSums(std::string_view text) {
+    GrowingSums sums;
+    for (const char* base : growingFiles) sums[base] = std::nullopt;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == text.npos) fail("the sums do not read");
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        const std::size_t first = line.find(' '), second = line.rfind(' ');
+        if (first == line.npos || first == second) fail("the sums do not read");
+        const std::string base(line.substr(0, first));
+        if (!sums.contains(base) || sums[base]) fail("the sums do not read");
+        sums[base] = GrowingSum{parseNumber(line.substr(first + 1, second - first - 1), 10),
+                                parseNumber(line.substr(second + 1), 16)};
+    }
+    return sums;
+}
+
+void noteGrowingFiles(int life, GrowingSums sums) { left = {life, std::move(sums)}; }
 
 GrowingFiles takeGrowingFiles(int life, bool restoring) {
     GrowingFiles taken;
     const myhislist& chronicle = dns::allhistory;
     const int saved = chronicle.saveindex;
     if (left.life != life || saved == 0) return taken;
-    taken.lengths = left.lengths;
+    taken.sums = left.sums;
     const SaveFolder folder = {life, Suffix::current};
-    // Ten lengths, asked before the worker starts, so that a sound set costs the clock nothing more.
-    if (!restoring && areAsLeft(folder, chronicleFiles, left.lengths) && areAsLeft(folder, faceFiles, left.lengths))
-        return taken;
+    // Lengths alone, asked before the worker starts, so that a sound set costs the clock nothing more.
+    if (!restoring && areAsLong(folder, left.sums)) return taken;
     taken.taken = true;
     const int cells = saved < chronicle.Count() ? chronicle.index[saved] : chronicle.content.count();
     taken.content = Ints(IntSpan(chronicle.content).first(cells));
@@ -76,16 +133,29 @@ GrowingFiles takeGrowingFiles(int life, bool restoring) {
     return taken;
 }
 
-bool mendGrowingFiles(const GrowingFiles& taken, int life) {
-    if (!taken.taken) return false;
+GrowingDigests checkGrowingFiles(const GrowingFiles& taken, int life, bool& mended) {
+    mended = false;
     const SaveFolder folder = {life, Suffix::current};
-    const bool chronicleKept = areAsLeft(folder, chronicleFiles, taken.lengths),
-               facesKept = areAsLeft(folder, faceFiles, taken.lengths);
-    if (chronicleKept && facesKept) return false;
+    GrowingDigests digests = digestsIn(folder);
+    if (taken.sums.empty()) return digests;
+    const GrowingSums found = sumsOf(digests);
+    bool chronicleKept = true, facesKept = true;
+    for (const auto& [base, sum] : taken.sums) {
+        if (found.at(base) == sum) continue;
+        (isChronicleFile(base) ? chronicleKept : facesKept) = false;
+    }
+    if (chronicleKept && facesKept) return digests;
+    if (!taken.taken) throw GrowingFilesChanged();
     // Marked meanwhile, so that an interruption leaves the set to the backup.
     markSet(folder);
-    if (!chronicleKept) rewriteChronicle(folder, taken);
-    if (!facesKept) rewriteFaces(folder, taken);
+    if (!chronicleKept) rewriteChronicle(folder, taken, digests);
+    if (!facesKept) rewriteFaces(folder, taken, digests);
+    writeSums(folder, digests);
     unmarkSet(folder);
-    return true;
+    mended = true;
+    return digests;
+}
+
+void writeSums(SaveFolder folder, const GrowingDigests& digests) {
+    folder.write(growingSumsFile, sumsText(sumsOf(digests)));
 }

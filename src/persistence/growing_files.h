@@ -3,23 +3,53 @@
 // under everything appended later. Each save therefore first checks that they are as the last save left them, and
 // writes any other anew from the state in memory.
 //
+// A set keeps the length and a digest of each of them beside them, in a file of its own, so that a bit changed where
+// it lies is found too: by the save before it appends, and by a load, which refuses the set as for any other damage.
+// A set from before this file had it is taken as it stands.
+//
 // The save is taken from the state at once and written by a worker, so what a rewrite needs is taken with it; the
-// worker, which reads nothing else of the game, checks the files and rewrites them.
+// worker, which reads nothing else of the game, checks the files and rewrites them. The lengths are compared when the
+// save is taken, at no cost; the digests, which read every byte, by the worker. When only the digest tells of damage,
+// the worker stops before it has changed anything, and the save begins again with what a rewrite needs.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/content_digest.h"
 #include "base/ints.h"
+#include "persistence/save_sets.h"
+#include "persistence/steps.h"
+
+/// The growing files of a life, in the order in which a set's sums list them.
+inline constexpr const char* growingFiles[] = {"persons_log", "persons_log_index", "persons_log_readable",
+                                               "persons_face_new", "persons_index"};
+/// The file of a life's set that holds the sums of its growing files.
+inline constexpr const char* growingSumsFile = "growing_sums";
+
+struct GrowingSum {
+    std::uint64_t length = 0, digest = 0;
+    bool operator==(const GrowingSum&) const = default;
+};
+/// The sum of each growing file; none for one that is missing.
+using GrowingSums = std::map<std::string, std::optional<GrowingSum>>;
+/// The digests of the growing files that a save is writing; none for one that is missing.
+using GrowingDigests = std::map<std::string, std::optional<ContentDigest>>;
+
+GrowingSums sumsOf(const GrowingDigests& digests);
+/// The text of the sums file, and its inverse, which fails on anything else.
+std::string sumsText(const GrowingSums& sums);
+GrowingSums readSums(std::string_view text);
 
 /// What a save takes so that its worker can write the growing files anew.
 struct GrowingFiles {
-    /// The length of each file as the last save or load left it (none when it was missing); empty when unknown, as
-    /// at a life's first save, which writes them all anyway.
-    std::map<std::string, std::optional<std::size_t>> lengths;
+    /// Each file as the last save or load left it; empty when unknown, as at a life's first save, which writes them
+    /// all anyway.
+    GrowingSums sums;
     /// Whether the contents below are taken: when the files are not as left, or the current set is first to be
     /// restored from a backup, which can only be checked once it is.
     bool taken = false;
@@ -27,10 +57,20 @@ struct GrowingFiles {
     std::vector<Ints> faces; ///< Every person's face.
 };
 
-/// Remembers the lengths of the growing files of the life's current set, after a save or a load.
-void noteGrowingFiles(int life);
-/// Takes what a save of the state in memory may need to mend the growing files of the current set.
+/// What the worker throws when a digest shows a change that nothing was taken to mend. It has changed nothing.
+class GrowingFilesChanged : public StepFailure {
+public:
+    GrowingFilesChanged() : StepFailure("0savechanged") {}
+};
+
+/// Remembers the sums of the growing files of the life's current set, after a save or a load.
+void noteGrowingFiles(int life, GrowingSums sums);
+/// Takes what a save of the state in memory may need to mend the growing files of the current set; all of it when
+/// `restoring`.
 GrowingFiles takeGrowingFiles(int life, bool restoring);
-/// Writes whole, from what was taken, each growing file of the life's current set that has changed since the last
-/// save; true when it did.
-bool mendGrowingFiles(const GrowingFiles& taken, int life);
+/// Checks each growing file of the life's current set against what the last save left, and writes whole, from what
+/// was taken, each that differs; `mended` tells whether it did. Gives the digests of the files as they then are.
+/// Throws `GrowingFilesChanged` when one differs and nothing was taken.
+GrowingDigests checkGrowingFiles(const GrowingFiles& taken, int life, bool& mended);
+/// Writes the sums of the growing files into the set.
+void writeSums(SaveFolder folder, const GrowingDigests& digests);

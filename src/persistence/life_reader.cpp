@@ -5,6 +5,7 @@
 
 #include "base/compact_json.h"
 #include "base/compression.h"
+#include "base/content_digest.h"
 #include "base/json.h"
 #include "base/parallel.h"
 #include "persistence/file_system.h"
@@ -139,8 +140,11 @@ public:
 
         co_await show("读取角色履历", "读取前世角色履历", 0.5F);
         if (has("persons_log")) co_await readChronicle();
+        checkSums();
         verify();
     }
+
+    GrowingSums sums() const { return sums_; }
 
 private:
     const char* pick(const char* present, const char* past) const { return ispast_ ? past : present; }
@@ -236,10 +240,33 @@ private:
         }
     }
 
+    /// Notes the sum of a growing file as it was read.
+    void noteRead(const char* base, std::string_view bytes) { sums_[base] = GrowingSum{bytes.size(), digestOf(bytes)}; }
+
+    /// Each growing file must be as the set's sums say; a set written before they were kept has none.
+    void checkSums() {
+        for (const char* base : growingFiles) {
+            if (sums_.contains(base)) continue;
+            sums_[base] = std::nullopt;
+            if (has(base)) noteRead(base, step("changedlog_", [&] { return folder_.read(base); }));
+        }
+        if (!has(growingSumsFile)) return;
+        const GrowingSums kept = step("changedlog_", [this] { return readSums(folder_.read(growingSumsFile)); });
+        for (const char* base : growingFiles) {
+            // An old face file that this load converted was not in the set when its sums were taken.
+            const std::string_view name = base;
+            if (convertedFaces_ && (name == "persons_face_new" || name == "persons_index")) continue;
+            if (kept.at(base) != sums_.at(base)) throw StepFailure(keyOf("changedlog_", base));
+        }
+    }
+
     void readFaceChunks() {
         if (!folder_.has("persons_face_new") && !folder_.has("persons_index")) return;
         const std::string chunks = folder_.read("persons_face_new");
-        const Ints bounds = json::read<Ints>('[' + folder_.read("persons_index") + std::to_string(chunks.size()) + ']');
+        const std::string index = folder_.read("persons_index");
+        noteRead("persons_face_new", chunks);
+        noteRead("persons_index", index);
+        const Ints bounds = json::read<Ints>('[' + index + std::to_string(chunks.size()) + ']');
         if (bounds[0] != 0 || bounds.back() != std::ssize(chunks) || !std::is_sorted(bounds.begin(), bounds.end()))
             fail("the face index does not fit");
         const auto faces = inParallel(bounds.count() - 1, [&](int i) {
@@ -251,6 +278,7 @@ private:
 
     /// Early saves kept all faces in one file. It goes last, so that an interrupted conversion is simply done again.
     void convertOldFaces() {
+        convertedFaces_ = true;
         std::string text =
             step(pick("1personface", "p1personface_"), [this] { return unpackText(folder_.read("persons_face")); });
         step(pick("2personface", "p2personface"), [&] {
@@ -273,6 +301,7 @@ private:
     Routine readLog(LogFile file, Ints& list) {
         const char* key = pick(file.key, file.pastKey);
         const std::string text = step(key, [&] { return folder_.read(file.base); });
+        noteRead(file.base, text);
         const std::vector<LogPiece> pieces = cutLog(text, 1 << 18);
         const int total = pieces.back().line + 1;
         const bool counted = ispast_ || &list != &readable_;
@@ -348,11 +377,15 @@ private:
     myhislist& chronicle_;
     Ints content_, index_, readable_;
     std::chrono::steady_clock::time_point frameStart_;
+    GrowingSums sums_;
+    bool convertedFaces_ = false;
 };
 
 } // namespace
 
-Routine readLife(SaveFolder folder, bool ispast, const std::vector<Ints>* presetFaces, LifeProgress progress) {
+Routine readLife(SaveFolder folder, bool ispast, const std::vector<Ints>* presetFaces, LifeProgress progress,
+                 GrowingSums* sums) {
     LifeReader reader(folder, ispast, std::move(progress));
     co_await reader.read(*presetFaces);
+    if (sums) *sums = reader.sums();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/routine.h"
+#include "persistence/growing_files.h"
 #include "persistence/save_sets.h"
 
 class PersonTable;
@@ -13,9 +14,11 @@ class PersonTable;
 /// Shows a status line, with how much of the life has been read, from 0 to 1.
 using LifeProgress = std::function<void(const std::string& status, float done)>;
 
-/// Fills the cleared state of the chosen life, over a few frames. Fails with a `StepFailure` on anything unsound.
-/// `presetFaces` must outlive the routine.
-Routine readLife(SaveFolder folder, bool ispast, const std::vector<Ints>* presetFaces, LifeProgress progress);
+/// Fills the cleared state of the chosen life, over a few frames. Fails with a `StepFailure` on anything unsound, and
+/// when the growing files differ from the sums that the set keeps of them. `presetFaces` must outlive the routine;
+/// `sums`, if given, receives those of the files read.
+Routine readLife(SaveFolder folder, bool ispast, const std::vector<Ints>* presetFaces, LifeProgress progress,
+                 GrowingSums* sums = nullptr);
 
 /// Reads a pair of files into a store. `key` starts the report of a failure, `rebuildKey` that of an unfit pair.
 template <class Value>

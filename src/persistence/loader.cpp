@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int setCount = std::ssize(Suffix::inOrder);
-
 /// On iOS a load makes up for skills that have fallen below those of the past life.
 #ifdef __ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__
 constexpr bool restoresPastSkills = true;
@@ -54,7 +52,15 @@ public:
     Routine run(int firstSet) {
         try {
             report_.hadSaves = hasSaves();
-            for (int bb = firstSet; bb < setCount && !loaded_; ++bb) co_await trySet(bb);
+            // The newest save first: right after a load the last good set is as new as the current one, and newer
+            // than the backup taken before the last save.
+            saveCount = 0;
+            for (const int bb : setsNewestFirst()) {
+                if (bb < firstSet) continue;
+                if (const std::optional<int> number = saveNumberOf(Suffix::inOrder[bb]))
+                    saveCount = std::max(saveCount, *number);
+                if (!loaded_) co_await trySet(bb);
+            }
             if (!loaded_ && usableSet_) co_await recoverPastLife();
             // A life restarts on its past life; without one it is a new game.
             const bool pastLifeLost = lostPastLife_ >= 1 && lostPastLife_ == dns::lifenum() - 1;
@@ -108,13 +114,15 @@ private:
             if (!usableSet_) usableSet_ = bb;
             co_await nextFrame();
             Routine reading = readLife({dns::lifenum(), Suffix::inOrder[bb]}, /*ispast=*/false, &presetFaces_,
-                                       progress(pastLife_ ? 0.55F : 0.1F, 0.95F));
+                                       progress(pastLife_ ? 0.55F : 0.1F, 0.95F), &sums_);
             co_await reading;
             show("校验存档", 0.95F);
             co_await nextFrame();
             step("verify_", [this, bb] { accept(bb); });
             loaded_ = true;
         } catch (const StepFailure& error) {
+            if (!report_.olderLoaded) report_.newestInterrupted = std::string_view(error.what()) == "unfinished";
+            report_.olderLoaded = true;
             noteDamage(bb, error);
             loadbreak(error);
         }
@@ -201,7 +209,7 @@ private:
         // Before anything is copied over them.
         if (!damaged_.empty()) swallow("keeping damaged saves", [this] { report_.setAside = abandon(damaged_); });
         swallow("备份存档失败", [bb] { root::savebackup1(bb); });
-        swallow("noting the growing files", [] { noteGrowingFiles(dns::lifenum()); });
+        noteGrowingFiles(dns::lifenum(), sums_);
     }
 
     /// Later attempts may have replaced the usable set's settings and past life.
@@ -239,6 +247,7 @@ private:
     int lostPastLife_ = -1; ///< The number of a past life that no copy holds.
     int lifeOfAttempt_ = 0; ///< The life that the settings of the set being read name.
     std::vector<std::string> damaged_; ///< What failed, to be kept aside.
+    GrowingSums sums_; ///< Of the growing files of the life that loaded.
     LoadReport report_;
     std::vector<Ints> presetFaces_;
 };

@@ -1,7 +1,9 @@
 #include "persistence/save_sets.h"
 
+#include <charconv>
 #include <set>
 
+#include "base/content_digest.h"
 #include "persistence/file_system.h"
 #include "persistence/saves.h"
 #include "state/cipher.h"
@@ -43,8 +45,11 @@ constexpr std::string_view files[] = {"ints_key",
 
 namespace {
 
-/// The install id goes with the settings, so that a set can be read without the preferences that first held it.
-constexpr std::string_view globalNames[] = {"sf_key", "sf_value", "usedid", "install_id"};
+/// The install id goes with the settings, so that a set can be read without the preferences that first held it; the
+/// number of the save tells which set is the newest.
+constexpr std::string_view globalNames[] = {"sf_key", "sf_value", "usedid", "install_id", "save_count"};
+/// Beside the files of a life: the sums of its growing files.
+constexpr std::string_view addedLifeNames[] = {"growing_sums"};
 constexpr std::string_view marker = "unfinished";
 constexpr int firstUnlistedChunk = 6;
 
@@ -55,6 +60,9 @@ std::vector<std::string> namesIn(SaveFolder folder) {
     std::vector<std::string> names;
     for (const std::string_view name : folder.life == 0 ? std::span<const std::string_view>(globalNames) : dns::files) {
         if (folder.has(name)) names.emplace_back(name);
+    }
+    for (const std::string_view name : addedLifeNames) {
+        if (folder.life != 0 && folder.has(name)) names.emplace_back(name);
     }
     for (int chunk = firstUnlistedChunk; folder.life != 0 && folder.has(personsChunk(chunk)); ++chunk)
         names.push_back(personsChunk(chunk));
@@ -79,26 +87,35 @@ bool rewrittenBySave(std::string_view name) {
     return !onlyGrows(name) && name != "persons_value" && name != "persons_face";
 }
 
-/// The life that a set's settings name, if they can be read.
+/// The life that a set's settings name, if they can be read: under the set's own install id, or as the loader does
+/// when that is damaged, under the one in force.
 std::optional<int> namedLife(std::string_view suffix) {
     const SaveFolder set = globalFiles(suffix);
     if (!set.has("sf_key") || !set.has("sf_value")) return std::nullopt;
-    mydicstring settings;
-    const std::string key = set.has("install_id") ? set.read("install_id") : root::_uuid;
-    const bool readable =
-        settings.setre(dns::DecryptDES(set.read("sf_key"), key), dns::DecryptDES(set.read("sf_value"), key));
-    return readable ? std::optional(parseInt(settings["lifenum"])) : std::nullopt;
+    std::vector<std::string> keys;
+    if (set.has("install_id")) keys.push_back(set.read("install_id"));
+    keys.push_back(root::_uuid);
+    for (const std::string& key : keys) {
+        mydicstring settings;
+        const std::string names = dns::DecryptDES(set.read("sf_key"), key);
+        if (!names.empty() && settings.setre(names, dns::DecryptDES(set.read("sf_value"), key)))
+            return parseInt(settings["lifenum"]);
+    }
+    return std::nullopt;
 }
 
-/// The life that a set belongs to. At a life's first save that is still the one before.
-int lifeOf(std::string_view suffix) { return namedLife(suffix).value_or(dns::lifenum()); }
+/// The life that a set belongs to, or `otherwise` when its settings cannot be read. At a life's first save that is
+/// still the one before. The save's worker gives what it took, never what the game in memory has since become.
+int lifeOf(std::string_view suffix, int otherwise) { return namedLife(suffix).value_or(otherwise); }
 
 /// In the folder of life `sharedLife`, a file that the save about to begin writes anew is given a second name rather
-/// than copied: the names part as soon as it is written.
-void copySet(std::string_view oname, std::string_view dname, int sharedLife) {
+/// than copied: the names part as soon as it is written. With `moving`, such files leave `oname` for `dname`, which
+/// stays marked until the save has put new ones in their place.
+void copySet(std::string_view oname, std::string_view dname, int sharedLife, int otherwiseLife, bool moving = false) {
     if (oname == dname) return;
     if (globalFiles(oname).isMarked()) fail("an unfinished save set is not copied");
-    const int life = lifeOf(oname);
+    const int life = lifeOf(oname, otherwiseLife);
+    if (moving) markSet({life, oname});
     markSet({life, dname});
     for (const int folder : {0, life}) {
         const SaveFolder from = {folder, oname}, to = {folder, dname};
@@ -108,7 +125,9 @@ void copySet(std::string_view oname, std::string_view dname, int sharedLife) {
         removeFiles(to, growing);
         for (const std::string& name : names) {
             if (onlyGrows(name) && to.has(name) && files().extend(from.path(name), to.path(name))) continue;
-            if (folder == sharedLife && rewrittenBySave(name)) {
+            if (moving && rewrittenBySave(name)) {
+                files().rename(from.path(name), to.path(name));
+            } else if (folder == sharedLife && rewrittenBySave(name)) {
                 files().link(from.path(name), to.path(name));
             } else {
                 files().copy(from.path(name), to.path(name));
@@ -146,8 +165,8 @@ void unmarkSet(SaveFolder set) {
     files().flush();
 }
 
-void restoreCurrentSet() {
-    root::copysavewithname(baseSet, Suffix::current);
+void restoreCurrentSet(int otherwiseLife) {
+    copySet(baseSet, Suffix::current, /*sharedLife=*/-1, otherwiseLife);
     baseSet = Suffix::current;
 }
 
@@ -233,13 +252,53 @@ void deleteOldLives() {
 // Only in the folder of the life being saved: that of the life before, which the first save of a life backs up, is not
 // written again, so its sets keep copies of their own, as the last good set always does: they must outlast damage to
 // the current set.
-void backUpBeforeSave(int life) {
-    copySet(Suffix::current, Suffix::preSave, lifeOf(Suffix::current) == life ? life : -1);
+void backUpBeforeSave(int life, int setLife) {
+    copySet(Suffix::current, Suffix::preSave, lifeOf(Suffix::current, setLife) == life ? life : -1, setLife);
+}
+
+/// The number with its digest: a damaged number must not pass for another, or an older set would load first.
+std::string saveNumberText(int number) { return keyOf(number, " ", hexOf(digestOf(keyOf("save ", number)))); }
+
+std::optional<int> saveNumberOf(std::string_view suffix) {
+    try {
+        const SaveFolder set = globalFiles(suffix);
+        if (!set.has("save_count")) return std::nullopt;
+        const std::string text = set.read("save_count");
+        int number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || number < 1 || text != saveNumberText(number)) return std::nullopt;
+        return number;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<int> setsNewestFirst() {
+    std::vector<int> order, numbered;
+    std::vector<std::optional<int>> numbers;
+    for (int set = 0; set < std::ssize(Suffix::inOrder); ++set) {
+        order.push_back(set);
+        numbers.push_back(saveNumberOf(Suffix::inOrder[set]));
+        if (numbers.back()) numbered.push_back(set);
+    }
+    std::vector<int> newest = numbered;
+    std::ranges::stable_sort(newest, [&](int a, int b) { return *numbers[a] > *numbers[b]; });
+    for (std::size_t place = 0; place < numbered.size(); ++place) order[numbered[place]] = newest[place];
+    return order;
+}
+
+void renewLastGood(int life) {
+    if (globalFiles(Suffix::preSave).isMarked() || namedLife(Suffix::preSave) != life) return;
+    const std::optional<int> backup = saveNumberOf(Suffix::preSave), lastGood = saveNumberOf(Suffix::lastGood);
+    if (!backup || (lastGood && *lastGood >= *backup)) return;
+    copySet(Suffix::preSave, Suffix::lastGood, /*sharedLife=*/-1, life, /*moving=*/true);
 }
 
 namespace root {
 
-void copysavewithname(std::string_view oname, std::string_view dname) { copySet(oname, dname, /*sharedLife=*/-1); }
+void copysavewithname(std::string_view oname, std::string_view dname) {
+    copySet(oname, dname, /*sharedLife=*/-1, dns::lifenum());
+}
 
 void deletesavewithname(std::string_view backup) {
     removeFiles(globalFiles(backup));
@@ -251,12 +310,12 @@ void savebackup() { copysavewithname(Suffix::current, Suffix::preSave); }
 
 void resaveclear() {
     baseSet = Suffix::preSave;
-    restoreCurrentSet();
+    restoreCurrentSet(dns::lifenum());
 }
 
 void savebackup1(int bb) {
     baseSet = at(Suffix::inOrder, bb);
-    restoreCurrentSet();
+    restoreCurrentSet(dns::lifenum());
     copysavewithname(at(Suffix::inOrder, bb), Suffix::lastGood);
 }
 

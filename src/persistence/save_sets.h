@@ -45,11 +45,26 @@ void unmarkSet(SaveFolder set);
 /// The set that the state in memory was last loaded from or saved to. The logs and faces only grow, so the next save
 /// must build on exactly this one; it is the current set unless restoring that has failed.
 inline std::string_view baseSet = Suffix::current;
-/// Makes the current set a copy of `baseSet`, if it is not.
-void restoreCurrentSet();
+/// Makes the current set a copy of `baseSet`, if it is not. `otherwiseLife` is the life of a set whose settings cannot
+/// be read, here and below.
+void restoreCurrentSet(int otherwiseLife);
 
 /// Copies the current set to the pre-save backup for a save of `life`, which writes anew what it shares with it.
-void backUpBeforeSave(int life);
+void backUpBeforeSave(int life, int setLife);
+
+/// The number of the newest save that the state in memory knows of; each save writes the next into its set.
+inline int saveCount = 0;
+/// What a set holds to tell the number of its save.
+std::string saveNumberText(int number);
+/// The number of the save that a set holds; none when it has none that can be read.
+std::optional<int> saveNumberOf(std::string_view suffix);
+/// The sets in the order in which a load tries them: the newest save first. A set whose number cannot be read keeps
+/// its place in `Suffix::inOrder`, so that a damaged number costs no save. Gives their indexes in `Suffix::inOrder`.
+std::vector<int> setsNewestFirst();
+/// Before a save of `life` backs up the current set: makes the last good set the pre-save backup, when that is a
+/// newer save of the same life, so that a save that fails together with damage to the backup costs a month or two
+/// and no more. The files that the backup is about to lose are moved rather than copied; none is shared.
+void renewLastGood(int life);
 
 /// The numbers of the lives that have a folder.
 Ints savedLives();

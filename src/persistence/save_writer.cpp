@@ -2,8 +2,10 @@
 // worker then writes the files while the screen goes on, so that the clock waits only for the taking. What the state
 // remembers of its files (`saveindex`, `dns::saveface`, the mark of changed readability) is given back when the save
 // fails, so that the next one makes up for it.
+#include <cerrno>
 #include <future>
 #include <optional>
+#include <system_error>
 
 #include "base/compression.h"
 #include "base/json.h"
@@ -32,6 +34,7 @@ using Texts = std::vector<std::pair<std::string, std::string>>;
 /// All that one save writes. The worker that writes it reads nothing else of the game.
 struct Taken {
     int life = 0;
+    int number = 0; ///< of the save, which tells the newest set
     bool firstSaveOfLife = false;
     std::string installId; ///< The key of the cipher, kept with the settings.
     Texts settings, stores, lists; ///< Base names and the texts to encipher.
@@ -80,12 +83,17 @@ void takeChronicle(Taken& taken) {
     taken.readable = Ints(IntSpan(chronicle.readable).subspan(taken.rewritesReadable ? 0 : taken.savedRecords));
 }
 
+/// Set when the worker found a growing file changed that only its digest told of: the save is then taken again, with
+/// what it takes to write them anew.
+bool mustMendGrowing = false;
+
 /// Each part under the key of the stage that writes it, so that a failure reads as if the writing had failed.
 Taken take() {
     Taken taken;
     taken.life = dns::lifenum();
+    taken.number = saveCount + 1;
     step("0save", [&] {
-        const bool restoring = baseSet != Suffix::current || globalFiles(Suffix::current).isMarked();
+        const bool restoring = mustMendGrowing || baseSet != Suffix::current || globalFiles(Suffix::current).isMarked();
         taken.growing = takeGrowingFiles(taken.life, restoring);
     });
     step("savesf", [&] {
@@ -151,21 +159,31 @@ void writePersons(SaveFolder folder, const Taken& taken) {
     }
 }
 
-void appendFaces(SaveFolder folder, const Taken& taken) {
-    if (taken.faceIds.empty()) return;
-    const std::size_t offset = folder.has("persons_face_new") ? files().size(folder.path("persons_face_new")) : 0;
-    folder.append("persons_face_new", packText(taken.faces, packing::fast));
-    folder.append("persons_index", std::to_string(offset) + ',');
+/// Appends to a growing file, and follows its digest.
+void appendGrowing(SaveFolder folder, const char* base, std::string_view bytes, GrowingDigests& digests) {
+    folder.append(base, bytes);
+    std::optional<ContentDigest>& digest = digests[base];
+    if (!digest) digest.emplace();
+    digest->add(bytes);
 }
 
-void appendChronicle(SaveFolder folder, const Taken& taken) {
+void appendFaces(SaveFolder folder, const Taken& taken, GrowingDigests& digests) {
+    if (taken.faceIds.empty()) return;
+    const std::size_t offset = folder.has("persons_face_new") ? files().size(folder.path("persons_face_new")) : 0;
+    appendGrowing(folder, "persons_face_new", packText(taken.faces, packing::fast), digests);
+    appendGrowing(folder, "persons_index", std::to_string(offset) + ',', digests);
+}
+
+void appendChronicle(SaveFolder folder, const Taken& taken, GrowingDigests& digests) {
     if (taken.records <= taken.savedRecords) return;
-    folder.append("persons_log", '\n' + json::write(taken.content));
-    folder.append("persons_log_index", '\n' + json::write(taken.index));
+    appendGrowing(folder, "persons_log", '\n' + json::write(taken.content), digests);
+    appendGrowing(folder, "persons_log_index", '\n' + json::write(taken.index), digests);
     if (taken.rewritesReadable) {
-        folder.write("persons_log_readable", json::write(taken.readable));
+        const std::string whole = json::write(taken.readable);
+        folder.write("persons_log_readable", whole);
+        digests["persons_log_readable"].emplace().add(whole);
     } else {
-        folder.append("persons_log_readable", '\n' + json::write(taken.readable));
+        appendGrowing(folder, "persons_log_readable", '\n' + json::write(taken.readable), digests);
     }
 }
 
@@ -173,16 +191,23 @@ void appendChronicle(SaveFolder folder, const Taken& taken) {
 struct Progress {
     bool backedUp = false; ///< After a failure: whether the current set may have begun to change.
     bool mended = false; ///< Whether growing files were written anew.
+    GrowingDigests digests; ///< Of the growing files of the current set.
 };
 
 /// Leaves the pre-save backup holding what the state in memory builds on. At a life's first save that is the end of
 /// the life before.
 void backUp(const Taken& taken, Progress& progress) {
     if (baseSet == Suffix::current && globalFiles(Suffix::current).isMarked()) baseSet = Suffix::preSave;
-    restoreCurrentSet();
-    progress.mended = mendGrowingFiles(taken.growing, taken.life);
-    if (taken.firstSaveOfLife) root::deletesavewithlife(taken.life);
-    backUpBeforeSave(taken.life);
+    // The life that the current set holds: at a life's first save, the end of the one before.
+    const int setLife = taken.firstSaveOfLife ? taken.life - 1 : taken.life;
+    restoreCurrentSet(setLife);
+    progress.digests = checkGrowingFiles(taken.growing, taken.life, progress.mended);
+    if (taken.firstSaveOfLife) {
+        root::deletesavewithlife(taken.life);
+        for (auto& digest : progress.digests) digest.second.reset();
+    }
+    renewLastGood(taken.life);
+    backUpBeforeSave(taken.life, setLife);
 }
 
 /// The worker's part.
@@ -196,20 +221,24 @@ void write(const Taken& taken, Progress& progress) {
         writeSealed(globals, taken.settings, taken.installId);
         globals.write("usedid", taken.usedid);
         globals.write("install_id", taken.installId);
+        globals.write("save_count", saveNumberText(taken.number));
     });
     step("1save", [&] { writeSealed(folder, taken.stores, taken.installId); });
     step("2save", [&] { writeSealed(folder, taken.lists, taken.installId); });
     step("saveperson", [&] { writePersons(folder, taken); });
-    step("0saveface", [&] { appendFaces(folder, taken); });
-    step("save_log", [&] { appendChronicle(folder, taken); });
-    step("saveend", [&] { unmarkSet(folder); });
+    step("0saveface", [&] { appendFaces(folder, taken, progress.digests); });
+    step("save_log", [&] { appendChronicle(folder, taken, progress.digests); });
+    step("saveend", [&] {
+        writeSums(folder, progress.digests);
+        unmarkSet(folder);
+    });
 }
 
 /// The save that a worker is writing.
 struct Writing {
     std::future<void> done;
     Ints faceIds;
-    int life = 0, records = 0;
+    int life = 0, records = 0, number = 0;
     bool rewritesReadable = false;
     Progress progress;
 };
@@ -222,8 +251,21 @@ void noteMending(const Writing& written) {
 
 void noteSuccess(const Writing& written) {
     dns::allhistory.saveindex = written.records;
+    saveCount = written.number;
     swallow("deleting old lives", deleteOldLives);
-    swallow("noting the growing files", [&] { noteGrowingFiles(written.life); });
+    noteGrowingFiles(written.life, sumsOf(written.progress.digests));
+}
+
+/// What the player can be told of a failure, from the system's own words for it.
+SaveProblem problemOf(std::string_view failure) {
+    const auto says = [failure](std::initializer_list<int> codes) {
+        return std::ranges::any_of(codes, [failure](int code) {
+            return failure.find(std::generic_category().message(code)) != std::string_view::npos;
+        });
+    };
+    if (says({ENOSPC, EDQUOT})) return SaveProblem::diskFull;
+    if (says({EROFS, EACCES, EPERM})) return SaveProblem::notWritable;
+    return SaveProblem::other;
 }
 
 /// Reports a failed save and, if it had begun to write, puts the current set back.
@@ -232,7 +274,7 @@ void saveerr(const std::exception& error, bool setWasTouched) {
     root::onsave = false;
     if (setWasTouched) swallow("restoring the save", root::resaveclear);
     screens().posterr(error.what());
-    screens().showSaveError();
+    screens().showSaveError(problemOf(error.what()));
 }
 
 } // namespace
@@ -254,6 +296,7 @@ bool root::beginSave() {
     pending.faceIds = taken->faceIds;
     pending.life = taken->life;
     pending.records = taken->records;
+    pending.number = taken->number;
     pending.rewritesReadable = taken->rewritesReadable;
     pending.done = std::async(std::launch::async, [taken, &progress = pending.progress] { write(*taken, progress); });
     return true;
@@ -267,6 +310,17 @@ bool root::endSave() {
     if (!writing) return true;
     try {
         writing->done.get();
+    } catch (const GrowingFilesChanged&) {
+        // Nothing is written yet: the save begins again, and takes what it needs to write them anew.
+        const Writing stopped = std::move(*writing);
+        writing.reset();
+        giveBack(stopped.faceIds, stopped.rewritesReadable);
+        logLine("a growing file has changed since the last save");
+        onsave = false;
+        mustMendGrowing = true;
+        const bool begun = beginSave();
+        mustMendGrowing = false;
+        return begun && endSave();
     } catch (const std::exception& error) {
         const Writing failed = std::move(*writing);
         writing.reset();

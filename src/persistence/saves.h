@@ -15,10 +15,19 @@ enum class LoadResult {
     brokenResource, ///< A file of the game itself is damaged; no save was touched.
 };
 
+/// Why a save could not be written, as far as the player can do something about it.
+enum class SaveProblem {
+    diskFull,
+    notWritable, ///< The folder or a file in it may not be written, or lies on a disk that is read-only.
+    other,
+};
+
 /// What the player is told of a load.
 struct LoadReport {
     LoadResult result = LoadResult::loaded;
-    int set = 0; ///< The set that was loaded: 0 the newest, 1 the one before the last save, 2 the last good one.
+    int set = 0; ///< The set that was loaded: 0 the current, 1 the one before the last save, 2 the last good one.
+    bool olderLoaded = false; ///< A newer set was passed over: an older save was loaded.
+    bool newestInterrupted = false; ///< The newest set was passed over because a save of it was never finished.
     bool pastLifeLost = false; ///< No copy of the past life could be read, and this life goes on without it.
     bool hadSaves = false; ///< Some save was found, so a new game means that the saves were lost.
     bool settingsRead = false; ///< The settings of some set could be read, and with them the player's language.

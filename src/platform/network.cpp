@@ -68,10 +68,19 @@ public:
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         QNetworkReply* reply = manager_->post(request, encoded(form));
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-            if (received <= qint64(longestReply) && total <= qint64(longestReply)) return;
+        const auto cutOff = [reply] {
             reply->setProperty(tooLong, true);
             reply->abort();
+        };
+        // Qt reads no more than this ahead, so that a long reply is cut off before it fills the memory; and a reply
+        // whose header announces more is cut off before its body.
+        reply->setReadBufferSize(qint64(longestReply) + 1);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cutOff] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > qint64(longestReply)) cutOff();
+        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [cutOff](qint64 received, qint64 total) {
+            if (received > qint64(longestReply) || total > qint64(longestReply)) cutOff();
         });
         return std::make_unique<Exchange>(reply);
     }

@@ -3,7 +3,9 @@
 #include "base/failure.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -12,12 +14,19 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <optional>
+
 namespace platform {
 namespace {
 
 std::filesystem::path userFolder(QStandardPaths::StandardLocation standard) {
     QString folder = qEnvironmentVariable("ANNALS_HOME");
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(standard);
+    if (folder.isEmpty()) {
+        // Without a home the system's folders would lie at the root of the file system.
+        const QString home = QDir::homePath();
+        if (home.isEmpty() || home == QDir::rootPath() || !QFileInfo(home).isDir()) throw NoHomeFolder();
+        folder = QStandardPaths::writableLocation(standard);
+    }
     std::filesystem::create_directories(folder.toStdString());
     return folder.toStdString();
 }
@@ -38,14 +47,26 @@ void setAsideDamaged(QFile& file) {
     setAside = name.toStdString();
 }
 
-QJsonObject readPreferences() {
+/// A few keys of short texts; a file of more than this is none that the game wrote.
+constexpr qint64 largestPreferences = 1 << 20;
+
+QJsonObject readFile() {
     QFile file(preferencesFile());
     if (!file.exists()) return {};
-    const QJsonDocument stored = file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+    const bool fits = file.open(QFile::ReadOnly) && file.size() <= largestPreferences;
+    const QJsonDocument stored = fits ? QJsonDocument::fromJson(file.read(largestPreferences)) : QJsonDocument();
     if (stored.isObject()) return stored.object();
     // The saves carry their install id and the language, so a new file loses no game.
     setAsideDamaged(file);
     return {};
+}
+
+/// The preferences as this run knows them: read once, and kept as they are written.
+std::optional<QJsonObject> known;
+
+const QJsonObject& readPreferences() {
+    if (!known) known = readFile();
+    return *known;
 }
 
 } // namespace
@@ -65,6 +86,12 @@ void setPreference(const std::string& key, const std::string& value) {
     const bool written = file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
                          file.write(QJsonDocument(preferences).toJson()) >= 0 && file.commit();
     if (!written) throw Failure(file.fileName().toStdString() + " cannot be written");
+    known = preferences;
+}
+
+void rereadPreferences() {
+    known.reset();
+    setAside.clear();
 }
 
 std::string preferencesSetAside() { return setAside; }

@@ -4,15 +4,27 @@
 #include <filesystem>
 #include <string>
 
+#include "base/failure.h"
+
 namespace platform {
 
-/// The folder of the saves: the user's standard one, or $ANNALS_HOME. It is made when missing.
+/// The user has no home folder in which the game could keep its saves and preferences.
+class NoHomeFolder : public Failure {
+public:
+    NoHomeFolder() : Failure("there is no home folder") {}
+};
+
+/// The folder of the saves: the user's standard one, or $ANNALS_HOME. It is made when missing. Throws `NoHomeFolder`
+/// rather than give a folder at the root of the file system.
 std::filesystem::path dataFolder();
 /// The folder of the preferences: the user's standard one, or $ANNALS_HOME. It is made when missing.
 std::filesystem::path configFolder();
 
-/// A stored preference; "" when it is not set. A file that cannot be read as preferences is set aside and begun anew.
+/// A stored preference; "" when it is not set. The file is read once in a run. One that cannot be read as preferences,
+/// or is far larger than any set of them, is set aside and begun anew.
 std::string preference(const std::string& key);
+/// Reads the preferences file again at the next question, and forgets what was set aside, as a new start would.
+void rereadPreferences();
 /// The name under which a damaged preferences file was set aside in this run; "" when none was.
 std::string preferencesSetAside();
 /// Stores a preference at once. The file is replaced atomically, and only its owner can read it.

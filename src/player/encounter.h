@@ -25,7 +25,7 @@ inline constexpr LoveOptions tentative{.lovecover = false};
 
 /// `p`'s loyalty toward the player.
 inline int regardOf(const person& p) { return p.getloyalty(Cast::player); }
-/// Whether `p` is in love with the player.
+/// Whether `p` is in love with the player; love is only ever between grown people.
 inline bool lovesPlayer(const person& p) { return p.getlove(Cast::player) >= 70 && bothAdults(p, Cast::player); }
 /// Whether `p` is the player's acknowledged lover.
 inline bool isPlayersLover(const person& p) { return p.has(Flag::playersLover) && bothAdults(p, Cast::player); }

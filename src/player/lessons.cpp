@@ -124,6 +124,7 @@ void passTimeWithClassmate(person& classmate) {
 void meetClassmate() {
     Ints classmates;
     for (const int id : dns::jobp(Office::disciple)) {
+        // The player may be a pupil of the school herself, but she is never her own classmate.
         if (!isFree(id) || id == Cast::player) continue;
         classmates.insert(classmates.end(), who(id).onstar() == Star::none ? 1 : 2, id);
     }
@@ -166,15 +167,13 @@ void dns::addsubject(const Ints& temp) {
     lessons.append(static_cast<int>(sch.size()) - 1);
 }
 
-bool dns::dosubject() {
+void dns::dosubject() {
     clearsubject();
     for (const int row : lessonList()) {
         const Ints& lesson = lessonRow(row);
         if (!isDue(lesson) || isLessonOff(row) || !isFree(lesson[LessonCell::tutor])) continue;
-        holdLesson(who(lesson[LessonCell::tutor]), lesson[LessonCell::skill]);
-        return true;
+        return holdLesson(who(lesson[LessonCell::tutor]), lesson[LessonCell::skill]);
     }
-    return false;
 }
 
 void dns::clearsubject() { dropLessons(std::not_fn(canGoOn)); }

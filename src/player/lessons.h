@@ -19,8 +19,8 @@ namespace dns {
 bool checkaddsubject(int tid);
 /// Appends a lesson row [skill, tutor, recurrence, day, part of day] and lists it.
 void addsubject(const Ints& temp);
-/// Holds the first listed lesson that is due now. True when the player spent this part of the day at one.
-bool dosubject();
+/// Holds the first listed lesson that is due now.
+void dosubject();
 /// Drops the lessons whose tutors can no longer teach.
 void clearsubject();
 /// Drops every lesson of the tutor `id1`.

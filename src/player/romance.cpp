@@ -31,7 +31,7 @@ int drawDayScene(const person& beloved, int place) {
     if (place == Outing::musicHouse && office == Office::musicHouseMaster) scene = eitherOf(DayScene::musicHouseMaster);
     if (place == Outing::musicHouse && isjian(beloved, /*onlysinger=*/true)) scene = eitherOf(DayScene::entertainer);
     if (place == Outing::treasureShop && office == Office::curioDealer) scene = eitherOf(DayScene::curioDealer);
-    if (place == Outing::temple && ismonk(beloved)) scene = eitherOf(DayScene::monk);
+    if (place == Outing::temple && ismonk(beloved) && beloved.age() >= 16) scene = eitherOf(DayScene::monk);
     if (place == Outing::tavern && office == Office::tavernKeeper) scene = eitherOf(DayScene::tavernKeeper);
     return scene;
 }

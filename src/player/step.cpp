@@ -133,10 +133,10 @@ void dns::hidact() {
         record(Event::aloneInInnerPalace, lateDowagersBirthday);
         return;
     }
-    // A lesson takes the part of the day: an admirer may still speak up, but the player goes on no outing as well.
-    const bool atLesson = dosubject();
+    // A lesson is an hour of the day: the admirers, the score to settle and an outing may all follow it.
+    dosubject();
     if (hearStorySuitor() || hearSuitor() || hearDisappointedAdmirer()) return;
-    if (chance(0.75F) || settleScore() || atLesson) return;
+    if (chance(0.75F) || settleScore()) return;
     const int place = drawOuting();
     if (inRange(place, Outing::home, Outing::treasureShop)) goOnOuting(place);
 }

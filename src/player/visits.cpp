@@ -158,6 +158,7 @@ private:
         enum { fromBefore = 1, fromLostYears };
         const auto wasPartner = [](int id) { return id != -1 && who(id).par() == Cast::player; };
         const auto recognise = [&](int id, int memory, int kind) {
+            // The lost partner is recorded with the id as well as the title, so that the chronicle can name him.
             const int recognition = record(Event::visitRecognisesLostPartner, titled(host), titled(id));
             dns::findlostperson(thePlayer(), host, who(id), memory, host.par(), kind, recognition);
             return true;

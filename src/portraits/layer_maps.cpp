@@ -64,6 +64,7 @@ const LayerMap cloth3h = byNumber({
     {{cloth, cloth_c}, {14, 15, 60, 61, 62, 63, 64, 66, 67, 68}},
 });
 
+// A woman in holy orders wears the habit, 103, as a man does; without it her portrait could not be drawn.
 const LayerMap cloth4h = byNumber({
     {{cloth}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 37, 38, 81, 84, 91, 94, 100, 101, 102, 103, 110}},
     {{cloth_c}, {13, 16, 42, 43, 44, 50, 52, 53, 54, 60, 63, 64, 70, 71, 72, 73, 74, 115, 116, 117}},

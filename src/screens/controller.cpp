@@ -50,7 +50,7 @@ public:
 
     void showsavelog(const std::string& status, float done) override { root::showsavelog(status, done); }
     void loadFinished(const LoadReport& report) override { root::afterLoading(report); }
-    void showSaveError() override { root::showSaveError(); }
+    void showSaveError(SaveProblem problem) override { root::showSaveError(problem); }
     void posterr(const std::string& text) override { root::posterr(text); }
 
     void playbgm(const std::string& file) override { root::playbgm(file); }

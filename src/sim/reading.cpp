@@ -41,8 +41,10 @@ constexpr TimePhrase englishTimes[] = {
     {"dead of night", evening},
     {"until midnight", evening},
     {"by the lamp", evening},
+    {"lamp left burning", evening},
+    {"supper", evening},
+    {"count the stars", evening},
     {"night round", evening},
-    {"quiet supper", evening},
     {"until the candles failed", evening | morning},
     {"half the night", evening},
     {"by night", evening},
@@ -59,7 +61,8 @@ constexpr TimePhrase chineseTimes[] = {
     {"深夜", evening},           {"夜市", evening},           {"入夜", evening},
     {"趁夜", evening},           {"半夜", evening},           {"夜里", evening},
     {"夜深", evening},           {"今夜", evening},           {"巡夜", evening},
-    {"灯下", evening},           {"良宵", evening},           {"掌灯", noon | evening},
+    {"灯下", evening},           {"一盏灯", evening},         {"晚饭", evening},
+    {"数星星", evening},         {"良宵", evening},           {"掌灯", noon | evening},
     {"连夜", evening | morning}, {"一夜", evening | morning}, {"整夜", evening | morning},
     {"彻夜", evening | morning}, {"天亮", evening | morning}, {"天明", evening | morning},
 };
@@ -243,7 +246,7 @@ int largest(const Map& counts) {
 
 } // namespace
 
-void Reader::read(IntSpan record, const Segments& segments, const std::string& text, bool fed) {
+void Reader::read(IntSpan record, const Segments& segments, const std::string& text, bool fed, const Ints& audience) {
     if (segments.empty()) return;
     const int type = withoutParty(record[RecordCell::type]);
     const auto count = [&](const char* fault, bool found) {
@@ -260,6 +263,32 @@ void Reader::read(IntSpan record, const Segments& segments, const std::string& t
     count("funeral told with a feast's words", funeralAsFeast(text));
     count("child in an estate's sale", type == sellsEstate && (isChild(cell(record, 5)) || isChild(cell(record, 8))));
     if (fed) readFeed(record, segments);
+    readPages(record, segments, audience);
+}
+
+void Reader::readPages(IntSpan record, const Segments& segments, const Ints& audience) {
+    if (audience.empty()) return;
+    const auto [entry, added] = shapeIds_.try_emplace(shapeOf(record, segments), shapeIds_.size());
+    for (const int id : audience) pageLines_.push_back(static_cast<std::uint64_t>(id) << 32 | entry->second);
+}
+
+/// How often each page repeats its commonest sentence, one figure a page, in ascending order.
+std::vector<int> Reader::commonestOfPages() const {
+    std::vector<std::uint64_t> lines = pageLines_;
+    std::ranges::sort(lines);
+    std::vector<int> commonest;
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::uint64_t page = lines[at] >> 32;
+        int most = 0;
+        while (at < lines.size() && lines[at] >> 32 == page) {
+            const std::size_t from = at;
+            while (at < lines.size() && lines[at] == lines[from]) ++at;
+            most = std::max(most, static_cast<int>(at - from));
+        }
+        commonest.push_back(most);
+    }
+    std::ranges::sort(commonest);
+    return commonest;
 }
 
 void Reader::readFeed(IntSpan record, const Segments& segments) {
@@ -287,6 +316,12 @@ Counts Reader::counts() const {
     counts["feed: commonest type, per mille"] = perMille(largest(fedTypes_), fedLines_);
     counts["feed: most lines of one sentence in a day"] = largest(sentencesOfDay_);
     counts["feed: most lines of one type in a day"] = largest(typesOfDay_);
+    // An ordinary character's page is the middle one of all pages by this measure.
+    const std::vector<int> pages = commonestOfPages();
+    if (!pages.empty()) {
+        counts["page: commonest sentence, ordinary page"] = pages[pages.size() / 2];
+        counts["page: commonest sentence, worst page"] = pages.back();
+    }
     return counts;
 }
 

@@ -1,5 +1,7 @@
 #include "sim/reading_faults.h"
 
+#include "sim/faults_english.h"
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -14,6 +16,7 @@
 #include "offices/titles.h"
 #include "sim/faults_kin.h"
 #include "sim/faults_minors.h"
+#include "sim/faults_occasions.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/events/turning_points.h"
@@ -51,9 +54,10 @@ int titleCodeOf(IntSpan record, int id) {
 }
 
 /// The words of a title code as the bearer wears it: a merchant's son of five is "Merchant's son".
-std::string titleWords(int code, const person& bearer) {
-    return chronicle::isTradesChild(code, bearer.age()) ? chronicle::titleFor(code, &bearer, bearer.age())
-                                                        : titleText(code);
+std::string titleWords(int code, const person& bearer) try {
+    return code > 0 ? chronicle::titleFor(code, &bearer, bearer.age()) : std::string();
+} catch (const Failure&) {
+    return {};
 }
 
 /// The segments of the line that name a party's host inside the party's phrase ("at Li Wei's banquet"), found by the
@@ -70,6 +74,15 @@ std::set<std::size_t> hostsInOccasions(IntSpan record, const Segments& line) {
             if (piece.op != chronicle::Op::reapply2s) continue;
             const std::string& party = textOf("apply2", composer.number(piece.args[1]), "0");
             const int host = composer.number(piece.args[3]);
+            // English names the party first where the host's title holds a possessive: "the wine party of the
+            // Governor's son Guo Xiujun".
+            const std::string* of = dns::af.find("partyof");
+            const std::string partyFirst = !of || of->empty() ? std::string() : typography::join(party, *of);
+            for (std::size_t at = 1; at < line.size() && !partyFirst.empty(); ++at) {
+                if (line[at].person == host && !line[at - 1].isName() &&
+                    line[at - 1].text.find(partyFirst) != std::string::npos)
+                    hosts.insert(at);
+            }
             for (std::size_t at = 0; at + 1 < line.size(); ++at) {
                 if (line[at].person != host || line[at + 1].isName()) continue;
                 std::string_view after = line[at + 1].text;
@@ -83,6 +96,17 @@ std::set<std::size_t> hostsInOccasions(IntSpan record, const Segments& line) {
         }
     }
     return hosts;
+}
+
+/// A party's host named in the party's phrase and again elsewhere in the line: "at wife Qiao Bizhen's welcome banquet
+/// … waited on wife Qiao Bizhen".
+bool namesAHostTwice(const Segments& line, const std::set<std::size_t>& hosts) {
+    for (const std::size_t host : hosts) {
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            if (at != host && line[at].person == line[host].person) return true;
+        }
+    }
+    return false;
 }
 
 /// Whether `bearer` may be named by a word of kinship after `named`: one borrows the other's title, or one of them is
@@ -256,10 +280,6 @@ bool breaksTheBackstorySentence(IntSpan record, const Segments& line) {
     return false;
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 /// A composed title whose two words are one and the same ("庆庆县君", "Qingqing County Dame").
 bool doublesATitleWord(IntSpan record) {
     for (std::size_t position = RecordCell::firstArgument; position + 1 < record.size(); ++position) {
@@ -269,7 +289,7 @@ bool doublesATitleWord(IntSpan record) {
         if (first >= std::ssize(dns::aname0) || second >= std::ssize(dns::aname1)) continue;
         const std::string& word = dns::aname0[first];
         const std::string& again = dns::aname1[second];
-        if (sameIgnoringCase(word, again) && titleText(code).find(word + again) != std::string::npos) return true;
+        if (dns::oneTitleWord(first, second) && titleText(code).find(word + again) != std::string::npos) return true;
     }
     return false;
 }
@@ -304,11 +324,14 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     if (stylesKinAsStranger(record, line, hosts, tradesChildRelation)) ++faults["a trade's child beside the parent"];
     if (meetsPlayersKinAsStranger(record, line, hosts)) ++faults["the player's kin met as a stranger"];
     if (kinWordOfAHostAside(record, line, hosts)) ++faults["a kin word relative to a host named only at the party"];
+    if (namesAHostTwice(line, hosts)) ++faults["a party's host named twice"];
     if (namesTheRulerBare(record, line)) ++faults["the reigning ruler named bare"];
     if (datesTheBackstory(record, line)) ++faults["a line from before the game with a date"];
     if (breaksTheBackstorySentence(record, line)) ++faults["a backstory line that does not run on from its opening"];
     if (doublesATitleWord(record)) ++faults["a composed title of one word twice"];
+    countCompositionFaults(record, line, faults);
     const std::string text = plainText(line);
+    countOccasionFaults(record, line, text, faults);
     // A name that ends in 和 runs into the connective 和.
     if (text.find("和和") != std::string::npos) ++faults["和和"];
     for (const auto& [phrase, fault] : wrongPhrases) {

@@ -137,8 +137,9 @@ private:
     }
 
     void readNewRecords() {
+        static const Ints noOne;
         const std::unordered_map<int, Ints> audiences =
-            options_.records ? audiencesSince(report_.records) : std::unordered_map<int, Ints>{};
+            options_.records || options_.render ? audiencesSince(report_.records) : std::unordered_map<int, Ints>{};
         if (options_.render || options_.records) marriages_.note();
         for (; report_.records < dns::allhistory.Count(); ++report_.records) {
             const IntSpan record = dns::allhistory.st(report_.records);
@@ -153,12 +154,10 @@ private:
             if (segments.empty()) ++report_.unrendered[type];
             if (segments.empty() && !isWordless(record[RecordCell::type]))
                 ++report_.violations["a record of type " + type + " has no text"];
-            reader_.read(record, segments, plainText(segments), fed);
-            if (options_.records) {
-                const auto audience = audiences.find(report_.records);
-                writeRecord(*options_.records, record, audience == audiences.end() ? Ints{} : audience->second,
-                            segments, fed);
-            }
+            const auto told = audiences.find(report_.records);
+            const Ints& audience = told == audiences.end() ? noOne : told->second;
+            reader_.read(record, segments, plainText(segments), fed, audience);
+            if (options_.records) writeRecord(*options_.records, record, audience, segments, fed);
         }
     }
 

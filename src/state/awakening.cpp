@@ -51,6 +51,7 @@ void rememberThePlayer(person& p, const person& past) {
         }
     }
     if (past.has(Flag::metPlayer)) p.addflag(Flag::metPlayer);
+    // Devotion that the past life reached returns only between adults.
     if (past.has(Flag::devoted) && bothAdults(p, Cast::player)) p.addflag(Flag::devoted);
 }
 

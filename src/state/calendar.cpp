@@ -58,7 +58,7 @@ std::array<int, 2> gettimestartandend(int year, int mon) {
 
 std::string renum(int n) {
     if (n < 1) return {};
-    if (typography::spaced()) return std::to_string(n);
+    if (typography::spaced()) return std::to_string(n); // English writes dates and numerals as digits
     if (inRange(n, 10, 19)) return af["n10"] + renum(n - 10);
     std::string words;
     for (const int unit : {1000, 100, 10}) {

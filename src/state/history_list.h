@@ -27,7 +27,8 @@ public:
     int Add(IntSpan temp, int readnum);
     /// A copy of a record; empty when there is none.
     Ints operator[](int i) const { return Ints(st(i)); }
-    /// A record without a copy, good until the next one is added; empty when there is none.
+    /// A record without a copy, good until the next one is added; empty when there is none. A long record is read whole,
+    /// never dropped for its length.
     IntSpan st(int i) const;
     /// The slot of a record; 0 when there is none.
     int gettime(int num) const;

@@ -111,6 +111,7 @@ void person::removetag21(bool addblack) {
 
 void person::addflag(Flag flag, bool withoutact) {
     if (has(flag)) return;
+    // No minor is ever the player's lover, nor is anyone the lover of a minor player.
     if (flag == Flag::playersLover && !bothAdults(*this, Cast::player)) return;
     mark(flag);
     switch (flag) {

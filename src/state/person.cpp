@@ -151,6 +151,7 @@ int person::onstar() const {
 
 void person::setOnstar(int value) {
     if (isPlayer() || !inRange(value, Star::disliked, Star::beloved)) return;
+    // The beloved is a romantic mark, so it is refused unless both the player and this person are adults.
     if (value == Star::beloved && !bothAdults(*this, Cast::player)) return;
     for (const StarList& list : starLists) {
         if (list.star == value && !list.members->contains(id) && list.members->size() >= list.capacity) {

@@ -88,6 +88,7 @@ int addhistory(IntSpan list, int eventnum) {
     record.reserve(RecordCell::type + list.size());
     record.insert(record.end(), {time(), 0, eventnum, type});
     record.insert(record.end(), list.begin() + 1, list.end());
+    // A romance or tryst that would involve a minor never happens: it is not recorded and has no effects.
     if (breaksAdultsOnly(IntSpan(record).subspan(RecordCell::type))) return -1;
 
     const int decider = reacthistory::re(record);

@@ -7,6 +7,7 @@
 #include "base/ints.h"
 
 struct LoadReport;
+enum class SaveProblem;
 
 class Screens {
 public:
@@ -48,7 +49,7 @@ public:
     /// The loader has ended.
     virtual void loadFinished(const LoadReport& /*report*/) {}
     /// A save has failed; the one before it still stands.
-    virtual void showSaveError() {}
+    virtual void showSaveError(SaveProblem /*problem*/) {}
     /// Sends an error report to the game's server, if there is one.
     virtual void posterr(const std::string& /*text*/) {}
 

@@ -74,6 +74,50 @@ std::string grouped(long long amount) {
     return digits;
 }
 
+namespace {
+
+/// The words of 1 to 9999, with the zero that a gap inside the number calls for; `whole` says that nothing stands
+/// before it, where a leading 一十 is said 十.
+std::string fourDigits(int n, bool whole) {
+    std::string words;
+    bool gap = false;
+    for (const int unit : {1000, 100, 10, 1}) {
+        const int digit = n / unit % 10;
+        if (digit == 0) {
+            gap = !words.empty();
+            continue;
+        }
+        if (gap) words += textOf("n", 0);
+        gap = false;
+        if (!(unit == 10 && digit == 1 && whole && words.empty())) words += textOf("n", digit);
+        if (unit > 1) words += textOf("n", unit);
+    }
+    return words;
+}
+
+} // namespace
+
+std::string numeral(long long amount) {
+    if (dns::af.get("typography.numerals") != "words") return grouped(amount);
+    if (amount == 0) return textOf("n", 0);
+    if (amount < 0) return textOf("n", "minus") + numeral(-amount);
+    // Groups of four digits, each with its unit: 亿, 万 and none.
+    std::string words;
+    bool gap = false;
+    for (const long long unit : {100000000LL, 10000LL, 1LL}) {
+        const int group = static_cast<int>(amount / unit % 10000);
+        if (amount / unit == 0) continue;
+        if (group == 0) {
+            gap = true;
+            continue;
+        }
+        if (!words.empty() && (gap || group < 1000)) words += textOf("n", 0);
+        gap = false;
+        words += fourDigits(group, words.empty()) + (unit > 1 ? textOf("n", unit) : std::string());
+    }
+    return words;
+}
+
 int nameLength() { return parseInt(dns::af["typography.namelength"]); }
 
 } // namespace typography

@@ -59,6 +59,9 @@ std::string literal(std::string_view text);
 std::string capitalised(std::string text);
 /// An amount of money in digits, grouped by thousands where the language does so.
 std::string grouped(long long amount);
+/// A number as a chronicle writes it: in words where the dictionary says so (一万四千五百零六), the numerals being
+/// keys of the dictionary, else in grouped digits.
+std::string numeral(long long amount);
 /// How many characters a typed name may have.
 int nameLength();
 

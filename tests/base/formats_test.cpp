@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <set>
 
 #include "base/compact_json.h"
 #include "base/compression.h"
+#include "base/content_digest.h"
 #include "base/json.h"
 #include "base/ordered.h"
 #include "base/utf.h"
@@ -45,6 +49,49 @@ TEST(Compression, DamageIsAlwaysNoticed) {
     std::string flipped = packed;
     flipped[flipped.size() / 2] ^= 1;
     EXPECT_THROW(unpackText(flipped), Failure);
+}
+
+// A file followed as it grows, in pieces of any size, has the digest of the whole; any one changed bit changes it.
+TEST(ContentDigest, PiecesGiveTheWholeAndEveryBitCounts) {
+    std::string bytes(1000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 % 253);
+    const std::uint64_t whole = digestOf(bytes);
+    for (const std::size_t piece : {1, 7, 31, 32, 33, 999}) {
+        ContentDigest digest;
+        for (std::size_t at = 0; at < bytes.size(); at += piece) digest.add(std::string_view(bytes).substr(at, piece));
+        EXPECT_EQ(digest.value(), whole) << piece;
+        EXPECT_EQ(digest.length(), bytes.size());
+    }
+    std::set<std::uint64_t> seen = {whole};
+    for (std::size_t bit = 0; bit < 8 * bytes.size(); bit += 13) {
+        std::string changed = bytes;
+        changed[bit / 8] ^= static_cast<char>(1 << (bit % 8));
+        EXPECT_TRUE(seen.insert(digestOf(changed)).second) << bit;
+    }
+    EXPECT_NE(digestOf(bytes + '\0'), whole) << "a longer file";
+}
+
+// A header that claims a gibibyte for a few bytes must cost no more memory than the bytes unpack to.
+TEST(Compression, AClaimedSizeIsBelievedOnlyAsFarAsTheBytesGo) {
+    const std::string text(200, 'a');
+    const std::string packed = compress(text);
+    // Magic, then a descriptor of one segment, a checksum and a size in one byte, then the size.
+    ASSERT_EQ(static_cast<unsigned char>(packed[4]), 0x24);
+    // The same frame with no single segment, the smallest window, and a size of four bytes.
+    std::string claiming = packed.substr(0, 4) + "\x84" + '\0' + std::string("\0\0\0\x40", 4) + packed.substr(6);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_THROW(decompress(claiming), Failure);
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100'000) << "kilobytes";
+    // A frame that claims no size at all still unpacks, however far it grows.
+    const std::string large(5'000'000, 'b');
+    std::string unsized = compress(large);
+    const unsigned char descriptor = unsized[4];
+    ASSERT_EQ(descriptor & 0xE0, 0x80) << "a four-byte size and a window";
+    unsized = unsized.substr(0, 5) + unsized[5] + unsized.substr(10);
+    unsized[4] = static_cast<char>(descriptor & 0x3F);
+    EXPECT_EQ(decompress(unsized), large);
 }
 
 TEST(CompactJson, ReadsWhatTheGeneralReaderReadsAndFailsWhereItFails) {

@@ -8,6 +8,7 @@
 #include "offices/titles.h"
 #include "state/texts.h"
 #include "state/vocabulary/parties.h"
+#include "support/spelt_line.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -21,17 +22,7 @@ Ints recordOf(int type, const Ints& arguments) {
     return cells;
 }
 
-/// The segments with `separator` between them, a name as #id and the record's date as D.
-std::string spelt(const Segments& segments, std::string_view separator) {
-    std::string line;
-    for (const Segment& segment : segments) {
-        if (&segment != &segments.front()) line += separator;
-        line += segment.isName() ? keyOf("#", *segment.person) : segment.text;
-    }
-    const std::string date = dns::gettimes(slot, true, false, false);
-    if (const auto at = line.find(date); at != line.npos) line.replace(at, date.size(), "D");
-    return line;
-}
+std::string spelt(const Segments& segments, std::string_view separator) { return ::spelt(segments, separator, slot); }
 
 class ChronicleText : public WorldFixture {
 protected:
@@ -78,7 +69,7 @@ TEST_F(EchoedText, EveryKindOfPiece) {
         {167,
          {91, man, 24, woman, 2},
          "D <job91>|#2000|<eventt1670><job24>|#2001|<eventt1671_2>|#2001|<eventt1672_2_4>"},
-        {267, {91, man, 12000}, "D <job91>|#2000|<eventt2670>12000<eventt2671>"},
+        {267, {91, man, 12000}, "D <job91>|#2000|<eventt2670><n1><n10000><n2><n1000><eventt2671>"},
         {26, {91, man, 20}, "D <job91>|#2000|<eventt260><kingdom0><eventt261>"},
         {301, {}, "D <eventt3010>Liang<dname0><eventt3011>"},
         {513, {1, man, woman}, "D <pjob95>|#2000|<eventt5130><pjob90>|#2001|<eventt5131>"},
@@ -86,7 +77,7 @@ TEST_F(EchoedText, EveryKindOfPiece) {
         {1706,
          {91, man},
          "D <job5000>|#1|<eventt17060><army1><job2000>|#91|<he><job91>|#2000|<eventt17061>|#2000|<eventt17062>"},
-        {9993, {4, 500}, "<eventt99930><item4><eventt99931>500<eventt99932>D<eventt99933>"},
+        {9993, {4, 500}, "<eventt99930><item4><eventt99931><n5><n100><eventt99932>D<eventt99933>"},
         {9995, {1, man}, "<job91>|#2000|<eventt99950>|#1|<eventt99951>D<eventt99952_1>"},
         {9997, {}, "<noevent2>"},
     };
@@ -186,8 +177,8 @@ TEST_F(ChronicleText, EnglishGetsItsBlanksCapitalsAndConjunctions) {
         {267, {0, man, 1234567}, {"paid", "taels"}, "D #2000 paid 1,234,567 taels"},
         {83,
          {0, man, 0, woman, slot},
-         {"asked", "to come on", ", alone"},
-         "D #2000 asked #2001 to come on " + dns::gettimes(slot, true, false, false) + ", alone"},
+         {", hoping for the goodwill of", ", arranged a feast for ten days hence"},
+         "D #2000, hoping for the goodwill of #2001, arranged a feast for ten days hence"},
         {780, {0, man, 0, woman}, {"far from", "forgot"}, "D Far from #2000, #2001 forgot"},
         {1706,
          {0, man},
@@ -257,9 +248,9 @@ TEST_F(ChronicleText, AChildOfATradeIsStyledAsItsChild) {
         int merchantAge, servantAge;
         std::string sentence;
     } cases[] = {
-        {5, 8, "D Merchant's daughter #2002 met Servant's son #2003, and bowed"},
-        {15, 12, "D Merchant's daughter #2002 met Page #2003, and bowed"},
-        {16, 30, "D Merchant #2002 met Servant #2003, and bowed"},
+        {5, 8, "D The merchant's daughter #2002 met the servant's son #2003, and bowed"},
+        {15, 12, "D The merchant's daughter #2002 met the page #2003, and bowed"},
+        {16, 30, "D The merchant #2002 met the servant #2003, and bowed"},
     };
     useLanguage(1);
     dns::af.set("eventt110", "met");
@@ -283,7 +274,8 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
     person& servant = add({.age = 40, .job = Office::servant});
     person& page = add({.age = 13, .job = Office::servant, .fa = servant.id});
     const int merchant = Office::merchant, serving = Office::servant;
-    // Two relatives who borrow the one title: the second is named by what they are to the first, unless not kin.
+    // Two relatives who borrow the one title: the second is named by what they are to the first; a second who is no
+    // kin goes by the name alone, since the one title would make them kin.
     const int ministersFather = ministersWife + 1, ministersSon = ministersWife + 3,
               ministersDaughter = ministersWife + 4;
     person& daughter = add({.age = 12, .sex = Sex::female, .fa = man, .mo = woman});
@@ -310,13 +302,13 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
          "D The Minister of War's wife #2001 met #2002, and bowed",
          "D 兵部尚书之妻|#2001|met|#2002|, and bowed"},
         {{merchant, father.id, merchant, son.id},
-         keyOf("D Merchant #", father.id, " met son #", son.id, ", and bowed"),
+         keyOf("D The merchant #", father.id, " met son #", son.id, ", and bowed"),
          keyOf("D 商贾|#", father.id, "|met其子|#", son.id, "|, and bowed")},
         {{merchant, son.id, merchant, father.id},
-         keyOf("D Merchant's son #", son.id, " met father #", father.id, ", and bowed"),
+         keyOf("D The merchant's son #", son.id, " met father #", father.id, ", and bowed"),
          keyOf("D 商家子|#", son.id, "|met其父|#", father.id, "|, and bowed")},
         {{serving, servant.id, serving, page.id},
-         keyOf("D Servant #", servant.id, " met Page #", page.id, ", and bowed"),
+         keyOf("D The servant #", servant.id, " met the page #", page.id, ", and bowed"),
          keyOf("D 侍从|#", servant.id, "|met小厮|#", page.id, "|, and bowed")},
         {{ministersDaughter, daughter.id, ministersSon, boy.id},
          keyOf("D The Minister of War's daughter #", daughter.id, " met younger brother #", boy.id, ", and bowed"),
@@ -325,9 +317,8 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
          keyOf("D The Minister of War's father #", grandfather.id, " met wife #", grandmother.id, ", and bowed"),
          keyOf("D 兵部尚书之父|#", grandfather.id, "|met妻子|#", grandmother.id, "|, and bowed")},
         {{ministersDaughter, daughter.id, ministersSon, otherBoy.id},
-         keyOf("D The Minister of War's daughter #", daughter.id, " met the Minister of War's son #", otherBoy.id,
-               ", and bowed"),
-         keyOf("D 兵部尚书之女|#", daughter.id, "|met兵部尚书之子|#", otherBoy.id, "|, and bowed")},
+         keyOf("D The Minister of War's daughter #", daughter.id, " met #", otherBoy.id, ", and bowed"),
+         keyOf("D 兵部尚书之女|#", daughter.id, "|met|#", otherBoy.id, "|, and bowed")},
     };
     for (const auto& each : cases) {
         for (const int language : {1, 0}) {
@@ -476,7 +467,8 @@ TEST_F(ChronicleText, AWidowBeforeTheGameBearsNoWidowsTitle) {
 
 TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
     // "X, at the Minister's flower viewing, met wife Y" reads as X's wife: the host named in the party's phrase lends
-    // no kin word to the line, and his wife keeps the title she has from him. Named as the subject he does.
+    // no kin word to the line, and his wife keeps the title she has from him. Named as the subject he does; Chinese
+    // then says whose, since 其 would point to the host named last.
     person& guest = add({.age = 40});
     wed(who(man), who(woman));
     const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
@@ -485,7 +477,7 @@ TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
         std::string english, chinese;
     } cases[] = {
         {guest.id, man, "met the Minister of War's wife #2001", "兵部尚书之妻|#2001"},
-        {man, guest.id, "met wife #2001", "其妻|#2001"},
+        {man, guest.id, "met wife #2001", "自己的妻子|#2001"},
     };
     for (const auto& each : cases) {
         const Ints record = recordOf(166, {each.subject == man ? minister : 0, each.subject, PartyKind::flowerViewing,

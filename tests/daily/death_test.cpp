@@ -85,6 +85,15 @@ TEST_F(Death, AFriendOfThreeOrMoreMournsButABabyIsNotTold) {
     EXPECT_THAT(mourners, ElementsAre(child.id));
 }
 
+TEST_F(Death, AFollowerWhoHasLeftTheCapitalStillMourns) {
+    person& deceased = add({.age = 60});
+    person& follower = add({.pos = 3});
+    setloyalty0(follower, deceased.id, 80);
+    follower.setLeave(true);
+    dead(deceased, -1);
+    EXPECT_GE(follower.mourning0, dns::time() + 540);
+}
+
 TEST_F(Death, MourningPutsOffAWeddingButNeverShortens) {
     person& mother = add({.age = 60, .sex = Sex::female});
     person& son = add({.mo = mother.id});

@@ -61,6 +61,16 @@ TEST_F(Sentence, AnExileTakesTheServantsAlongAndLeavesTheTitleToTheHeir) {
     EXPECT_EQ(heir.pjob, Office::duke);
 }
 
+TEST_F(Sentence, AHeirAwayFromTheCapitalLosesTheSuccessionWithTheDeposedHead) {
+    person& duke = add({.age = 50});
+    person& heir = add({.pos = 4, .fa = duke.id});
+    duke.pjob = Office::duke;
+    heir.pjob = Office::dukeHeir;
+    heir.setLeave(true);
+    punish(duke, Punishment::lossOfPeerage, Blame::ruler, -1);
+    EXPECT_NE(heir.pjob, Office::dukeHeir);
+}
+
 TEST_F(Sentence, AFamilyExiledToNoNamedPlaceStillEndsUpSomewhere) {
     person& traitor = add({.age = 50});
     person& son = add({.fa = traitor.id});

@@ -59,6 +59,22 @@ TEST_F(Editing, LoopsAndChildParentsAreRefused) {
     EXPECT_TRUE(girl.cds.empty());
 }
 
+TEST_F(Editing, ALinkToSomeoneGoneNeitherBlocksNorLoopsANewLink) {
+    person &child = add({.age = 20}), &father = add({.age = 50}), &wife = add({.age = 20, .sex = Sex::female});
+    const int gone = add({.age = 60, .sex = Sex::female}).id;
+    child.mo = gone;
+    dns::persons.remove(gone);
+    setLink(child, Link::father, father.id);
+    EXPECT_EQ(child.fa, father.id);
+    EXPECT_TRUE(father.cds.contains(child.id));
+    setLink(child, Link::mentor, father.id);
+    EXPECT_EQ(child.ma, father.id);
+    setLink(child, Link::partner, wife.id);
+    EXPECT_EQ(wife.par(), child.id);
+    // A true loop is still refused behind the dangling link.
+    EXPECT_THROW(setLink(father, Link::mentor, child.id), Refusal);
+}
+
 TEST_F(Editing, NobodyIsOfferedAsTheirOwnRelation) {
     for (person* p : {&add({.age = 60}), &add({.age = 60, .sex = Sex::female})}) {
         for (const Link link : {Link::partner, Link::father, Link::mother, Link::mentor})

@@ -404,13 +404,31 @@ TEST_P(Editor, AnUnsoundWorldKeepsItsResources) {
     EXPECT_THAT(robot::texts(at("report")), HasSubstr("126_1"));
 }
 
-TEST_P(Editor, TheChronicleLeadsToItsCharacters) {
+TEST_P(Editor, AChronicleCountsItsYearsAndChangesNothing) {
     goTo(Cast::commander);
+    const int pages = dns::getyearnum(dns::allhistory.gettime(shown().history.back()));
+    const Ints records = shown().history;
+    const int count = dns::allhistory.Count();
     press("bt02");
     shot("chronicle");
-    const Node list = at("edithistory/rect/content");
-    EXPECT_THAT(robot::texts(list), HasSubstr(dns::rename(Cast::ruler)));
-    list.clear();
+    EXPECT_FALSE(ui::scene().find("edithistory/rect")) << "the records are read in the game, not listed here";
+    EXPECT_EQ(at("edithistory/text0").text(), dns::rename(Cast::commander));
+    EXPECT_EQ(pagenum, pages);
+    click("edithistory/btr");
+    EXPECT_EQ(pagenum, 1);
+    click("edithistory/btl");
+    EXPECT_EQ(pagenum, pages);
+    robot::type(at("edithistory/addhistory"), "A line");
+    click("edithistory/addhistory/Button");
+    EXPECT_EQ(at("edithistory/addhistory").text(), "");
+    EXPECT_EQ(shown().history, records);
+    EXPECT_EQ(dns::allhistory.Count(), count);
+}
+
+TEST_P(Editor, AChronicleLineLeadsToItsCharacters) {
+    goTo(Cast::commander);
+    click("runbt");
+    const Node list = at("runhistory/rect/content");
     const Node line = gethistoty1({"a", Segment::name(99999), Segment::name(Cast::tutor)}).moveTo(list);
     EXPECT_EQ(line.height(), 36 + 60);
     robot::frames();

@@ -26,6 +26,17 @@ protected:
         husband.addflag(Flag::forgotOtherLife);
         return husband;
     }
+
+    /// An heir of `age` who went missing and whose place `impostor` took; gives the heir's id, and the id under which
+    /// the true heir lives on in `trueSelf`.
+    static int usurpedHeir(int age, const person& impostor, int& trueSelf) {
+        person& father = add({.age = 60});
+        const int heirId = add({.age = age, .fa = father.id}).id;
+        lost(who(heirId), Missing::newLife, -1);
+        trueSelf = who(heirId).nid;
+        setfake(who(heirId), impostor.id, -1);
+        return heirId;
+    }
 };
 
 TEST_F(Identity, RememberedFeelingsWinOnlyWhereTheyAreStrongerAndOfTheSameSign) {
@@ -111,12 +122,9 @@ TEST_F(Identity, ALostChildGrowsUpElsewhereAndBringsThatLifeHome) {
 }
 
 TEST_F(Identity, AnExposedImpostorKeepsTheChildAndALovingSpouse) {
-    person& father = add({.age = 60});
-    const int heirId = add({.age = 25, .fa = father.id}).id;
-    lost(who(heirId), Missing::newLife, -1);
-    const int trueSelf = who(heirId).nid;
     person& impostor = add({.age = 27});
-    setfake(who(heirId), impostor.id, -1);
+    int trueSelf = -1;
+    const int heirId = usurpedHeir(25, impostor, trueSelf);
     EXPECT_FALSE(impostor.live);
 
     person& wife = add({.sex = Sex::female});
@@ -137,6 +145,28 @@ TEST_F(Identity, AnExposedImpostorKeepsTheChildAndALovingSpouse) {
     EXPECT_FALSE(heir.has(Flag::archived));
     EXPECT_EQ(heir.relove.get(wife.id), 90);
     EXPECT_FALSE(wife.relove.contains(heirId));
+}
+
+TEST_F(Identity, EveryLivingChildHearsOfTheNewFamilyNameWhereverTheyLive) {
+    person& impostor = add({.age = 47});
+    impostor.namel = 2;
+    int trueSelf = -1;
+    const int heirId = usurpedHeir(45, impostor, trueSelf);
+    person& atHome = add({.age = 20, .fa = heirId});
+    person& faraway = add({.age = 18, .fa = heirId});
+    person& dead = add({.age = 16, .fa = heirId});
+    for (person* child : {&atHome, &faraway, &dead}) child->namel = who(heirId).namel;
+    faraway.setLeave(true);
+    dead.live = false;
+    dns::setlostchildreturnhome(trueSelf, -1);
+    Ints renamed;
+    for (int number = 0; number < dns::allhistory.Count(); ++number) {
+        const IntSpan cells = dns::allhistory.st(number);
+        if (cells[RecordCell::type] == Event::impostorsChildRenamed)
+            renamed.push_back(cells[RecordCell::firstArgument + 1]);
+    }
+    EXPECT_THAT(renamed, testing::UnorderedElementsAre(atHome.id, faraway.id));
+    EXPECT_EQ(dead.namel, impostor.namel);
 }
 
 TEST_F(Identity, APartnerInEachLifeIsSettledByBondThenLove) {

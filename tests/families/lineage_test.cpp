@@ -63,6 +63,23 @@ TEST_F(Swap, ADeadChildAndAMissingParentDoNotStopTheChange) {
     EXPECT_EQ(raisedLow.namel, 5);
 }
 
+TEST_F(Swap, SomeoneWhoHasLeftTheCapitalIsStillAliveToTheChange) {
+    dns::dochangechilds(raisedHigh.id, raisedLow.id, 0);
+    raisedHigh.setLeave(true);
+    setloyalty0(widow, lord.id, 20);
+    dns::setchangechildreturnhome(raisedLow.id, -1, false, false);
+    EXPECT_EQ(widow.getloyalty(lord.id), 20) << "nobody is blamed for a death that did not happen";
+    EXPECT_FALSE(dns::savedead.contains(raisedHigh.id));
+
+    person& changeling = add({.age = 8, .fa = lord.id, .mo = lady.id});
+    person& stolen = add({.age = 8, .mo = widow.id});
+    lord.setLeave(true);
+    dns::dochangechilds(changeling.id, stolen.id, 1);
+    dns::setchangechildreturnhome(stolen.id, -1, false, false);
+    EXPECT_EQ(std::ranges::count(recordedTypes(), Event::parentPitiesTrueChild), 2)
+        << "a father away from the capital still learns whose child he raised";
+}
+
 using Lineage = WorldFixture;
 
 TEST_F(Lineage, ALoverOwnsAChildOnlyIfHeLovesEnough) {

@@ -87,10 +87,15 @@ TEST(Lives, TheRecordListNamesWhomEachRecordReached) {
         const std::string keys = found[1];
         for (std::sregex_iterator each(keys.begin(), keys.end(), id), end; each != end; ++each)
             listed.insert(std::stoi((*each)[1]));
-        // Whoever comes home from a forgotten life takes that life's records into the chronicle afterwards.
+        // Whoever comes home from a forgotten life takes that life's records into the chronicle afterwards, whichever
+        // of the two selves keeps the link.
         std::set<int> unlisted;
         std::ranges::set_difference(toldOf.at(number), listed, std::inserter(unlisted, unlisted.end()));
-        std::erase_if(unlisted, [&](int id) { return toldOf.at(number).contains(who(id).lostmemoryid); });
+        std::erase_if(unlisted, [&](int id) {
+            return toldOf.at(number).contains(who(id).lostmemoryid) ||
+                   std::ranges::any_of(toldOf.at(number),
+                                       [&](int other) { return who(other).beforlostmemoryid == id; });
+        });
         EXPECT_TRUE(std::ranges::includes(toldOf.at(number), listed)) << line;
         EXPECT_TRUE(unlisted.empty()) << line;
     }

@@ -43,7 +43,9 @@ TEST_F(Offices, ProvincialAndArmyCodesFoldToTheirTemplates) {
 
 TEST_F(Offices, TitlesAreNamedAfterTheHouseAndReadThroughRelatives) {
     dns::aname0 = {"Yong", "Chang"};
-    dns::aname1 = {"an", "ping", "le", "chang"};
+    dns::aname1 = {"an", "ping", "le", "chang", "chang"};
+    // The second "chang" is another word that only shares the spelling.
+    dns::af.set("anamesame", "1:3");
     person& duke = add();
     duke.hjob0 = 1;
     duke.hjob1 = 2;
@@ -57,6 +59,7 @@ TEST_F(Offices, TitlesAreNamedAfterTheHouseAndReadThroughRelatives) {
     EXPECT_EQ(dns::rejobints(10000 + 10 * 52000102 + 4), "Duke of Changle's daughter");
     EXPECT_EQ(dns::rejobints(50320102), "State Lady of Chang");
     EXPECT_EQ(dns::rejobints(52000103), "Duke of Chang") << "a name of one word twice is said once";
+    EXPECT_EQ(dns::rejobints(52000104), "Duke of Changchang") << "two words of one spelling are both said";
     EXPECT_EQ(dns::titleInLine(10000 + 10 * 52000102 + 4), "the Duke of Changle's daughter");
     EXPECT_EQ(dns::titleInLine(52000102), "Duke of Changle");
     EXPECT_EQ(dns::houseRelation(52010102, Sex::female), 0) << "the duke's wife is named after him";
@@ -172,6 +175,11 @@ TEST_F(Offices, ADepartmentIsMeasuredAgainstItsFullStaff) {
     setloyalty0(add({.job = Office::secondArmyCommander}), Cast::ruler, 40);
     EXPECT_FLOAT_EQ(dns::getofficeco(201), 0.4F);
     EXPECT_EQ(dns::getofficeco(200), 0);
+    // Any other number names the office a hundred times it, less 18000: 183 is the governor of the first province.
+    setloyalty0(add({.job = Office::firstGovernor}), Cast::ruler, 60);
+    EXPECT_FLOAT_EQ(dns::getofficeco(101), 0.6F);
+    EXPECT_FLOAT_EQ(dns::getofficeco(183), 0.6F);
+    EXPECT_EQ(dns::getofficeco(202), 0);
 }
 
 TEST_F(Offices, AServantIsAPoorChildOfLikeAgeOrElseANewcomer) {

@@ -85,6 +85,34 @@ TEST_F(PartyIncidents, ChanceTauntsStopAtFiveAndNeverComeAtAForetoldParty) {
     EXPECT_EQ(tauntsAmongEightPairs(/*foretold=*/false), 5);
 }
 
+TEST_F(PartyIncidents, MournersNeitherCourtNorFallInLoveButMayStillSlightEachOther) {
+    const auto tally = [] {
+        return std::array{timesRecorded(Event::showsLoveOpenly) + timesRecorded(Event::servantCarriesNote) +
+                              timesRecorded(Event::noteIntercepted) + timesRecorded(Event::fallsForGuest),
+                          timesRecorded(Event::tauntsGuest) + timesRecorded(Event::tauntAnswered)};
+    };
+    // What a party of this kind brings about between a suitor and his beloved, and between a victim and her enemy.
+    const auto scenes = [&](int kind) {
+        person &host = add({.age = 50}), &deceased = add({.age = 70});
+        deceased.live = false;
+        person &suitor = add({.age = 25}), &beloved = addWoman(22), &victim = addWoman(), &enemy = addEnemyOf(victim);
+        setlove(suitor, beloved.id, 90);
+        suitor.setCha(3);
+        victim.eff = 0;
+        enemy.eff = 1000;
+        alwaysByChance();
+        const auto before = tally();
+        const Ints named = kind == PartyKind::funeral ? Ints{host.id, deceased.id} : Ints{host.id};
+        hold(kind, named, {suitor.id, beloved.id, victim.id, enemy.id});
+        const auto after = tally();
+        return std::array{after[0] - before[0], after[1] - before[1]};
+    };
+    EXPECT_GT(scenes(PartyKind::revel)[0], 0) << "a wine party lets the suitor court";
+    const auto atFuneral = scenes(PartyKind::funeral);
+    EXPECT_EQ(atFuneral[0], 0);
+    EXPECT_GT(atFuneral[1], 0) << "a slight is still possible among mourners";
+}
+
 TEST_F(PartyIncidents, ThePlayerDefendsAFavouriteBeforeAnAdmirerWhoOutweighsTheTaunter) {
     person &victim = addWoman(), &enemy = addEnemyOf(victim), &equal = add(), &mightier = add();
     for (person* admirer : {&equal, &mightier}) setlove(*admirer, victim.id, 70);

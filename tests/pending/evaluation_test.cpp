@@ -250,11 +250,11 @@ TEST_F(Invitations, AnOutingTeachesItsPlaceOrItsSkillAndTheLakesideWalkBoth) {
     }
 }
 
-TEST_F(Invitations, AnOutingKeptTakesThePlayersPartOfTheDay) {
+TEST_F(Invitations, AnOutingKeptLeavesThePlayerFreeForHerOwnStep) {
     person& companion = woman();
     EXPECT_EQ(outcomeOf(eventList(Event::dateInvitation, Activity::market, companion.id), Pending::accepted),
               Event::outingTogether);
-    EXPECT_TRUE(thePlayer().has(Flag::busy));
+    EXPECT_FALSE(thePlayer().has(Flag::busy));
 }
 
 TEST_F(Invitations, OnlyAFuneralGoesAheadForSomeoneDead) {

@@ -16,6 +16,8 @@ public:
     };
 
     std::map<std::string, std::string> content;
+    /// What the system says of the fault when it strikes.
+    std::string faultText = "the disk fails";
 
     /// The change number `n` from now on, counted from 0, goes wrong.
     void failAt(int n, Fault fault) {
@@ -89,7 +91,7 @@ private:
         for (const std::string& path : unflushed_) {
             if (fault_ == Fault::crash && content.contains(path)) content[path].resize(content[path].size() / 2);
         }
-        fail("the disk fails");
+        fail(faultText);
     }
     void put(const std::string& path, const std::string& kept, std::string_view bytes) {
         if (untilFault_ == 0) content[path] = kept + std::string(bytes.substr(0, bytes.size() / 2));

@@ -1,5 +1,9 @@
 #include "persistence/saves.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "base/compression.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -8,6 +12,7 @@
 #include "families/heads.h"
 #include "flow/life.h"
 #include "flow/tick.h"
+#include "persistence/folder_lock.h"
 #include "persistence/memory_files.h"
 #include "persistence/save_sets.h"
 #include "sim/simulation.h"
@@ -28,12 +33,16 @@ struct SaveScreens : Screens {
         report = outcome;
         result = outcome.result;
     }
-    void showSaveError() override { ++saveErrors; }
+    void showSaveError(SaveProblem problem) override {
+        ++saveErrors;
+        problems.push_back(problem);
+    }
     void posterr(const std::string& text) override { reports.push_back(text); }
 
     LoadResult result = LoadResult::brokenResource;
     LoadReport report;
     int saveErrors = 0;
+    std::vector<SaveProblem> problems;
     std::vector<std::string> reports;
 };
 
@@ -246,12 +255,19 @@ struct Moment {
     std::vector<std::string> fits;
 };
 
-/// Damage that a file may come to: lost, emptied, cut in half, or half of it overwritten.
+/// One bit changed in the middle, the length kept: a digit becomes another, and the text still reads.
+void flipABit(std::string& bytes) {
+    if (!bytes.empty()) bytes[bytes.size() / 2] ^= 1;
+}
+
+/// Damage that a file may come to: lost, emptied, cut in half, half of it overwritten, or one bit changed.
 const std::function<void(std::string&)> damages[] = {
     [](std::string& bytes) { bytes.clear(); },
     [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
     [](std::string& bytes) { bytes = "junk" + bytes.substr(bytes.size() / 2); },
+    flipABit,
 };
+constexpr int flipped = 3;
 void damage(std::map<std::string, std::string>& disk, const std::string& path, int way) {
     way < 0 ? static_cast<void>(disk.erase(path)) : damages[way](disk[path]);
 }
@@ -270,9 +286,10 @@ protected:
             states.push_back(state);
             keep(name);
         };
+        // Right after a load the last good set holds the state just loaded: no damage to one file loses it.
         const auto loaded = [&](const std::string& name) {
             EXPECT_EQ(restart(), states.back());
-            keep(name);
+            moments.push_back({name, disk.content, {states.back()}});
         };
         saved("the first save", save());
         // Before it there is only the first life's creation, which a lost first life also leads back to.
@@ -313,7 +330,7 @@ TEST_F(DamagedSaves, NoDamagedFileLosesMoreThanAMonth) {
                 const std::string damaged = disk.content.contains(path) ? disk.content[path] : "";
                 ASSERT_THAT(restart(), testing::AnyOfArray(moment.fits));
                 ++trials;
-                if (screens.result == LoadResult::loaded && screens.report.set == 0) continue;
+                if (screens.result == LoadResult::loaded && !screens.report.olderLoaded) continue;
                 ++fallbacks;
                 // What failed is kept, where it was or in "abandoned".
                 const bool kept = damaged.empty() || std::ranges::any_of(disk.content, [&](const auto& file) {
@@ -329,13 +346,13 @@ TEST_F(DamagedSaves, NoDamagedFileLosesMoreThanAMonth) {
 }
 
 /// A file damaged while the game runs, two saves after the last load, is copied into the backup by the next save;
-/// the logs and faces are then appended to. Damage that leaves a file as long as it was is not found out this way.
+/// the logs and faces are then appended to, so one changed bit in them would pass into every set.
 TEST_F(DamagedSaves, DamageBeforeASaveDoesNotPassIntoIt) {
     int trials = 0;
     for (const Moment& moment : moments()) {
         if (moment.name == "the first save") continue;
         for (const auto& [path, bytes] : moment.disk) {
-            for (int way = -1; way < 2; ++way) {
+            for (const int way : {-1, 0, 1, flipped}) {
                 SCOPED_TRACE(keyOf(moment.name, ": ", path, " damaged in way ", way));
                 disk.content = moment.disk;
                 restart();
@@ -351,6 +368,144 @@ TEST_F(DamagedSaves, DamageBeforeASaveDoesNotPassIntoIt) {
         }
     }
     EXPECT_GT(trials, 3000);
+}
+
+/// A save that stops at any change, while one file of the backup it relies on is damaged: the last good set, renewed
+/// as the game goes on, holds a save no more than two months older.
+TEST_F(DamagedSaves, ASaveCutShortWithADamagedBackupLosesAtMostTwoMonths) {
+    int trials = 0;
+    for (int n = 0;; ++n) {
+        disk.content.clear();
+        dns::resetAll();
+        baseSet = Suffix::current;
+        beginLife(1);
+        std::vector<std::string> states = {save()};
+        for (int month = 0; month < 4; ++month) {
+            liveAMonth();
+            states.push_back(save());
+        }
+        liveAMonth();
+        // The save that is cut short, unless the fault comes after its last change.
+        states.push_back(snapshot());
+        disk.failAt(n, Fault::crash);
+        root::savegame2();
+        if (!disk.repair()) break;
+        const auto cut = disk.content;
+        for (const auto& [path, bytes] : cut) {
+            if (!path.ends_with(Suffix::preSave)) continue;
+            for (const int way : {-1, 2}) {
+                SCOPED_TRACE(keyOf("a crash at change ", n, ", ", path, " damaged in way ", way));
+                disk.content = cut;
+                damage(disk.content, path, way);
+                ASSERT_THAT(restart(), testing::AnyOfArray(states.end() - 3, states.end()));
+                ++trials;
+            }
+        }
+    }
+    EXPECT_GT(trials, 1000);
+}
+
+/// One bit changed in a log or in the faces, where a digit stays a digit, at rest or between two saves, is found by
+/// the digest that the set keeps of them.
+TEST_F(Saves, AChangedBitInAGrowingFileIsFound) {
+    save();
+    liveAMonth();
+    const std::string older = save();
+    liveAMonth();
+    const std::string newest = save();
+    const auto whole = disk.content;
+    for (const char* base : {"persons_log", "persons_log_index", "persons_log_readable", "persons_index"}) {
+        SCOPED_TRACE(base);
+        disk.content = whole;
+        flipABit(disk.content[SaveFolder{1, Suffix::current}.path(base)]);
+        EXPECT_EQ(restart(), older) << "at rest";
+        disk.content = whole;
+        EXPECT_EQ(restart(), newest);
+        flipABit(disk.content[SaveFolder{1, Suffix::current}.path(base)]);
+        liveAMonth();
+        const std::string later = save();
+        EXPECT_EQ(restart(), later) << "between two saves";
+        EXPECT_EQ(screens.report.set, 0);
+    }
+}
+
+/// What the digests and the numbers of the saves added to a set is no part of what a load needs: a set written
+/// before them loads as it did.
+TEST_F(Saves, ASetWithoutItsSumsAndNumberStillLoads) {
+    save();
+    liveAMonth();
+    const std::string newest = save();
+    std::erase_if(disk.content, [](const auto& file) {
+        return file.first.find("growing_sums") != std::string::npos ||
+               file.first.find("save_count") != std::string::npos;
+    });
+    EXPECT_EQ(restart(), newest);
+    liveAMonth();
+    const std::string later = save();
+    EXPECT_EQ(restart(), later);
+}
+
+// The id beside a set is damaged just as a life's first save backs up the end of the one before: the backup is that
+// end, whole, in the folder of the life before, as the loader would read it.
+TEST_F(Saves, ADamagedInstallIdAtALifesFirstSaveLeavesAWholeBackup) {
+    save();
+    passOn();
+    disk.content["data/install_id.sa"] = "junk";
+    const auto before = disk.content;
+    save();
+    int compared = 0;
+    for (const auto& [path, bytes] : before) {
+        const bool ofTheCurrentSet = path.ends_with(".sa") && !path.ends_with(Suffix::preSave) &&
+                                     !path.ends_with(Suffix::lastGood) && !path.starts_with("data/2/");
+        if (!ofTheCurrentSet) continue;
+        const std::string backup = path.substr(0, path.size() - Suffix::current.size()) + std::string(Suffix::preSave);
+        EXPECT_EQ(disk.content[backup], bytes) << backup;
+        ++compared;
+    }
+    EXPECT_GE(compared, 30);
+}
+
+// The player hears what went wrong in words they can act on: a full disk, a folder that may not be written, or neither.
+TEST_F(Saves, AFailedSaveTellsWhatStoppedIt) {
+    save();
+    const std::pair<int, SaveProblem> causes[] = {{ENOSPC, SaveProblem::diskFull},
+                                                  {EROFS, SaveProblem::notWritable},
+                                                  {EACCES, SaveProblem::notWritable},
+                                                  {EIO, SaveProblem::other}};
+    for (const auto& [code, problem] : causes) {
+        disk.faultText = "ints_key.sa: " + std::generic_category().message(code);
+        disk.failAt(3, Fault::hiccup);
+        EXPECT_FALSE(root::savegame2());
+        EXPECT_TRUE(disk.repair());
+        EXPECT_EQ(screens.problems.back(), problem) << code;
+    }
+}
+
+// A save that the end of the game cut short harmed nothing: the player is told that, and not that a save was damaged.
+TEST_F(Saves, ALoadTellsASaveCutShortFromADamagedOne) {
+    const std::string first = save();
+    liveAMonth();
+    const std::string newest = save();
+    const auto whole = disk.content;
+    disk.content["data/1/ints_key.sa"] = "junk";
+    EXPECT_EQ(restart(), first);
+    EXPECT_TRUE(screens.report.olderLoaded && !screens.report.newestInterrupted);
+    disk.content = whole;
+    EXPECT_EQ(restart(), newest);
+    EXPECT_FALSE(screens.report.olderLoaded);
+    // Cut short once it has begun to change the current set.
+    liveAMonth();
+    const auto before = disk.content;
+    for (int n = 0; !disk.content.contains("data/1/unfinished.sa"); ++n) {
+        disk.content = before;
+        // As the disk was: the failure before has not sent the save to the backup.
+        baseSet = Suffix::current;
+        disk.failAt(n, Fault::crash);
+        EXPECT_FALSE(root::savegame2());
+        ASSERT_TRUE(disk.repair());
+    }
+    EXPECT_EQ(restart(), newest);
+    EXPECT_TRUE(screens.report.olderLoaded && screens.report.newestInterrupted);
 }
 
 TEST_F(Saves, LostPreferencesLoseNoGame) {
@@ -531,7 +686,8 @@ TEST_F(Saves, AnEarlyFormatIsConverted) {
     std::string faces;
     for (person& p : dns::persons) faces += json::write(p.saveface()) + ',';
     life.write("persons_face", packText(faces));
-    for (const char* base : {"fpasthistory", "persons_face_new", "persons_index"}) disk.remove(life.path(base));
+    for (const char* base : {"fpasthistory", "persons_face_new", "persons_index", "growing_sums"})
+        disk.remove(life.path(base));
 
     const std::string converted = restart();
     EXPECT_EQ(root::money(), 4321);
@@ -596,6 +752,8 @@ TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
     const std::string saved = save();
     const SaveFolder life = {1, Suffix::current};
     ASSERT_GT(life.read("persons_log").size(), 1U << 19);
+    // The earlier writer kept no sums of the growing files.
+    disk.remove(life.path("growing_sums"));
     // The earlier writer packed the general writer's text at the slowest level; the text is the same.
     const auto records = json::read<std::vector<sp>>(unpackText(life.read("persons_value")));
     EXPECT_EQ(decompress(life.read("persons_value")), utf::toUtf16(json::write(records)));
@@ -717,6 +875,37 @@ TEST(RealSaves, OnceASaveIsDoneNoTwoSetsShareAFile) {
         EXPECT_EQ(entry.hard_link_count(), 1U) << entry.path();
     }
     EXPECT_GT(files, 3 * 31);
+}
+
+TEST(Disk, NothingIsWrittenThroughALinkPutInAFilesPlace) {
+    const ScratchFolder folder;
+    const std::string elsewhere = folder.path() + "/elsewhere", planted = folder.path() + "/persons_log.sa";
+    files().write(elsewhere, "kept");
+    files().write(folder.path() + "/from", "kept and more");
+    std::filesystem::create_symlink(elsewhere, planted);
+    EXPECT_THROW(files().append(planted, "more"), Failure);
+    EXPECT_THROW(files().extend(folder.path() + "/from", planted), Failure);
+    files().write(planted, "new");
+    EXPECT_EQ(files().read(elsewhere), "kept");
+    EXPECT_EQ(files().read(planted), "new");
+}
+
+TEST(Disk, OneGameAtATimeHoldsAFolder) {
+    const ScratchFolder folder;
+    ASSERT_TRUE(holdDataFolder(folder.path()));
+    // Another game opens the lock file for itself, as a second start would.
+    const std::string lock = folder.path() + "/in_use.lock";
+    const int other = ::open(lock.c_str(), O_RDWR);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    releaseDataFolder();
+    // A game that ends in any way, killed too, lets go of it; the file it leaves blocks nothing.
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(holdDataFolder(folder.path())) << "the other game holds it now";
+    ::close(other);
+    EXPECT_TRUE(std::filesystem::exists(lock));
+    EXPECT_TRUE(holdDataFolder(folder.path()));
+    releaseDataFolder();
 }
 
 TEST(Disk, ExtendsOnlyAFileThatHoldsTheBeginningOfTheOther) {

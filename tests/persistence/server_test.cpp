@@ -27,10 +27,10 @@ protected:
         root::_username = root::_pw = "";
     }
 
-    void connect(const std::string& host, const std::string& plan = "pc") {
+    void connect(const std::string& host, const std::string& plan = "pc", const std::string& fallback = "b.test") {
         server::connect({.http = this,
                          .primary = server::primaryAddress(host),
-                         .fallback = server::fallbackAddress("b.test"),
+                         .fallback = server::fallbackAddress(fallback),
                          .plan = plan,
                          .showWaitIcon = [](bool) {}});
     }
@@ -56,7 +56,7 @@ protected:
 TEST_F(ServerClient, OnAndroidAWaitingRequestIsRepeatedOnceOnTheFallback) {
     connect("a.test", "android");
     ask();
-    EXPECT_THAT(urls, ElementsAre("https://a.test:14433/game1/BHJ.php", "http://b.test:14430/game1/BHJ.php"));
+    EXPECT_THAT(urls, ElementsAre("https://a.test:14433/game1/BHJ.php", "https://b.test:14430/game1/BHJ.php"));
     EXPECT_EQ(tips.size(), 1U);
 
     urls.clear();
@@ -65,13 +65,22 @@ TEST_F(ServerClient, OnAndroidAWaitingRequestIsRepeatedOnceOnTheFallback) {
     EXPECT_THAT(urls, ElementsAre("https://a.test:14433/game1/BHJ.php"));
 }
 
-TEST_F(ServerClient, AnAccountNeverLeavesTheMachineInTheClear) {
-    root::_username = "wei@example.org";
-    for (const char* host : {"http://a.test", "http://127.0.0.1.a.test", "http://localhost:1@a.test"}) {
-        connect(host, "android");
+// Every form carries the install id, which also keys the saves: with or without an account, on the primary host or
+// on the fallback after a failure of TLS, nothing goes out in the clear.
+TEST_F(ServerClient, NothingThatNamesThePlayerLeavesTheMachineInTheClear) {
+    for (const char* username : {"wei@example.org", ""}) {
+        root::_username = username;
+        for (const char* host : {"http://a.test", "http://127.0.0.1.a.test", "http://localhost:1@a.test"}) {
+            urls.clear();
+            connect(host, "android", "http://b.test");
+            ask();
+            EXPECT_THAT(urls, IsEmpty()) << host;
+            EXPECT_THAT(tips.back(), HasSubstr("https"));
+        }
+        urls.clear();
+        connect("a.test", "android", "http://b.test");
         ask();
-        EXPECT_THAT(urls, IsEmpty()) << host;
-        EXPECT_THAT(tips.back(), HasSubstr("https"));
+        EXPECT_THAT(urls, ElementsAre("https://a.test:14433/game1/BHJ.php")) << "not on to a plain fallback";
     }
 }
 

@@ -132,14 +132,33 @@ TEST_F(Kit, PreferencesAreTheOwnersAloneAndADamagedFileIsSetAside) {
     EXPECT_EQ(platform::preference("uuid0"), "一");
     const auto folder = platform::configFolder(), file = folder / "preferences.json";
     EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+    // Cut short, and one so large that reading it would slow every start.
+    const std::string damaged[] = {"{\"uuid0\": ", "{\"uuid0\": \"" + std::string(3 << 20, 'x') + "\"}"};
     for (const char* aside : {"preferences.damaged.json", "preferences.damaged-2.json"}) {
-        writeFile(file, "{\"uuid0\": ");
+        const std::string& text = damaged[aside == std::string_view("preferences.damaged.json") ? 0 : 1];
+        writeFile(file, text);
+        platform::rereadPreferences();
         EXPECT_EQ(platform::preference("uuid0"), "");
         EXPECT_EQ(platform::preferencesSetAside(), aside);
-        EXPECT_EQ(readFile((folder / aside).string()), "{\"uuid0\": ");
+        EXPECT_EQ(readFile((folder / aside).string()), text);
         platform::setPreference("uuid0", "二");
         EXPECT_EQ(platform::preference("uuid0"), "二");
     }
+}
+
+// Without a home, the system's folders would lie at the root of the disk: the game says so instead of writing there.
+TEST_F(Kit, WithoutAHomeFolderNothingIsWrittenAtTheRoot) {
+    const std::string ownHome = std::getenv("ANNALS_HOME") ? std::getenv("ANNALS_HOME") : "";
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::unsetenv("ANNALS_HOME");
+    for (const char* none : {"", "/", "/no/such/folder"}) {
+        ::setenv("HOME", none, 1);
+        EXPECT_THROW(platform::dataFolder(), platform::NoHomeFolder) << none;
+        EXPECT_THROW(platform::configFolder(), platform::NoHomeFolder) << none;
+    }
+    ::setenv("HOME", home.c_str(), 1);
+    if (!ownHome.empty()) ::setenv("ANNALS_HOME", ownHome.c_str(), 1);
+    EXPECT_FALSE(std::filesystem::exists("/no/such/folder"));
 }
 
 } // namespace

@@ -100,6 +100,18 @@ TEST_F(Meetings, TheBelovedGetsOneAmuletAndNoPresentWithoutMoney) {
     EXPECT_EQ(recordedTypes().count(), 2);
 }
 
+TEST_F(Meetings, OnlyAMonkOfSixteenOrMoreIsMetAtPrayersByTheBeloved) {
+    person& grown = known(0, 0, {.age = 18, .job = Office::monk});
+    scriptDraws({rolls(5, 7)}, no);
+    EXPECT_TRUE(courtBeloved({grown, Outing::temple, {}}));
+    EXPECT_EQ(argumentsOf(Event::dayWithBeloved)[2], 32);
+    // A young novice is met as anyone else at the temple, where the amulet is shared.
+    person& novice = known(0, 0, {.age = 15, .job = Office::monk});
+    scriptDraws({rolls(5, 7)}, no);
+    courtBeloved({novice, Outing::temple, {}});
+    EXPECT_TRUE(novice.has(Flag::keepsakeShared));
+}
+
 TEST_F(Meetings, OnlyAnAdultPaysForAnAdultsPerformance) {
     struct Case {
         int playerAge, age, job, scene, left;

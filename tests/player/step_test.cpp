@@ -63,16 +63,14 @@ TEST_F(Step, OutingsAreWeighedByRankAmongThoseSwitchedOn) {
     EXPECT_EQ(drawOuting(), Outing::home);
 }
 
-TEST_F(Step, ALessonTakesThePartOfTheDayFromAnOuting) {
+TEST_F(Step, ALessonLeavesTheRestOfThePartOfTheDayForAnOuting) {
     dns::addlocation(Outing::treasureShop);
     neverByChance();
-    dns::hidact();
-    EXPECT_THAT(recordedTypes(), ElementsAre(Event::aloneAtTreasureShop));
     person& tutor = known(50);
     tutor.sete(Skill::music, level10);
     dns::addsubject({Skill::music, tutor.id, 0, 6, DayPart::morning});
     dns::hidact();
-    EXPECT_THAT(recordedTypes(), ElementsAre(Event::aloneAtTreasureShop, Event::lessonHeld));
+    EXPECT_THAT(recordedTypes(), ElementsAre(Event::lessonHeld, Event::aloneAtTreasureShop));
 }
 
 TEST_F(Step, StationDecidesWhereSomeoneCanBeMet) {

@@ -267,14 +267,15 @@ TEST_P(Account, AnItemWorksOnWhomItWasMeantForAndOnlyIfTheServerAgrees) {
     use(Ware::elixir, 2, code ^ 1);
     use(Ware::elixir, 5, code);
     EXPECT_TRUE(patient.has(Tag::lame));
-    use(Ware::elixir, 0, code);
+    EXPECT_THAT(drugs, ElementsAre(1, 3)) << "a reply that is no true one costs no item";
+    use(Ware::elixir, 2, code);
     EXPECT_THAT(takeTip(), HasSubstr(dns::af["aTt12"]));
     EXPECT_TRUE(!patient.has(Tag::lame) && bystander.has(Tag::lame));
     use(Ware::incense, 0, code);
     EXPECT_THAT(takeTip(), HasSubstr(dns::af["aTt01"]));
     EXPECT_TRUE(patient.has(Tag::awakened));
     EXPECT_EQ(infoid, bystander.id);
-    EXPECT_THAT(drugs, ElementsAre(0, 0));
+    EXPECT_THAT(drugs, ElementsAre(0, 2));
 }
 
 TEST_P(Server, SilenceAndRefusalEndInATipWithTimeStopped) {

@@ -1,11 +1,16 @@
 #include "screen_fixture.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "base/resources.h"
 #include "characters/face_parts.h"
 #include "characters/names.h"
 #include "flow/ending.h"
 #include "flow/tick.h"
 #include "persistence/file_system.h"
+#include "persistence/folder_lock.h"
 #include "persistence/saves.h"
 #include "platform/audio.h"
 #include "platform/system.h"
@@ -139,6 +144,32 @@ TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {
     robot::click(form["enterbt"]);
     EXPECT_EQ(this1()["tip/Image/Text"].text(), dns::af["nonamer"]);
     EXPECT_TRUE(form);
+}
+
+// A second game on the same folder would mix its saves with the first one's: it says so, and reads and writes nothing.
+TEST_P(Lives, ASecondGameOnTheSameFolderTouchesNothing) {
+    playToMainScreen();
+    saveFromSettings();
+    const auto folder = [] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root::dataFolder)) {
+            if (entry.is_regular_file()) files[entry.path().string()] = readFile(entry.path().string());
+        }
+        return files;
+    };
+    const auto before = folder();
+    // The game that ran is another process now, which holds the folder.
+    releaseDataFolder();
+    const std::string lock = root::dataFolder + "/in_use.lock";
+    const int first = ::open(lock.c_str(), O_RDWR);
+    ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+    restart();
+    EXPECT_EQ(takeMessage(), dns::af["alreadyrunning"]);
+    EXPECT_EQ(folder(), before);
+    // Once it has ended, however, the next start plays on.
+    ::close(first);
+    restart();
+    EXPECT_TRUE(robot::waitUntil([] { return screen()["main"].onScreen(); }));
 }
 
 TEST_P(Lives, AVictoryLeadsThroughItsEndingIntoAPausedSecondLife) {

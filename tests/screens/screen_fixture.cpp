@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "persistence/saves.h"
+#include "platform/system.h"
 #include "screens/dialogs.h"
 #include "screens/life/endings.h"
 #include "screens/life/start_up.h"
@@ -13,10 +14,12 @@ using namespace root;
 
 namespace {
 
+/// What a program that ends leaves behind: only its files. The next start reads the preferences again.
 void endProgram() {
     root::waitForSave();
     dns::root0 = nullptr;
     dns::resetAll();
+    platform::rereadPreferences();
 }
 
 } // namespace

@@ -145,6 +145,24 @@ TEST_F(Records, DatesReadNativelyInBothLanguages) {
     EXPECT_THAT(dns::gettimestartandend(2, 1), ElementsAre(1096, 1188));
 }
 
+TEST_F(Records, SumsReadAsAChronicleWritesThem) {
+    EXPECT_EQ(typography::numeral(14506), "14,506");
+    useLanguage(0);
+    // Zeros inside a number are said once, trailing ones never, and a leading ten is 十, not 一十.
+    const std::pair<long long, std::string_view> sums[] = {
+        {0, "零"},
+        {15, "十五"},
+        {100, "一百"},
+        {1050, "一千零五十"},
+        {14506, "一万四千五百零六"},
+        {10203, "一万零二百零三"},
+        {150000, "十五万"},
+        {2000500, "二百万零五百"},
+        {100000001, "一亿零一"},
+    };
+    for (const auto& [sum, words] : sums) EXPECT_EQ(typography::numeral(sum), words) << sum;
+}
+
 TEST_F(Records, NameListsAgreeBetweenTheLanguages) {
     const auto lengths = [] {
         return std::array{dns::namel.size(), dns::namef3.size(), dns::namef4.size(), dns::aname0.size(),

@@ -1,4 +1,4 @@
-// One character's records, a year to a page.
+// One character's chronicle: their name, the year of their latest record and a page for each year up to it.
 import QtQuick
 import Kit
 
@@ -10,7 +10,6 @@ Pane {
         Caption { objectName: "page"; width: 220; centred: true }
         Key { objectName: "btr"; width: 100; sprite: "ui/right" }
     }
-    Scroll { objectName: "rect"; anchors { fill: parent; topMargin: 80; bottomMargin: 80 } }
     Field {
         objectName: "addhistory"
         anchors.bottom: parent.bottom

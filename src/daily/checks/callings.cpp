@@ -6,6 +6,7 @@
 namespace daily {
 namespace {
 
+/// An entertainer of the music house; the checks of their days pass over a minor, since those offices are for adults.
 bool isEntertainer(const person& p) { return inRange(p.job(), Office::musician, Office::dancer) && isAdult(p); }
 
 Outcome mayPerform(Day& day) {
@@ -21,6 +22,7 @@ Outcome mayVisitPoorBeloved(Day& day) {
 Outcome mayReceiveGuest(Day& day) {
     person& self = day.self;
     if (!chance(0.2F)) return Outcome::goOn;
+    // An entertainer's guest keeps company for the evening, so only an adult comes as one.
     const auto isAboutTown = [&](int id) { return isFree(id) && isAdult(id) && !inPalace(who(id)); };
     int guest = firstFelt(self.relove, [&](int id, int) {
         return isAboutTown(id) && !isjian(who(id)) && who(id).pos == self.pos && chance(0.1F);
@@ -47,6 +49,7 @@ Outcome treatsChild(Day& day) {
 }
 
 Outcome mayWinPoorCustomer(Day& day) {
+    // Winning a listener's heart is a romance between adults; and nobody wins their own heart.
     if (!chance(0.1F) || !isAdult(day.self)) return Outcome::goOn;
     const int customer = firstWho(neighboursOf(day.self), [&](int id) {
         return id != day.id && isFree(id) && isAdult(id) && who(id).age() <= 29 && who(id).e(Skill::riding) < 10 &&
@@ -201,6 +204,7 @@ Outcome mayBusk(Day& day) {
         return Outcome::goOn;
     if (isWealthy(day.id) || !chance(0.01F)) return Outcome::goOn;
     person& passerBy = who(pick(neighboursOf(self)));
+    // The youth may draw their own name from the place, and nobody befriends themselves.
     const bool helps = passerBy.id != day.id && isFree(passerBy.id) && passerBy.getloyalty(day.id) >= -29 &&
                        passerBy.age() >= 16 && passerBy.skill(Skill::riding) >= 1 && !inPalace(passerBy);
     return helps ? endWith(Event::buskerBefriended, titled(self), titled(passerBy))

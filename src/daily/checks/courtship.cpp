@@ -197,6 +197,7 @@ bool awaitsMatch(const Day& day) {
     const person& self = day.self;
     if (hasDefected(day.id) || oneOf(day.id, {Cast::youngGeneral, Cast::hostagePrince}) || self.job() == Office::eunuch)
         return false;
+    // Only an adult is matched, and only to an adult: a household head arranges no child's betrothal.
     if (!canmarry(self) || loveOfPlayer(self) >= 100 || self.age() >= 42 || contains(dns::cantmid, day.id))
         return false;
     return !isRulerOrPlayer(day.head) && day.head != day.id && !isrebel(self) && !isjian(self) && !isInMourning(self);
@@ -266,6 +267,7 @@ Outcome arrangeMatch(Day& day) {
 
 Outcome matchMayFray(Day& day) {
     person& self = day.self;
+    // A partnership frays only between adults, since each way it can go is about love or a match.
     if (!isFree(self.par()) || isRulerOrPlayer(self.par()) || self.waitm == dns::time() ||
         !bothAdults(self, self.par()))
         return Outcome::goOn;
@@ -289,6 +291,7 @@ Outcome mayBeSlightedByBetrothed(Day& day) {
     person& self = day.self;
     if (!isEngaged(self) || day.id == Cast::elderSon || isRulerOrPlayer(self.par()) || !isFree(self.par()))
         return Outcome::goOn;
+    // A betrothed's coldness is a matter of the heart, told only of adults.
     if (!bothAdults(self, self.par()) || !chance(0.1F) || who(self.par()).getlove(day.id) >= 30) return Outcome::goOn;
     return endWith(Event::slightedByBetrothed, titled(self), self.par());
 }

@@ -83,6 +83,7 @@ private:
         }
     }
 
+    /// Father and mother alike hear that their son or daughter has fallen: the notice names that relation for both.
     void tellParent(int parent) {
         told_.push_back(parent);
         if (hasRankToLose(parent)) shame(parent, male_ ? Relation::son : Relation::daughter, -10);
@@ -173,6 +174,7 @@ Outcome mayJoinMusicHouse(Day& day) {
     if (self.job() != Office::bondservant || self.age() > 30 || self.has(Tag::plain) || !chance(0.1F))
         return Outcome::goOn;
     const int art = drawArtFor(self);
+    // The entertainers' own places are for adults; anyone younger joins as a pupil under a teacher of that art.
     if (isAdult(self)) return endWith(Event::outcastJoinsMusicHouse, day.id, art, -1);
     const int teacher = firstWho(dns::jobp(art), [&](int id) { return atHandNear(self, id) && chance(0.3F); });
     return endWith(Event::outcastJoinsMusicHouse, day.id, art - Office::musician + Office::musicPupil, teacher);

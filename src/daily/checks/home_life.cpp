@@ -161,6 +161,7 @@ Outcome mayRecallLostParent(Day& day) {
 
 Outcome marriedLife(Day& day) {
     person& self = day.self;
+    // Married life, with its nights and its heirs, is told only of adult couples.
     if (!freeNear(self, self.par()) || self.par() == dns::kingid() || isEngaged(self) || !bothAdults(self, self.par()))
         return Outcome::goOn;
     return firstOf(day, {inLawMayTryWife, mayDoteOnWife, mayCareForSpouse, maySpendNightWithSpouse, mayNeglectSpouse});

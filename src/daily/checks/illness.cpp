@@ -49,6 +49,8 @@ Outcome mayBeMarked(Day& day) {
 
 /// A physician's call: a cure with the chance `odds`, or surely when `cannotFail`; else perhaps a call in vain.
 Outcome treat(Day& day, int physician, float odds, bool cannotFail) {
+    // A sick physician is a patient like any other: the one who comes to the bedside is someone else.
+    if (physician == day.id) return Outcome::goOn;
     if (chance(odds) || cannotFail) return endWith(Event::physicianTreats, titled(physician), titled(day.self), 0, 0);
     return chance(odds) ? endWith(Event::physicianTreats, titled(physician), titled(day.self), 1, 0) : Outcome::goOn;
 }
@@ -78,6 +80,7 @@ bool belovedWouldNurse(const Day& day, int doctor) {
     const person& beloved = who(day.beloved);
     const bool lovesBack = beloved.getlove(day.id) >= 70 ||
                            (beloved.isPlayer() && self.onstar() >= Star::close && self.has(Flag::playersLover));
+    // Nursing out of love is a romance, so a beloved comes to the sickbed only between adults; else a physician does.
     return lovesBack && beloved.getloyalty(day.id) >= 1 && bothAdults(self, beloved);
 }
 

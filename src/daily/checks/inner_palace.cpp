@@ -88,6 +88,7 @@ Outcome consortMeetsPalaceMan(Day& day) {
     if (id == -1) id = anyPalaceMan();
     if (id == -1) return Outcome::done;
     person& man = who(id);
+    // Every way this meeting can go is a flirtation or worse, so it happens only between adults.
     if (!bothAdults(self, man)) return Outcome::goOn;
     if (loyaltyToPlayer(man) >= 0 && chance(0.3F))
         return endWith(Event::palaceManAdmires, titled(man), titled(self), checkfallin(man, day.id));
@@ -163,6 +164,7 @@ Outcome maidMeetsPalaceMan(Day& day) {
     const int trusted =
         mostTrusted(self, palaceMen(), [&](int man) { return atHand(man) && who(man).getloyalty(day.id) >= 0; });
     const int id = trusted != -1 ? trusted : anyPalaceMan();
+    // Each way this meeting can go is a flirtation or worse, so a servant meets a palace man only between adults.
     if (!isFree(id) || !bothAdults(self, id)) return Outcome::goOn;
     person& man = who(id);
     if (loveEachOther(self, man) && chance(0.3F)) return meetInSecret(day, man);
@@ -216,6 +218,7 @@ Outcome rulersWifeSchemes(Day& day) {
     const float roll = draw();
     const bool knowsBetter = self.has(Tag::awakened);
     if (self.blacknum >= 90 && roll < 0.1F && !knowsBetter) return endWith(Event::consortBroods, titled(self));
+    // Seeking the ruler's favour is courtship, which only a grown wife does.
     if (roll < 0.2F && self.getloyalty(self.par()) >= 1 && !knowsBetter && bothAdults(self, self.par()))
         return courtRuler(day);
     if (roll < 0.3F && mayPlotAgainstRival(day) == Outcome::done) return Outcome::done;

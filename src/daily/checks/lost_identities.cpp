@@ -150,6 +150,8 @@ Outcome kinMayNoticeLikeness(Day& day) {
     for (const int id : eldersOf(formerSelf.id)) {
         if (!takesCloseLook(day, id, formerSelf.id, 26)) continue;
         const auto reacts = [&](int type) {
+            // A swap names the other child with its title and how the swap came about, which is what its outcomes
+            // read to send each child home and to weigh its thanks; a lost child names the former self and any impostor.
             const Ints details = swapped ? Ints{titled(formerSelf).title, formerSelf.id, static_cast<int>(swap)}
                                          : Ints{formerSelf.id, formerSelf.fakeid};
             return endWith(type, titled(id), Setting::sameDepartment, 0, 0, titled(self), details);

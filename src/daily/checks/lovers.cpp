@@ -53,6 +53,7 @@ Outcome seeksPastLifeFriend(Day& day) {
 
 Outcome mayFallForFamilyFriend(Day& day) {
     person& self = day.self;
+    // Falling in love is for adults, on both sides.
     if (!chance(0.01F) || !isAdult(self) || day.beloved != -1 || self.age() >= 37) return Outcome::goOn;
     const Ints family = allWho(dns::getfami(day.id, /*eney=*/false, /*withpar=*/true, /*withapp=*/false),
                                [](int id) { return !isRulerOrPlayer(id); });
@@ -69,6 +70,7 @@ Outcome mayFallForFamilyFriend(Day& day) {
 
 Outcome seeksOutBeloved(Day& day) {
     person& self = day.self;
+    // An evening with a beloved, or a pledge, is romance, and so only between adults.
     if (!isFree(day.beloved) || !bothAdults(self, day.beloved)) return Outcome::goOn;
     person& beloved = who(day.beloved);
     if (self.pos == Place::capital && !isjian(self) && isqingyinfang(beloved) && beloved.pos == Place::capital &&
@@ -108,6 +110,7 @@ Outcome loveTakesItsCourse(Day& day) {
     person& self = day.self;
     if (day.lovedOnes.empty() || !isAdult(self)) return Outcome::goOn;
     person& beloved = who(pick(day.lovedOnes));
+    // A love affair takes two adults; love for a minor goes nowhere.
     if (beloved.has(Flag::busy) || !isAdult(beloved)) return Outcome::goOn;
     const int loyalty = self.getloyalty(beloved.id);
     if (loyalty < -29)

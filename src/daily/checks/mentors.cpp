@@ -52,6 +52,7 @@ Outcome mayGiveMentorGift(Day& day) {
     person& self = day.self;
     if (!isFree(self.ma) || isjian(self) || !chance(0.03F) || self.getloyalty(self.ma) < 1) return Outcome::goOn;
     const int hobby = hobbyToHonour(who(self.ma));
+    // With no hobby a gift can honour there is no gift to give: there is no item for it.
     return hobby == -1 ? Outcome::goOn
                        : endWith(Event::giftForMentor, titled(self), 3 * hobby + (isWealthy(day.id) ? 1 : 2), self.ma);
 }

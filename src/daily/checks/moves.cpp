@@ -49,6 +49,7 @@ Outcome mayTravel(Day& day) {
     const bool footloose = oneOf(self.job(), {Office::none, Office::monk, Office::doctor}) || isjian(self);
     if (!footloose || self.pos == Place::capital || !canmovewithfami(self)) return Outcome::goOn;
     const int destination = drawInt(Place::capital, Place::lastProvince + 1);
+    // The journey is recorded with where it leads, since that is where its effect takes the traveller.
     return destination == self.pos ? Outcome::goOn : endWith(Event::setsOutOnJourney, titled(self), destination);
 }
 

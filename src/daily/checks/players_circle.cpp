@@ -28,6 +28,7 @@ int outingByTemper(const person& p) {
         if (!isWealthy(p.id)) return Activity::market;
         // From the lakeside to the treasure shop; a woman may also ask for a quiet talk.
         const int outing = drawInt(Activity::lakeside, male ? Activity::treasureShop : Activity::quietTalk);
+        // Nobody under age is taken to the music house: an evening there with an admirer is for adults.
         return outing == Activity::musicHouse && !bothAdults(p, thePlayer()) ? Activity::treasureShop : outing;
     }
     case 2: return Activity::temple;

@@ -63,6 +63,7 @@ Outcome friendMayGetCredit(Day& day, int rescued, bool byScheming) {
                (!byScheming || other.blacknum >= 50) && chance(0.1F);
     });
     if (claimant == -1) return Outcome::goOn;
+    // Both ways name the rescued last, for it is the rescued whose belief the credit changes.
     return endWith(asLivedBy(self, byScheming ? Event::stealsCreditForRescue : Event::mistakenForRescuer),
                    titled(claimant), titled(self), rescued);
 }

@@ -51,6 +51,7 @@ std::string officeRowText(int code) {
 }
 
 void giveOffice(person& p, OfficeSlot slot, int code) {
+    // Consorts, favourites and the music house's entertainers are adults.
     if (isAdultsOnlyOffice(code) && !isAdult(p)) refuse("adultOffice", rename1(p.id), dns::rejobs(code));
     switch (slot) {
     case OfficeSlot::job: {
@@ -73,6 +74,7 @@ Ints missingTags(const person& p) {
 }
 
 void giveTag(person& p, Tag tag) {
+    // A minor is never with child.
     if (tag == Tag::pregnant && !isAdult(p)) refuse("adultPregnancy", rename1(p.id));
     // The preset world has no past life to remember.
     if (tag == Tag::awakened && !dns::persons_past.contains(p.id)) return p.mark(tag);
@@ -94,6 +96,7 @@ std::vector<TypedLoyalty> loyaltiesOf(const person& p) {
 void applyLoyalties(person& p, const std::vector<TypedLoyalty>& lines) {
     // Far beyond the range of loyalty, and small enough to take a difference of.
     constexpr int bound = 1'000'000;
+    // Every line is read before any is applied: a mistyped one changes nothing and is named in the message.
     IntMap values;
     for (const auto& [id, typed] : lines) values.set(id, std::clamp(wholeNumber(typed, rename1(id)), -bound, bound));
     for (const auto& [id, value] : values) {

@@ -51,6 +51,7 @@ void addtime() {
 
 void runSlot() {
     dns::allhistory.Clear();
+    // The chronicle numbers its records from 0 again, so a record number kept by a character would name a new record.
     sethis();
     ehistory.clear();
     addtime();
@@ -58,13 +59,5 @@ void runSlot() {
 }
 
 int latestRecordSlot(const person& p) { return p.history.empty() ? 0 : dns::allhistory.gettime(p.history.back()); }
-
-Ints recordsOfYear(const person& p, int year) {
-    Ints numbers;
-    for (const int number : p.history) {
-        if (dns::getyearnum(dns::allhistory.gettime(number)) == year) numbers.push_back(number);
-    }
-    return numbers;
-}
 
 } // namespace addp

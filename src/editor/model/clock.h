@@ -21,7 +21,5 @@ void runSlot();
 
 /// The slot of the latest record that concerns `p`; 0 without any.
 int latestRecordSlot(const person& p);
-/// The numbers of the records of a game year that concern `p`.
-Ints recordsOfYear(const person& p, int year);
 
 } // namespace addp

@@ -40,7 +40,7 @@ bool matchClosesLoop(person& p, person& partner) {
     const person before = p, partnerBefore = partner;
     p.setPar(partner.id);
     if (!isConsort(p)) partner.setPar(p.id);
-    const bool loops = !findGeneration(p.id) || !findGeneration(partner.id);
+    const bool loops = closesLoop(p.id) || closesLoop(partner.id);
     p = before;
     partner = partnerBefore;
     return loops;
@@ -50,6 +50,8 @@ void setPartner(person& p, person& partner) {
     requireAdult(p);
     requireAdult(partner);
     if (matchClosesLoop(p, partner)) refuse("loop", rename1(partner.id), rename1(p.id));
+    // The former partner is freed only if bound in return: clearing one who has since married another would leave
+    // that spouse tied to someone who no longer names them.
     if (person* former = dns::persons.find(p.par()); former && former->par() == p.id) former->setPar(-1);
     p.setPar(partner.id);
     if (!isConsort(p)) partner.setPar(p.id);
@@ -59,7 +61,7 @@ void setElder(person& p, Link link, person& elder) {
     const auto slot = elderOf(link);
     const auto juniors = link == Link::mentor ? &person::apps : &person::cds;
     const int formerId = std::exchange(p.*slot, elder.id);
-    const bool loops = !findGeneration(p.id);
+    const bool loops = closesLoop(p.id);
     p.*slot = formerId;
     if (loops) refuse("loop", rename1(elder.id), rename1(p.id));
     if (link != Link::mentor && isTooYoungAParent(elder, p)) refuse("adultParent", rename1(elder.id), rename1(p.id));

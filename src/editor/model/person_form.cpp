@@ -23,7 +23,8 @@ const Names& givenNames(const person& p) { return p.sex() == Sex::male ? dns::na
 
 int drawName(const Names& names) { return static_cast<int>(drawFloat(0, static_cast<float>(names.size()) - 0.01F)); }
 
-/// The typed prestige, moved half a hundredth outward, since the record cuts off what is below a hundredth.
+/// The typed prestige, moved half a hundredth outward, since the record cuts off what is below a hundredth. A fraction
+/// is taken as typed: the sheet shows prestige in hundredths, so a whole number alone would refuse many a shown value.
 float typedPrestige(const std::string& typed) {
     double value = 0;
     const char* const end = typed.data() + typed.size();
@@ -57,12 +58,14 @@ PersonForm formOf(const person& p) {
 
 void applyForm(person& p, const PersonForm& form) {
     const PersonForm before = formOf(p);
+    // Every field is read before any is stored: a mistyped one leaves the character as it was and says which it is.
     const int charm = wholeNumber(form.charm, say("charm"));
     const int age = wholeNumber(form.age, say("age"));
     const int infamy = wholeNumber(form.infamy, say("infamy"));
     const float prestige = typedPrestige(form.prestige);
     const int weddingSlot = wholeNumber(form.weddingSlot, say("weddingSlot"));
     const int desire = wholeNumber(form.desire, say("desire"));
+    // No minor is betrothed, and an adult with a partner, a child, a love or an adults-only office stays an adult.
     if (age < person::adultAge && (weddingSlot > 0 || (isAdult(p) && hasAdultTies(p))))
         refuse("adultAge", rename1(p.id));
 

@@ -260,6 +260,7 @@ std::vector<std::string> savef(const std::string& worldFolder) {
     const std::vector<std::string> faults = validateWorld();
     FileSet files;
     addWorkingFiles(files, worldFolder, world);
+    // The working files keep any world, to be mended later; the game's resources only a sound one.
     if (faults.empty()) {
         for (auto& [name, bytes] : resourcesOf(world)) files.add(worldFolder + "/resources/" + name, std::move(bytes));
     }

@@ -1,4 +1,5 @@
-// The two panels that show the chronicle: one character's, a year to a page, and the clock's, with its last slot.
+// The two chronicle panels: one character's, which counts the years of their records but lists none, and the clock's,
+// which lists the records of its last slot.
 #include "chronicle/history.h"
 #include "editor/model/clock.h"
 #include "editor/screens/controls.h"
@@ -24,12 +25,9 @@ void listRecords(const Node& list, const Ints& numbers) {
     }
 }
 
-void refreshhistory(const Node& panel, int pages) {
-    panel["page"].text(say("page", pagenum, pages));
-    panel["rect/content"].clear();
-    listRecords(panel["rect/content"], recordsOfYear(shown(), pagenum));
-    panel["rect"].scrollTo(1);
-}
+/// A character's chronicle is what happened to them and is not edited by hand, so a page only says which year it stands
+/// for; the records themselves are read in the game.
+void refreshhistory(const Node& panel, int pages) { panel["page"].text(say("page", pagenum, pages)); }
 
 /// Lists the records of the last run, each group under a heading (`showhistory1`) that dismisses it (`showhistory2`).
 void listRun(const Node& view) {
@@ -88,7 +86,7 @@ void edithistory() {
     onPress(panel["addhistory/Button"], "add", [line = panel["addhistory"]] {
         if (line.text().empty()) return;
         line.text("");
-        tell(say("lineDropped"));
+        tell(say("lineDropped")); // a line that vanished without a word would look accepted
     });
 }
 

@@ -87,6 +87,7 @@ void choosejob(OfficeSlot slot) {
         giveOffice(p, slot, code);
         showOffice(slot);
     };
+    // Holders are counted among the living, so the index of the living is brought up to date before the counts.
     dns::cliveperson();
     open({say(nameKey(slot)), officeChoices(slot), officeRowText, choose, say("officeHead"), "list1"});
 }
@@ -100,6 +101,7 @@ void choosetag() {
               const float prestige = p.pre();
               giveTag(p, Tag{tag});
               addtagbt(tag);
+              // A stale prestige field would undo the tag's prestige at the next save.
               if (p.pre() != prestige) showPrestige();
           }});
 }

@@ -239,6 +239,7 @@ void addtagbt(int tag) {
         const float prestige = who(id).pre();
         who(id).removetag(Tag{tag});
         button.destroy();
+        // A stale prestige field would undo the tag's prestige at the next save.
         if (who(id).pre() != prestige) showPrestige();
     });
 }

@@ -57,6 +57,7 @@ void traderWinsCustomerWithPlayer(const Effect& e) {
     const int listener = e.arg(5);
     meet(listener);
     gratitude(listener, +60);
+    // Whoever falls for the player who won them over loves the player, not the entertainer she outshone.
     mayLove(listener, player, +50);
 }
 

@@ -36,6 +36,7 @@ void endSearch(int missing, int parent) {
     }
     const bool settled = place <= Place::lastProvince || place == Place::firstRealm || place == Place::secondRealm;
     const Ints nearby = residentsOf(settled ? place : Place::capital);
+    // With nobody listed at the place there is nobody to find them, and they come home alone rather than stay lost.
     const int finder = nearby.empty() ? -1 : pick(nearby);
     comeBack(missing, finder, finder != missing && isFree(finder), 0, parent);
 }

@@ -123,6 +123,7 @@ void movesWithHouseholdWithPlayer(const Effect& e) {
     if (!isjian(who(servant))) return;
     who(servant).setJob(Office::none);
     who(master).employee.remove(servant);
+    // Freed means freed on both sides: the servant no longer names the old master either, so nobody calls them back.
     removemaster(who(servant));
     loyalty(servant, player, +60);
     meet(master);

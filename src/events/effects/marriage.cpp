@@ -163,6 +163,7 @@ void matchArrangedWithPlayer(const Effect& e) {
     loyalty(head, player, -10);
     meet(otherHead);
     loyalty(otherHead, player, -10);
+    // The couple, not the two heads who arrange it, decide whether this was the once-only match of the story.
     noteStoryMatch(suitor, match);
 }
 

@@ -153,6 +153,8 @@ void newLifeWithoutMemory(const Effect& e) {
     const int oldSelf = e.arg(2), newSelf = e.arg(3), life = e.arg(4), place = e.arg(5), patron = e.arg(6);
     if (inRange(life, musician, dancePupil)) {
         who(newSelf).pos = place;
+        // A child becomes the pupil of the same art as the adult kind it pairs with: music, singing or dance pupil,
+        // the three pupils' places there are, so no child is given a post that does not exist.
         takeOffice(newSelf, life <= dancer ? Office::musician + life : Office::musicPupil + life - musicPupil);
     } else if (life == monastic) {
         who(newSelf).pos = place;

@@ -58,6 +58,7 @@ void acknowledge(const Effect& e, const Birth& b, bool motherDied) {
     if (!oneOf(belovedOf(b.father), {-1, b.mother})) return;
     love(b.father, b.mother, +20);
     loyalty(b.father, b.mother, +20);
+    // The notice names the glad father and the mother; the birth's own flags name nobody.
     if (!motherDied && !ismarried(who(b.father), /*withpre=*/false))
         e.record(Event::gladOfChildOutOfWedlock, b.father, b.mother);
 }
@@ -90,6 +91,7 @@ void expose(const Effect& e, const Birth& b) {
 
 /// The awakened man who was to be deceived says that the child is not his.
 void reveal(const Effect& e, const Birth& b) {
+    // The revealer goes in with his title, as the notice is told and as everyone it concerns is found.
     e.record(Event::parentageRevealed, titled(b.father), b.mother, b.child);
     leaveFatherless(e, b);
     mutual(b.mother, b.father, -30);
@@ -203,7 +205,8 @@ void nameRealFather(const Effect& e, int motherDied) {
 /// The player clears the man who would have owned the child.
 void trueFatherAcknowledgesWithPlayer(const Effect& e) { nameRealFather(e, /*motherDied=*/e.arg(9)); }
 
-/// The player clears a dead or absent man, whose house would have decided about the child.
+/// The player clears a dead or absent man, whose house would have decided about the child. Here whether the mother
+/// died comes right after the two fathers; the argument after it says only whether the house was asked.
 void fathersHouseDecidesWithPlayer(const Effect& e) { nameRealFather(e, /*motherDied=*/e.arg(8)); }
 
 /// The true father comes to light and denies the child.
@@ -223,6 +226,7 @@ void trueFatherDeniesWithPlayer(const Effect& e) {
     const int mother = e.arg(2), child = e.arg(3), named = e.arg(5), realFather = e.arg(7);
     if (named != realFather) {
         sideAgainstMother(mother, named);
+        // The denial names the man's titled pair and then whether the mother died; nothing follows those.
         settleAnew(e, child, mother, realFather, /*motherDied=*/e.arg(8));
         return;
     }

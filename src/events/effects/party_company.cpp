@@ -430,6 +430,7 @@ void smittenAtParty(const Effect& e) {
 /// Two guests are drawn together; one who had set their heart on the other wins it outright.
 void drawnTogetherAtParty(const Effect& e) {
     const int guest = e.arg(3), other = e.arg(5);
+    // Winning a heart outright is a romance, so it happens only between adults; with a minor the gains stay those chosen.
     if (who(other).target == guest && bothAdults(guest, other)) {
         mark(other, Flag::wonTarget);
         adore(guest, other, +70);

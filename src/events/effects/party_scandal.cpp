@@ -193,6 +193,7 @@ void rescuedFromPond(const Effect& e) {
     loyalty(woman, man, e.arg(9), {.canheat = e.arg(10) == 1});
     loyalty(man, woman, e.arg(11), {.canheat = e.arg(12) == 1});
     if (e.arg(14) == 1) {
+        // The woman turns against the rival who pushed her in, the person behind the deed, not her title.
         loyalty(woman, rival, -50);
         e.familyPetitions(Offence::murder, woman, rival);
     }

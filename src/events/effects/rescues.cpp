@@ -168,6 +168,7 @@ void believesFalseRescuerWithPlayer(const Effect& e) {
         if (who(rescuer).blacknum <= 29) {
             e.record(Event::rescuerForgivesPretender, rescuer, claimant, rescued);
         } else {
+            // The resentment is told of all three, as the forgiveness is: whom the pretender deceived is part of it.
             e.record(Event::rescuerResentsPretender, rescuer, claimant, rescued);
             loyalty(rescuer, claimant, -30);
             love(rescuer, claimant, -50);
@@ -216,6 +217,7 @@ void creditsFalseRescuerWithPlayer(const Effect& e) {
         if (dns::checklive(who(rescuer).fa)) loyalty(who(rescuer).fa, officer, -50);
         return;
     }
+    // A match is made only between adults; with a minor the truth is told and nothing more.
     if (!bothAdults(officer, rescuer)) return;
     e.record(Event::rescuedAmnesiacFoundAgain, officer, rescuer);
     setlove(who(rescuer), officer, loveOf(rescuer, forgottenSelf));

@@ -38,6 +38,7 @@ void givesBirth(Plan& plan) {
 
 /// A husband finds his wife about to end her pregnancy.
 void husbandFindsAbortifacient(Plan& plan) {
+    // The record names the husband first and the wife after him; it is her pregnancy and her husband that count.
     const int wife = plan[7];
     if (!live(wife)) return plan.cancel();
     const int husband = partner(wife);

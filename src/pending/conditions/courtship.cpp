@@ -65,6 +65,7 @@ void fallsForFamilyFriend(Plan& plan) {
 /// Falls for a general returning in triumph.
 void smittenByVictor(Plan& plan) {
     const int admirer = plan[6], victor = plan[8];
+    // The one admired must be the general back from the war, and the admirer is the one whose past life could warn.
     if (!live(admirer, victor) || !atHome(admirer) || job(admirer) == Office::monk || !isgen(who(victor)) ||
         awake(admirer))
         plan.cancel();
@@ -165,6 +166,7 @@ void loversPledge(Plan& plan) {
 /// Lovers meet, openly or in secret.
 void loversMeet(Plan& plan) {
     const int lover = plan[6], beloved = plan[8], outing = plan[9];
+    // Lovers are planned to meet where they both live, so the meeting lapses once one of them has moved away.
     if (!freeLovers(lover, beloved) || !pose(who(lover), who(beloved)) || !bothAdults(lover, beloved) ||
         wedTo(lover, beloved))
         return plan.cancel();

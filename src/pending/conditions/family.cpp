@@ -56,6 +56,7 @@ bool isCruelTo(int stepParent, int child) {
 }
 
 /// Whether `relative` likes `child` no less than `other`, both being of the child's own family.
+/// The rift is planned while the child still stands first with the relative; the plan lapses once that has changed.
 bool sidesWith(int relative, int child, int other) {
     return live(child, relative, other) && issfami(who(child), relative) && issfami(who(child), other) &&
            loyalty(relative, child) >= loyalty(relative, other);

@@ -147,9 +147,6 @@ void keep(const Date& date) {
         thePlayer().removeflag(Flag::busy);
         companion.removeflag(Flag::busy);
         companion.addflag(Flag::playersEscort);
-    } else {
-        // The outing is how the player spends this part of the day: no lesson or outing of her own besides.
-        thePlayer().addflag(Flag::busy);
     }
     companion.addflag(Flag::metPlayer);
 }

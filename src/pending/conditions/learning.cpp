@@ -214,6 +214,7 @@ void passesOnMastery(Plan& plan) {
 
 /// A mentor praises the best apprentice.
 void praisesBestApprentice(Plan& plan) {
+    // The praise is recorded with the apprentice first and the mentor second, so the plan names them in that order.
     const int pupil = plan[5], mentor = plan[6];
     plan.block();
     if (!isBestApprentice(pupil, mentor)) return plan.cancel();

@@ -46,6 +46,7 @@ void playersAdmirersQuarrel(Plan& plan) {
         (masterOf(other) != player && job(other) != Office::favourite))
         return plan.cancel();
     if (loyalty(one, other) > 49 || !inLove(one, player) || !inLove(other, player)) return plan.cancel();
+    // The one the player favours, by her mark and then by love, goes in the record's last place, ties included.
     plan.carry(10, std::pair(star(one), love(one, player)) < std::pair(star(other), love(other, player)) ? other : one);
     plan.end();
 }

@@ -145,6 +145,7 @@ void movesWithHousehold(Plan& plan) {
 /// Two friends meet.
 void everydayMeeting(Plan& plan) {
     const int one = plan[6], other = plan[8];
+    // The pastime is planned for someone still single, so it is a marriage meanwhile that calls it off.
     if (!outTogether(one, other) || married(one) || loyalty(one, other) <= 0 || loyalty(other, one) <= 0)
         return plan.cancel();
     if (who(one).sex() != who(other).sex() && (belovedOf(one) == player || belovedOf(other) == player))

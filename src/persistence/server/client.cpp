@@ -59,8 +59,9 @@ struct Request {
 
 /// Posts a request and waits for its end, or aborts it at its time limit (`forcetimeout`).
 Routine transfer(const Request& request, const std::string& url, HttpResult& result) {
-    if (request.namesAccount() && !url.starts_with("https://") && !server::isLoopback(url)) {
-        result = {false, "An account needs an https address"};
+    // Every form carries the install id, which keys the saves, and most an account: none goes out in the clear.
+    if (!url.starts_with("https://") && !server::isLoopback(url)) {
+        result = {false, request.namesAccount() ? "An account needs an https address" : "Only https is spoken"};
         co_return;
     }
     const std::unique_ptr<HttpExchange> exchange = connection.http->post(url, request.form());

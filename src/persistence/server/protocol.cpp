@@ -24,7 +24,9 @@ Numbers readNumbers(std::string_view reply) { return json::read<Numbers>(reply);
 
 std::string primaryAddress(const std::string& host) { return baseAddress(host, "https://", ":14433"); }
 
-std::string fallbackAddress(const std::string& host) { return baseAddress(host, "http://", ":14430"); }
+// Every request carries the install id, which also keys the saves' cipher, so the fallback host is spoken to over
+// TLS as well.
+std::string fallbackAddress(const std::string& host) { return baseAddress(host, "https://", ":14430"); }
 
 bool isLoopback(const std::string& address) {
     static const std::regex loopback(R"(^https?://(localhost|127(\.[0-9]{1,3}){3}|\[::1\])(:[0-9]+)?/)");

@@ -39,7 +39,7 @@ Numbers readNumbers(std::string_view reply);
 
 /// The base address for the setting of the primary host. A whole address is taken as it is; no host gives none.
 std::string primaryAddress(const std::string& host);
-/// The same for the fallback host, which speaks plain HTTP.
+/// The same for the fallback host, on its own port; over https too.
 std::string fallbackAddress(const std::string& host);
 /// Whether an address is on this machine.
 bool isLoopback(const std::string& address);

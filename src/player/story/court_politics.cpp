@@ -146,6 +146,7 @@ bool ruinCommandersHouse(person& ruler) {
     dns::flags.set(StoryMark::commandersHouseRuined, true);
     ruler.addPre(+50);
     const int chancellor = dns::wangboss();
+    // With no head of the chancellor's clan the house still falls; only what names him is left out.
     const int denunciation = chancellor == -1 ? -1
                                               : record(Event::commanderDenounced, titled(chancellor),
                                                        titled(Cast::youngGeneral), ruler.id, Cast::commander);
@@ -194,7 +195,7 @@ bool recallElderSon(person& ruler) {
     return true;
 }
 
-/// The clan's empress and its officials fall with its head.
+/// The clan's empress and its officials fall with its head. The ruler punishes them; the purge is the cause.
 void purgeKin(person& ruler, const person& chancellor, int purge) {
     if (dns::checklive(ruler.par()) && getpowerpfami(who(ruler.par())) == chancellor.id) {
         person& empress = who(ruler.par());

@@ -39,15 +39,17 @@ void cure(int id) {
     showtip(tip);
 }
 
-/// The item takes effect only if the server counts as we do and knows the check code (`re500`).
+/// The item takes effect only if the server counts as we do and knows the check code (`re500`). The count falls only
+/// then: a reply that is no true one costs no item.
 void used(int id, const std::string& text) {
     if (!dns::persons.contains(id)) return;
     const server::Numbers reply = server::readNumbers(text);
     if (!reply.contains("b") || !reply.contains("k")) return;
     const int item = reply.at("t");
-    const int count = --at(drugs, item);
+    const int count = at(drugs, item) - 1;
     if (!inRange(count, 0, mostItemsLeft) || count != reply.at("b") || reply.at("k") != server::itemUseCheckCode(_uuid))
         return;
+    at(drugs, item) = count;
     item == Ware::elixir ? cure(id) : awaken(id);
     savegame();
 }

@@ -22,9 +22,11 @@ std::string setAsideLine(int folder) {
 std::string loadNews(const LoadReport& report) {
     std::string news;
     const auto add = [&news](const std::string& line) { news += (news.empty() ? "" : "\n") + line; };
-    if (report.set > 0) {
+    if (report.olderLoaded) {
         const std::string date = dns::gettimes(dns::time(), /*withtime=*/false, /*withblank=*/false, /*isnum=*/true);
-        add(typography::join(dns::af["loadolder0"], date, dns::af["loadolder1"]));
+        // A save that the game's end cut short is no damage, and the player should not fear for the others.
+        const char* opening = report.newestInterrupted ? "loadinterrupted0" : "loadolder0";
+        add(typography::join(dns::af[opening], date, dns::af["loadolder1"]));
     }
     if (report.pastLifeLost) add(dns::af["pastlifelost"]);
     if (const std::string asideAs = platform::preferencesSetAside(); !asideAs.empty())
@@ -83,18 +85,22 @@ void afterLoading(const LoadReport& report) {
         break;
     case LoadResult::restartLife:
         keepInPreferences();
-        showenter(dns::af["nosavedate2"], newgame1);
+        // A first life has no past life that could be safe.
+        showenter(dns::af[dns::lifenum() > 1 ? "nosavedate2" : "nosavedate3"], newgame1);
         break;
     case LoadResult::brokenResource: showenter(dns::af["brokenresource"] + "\n\n" + report.brokenResource, al0); break;
     }
 }
 
-void showSaveError() {
+void showSaveError(SaveProblem problem) {
     // The disk stays full while time runs on, and each month would add a dialog: time stops, and one is enough.
     static Node shown;
     setOnpause(true);
     if (shown && shown.onScreen()) return;
-    shown = showenter(dns::af["saveerr"], [] {});
+    const char* text = problem == SaveProblem::diskFull      ? "saveerr"
+                       : problem == SaveProblem::notWritable ? "saveerrwrite"
+                                                             : "saveerrother";
+    shown = showenter(dns::af[text], [] {});
 }
 
 } // namespace root

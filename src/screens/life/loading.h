@@ -13,6 +13,6 @@ void showsavelog(const std::string& text, float done);
 /// where it was kept.
 void afterLoading(const LoadReport& report);
 /// Says that a save has failed, and stops time. Its button only closes it (`saveerr1`).
-void showSaveError();
+void showSaveError(SaveProblem problem);
 
 } // namespace root

@@ -3,6 +3,7 @@
 #include "flow/life.h"
 #include "flow/preset_names.h"
 #include "flow/tick.h"
+#include "persistence/folder_lock.h"
 #include "persistence/save_sets.h"
 #include "persistence/saves.h"
 #include "platform/system.h"
@@ -45,11 +46,17 @@ void start() {
     clearscreen();
     setOnpause(true);
     dns::init();
+    ui::onBackKey(askToQuit);
+    try {
+        dataFolder = platform::dataFolder();
+        platform::configFolder();
+    } catch (const platform::NoHomeFolder&) {
+        // Nowhere to keep a game: said, rather than written at the root of the disk.
+        return static_cast<void>(showenter(dns::af["nohomefolder"], al0));
+    }
     _uuid = platform::preference("uuid0");
     connectServer();
-    dataFolder = platform::dataFolder();
     dlog(dataFolder);
-    ui::onBackKey(askToQuit);
     followPointer();
 
     // The language is kept beside the settings of the saves, so that the player hears of a lost game in their own.
@@ -57,6 +64,11 @@ void start() {
         dns::sf.set("lan", language);
         dns::setlan();
     }
+    // Before anything reads or writes the saves, which a second game on the same folder would mix with its own. A
+    // folder that cannot hold the lock cannot hold saves either, and the first save will say so.
+    bool ours = true;
+    swallow("holding the data folder", [&] { ours = holdDataFolder(dataFolder); });
+    if (!ours) return static_cast<void>(showenter(dns::af["alreadyrunning"], al0));
     if (!_uuid.empty()) return startall();
     _uuid = platform::newGuid();
     swallow("preferences", [] { platform::setPreference("uuid0", _uuid); });

@@ -21,7 +21,7 @@ constexpr int visitTurnedAway = 3058; ///< The player is turned away at the door
 constexpr int visitFindsSecluded = 3059; ///< The player calls on someone who is in seclusion and receives no one. (titled player, titled host)
 constexpr int visitFindsBusy = 3060; ///< The player calls on someone who is out or too busy. (titled player, titled host)
 constexpr int enviesGiftToBeloved = 3063; ///< An admirer hears of the player's gift to her beloved. (titled admirer, item, titled beloved; couple: admirer and player) [adults]
-constexpr int visitRecognisesLostPartner = 3131; ///< On a visit the player recognises her lost partner. (titled host, title of the lost partner)
+constexpr int visitRecognisesLostPartner = 3131; ///< On a visit the player recognises her lost partner. (titled host, titled lost partner)
 constexpr int visitRefusedByRecluse = 3223; ///< The recluse will not see the player. (titled player, titled host)
 
 } // namespace Event

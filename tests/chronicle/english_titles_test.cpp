@@ -1,0 +1,176 @@
+#include "chronicle/history.h"
+#include "chronicle/sentence.h"
+#include "sim/faults_english.h"
+#include "state/calendar.h"
+#include "state/texts.h"
+#include "state/vocabulary/offices.h"
+#include "state/vocabulary/parties.h"
+#include "support/spelt_line.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+constexpr int slot = 40;
+
+std::string spelt(const Segments& segments, std::string_view separator) { return ::spelt(segments, separator, slot); }
+
+using EnglishTitles = WorldFixture;
+
+TEST_F(EnglishTitles, ACallingTakesTheArticleUnlessThePhraseHasOneAlready) {
+    useLanguage(1);
+    const person& page = add({.age = 13, .job = Office::servant});
+    const struct {
+        std::string before, title, line;
+    } cases[] = {
+        {"called on", "the page", "called on the page #"},
+        {"called to ask after the ailing", "the page", "called to ask after the ailing page #"},
+        {"called to ask after the ailing", "the Minister's wife", "called to ask after the ailing Minister's wife #"},
+        {"went to the", "the page", "went to the page #"},
+        {"found a stranger,", "the page", "found a stranger, the page #"},
+        {"called to ask after the ailing", "Minister", "called to ask after the ailing Minister #"},
+    };
+    for (const auto& each : cases) {
+        chronicle::Sentence sentence;
+        sentence.text(each.before).title(each.title).name(page.id);
+        EXPECT_EQ(spelt(sentence.segments(), "").substr(1), each.line.substr(1) + std::to_string(page.id));
+    }
+}
+
+TEST_F(EnglishTitles, AHostWhoseTitleHoldsAPossessiveIsNamedAfterTheParty) {
+    // "at the Minister's wife Kong Ruorui's flower-viewing party" stacks two possessives; Chinese has no such stack.
+    person& guest = add();
+    person& minister = add({.job = Office::warMinister});
+    person& wife = add({.sex = Sex::female});
+    wed(minister, wife);
+    const int ministersWife = 10000 + 10 * Office::warMinister;
+    const struct {
+        int language, hostTitle, host;
+        std::string expected;
+    } cases[] = {
+        {1, ministersWife, wife.id, keyOf("the flower-viewing party of the Minister of War's wife #", wife.id)},
+        {1, Office::warMinister, minister.id, keyOf("Minister of War #", minister.id, "'s flower-viewing party")},
+        {0, ministersWife, wife.id, keyOf("兵部尚书之妻|#", wife.id, "|举办的赏花宴")},
+    };
+    for (const auto& each : cases) {
+        useLanguage(each.language);
+        Ints record{slot, 0, -1, 166, 0, guest.id, PartyKind::flowerViewing, each.hostTitle, each.host, 0, guest.id};
+        const std::string line = spelt(history::re(record), each.language == 1 ? "" : "|");
+        EXPECT_NE(line.find(each.expected), std::string::npos) << line;
+    }
+}
+
+TEST_F(EnglishTitles, TheSimulatorCountsTitlesThatReadWrongInEnglish) {
+    useLanguage(1);
+    const int name = 2000;
+    const struct {
+        Segments line;
+        std::string fault;
+    } cases[] = {
+        {{"Yongan 1, 1/1, morning Servant's daughter ", Segment::name(name), " spent some idle hours"},
+         "a title standing bare where English wants an article"},
+        {{"Yongan 1, 1/1, morning Li Wei called on Maid ", Segment::name(name)},
+         "a title standing bare where English wants an article"},
+        {{"Yongan 1, 1/1, morning Li Wei, at the Governor's son ", Segment::name(name), "'s wine party, sang"},
+         "two possessives stacked on one name"},
+        {{"Yongan 1, 1/1, morning Li Wei asked after the ailing the page ", Segment::name(name)},
+         "two articles before one title"},
+        {{"Yongan 1, 1/1, morning The servant's daughter ", Segment::name(name), " sang"}, ""},
+        {{"Yongan 1, 1/1, morning Palace Servant ", Segment::name(name), " sang"}, ""},
+        {{"Yongan 1, 1/1, morning Li Wei asked after the ailing Director of Frontiers' wife ", Segment::name(name)},
+         ""},
+        {{"Yongan 1, 1/1, morning Li Wei, at the wine party of the Governor's son ", Segment::name(name), ", sang"},
+         ""},
+        {{"Yongan 1, 1/1, morning Li Wei gave the stranger the name ", Segment::name(name)}, ""},
+        {{"Yongan 1, 1/1, morning For their child's sake, ", Segment::name(name), " sang"}, ""},
+        {{"Yongan 1, 1/1, morning Heir to the Duke of Shule's daughter ", Segment::name(name), " sang"},
+         "a title standing bare where English wants an article"},
+    };
+    for (const auto& each : cases) {
+        sim::Counts faults;
+        sim::countCompositionFaults({}, each.line, faults);
+        if (each.fault.empty()) {
+            EXPECT_TRUE(faults.empty()) << spelt(each.line, "") << ": " << faults.begin()->first;
+        } else {
+            EXPECT_EQ(faults.size(), 1U) << spelt(each.line, "");
+            EXPECT_EQ(faults[each.fault], 1) << spelt(each.line, "");
+        }
+    }
+}
+
+class WhoIsWho : public WorldFixture {
+protected:
+    WhoIsWho() {
+        wed(minister, wife);
+        minister.mo = grandmother.id;
+    }
+
+    static constexpr int ministersWife = 10000 + 10 * Office::warMinister, ministersMother = ministersWife + 2,
+                         ministersDaughter = ministersWife + 4;
+    person& grandmother = add({.age = 70, .sex = Sex::female});
+    person& minister = add({.age = 45, .job = Office::warMinister});
+    person& wife = add({.age = 40, .sex = Sex::female});
+    person& daughter = add({.age = 15, .sex = Sex::female, .fa = minister.id, .mo = wife.id});
+    person& otherMinister = add({.age = 50, .job = Office::warMinister});
+};
+
+TEST_F(WhoIsWho, ABorrowedTitleGoesWhereItWouldMakeAStrangerKin) {
+    // "Minister of War Zhao Min met the Minister of War's wife Kong Ruorui" makes her his wife; she is another's.
+    const int minister = Office::warMinister;
+    const struct {
+        Ints arguments;
+        std::string english, chinese;
+    } cases[] = {
+        {{ministersWife, wife.id, minister, otherMinister.id},
+         keyOf("D #", wife.id, " met Minister of War #", otherMinister.id),
+         keyOf("D |#", wife.id, "|met兵部尚书|#", otherMinister.id)},
+        {{minister, otherMinister.id, ministersWife, wife.id},
+         keyOf("D Minister of War #", otherMinister.id, " met #", wife.id),
+         keyOf("D 兵部尚书|#", otherMinister.id, "|met|#", wife.id)},
+        {{ministersWife, wife.id, minister, this->minister.id},
+         keyOf("D The Minister of War's wife #", wife.id, " met husband #", this->minister.id),
+         keyOf("D 兵部尚书之妻|#", wife.id, "|met其夫|#", this->minister.id)},
+        {{ministersMother, grandmother.id, ministersDaughter, daughter.id},
+         keyOf("D The Minister of War's mother #", grandmother.id, " met the Minister of War's daughter #",
+               daughter.id),
+         keyOf("D 兵部尚书之母|#", grandmother.id, "|met兵部尚书之女|#", daughter.id)},
+    };
+    for (const auto& each : cases) {
+        for (const int language : {1, 0}) {
+            useLanguage(language);
+            dns::af.set("eventt110", "met");
+            dns::af.set("eventt111", "!");
+            Ints record{slot, 0, -1, 11};
+            record.insert(record.end(), each.arguments.begin(), each.arguments.end());
+            const std::string line = spelt(history::re(record), language == 1 ? "" : "|");
+            EXPECT_EQ(line, language == 1 ? each.english + "!" : each.chinese + "|!");
+        }
+    }
+}
+
+TEST_F(WhoIsWho, AHostNamedLaterInTheLineIsNotNamedForTheParty) {
+    // "at wife Qiao Bizhen's welcome banquet, kept wife Qiao Bizhen company" names her twice.
+    const Ints record{
+        slot,          0,      -1, 143, Office::warMinister, minister.id, PartyKind::welcome, ministersWife, wife.id,
+        ministersWife, wife.id};
+    for (const int language : {1, 0}) {
+        useLanguage(language);
+        const Segments line = history::re(record);
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(std::ranges::count_if(line, [&](const Segment& segment) { return segment.person == wife.id; }), 1)
+            << spelt(line, "|");
+    }
+}
+
+TEST_F(WhoIsWho, TheSimulatorCountsABorrowedTitleBesideAnotherHolderOfIt) {
+    useLanguage(1);
+    for (const person* holder : {&otherMinister, &minister}) {
+        const Ints record{slot, 0, -1, 11, ministersWife, wife.id, Office::warMinister, holder->id};
+        const Segments line{"Yongan 1, 1/1, morning The Minister of War's wife ", Segment::name(wife.id),
+                            " met Minister of War ", Segment::name(holder->id)};
+        sim::Counts faults;
+        sim::countCompositionFaults(record, line, faults);
+        EXPECT_EQ(faults["a borrowed title beside another holder of it"], holder == &otherMinister ? 1 : 0);
+    }
+}
+
+} // namespace
