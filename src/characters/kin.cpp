@@ -1,5 +1,6 @@
 #include "characters/kin.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "characters/influence.h"
@@ -8,6 +9,7 @@
 #include "characters/status.h"
 #include "offices/holders.h"
 #include "offices/trials.h"
+#include "state/calendar.h"
 #include "state/persons.h"
 #include "state/vocabulary.h"
 
@@ -200,6 +202,29 @@ int closeKinRelation(const person& p, const person& relative) {
     if (!sibling) return -1;
     const int younger = relative.age() < p.age() ? 1 : 0;
     return (female ? Relation::elderSister : Relation::elderBrother) + younger;
+}
+
+bool ofOneFamily(const person& one, const person& other) {
+    const auto elders = [](const person& p) {
+        Ints line{p.id};
+        for (const int parent : {p.fa, p.mo}) {
+            const person* elder = dns::persons.find(parent);
+            if (!elder) continue;
+            line.addOnce(parent);
+            for (const int grandparent : {elder->fa, elder->mo}) {
+                if (grandparent != -1) line.addOnce(grandparent);
+            }
+        }
+        return line;
+    };
+    const Ints line = elders(other);
+    return std::ranges::any_of(elders(one), [&](int id) { return line.contains(id); });
+}
+
+bool wedOn(const person& p, const person& spouse, int slot, int now) {
+    if (p.par() != spouse.id || p.waitm > 0) return false;
+    const int weddingYear = dns::getyearnum(now) - std::min(p.marryyear, spouse.marryyear);
+    return dns::getyearnum(slot) > weddingYear;
 }
 
 int checkfamionls(const person& p, int h) { return findAccusedRelative(p, h != 0).relation; }

@@ -44,6 +44,13 @@ bool isoldthan(const person& p, int id0);
 int resisterrela(const person& p, int id0);
 /// What `relative` is to `p` as a `Relation` when a parent, a child, a sibling or the spouse; -1 for anyone else.
 int closeKinRelation(const person& p, const person& relative);
+/// Whether two are of one family, as a name would tell them apart: one stands among the other's parents and
+/// grandparents, or they share one. Brothers, cousins, a father and son, an uncle and nephew are; in-laws are not.
+bool ofOneFamily(const person& one, const person& other);
+/// Whether `p` was wed to `spouse`, not merely betrothed, on slot `slot`, as seen on slot `now` when they are wed still.
+/// The years married tell the year of the wedding but not its day, so a slot of that year answers no: a line that
+/// cannot be sure of the marriage names the spouse by title, which stays true either way.
+bool wedOn(const person& p, const person& spouse, int slot, int now);
 /// The `Relation` of a relative who stands accused (`h` as for `dns::checkonls`); -1 for none.
 int checkfamionls(const person& p, int h);
 /// That relative's id; -1 for none.

@@ -20,6 +20,7 @@
 #include "state/texts.h"
 #include "state/vocabulary/justice.h"
 #include "state/vocabulary/offices.h"
+#include "state/vocabulary/relations.h"
 #include "state/words.h"
 
 namespace chronicle {
@@ -252,6 +253,26 @@ int Composer::relationOf(int code, const person& bearer) const {
     return std::max(dns::borrowedRelation(code), dns::houseRelation(code, bearer.sex()));
 }
 
+bool Composer::wedThen(const person& p, int code, const person& spouse, int spouseCode) const {
+    const auto throughSpouse = [this](int title, const person& bearer) {
+        const int relation = relationOf(title, bearer);
+        return relation == 0 || relation == 5;
+    };
+    if (p.par() != spouse.id || p.waitm > 0) return false;
+    // The record's titles were frozen on its date, so a title borrowed through a spouse says whom one was wed to then.
+    std::optional<bool> told;
+    if (spouseCode > 0 && throughSpouse(code, p)) told = dns::lentBySpouse(code, spouseCode);
+    if (!told && code > 0 && throughSpouse(spouseCode, spouse)) told = dns::lentBySpouse(spouseCode, code);
+    if (told) return *told;
+    return wedOn(p, spouse, at(RecordCell::time), past_ ? root::endOfLife : dns::time());
+}
+
+int Composer::kinThen(const person& p, int code, const person& relative, int relativeCode) const {
+    const int kin = closeKinRelation(p, relative);
+    const bool spouse = kin == Relation::wife || kin == Relation::husband;
+    return spouse && !wedThen(p, code, relative, relativeCode) ? -1 : kin;
+}
+
 std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code, int bearer) const {
     const PersonTable& life = dns::personsOf(past_);
     const person* bearing = life.find(bearer);
@@ -266,21 +287,26 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
         if (!named || named == bearing) continue;
         // The bearer's title is borrowed from someone named before: "Minister Li Wei and wife Kong Ruorui", "the Duke
         // of Jianshan and wife Deng Qingmei".
-        if (relation >= 0 && lendsTitle(*named, *bearing, relation)) return relationWord(sentence, at, relation);
-        // Or the bearer lends a title to someone named before: "the Minister's wife Kong Ruorui and husband Li Wei".
+        // A spouse's title counts only where the two were wed on the record's date.
         const int namedCode = titleCodeOf(*segment.person);
+        const auto spouse = [](int digit) { return digit == 0 || digit == 5; };
+        if (relation >= 0 && lendsTitle(*named, *bearing, relation) &&
+            (!spouse(relation) || wedThen(*bearing, code, *named, namedCode)))
+            return relationWord(sentence, at, relation);
+        // Or the bearer lends a title to someone named before: "the Minister's wife Kong Ruorui and husband Li Wei".
         const int borrowed = relationOf(namedCode, *named);
-        if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed))
+        if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed) &&
+            (!spouse(borrowed) || wedThen(*named, namedCode, *bearing, code)))
             return relationWord(sentence, at, lenderRelation(borrowed, *bearing));
         // Or both bear one borrowed title, and are kin to each other: "the Minister's daughter Yuan Ruolan spilled tea
         // on brother Yuan Ziqian", not on a second stranger's son of the same minister.
         if (relation >= 0 && borrowed >= 0 && (namedCode == code || dns::borrowFromOneTitle(code, namedCode))) {
-            if (const int kin = closeKinRelation(*named, *bearing); kin >= 0) return textOf("srela", kin);
+            if (const int kin = kinThen(*named, namedCode, *bearing, code); kin >= 0) return textOf("srela", kin);
         }
         // The player and her parents, children, siblings and spouse meet as kin ("called on mother Yuan Lingyi",
         // "summoned daughter Huangfu Mingzhao"); the ruler keeps his title even to his family.
         if ((named != player && bearing != player) || bearer == dns::kingid()) continue;
-        if (const int kin = closeKinRelation(*named, *bearing); kin >= 0) return textOf("srela", kin);
+        if (const int kin = kinThen(*named, namedCode, *bearing, code); kin >= 0) return textOf("srela", kin);
     }
     return std::nullopt;
 }

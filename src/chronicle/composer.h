@@ -76,6 +76,11 @@ private:
     std::string relationWord(const Sentence& sentence, std::size_t relative, int relation) const;
     /// The relation by which `bearer` bears the title of code `code` (a kin digit), or -1 for a title of their own.
     int relationOf(int code, const person& bearer) const;
+    /// Whether `p`, by the title code `code`, was wed to `spouse`, by `spouseCode`, on the record's date. A later
+    /// marriage must not make a lover of long ago "her husband" in an old line.
+    bool wedThen(const person& p, int code, const person& spouse, int spouseCode) const;
+    /// What `relative` was to `p` on the record's date, as `closeKinRelation` answers it: a spouse only if wed then.
+    int kinThen(const person& p, int code, const person& relative, int relativeCode) const;
     /// Adds a person's name. The reigning ruler is not named bare: a title goes before his first mention.
     void addName(Sentence& sentence, int id) const;
     /// The title code that the record gives person `id` before naming them; 0 when it gives none.

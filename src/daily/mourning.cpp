@@ -15,6 +15,9 @@ namespace {
 
 constexpr int season = 270, halfYear = 540, fullYear = 1080, threeYears = 3240;
 
+/// The youngest who takes in the death of someone outside the family and grieves it: a baby's fondness is no mourning.
+constexpr int youngestMourningFriend = 3;
+
 /// The slots of formal mourning owed to a dead relative of this kind.
 int mourningLength(int relation) {
     switch (relation) {
@@ -188,6 +191,7 @@ private:
     void tellFollowers() {
         for (const auto& [id, loyalty] : IntMap(deceased_.reloyalty)) {
             if (loyalty < 70 || id == dns::kingid() || !dns::checklive1(id) || told_.contains(id)) continue;
+            if (who(id).age() < youngestMourningFriend) continue;
             grieve(who(id), halfYear);
             told_.push_back(id);
             recordUnder(eventnum_, Event::friendMourns, titled(id), titled(deceased_), Grief::quiet);

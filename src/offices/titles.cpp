@@ -123,6 +123,18 @@ bool dns::borrowFromOneTitle(int job, int other) {
     return ofHouse(job) && ofHouse(other) && job % 10000 == other % 10000;
 }
 
+std::optional<bool> dns::lentBySpouse(int job, int lender) {
+    if (const int relation = borrowedRelation(job); relation == 0 || relation == 5)
+        return (job - firstRelationTitle) / 10 == lender;
+    // The head of a house holds the first of its offices, and shares its two name words with his wife. He may be styled
+    // by an office of his own, or by a second house's title, and then the codes cannot tell.
+    const int office = job / 10000;
+    if (houseRelation(job, Sex::female) == 0 && inRange(lender, firstNamedTitle, lastNamedTitle) &&
+        lender / 10000 == office - office % 100 && lender % 10000 == job % 10000)
+        return true;
+    return std::nullopt;
+}
+
 std::string dns::rejobints(int job, int /*sex*/) {
     if (job < firstRelationTitle || inRange(job, firstNamedTitle, lastNamedTitle)) return rejobs(job);
     const int relation = job - firstRelationTitle;

@@ -3,6 +3,7 @@
 // relative, 10000 + 10 * the relative's title + a digit for the relation.
 #pragma once
 
+#include <optional>
 #include <string>
 
 class person;
@@ -49,5 +50,11 @@ bool borrowFromOneTitle(int job, int other);
 /// Whether the two words of a composed title, by their places in the two lists, are one and the same word. Words that
 /// only share a spelling in one language ("清" and "庆" are both "Qing") are two.
 bool oneTitleWord(int firstWord, int secondWord);
+
+/// Whether a title borrowed through a spouse (a wife's or husband's, a house head's wife or widow) can have been lent by
+/// someone who bore `lender` on the same day: the minister's wife by that minister, the duchess by the duke of her
+/// house. Both codes are frozen on one day, so a later husband of another office never matches. A head of a house may
+/// be styled by an office instead, so there a match is told and nothing else.
+std::optional<bool> lentBySpouse(int job, int lender);
 
 } // namespace dns

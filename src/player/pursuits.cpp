@@ -1,5 +1,6 @@
 #include "player/pursuits.h"
 
+#include "characters/kin.h"
 #include "characters/status.h"
 #include "flow/prompts.h"
 #include "offices/holders.h"
@@ -110,7 +111,8 @@ bool dns::checkhobby(int tid, int lo) {
 
 bool dns::checkfirstmeet(int tid, int lo) {
     person& p = who(tid);
-    if (p.has(Flag::metPlayer) || regardOf(p) < -29) return false;
+    // Her grandparents, uncles, aunts and cousins she has known all her life, met or not at court.
+    if (p.has(Flag::metPlayer) || ofOneFamily(thePlayer(), p) || regardOf(p) < -29) return false;
     record(Event::firstMeeting, lo, titled(p));
     return true;
 }

@@ -14,6 +14,7 @@
 #include "chronicle/sentence.h"
 #include "offices/holders.h"
 #include "offices/titles.h"
+#include "sim/faults_kin.h"
 #include "sim/faults_minors.h"
 #include "sim/faults_occasions.h"
 #include "state/calendar.h"
@@ -112,10 +113,17 @@ bool namesAHostTwice(const Segments& line, const std::set<std::size_t>& hosts) {
 /// the player and the other her close kin.
 bool kinToNamed(IntSpan record, const person& named, const person& bearer,
                 int (*relationOf)(int code, const person& bearer)) {
-    const int relation = relationOf(titleCodeOf(record, bearer.id), bearer);
-    const int borrowed = relationOf(titleCodeOf(record, named.id), named);
-    return (relation >= 0 && lendsTitle(named, bearer, relation)) ||
-           (borrowed >= 0 && lendsTitle(bearer, named, borrowed));
+    const int code = titleCodeOf(record, bearer.id), namedCode = titleCodeOf(record, named.id);
+    const int relation = relationOf(code, bearer);
+    const int borrowed = relationOf(namedCode, named);
+    // A spouse's title is lent only by one wed to the bearer then, which the two frozen titles may deny.
+    const auto lent = [](const person& lender, const person& bearer, int relation, int code, int lenderCode) {
+        if (!lendsTitle(lender, bearer, relation)) return false;
+        return (relation != 0 && relation != 5) ||
+               (bearer.waitm <= 0 && (lenderCode <= 0 || dns::lentBySpouse(code, lenderCode).value_or(true)));
+    };
+    return (relation >= 0 && lent(named, bearer, relation, code, namedCode)) ||
+           (borrowed >= 0 && lent(bearer, named, borrowed, namedCode, code));
 }
 
 /// Two relatives styled by one borrowed title, the second not by what they are to the first: "the Minister's daughter
@@ -332,6 +340,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
         if (text.find(phrase) != std::string::npos) ++faults[std::string(fault)];
     }
     countMinorsFaults(record, line, text, faults);
+    countKinFaults(record, line, faults);
 }
 
 } // namespace sim

@@ -15,6 +15,7 @@
 #include "flow/prompts.h"
 #include "flow/tick.h"
 #include "pending/notices.h"
+#include "sim/faults_kin.h"
 #include "sim/invariants.h"
 #include "sim/random_player.h"
 #include "sim/reading.h"
@@ -139,6 +140,7 @@ private:
         static const Ints noOne;
         const std::unordered_map<int, Ints> audiences =
             options_.records || options_.render ? audiencesSince(report_.records) : std::unordered_map<int, Ints>{};
+        if (options_.render || options_.records) marriages_.note();
         for (; report_.records < dns::allhistory.Count(); ++report_.records) {
             const IntSpan record = dns::allhistory.st(report_.records);
             const std::string type = std::to_string(record[RecordCell::type]);
@@ -165,6 +167,7 @@ private:
     }
 
     LifeReport finish() {
+        if (options_.render || options_.records) marriages_.countRelabelled(report_.readingFaults);
         report_.ticks = static_cast<int>(tickSeconds_.size());
         for (const double seconds : tickSeconds_) report_.seconds += seconds;
         std::sort(tickSeconds_.begin(), tickSeconds_.end());
@@ -183,6 +186,7 @@ private:
     const Options& options_;
     FeedWatch feed_;
     Reader reader_;
+    MarriageWatch marriages_;
     LifeReport report_;
     std::unordered_map<int, std::size_t> heard_; ///< How much of each person's history has been read
     std::vector<double> tickSeconds_;

@@ -284,6 +284,7 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
     person& grandfather = add({.age = 70});
     person& grandmother = add({.age = 66, .sex = Sex::female});
     wed(grandfather, grandmother);
+    grandfather.marryyear = grandmother.marryyear = 45;
     who(man).fa = grandfather.id;
     who(man).mo = grandmother.id;
     const int ministersMother = ministersWife + 2;
@@ -327,6 +328,56 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
             EXPECT_EQ(spelt(history::re(recordOf(11, each.arguments)), language == 1 ? "" : "|"),
                       language == 1 ? each.english : each.chinese);
         }
+    }
+}
+
+TEST_F(ChronicleText, ASpousesWordHoldsOnlyForAMarriageOfTheRecordsDate) {
+    // The chronicle is read long after: a line from before a wedding must not turn the lovers into husband and wife.
+    const int minister = Office::warMinister, rector = Office::ritesMinister;
+    const int ministersWife = 10000 + 10 * minister, rectorsWife = 10000 + 10 * rector;
+    setDate(3, 6, 1);
+    const struct {
+        Ints arguments;
+        int yearsWed;
+        bool betrothed;
+        std::string english;
+    } cases[] = {
+        // Her title then was lent by a husband of another office, so the minister was not he.
+        {{minister, man, rectorsWife, woman},
+         10,
+         false,
+         "D Minister of War #2000 met the Minister of Rites' wife #2001, and bowed"},
+        {{rectorsWife, woman, minister, man},
+         10,
+         false,
+         "D The Minister of Rites' wife #2001 met Minister of War #2000, and bowed"},
+        // Her title then was his.
+        {{minister, man, ministersWife, woman}, 0, false, "D Minister of War #2000 met wife #2001, and bowed"},
+        // The player's husband, by the years they have been wed: before the wedding's year, in it, and after.
+        {{0, Cast::player, minister, man}, 3, false, keyOf("D #", Cast::player, " met husband #2000, and bowed")},
+        {{0, Cast::player, minister, man},
+         2,
+         false,
+         keyOf("D #", Cast::player, " met Minister of War #2000, and bowed")},
+        {{0, Cast::player, minister, man},
+         1,
+         false,
+         keyOf("D #", Cast::player, " met Minister of War #2000, and bowed")},
+        // Only betrothed, he is not her husband yet.
+        {{0, Cast::player, minister, man},
+         0,
+         true,
+         keyOf("D #", Cast::player, " met Minister of War #2000, and bowed")},
+    };
+    useLanguage(1);
+    dns::af.set("eventt110", "met");
+    dns::af.set("eventt111", ", and bowed");
+    for (const auto& each : cases) {
+        const int wife = each.arguments[1] == man ? woman : each.arguments[1];
+        wed(who(man), who(wife));
+        who(man).marryyear = who(wife).marryyear = each.yearsWed;
+        who(man).waitm = who(wife).waitm = each.betrothed ? dns::time() + 100 : 0;
+        EXPECT_EQ(spelt(history::re(recordOf(11, each.arguments)), ""), each.english) << each.yearsWed;
     }
 }
 

@@ -68,6 +68,23 @@ TEST_F(Death, EachRelativeIsToldOnceAndMournsAsLongAsTheTieDemands) {
     EXPECT_EQ(wife.par(), deceased.id);
 }
 
+TEST_F(Death, AFriendOfThreeOrMoreMournsButABabyIsNotTold) {
+    person& deceased = add({.age = 60});
+    person& baby = add({.age = 2});
+    person& child = add({.age = 3});
+    for (person* follower : {&baby, &child}) {
+        follower->loyalty.set(deceased.id, 80);
+        deceased.reloyalty.set(follower->id, 80);
+    }
+    dead(deceased, -1);
+    Ints mourners;
+    for (int number = 0; number < dns::allhistory.Count(); ++number) {
+        const Ints cells = dns::allhistory[number];
+        if (cells[RecordCell::type] == Event::friendMourns) mourners.push_back(cells[RecordCell::firstArgument + 1]);
+    }
+    EXPECT_THAT(mourners, ElementsAre(child.id));
+}
+
 TEST_F(Death, AFollowerWhoHasLeftTheCapitalStillMourns) {
     person& deceased = add({.age = 60});
     person& follower = add({.pos = 3});

@@ -161,6 +161,36 @@ TEST_F(PresetWorld, TheValidatorRefusesWhatTheRulesCannotHold) {
     EXPECT_THAT(addp::validateWorld(), Contains("91号：年龄为200，须在0至120之间"));
 }
 
+TEST_F(PresetWorld, TheValidatorRefusesOneFullNameInOneFamily) {
+    // 408 and 409 are brothers, sons of 91; 92 is their mother's brother; 427 is no kin of theirs.
+    const auto nameAfter = [](int bearer, int model) {
+        who(bearer).namel = who(model).namel;
+        who(bearer).namels = who(model).namels;
+        who(bearer).namef = who(model).namef;
+        who(bearer).namefs = who(model).namefs;
+    };
+    const struct {
+        int bearer, model;
+        std::string fault;
+    } cases[] = {
+        {409, 408, "Person 409: has the same full name as 408, a living relative"},
+        {408, 91, "Person 408: has the same full name as 91, a living relative"},
+        {408, 92, "Person 408: has the same full name as 92, a living relative"},
+    };
+    for (const auto& each : cases) {
+        load();
+        nameAfter(each.bearer, each.model);
+        EXPECT_THAT(addp::validateWorld(), Contains(each.fault));
+    }
+    load();
+    nameAfter(427, 408);
+    EXPECT_THAT(addp::validateWorld(), IsEmpty()) << "a namesake who is a stranger is no fault";
+    load();
+    nameAfter(409, 408);
+    who(409).live = false;
+    EXPECT_THAT(addp::validateWorld(), IsEmpty()) << "a son may be named after a dead brother";
+}
+
 TEST_F(PresetWorld, ThePrologueNamesTheOfficeHeldNow) {
     const auto raise = [](int id) {
         for (int record = 0; record < dns::allhistory.Count(); ++record) {

@@ -235,3 +235,17 @@ TEST_F(ManyOutings, NoSceneWithTheYoungReadsAsCourting) {
         }
     }
 }
+
+TEST_F(Meetings, ThePlayerNeverFirstMeetsHerOwnFamily) {
+    // She has known her grandparents, uncles, aunts and cousins all her life, whether or not they have met at court.
+    person& grandfather = add({.age = 70});
+    person& father = add({.age = 45, .fa = grandfather.id});
+    person& uncle = add({.age = 42, .fa = grandfather.id});
+    person& cousin = add({.age = 15, .fa = uncle.id});
+    person& stranger = add({.age = 40});
+    thePlayer().fa = father.id;
+    father.cds.add(Cast::player);
+    for (const person* kin : {&grandfather, &uncle, &cousin}) EXPECT_FALSE(dns::checkfirstmeet(kin->id, 0)) << kin->id;
+    EXPECT_TRUE(dns::checkfirstmeet(stranger.id, 0));
+    EXPECT_EQ(argumentsOf(Event::firstMeeting)[2], stranger.id);
+}

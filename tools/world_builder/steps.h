@@ -18,6 +18,9 @@ void addTownsfolk(Population& people);
 /// Gives the heads and the children of great families a servant each.
 void addServants(Population& people);
 
+/// Gives the later of two living relatives who share one full name the next given name of the list that no relative
+/// bears, so that no line of the chronicle names two of a family alike.
+void nameKinApart();
 /// Derives ranks and prestige, and lets the cast table have the last word on them.
 void settleStanding(const std::vector<CastRow>& cast);
 /// Fills the civil offices from the office seekers, sends the youths to school and moves households to their posts.

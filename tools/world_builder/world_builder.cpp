@@ -55,6 +55,7 @@ void buildWorld(const std::string& worldFolder, std::uint64_t seed, Crowding cro
     addApprentices(people);
     addServants(people);
     sortPersonsById();
+    nameKinApart();
 
     settleStanding(tables.cast);
     addp::setlo();

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int feastNotice = 10 * slotsPerDay;
 
+/// The youngest whom an official's enemies set upon, or who steps in front of their blades for him.
+constexpr int youngestInDanger = 12;
+
 Outcome mayMeetMinister(Day& day) {
     const Ints ministers = dns::getallminister();
     if (!ministers.contains(day.id)) return Outcome::goOn;
@@ -46,7 +49,7 @@ Outcome dutyMayEndangerFriend(Day& day) {
         return Outcome::goOn;
     const int follower = firstFelt(day.self.reloyalty, [&](int id, int loyalty) {
         return loyalty >= 70 && freeNear(day.self, id) && id != dns::kingid() && !inPalace(who(id)) &&
-               !who(id).has(Tag::awakened) && chance(0.1F);
+               !who(id).has(Tag::awakened) && who(id).age() >= youngestInDanger && chance(0.1F);
     });
     return follower == -1 ? Outcome::goOn
                           : endWith(Event::dangerousDuty, titled(day.self), titled(follower), drawInt(0, 3));

@@ -1,8 +1,11 @@
 #include "editor/model/validator.h"
 
 #include <climits>
+#include <map>
+#include <set>
 
 #include "characters/face_parts.h"
+#include "characters/kin.h"
 #include "editor/model/generations.h"
 #include "editor/model/names.h"
 #include "editor/model/wording.h"
@@ -343,6 +346,27 @@ void checkSeats(Faults& faults) {
     }
 }
 
+/// The living members of a family never share one full name: "gave a stern lecture to younger brother Zheng Jiaping"
+/// from Zheng Jiaping cannot be read. Uncles, cousins and fathers are kept apart as well as brothers; namesakes who are
+/// strangers stay.
+void checkNamesakes(Faults& faults) {
+    std::set<std::pair<int, int>> told;
+    for (const int language : {0, 1}) {
+        std::map<std::string, Ints> bearers;
+        for (const person& p : dns::persons) {
+            if (p.live) bearers[familyNameIn(p, language) + '|' + givenNameIn(p, language)].push_back(p.id);
+        }
+        for (const auto& [name, ids] : bearers) {
+            for (std::size_t second = 1; second < ids.size(); ++second) {
+                for (std::size_t first = 0; first < second; ++first) {
+                    if (ofOneFamily(who(ids[first]), who(ids[second])) && told.emplace(ids[first], ids[second]).second)
+                        faults.push_back(say("fault", ids[second], say("faultKinOneName", ids[first])));
+                }
+            }
+        }
+    }
+}
+
 /// The player begins the game alive and present; like everyone, named in both languages.
 void checkPlayer(Faults& faults) {
     const person* player = dns::persons.find(Cast::player);
@@ -377,6 +401,7 @@ std::vector<std::string> validateWorld() {
             faults.push_back(say("fault", p.id, say("faultPartnerChild")));
     }
     checkSeats(faults);
+    checkNamesakes(faults);
     checkPlayer(faults);
     for (const int id : storyCast) {
         if (!dns::persons.contains(id)) faults.push_back(say("fault", id, say("faultMissingCast")));

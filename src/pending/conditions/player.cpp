@@ -1,4 +1,5 @@
 // When the past life's events come again: the player's own life: her visits, her suitors and her household.
+#include "characters/kin.h"
 #include "flow/prompts.h"
 #include "pending/conditions/subjects.h"
 #include "pending/conditions/terms.h"
@@ -121,7 +122,8 @@ void attendantAtWork(Plan& plan) {
 /// The player meets someone on an outing.
 void firstMeeting(Plan& plan) {
     const int stranger = plan[7];
-    if (!live(stranger) || !atHome(stranger) || metPlayer(stranger) || loyalty(stranger, player) < -29)
+    if (!live(stranger) || !atHome(stranger) || metPlayer(stranger) || ofOneFamily(who(player), who(stranger)) ||
+        loyalty(stranger, player) < -29)
         return plan.cancel();
     if (!plan.due()) return;
     if (plan.accepted()) return plan.write();
