@@ -108,7 +108,7 @@ TEST_P(Panels, ItemsShowTokensFirstAndWhatIsPromised) {
     const Node list = open("item");
     EXPECT_THAT(rows(list), ElementsAre("pitem1", "item3", "item13", "item35"));
     const bool english = GetParam();
-    EXPECT_THAT(list["item3"].text(), EndsWith(english ? " × 3 (-1)" : "×3(-1)"));
+    EXPECT_THAT(list["item3"].text(), EndsWith(english ? " × 3 (1 promised to a party)" : "×3（1件已许作宴礼）"));
     EXPECT_THAT(list["item13"].text(), EndsWith(english ? " × 3" : "×3"));
     shot("items");
 }

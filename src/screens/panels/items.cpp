@@ -8,9 +8,13 @@ namespace root {
 
 std::string itemStockText(int item) {
     const int reserved = itemsReserved(item);
-    // "Zither × 3 (-1)": three owned, one of them promised to a party.
+    // "Zither × 3 (1 promised to a party)": three owned, one of them kept for a party. The words say why a row whose
+    // every piece is promised cannot be given away; a bare "(-1)" left the player tapping a grey row to no effect.
+    const std::string promised =
+        reserved > 0 ? typography::join(dns::af["itempromised0"], std::to_string(reserved), dns::af["itempromised1"])
+                     : "";
     return typography::join(typography::capitalised(textOf("item", item)), typography::literal("×"),
-                            std::to_string(itemCount(item)), reserved > 0 ? keyOf("(-", reserved, ")") : "");
+                            std::to_string(itemCount(item)), promised);
 }
 
 void showitem() {
