@@ -7,9 +7,9 @@
 #include "base/json.h"
 #include "base/resources.h"
 #include "state/persons.h"
-#include "state/vocabulary/relations.h"
 #include "state/stores.h"
 #include "state/texts.h"
+#include "state/vocabulary/relations.h"
 
 namespace {
 

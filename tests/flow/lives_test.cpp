@@ -4,8 +4,8 @@
 #include <set>
 #include <sstream>
 
-#include "flow/ending.h"
 #include "characters/names.h"
+#include "flow/ending.h"
 #include "flow/life.h"
 #include "flow/preset_names.h"
 #include "flow/tick.h"
