@@ -84,7 +84,7 @@ void buyItem(int key, int item, int price) {
     } else {
         dns::ints.add(keyOf("item", item), 1);
         root::addMoney(-price);
-        screens().showtip(typography::join(textOf("buyitem0"), name) + "\n" + costText(price));
+        screens().showtip(typography::join(textOf("buyitem0"), name, textOf("buyitem5")) + "\n" + costText(price));
         dns::checkapplyhid(0, -1);
         dns::ints.add(treasureShopCustom, 1);
     }

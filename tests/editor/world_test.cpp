@@ -16,6 +16,7 @@
 #include "offices/holders.h"
 #include "offices/office_table.h"
 #include "offices/throne.h"
+#include "offices/titles.h"
 #include "state/preset_world.h"
 #include "state/reset.h"
 #include "support/world_fixture.h"
@@ -27,6 +28,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
+
+/// How the validator speaks of someone: the name, and the id beside it.
+std::string named(int id) { return keyOf(dns::rename(id), " (", id, ")"); }
 
 class PresetWorld : public WorldFixture {
 protected:
@@ -97,18 +101,19 @@ TEST_F(PresetWorld, SetsTheStorylinesUp) {
 }
 
 TEST_F(PresetWorld, TheValidatorNamesPersonAndFault) {
+    const std::string father = named(91), son = named(408);
     const std::pair<void (*)(), std::string> breaches[] = {
-        {[] { who(91).ma = 99999; }, "Person 91: mentor 99999 has no record"},
-        {[] { who(91).cds.remove(408); }, "Person 408: father 91 does not list them"},
-        {[] { who(91).apps.add(408); }, "Person 91: lists 408"},
-        {[] { who(91).ma = 408; }, "Person 91: has no generation: a loop"},
-        {[] { who(91).loyalty.set(92, 1); }, "Person 91: loyalty with 92 is not mirrored"},
-        {[] { who(91).face[4] = 24; }, "Person 91: face cell 4"},
-        {[] { who(91).schedule->days[9].second = who(91).schedule->days[9].first; }, "Person 91: bad schedule"},
-        {[] { who(91).pjob = 5018; }, "Person 91: office 5018 has no row"},
-        {[] { who(408).setAge(28); }, "Person 408: father 91 is too young"},
-        {[] { who(409).setJob(Office::singer); }, "Person 409: is under 18"},
-        {[] { who(93).setAge(17); }, "Person 91: the partner is under 18"},
+        {[] { who(91).ma = 99999; }, father + ": mentor 99999 has no record"},
+        {[] { who(91).cds.remove(408); }, son + ": father " + father + " does not list them"},
+        {[] { who(91).apps.add(408); }, father + ": lists " + son + ", who has no link back"},
+        {[] { who(91).ma = 408; }, father + ": has no generation: a loop"},
+        {[] { who(91).loyalty.set(92, 1); }, father + ": loyalty with " + named(92) + " is not mirrored"},
+        {[] { who(91).face[4] = 24; }, father + ": face cell 4"},
+        {[] { who(91).schedule->days[9].second = who(91).schedule->days[9].first; }, father + ": bad schedule"},
+        {[] { who(91).pjob = 5018; }, father + ": office 5018 has no row"},
+        {[] { who(408).setAge(28); }, son + ": father " + father + " is too young"},
+        {[] { who(409).setJob(Office::singer); }, named(409) + ": is under 18"},
+        {[] { who(93).setAge(17); }, father + ": the partner is under 18"},
         {[] { dns::persons.remove(1018); }, "Person 1018: is missing"},
     };
     for (const auto& [breach, fault] : breaches) {
@@ -120,34 +125,38 @@ TEST_F(PresetWorld, TheValidatorNamesPersonAndFault) {
 
 TEST_F(PresetWorld, TheValidatorRefusesWhatTheRulesCannotHold) {
     const int man = 91, woman = 93, justice = dns::rejobp(Office::justiceMinister);
+    const std::string him = named(man) + ": ";
     const std::pair<std::function<void()>, std::string> breaches[] = {
-        {[&] { who(man).setAge(-5); }, "Person 91: Age is -5, outside 0 to 120"},
-        {[&] { who(man).setAge(200); }, "Person 91: Age is 200, outside 0 to 120"},
-        {[&] { who(man).setCha(1000); }, "Person 91: Charm is 1000, outside 0 to 3"},
-        {[&] { who(man).blacknum = -50; }, "Person 91: Infamy is -50, outside 0 to 100"},
-        {[&] { who(man).desire = 11; }, "Person 91: Ambition is 11, outside 0 to 10"},
-        {[&] { who(man).waitm = -3; }, "Person 91: Wedding is -3, below 0"},
+        {[&] { who(man).setAge(-5); }, him + "Age is -5, outside 0 to 120"},
+        {[&] { who(man).setAge(200); }, him + "Age is 200, outside 0 to 120"},
+        {[&] { who(man).setCha(1000); }, him + "Charm is 1000, outside 0 to 3"},
+        {[&] { who(man).blacknum = -50; }, him + "Infamy is -50, outside 0 to 100"},
+        {[&] { who(man).desire = 11; }, him + "Ambition is 11, outside 0 to 10"},
+        {[&] { who(man).waitm = -3; }, him + "Wedding is -3, below 0"},
         {[] {
              for (person& p : dns::persons) p.waitm = p.par() == -1 ? 400 : p.waitm;
          },
          "has a wedding but no partner"},
-        {[&] { who(man).setJob(Office::ruler); }, "Person 91: office 5003 has 2 living holders for 1 seats"},
+        {[&] { who(man).setJob(Office::ruler); },
+         him + dns::rejobs(Office::ruler) + " has 2 living holders for 1 seat"},
         {[&] { who(man).setJob(Office::justiceMinister); },
-         keyOf("Person ", justice, ": office 105 has 2 living holders for 1 seats")},
-        {[&] { who(man).setJob(Office::nobleConsort); }, "Person 91: office 5005 is for women only"},
-        {[&] { who(woman).setJob(Office::warMinister); }, "Person 93: office 91 is for men only"},
+         named(justice) + ": " + dns::rejobs(Office::justiceMinister) + " has 2 living holders for 1 seat"},
+        {[&] { who(man).setJob(Office::nobleConsort); },
+         him + dns::rejobs(Office::nobleConsort) + " is for women only"},
+        {[&] { who(woman).setJob(Office::warMinister); },
+         named(woman) + ": " + dns::rejobs(Office::warMinister) + " is for men only"},
         {[&] {
              who(man).master = 92;
              who(92).master = man;
          },
-         "Person 91: is their own master, through a loop of masters"},
-        {[] { thePlayer().live = false; }, "Person 1: the player is dead or gone"},
+         him + "is their own master, through a loop of masters"},
+        {[] { thePlayer().live = false; }, named(Cast::player) + ": the player is dead or gone"},
         {[] {
              dns::helps.set("hnamef77", "");
              thePlayer().namefs = true;
              thePlayer().namef = 77;
          },
-         "Person 1: has an empty English surname or name"},
+         "(1): has an empty English surname or name"},
     };
     ASSERT_NE(justice, -1);
     for (const auto& [breach, fault] : breaches) {
@@ -158,7 +167,7 @@ TEST_F(PresetWorld, TheValidatorRefusesWhatTheRulesCannotHold) {
     useLanguage(0);
     load();
     who(man).setAge(200);
-    EXPECT_THAT(addp::validateWorld(), Contains("91号：年龄为200，须在0至120之间"));
+    EXPECT_THAT(addp::validateWorld(), Contains(dns::rename(man) + "（91号）：年龄为200，须在0至120之间"));
 }
 
 TEST_F(PresetWorld, TheValidatorRefusesOneFullNameInOneFamily) {
@@ -169,18 +178,13 @@ TEST_F(PresetWorld, TheValidatorRefusesOneFullNameInOneFamily) {
         who(bearer).namef = who(model).namef;
         who(bearer).namefs = who(model).namefs;
     };
-    const struct {
-        int bearer, model;
-        std::string fault;
-    } cases[] = {
-        {409, 408, "Person 409: has the same full name as 408, a living relative"},
-        {408, 91, "Person 408: has the same full name as 91, a living relative"},
-        {408, 92, "Person 408: has the same full name as 92, a living relative"},
-    };
+    const struct { int bearer, model; } cases[] = {{409, 408}, {408, 91}, {408, 92}};
     for (const auto& each : cases) {
         load();
         nameAfter(each.bearer, each.model);
-        EXPECT_THAT(addp::validateWorld(), Contains(each.fault));
+        const std::string name = dns::rename(each.bearer);
+        EXPECT_THAT(addp::validateWorld(), Contains(keyOf(name, " (", each.bearer, "): has the same full name as ",
+                                                          name, " (", each.model, "), a living relative")));
     }
     load();
     nameAfter(427, 408);

@@ -183,6 +183,7 @@ TEST_F(PendingPanel, BuyingNeedsTheMoneyAndARivalMayGetThereFirst) {
     root::addshopitem(4, 100, soon);
     pressRowButton(-1, RowButton::accept);
     EXPECT_EQ(std::pair(root::money(), itemCount(4)), std::pair(50, 1));
+    EXPECT_THAT(shown.tips.back(), EndsWith(".\nIt cost you 100 taels.")) << "each line is a sentence";
     EXPECT_FALSE(root::hasPendingRow(-1));
 }
 

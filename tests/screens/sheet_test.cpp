@@ -11,6 +11,7 @@
 #include "pending/foreknowledge.h"
 #include "player/gifts.h"
 #include "screens/account/items.h"
+#include "screens/dialogs.h"
 #include "screens/panels.h"
 #include "screens/sheet/chronicle_pages.h"
 #include "screens/sheet/gift_choosers.h"
@@ -449,3 +450,37 @@ TEST_P(Sheets, ALongMonthIsBuiltAsItIsScrolled) {
 }
 
 } // namespace
+
+TEST_P(Sheets, AGiftToTheMotherIsAskedForWhateverLiesBelowAndAPromisedOneSaysWhy) {
+    const int mother = thePlayer().mo;
+    dns::ints.set("item0", 1);
+    const std::pair<const char*, void (*)()> before[] = {
+        {"nothing", [] {}},
+        {"a tip", [] { showtip("a tip"); }},
+        {"a question", [] { showask("a question", [] {}); }},
+        {"time running", [] { setOnpause(false); }},
+    };
+    for (const auto& [what, setUp] : before) {
+        setUp();
+        open(mother);
+        robot::click(part("actbt2"));
+        robot::click(this1()["chooselist1/bg/content/item0"]);
+        const Node question = this1().children().back();
+        EXPECT_EQ(question.name(), "yesorno") << what;
+        EXPECT_THAT(question["Image/Text"].text(), HasSubstr(dns::rename(mother))) << what;
+        robot::click(question["Image/nobt"]);
+        robot::click(this1()["chooselist1/backbt"]);
+    }
+
+    constexpr int party = 77, invitation = -77;
+    dns::preparties.set(party, {500, 0, 0, mother});
+    dns::prehis.set(invitation, {0, 500, 0, -1, Event::partyInvitation, party, 0, mother});
+    showPartyGifts(invitation);
+    robot::click(this1()["chooselist1/bg/content/item0"]);
+    open(mother);
+    robot::click(part("actbt2"));
+    const Node promised = this1()["chooselist1/bg/content/item0"];
+    EXPECT_FALSE(promised.flag("interactable"));
+    EXPECT_EQ(this1()["chooselist1/hint"].text(), dns::af["itempromised"]) << "the list says why a row is grey";
+    shot("gifts-promised");
+}

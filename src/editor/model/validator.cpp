@@ -6,10 +6,12 @@
 
 #include "characters/face_parts.h"
 #include "characters/kin.h"
+#include "characters/names.h"
 #include "editor/model/generations.h"
 #include "editor/model/names.h"
 #include "editor/model/wording.h"
 #include "offices/office_table.h"
+#include "offices/titles.h"
 #include "state/persons.h"
 #include "state/stores.h"
 #include "state/vocabulary.h"
@@ -74,6 +76,22 @@ constexpr int storyCast[] = {
     Cast::secondRetainer,
     Cast::thirdRetainer,
 };
+
+/// Someone that a fault speaks of: the name that the designer knows, with the id beside it to find the record by.
+/// One without a record, or without a name, is known by the id alone.
+std::string personLabel(int id) {
+    const std::string name = dns::persons.contains(id) ? dns::rename(id) : "";
+    return name.empty() ? say("faultPersonNumber", id) : say("faultPerson", name, id);
+}
+
+/// An office that a fault speaks of, by its title where it has one.
+std::string officeLabel(int code) {
+    const std::string name = dns::rejobs(code);
+    return name.empty() ? say("faultOffice", code) : name;
+}
+
+/// The fault of one person, headed by whom it concerns.
+std::string faultOf(int id, const std::string& fault) { return say("fault", personLabel(id), fault); }
 
 /// A link, and the set in which the linked person keeps its inverse.
 struct Tie {
@@ -200,7 +218,7 @@ public:
 
 private:
     void report(std::string_view key, const auto&... details) {
-        faults_.push_back(say("fault", p_.id, say(key, details...)));
+        faults_.push_back(faultOf(p_.id, say(key, details...)));
     }
 
     /// The person behind a link; a link that names no record is reported.
@@ -214,9 +232,10 @@ private:
         for (const Tie& tie : ties) {
             const person* other = follow(tie.name, p_.*tie.link);
             if (!other) continue;
-            if (!(other->*tie.inverse).contains(p_.id)) report("faultNotListed", say(tie.name), other->id);
+            if (!(other->*tie.inverse).contains(p_.id)) report("faultNotListed", say(tie.name), personLabel(other->id));
             const bool isParent = tie.inverse == &person::cds || tie.inverse == &person::cds0;
-            if (isParent && isTooYoungAParent(*other, p_)) report("faultTooYoung", say(tie.name), other->id);
+            if (isParent && isTooYoungAParent(*other, p_))
+                report("faultTooYoung", say(tie.name), personLabel(other->id));
         }
         for (const auto link : otherLinks) follow("ofLinkedPerson", p_.*link);
         for (const int id : p_.didwife) follow("ofFormerPartner", id);
@@ -228,7 +247,7 @@ private:
             for (const int id : p_.*set) {
                 const person* other = follow("ofListedPerson", id);
                 const auto pointsBack = [&](const Tie& tie) { return tie.inverse == set && other->*tie.link == p_.id; };
-                if (other && std::ranges::none_of(ties, pointsBack)) report("faultNoLinkBack", id);
+                if (other && std::ranges::none_of(ties, pointsBack)) report("faultNoLinkBack", personLabel(id));
             }
         }
     }
@@ -238,14 +257,14 @@ private:
         const person* partner = follow("ofPartner", p_.par());
         if (!partner || partner->par() == p_.id || partner->job() == Office::ruler || !p_.live || !partner->live)
             return;
-        report("faultPartnerUnbound", partner->id);
+        report("faultPartnerUnbound", personLabel(partner->id));
     }
 
     void checkMirror(std::string_view key, const IntMap& feelings, IntMap person::*mirror) {
         for (const auto& [id, value] : feelings) {
             const person* other = follow("ofLinkedPerson", id);
             const int* mirrored = other ? (other->*mirror).find(p_.id) : nullptr;
-            if (other && (!mirrored || *mirrored != value)) report(key, id);
+            if (other && (!mirrored || *mirrored != value)) report(key, personLabel(id));
         }
     }
 
@@ -296,7 +315,8 @@ private:
         }
         for (const int code : {p_.job(), p_.pjob, p_.hjob}) {
             const int sex = sexOfOffice(code);
-            if (sex != 0 && sex != p_.sex()) report(sex == Sex::male ? "faultMensOffice" : "faultWomensOffice", code);
+            if (sex != 0 && sex != p_.sex())
+                report(sex == Sex::male ? "faultMensOffice" : "faultWomensOffice", officeLabel(code));
         }
     }
 
@@ -322,7 +342,7 @@ private:
         if (hasPartnerOrPregnancy(p_)) report("faultChildPartner");
         if (lovesOrIsLoved(p_)) report("faultChildLove");
         for (const int code : officesOf(p_)) {
-            if (isAdultsOnlyOffice(code)) report("faultChildOffice", code);
+            if (isAdultsOnlyOffice(code)) report("faultChildOffice", officeLabel(code));
         }
     }
 
@@ -342,7 +362,9 @@ void checkSeats(Faults& faults) {
     for (const auto& [code, ids] : holders) {
         const OfficeRow* row = dns::findJobstate(dns::rejobstate(code));
         if (!row || row->capacity == 0 || std::ssize(ids) <= row->capacity) continue;
-        for (const int id : ids) faults.push_back(say("fault", id, say("faultSeats", code, ids.size(), row->capacity)));
+        const std::string fault =
+            say(row->capacity == 1 ? "faultSeat" : "faultSeats", officeLabel(code), ids.size(), row->capacity);
+        for (const int id : ids) faults.push_back(faultOf(id, fault));
     }
 }
 
@@ -360,7 +382,7 @@ void checkNamesakes(Faults& faults) {
             for (std::size_t second = 1; second < ids.size(); ++second) {
                 for (std::size_t first = 0; first < second; ++first) {
                     if (ofOneFamily(who(ids[first]), who(ids[second])) && told.emplace(ids[first], ids[second]).second)
-                        faults.push_back(say("fault", ids[second], say("faultKinOneName", ids[first])));
+                        faults.push_back(faultOf(ids[second], say("faultKinOneName", personLabel(ids[first]))));
                 }
             }
         }
@@ -371,7 +393,7 @@ void checkNamesakes(Faults& faults) {
 void checkPlayer(Faults& faults) {
     const person* player = dns::persons.find(Cast::player);
     if (!player) return;
-    if (!player->live || player->leave()) faults.push_back(say("fault", Cast::player, say("faultPlayerGone")));
+    if (!player->live || player->leave()) faults.push_back(faultOf(Cast::player, say("faultPlayerGone")));
 }
 
 } // namespace
@@ -398,13 +420,13 @@ std::vector<std::string> validateWorld() {
     for (const person& p : dns::persons) {
         Inspection(p, faults).run();
         if (dns::persons.contains(p.par()) && !isAdult(p.par()))
-            faults.push_back(say("fault", p.id, say("faultPartnerChild")));
+            faults.push_back(faultOf(p.id, say("faultPartnerChild")));
     }
     checkSeats(faults);
     checkNamesakes(faults);
     checkPlayer(faults);
     for (const int id : storyCast) {
-        if (!dns::persons.contains(id)) faults.push_back(say("fault", id, say("faultMissingCast")));
+        if (!dns::persons.contains(id)) faults.push_back(faultOf(id, say("faultMissingCast")));
     }
     return faults;
 }

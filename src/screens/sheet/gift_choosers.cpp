@@ -33,14 +33,18 @@ Chooser openChooser(const std::string& title) {
     return chooser;
 }
 
-/// Adds a row for each item that the player owns. One whose every piece is promised to a party cannot be chosen.
+/// Adds a row for each item that the player owns. One whose every piece is promised to a party cannot be chosen, and
+/// a line under the list says so, since a grey row that a tap does nothing to would look broken.
 void listItems(const Chooser& chooser, const std::function<void(int item)>& choose) {
+    bool anyPromised = false;
     for (int item = 0; item < itemKinds; ++item) {
         if (itemCount(item) < 1) continue;
         const Node row = chooser.list().add("ui/giftbt", keyOf("item", item)).interactable(hasSpareItem(item));
         row.set("grade", item % gradesPerArt)["art"].text(textOf("skill", item / gradesPerArt));
         onPress(row, itemStockText(item), [choose, item] { choose(item); });
+        anyPromised = anyPromised || !hasSpareItem(item);
     }
+    chooser.page["hint"].text(anyPromised ? dns::af["itempromised"] : "");
 }
 
 } // namespace
