@@ -453,7 +453,7 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         int lastChildAge;
         std::string grownUpsWords;
     } cases[] = {
-        {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8141_0"},
+        {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8144_0"},
         {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8141_1"},
         {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8154_0"},
         {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8151_1"},
@@ -556,9 +556,10 @@ TEST_F(ChronicleText, WhatComesToThePlayerDailyIsNotToldTheSameWayTwiceInTenDays
     }
 }
 
-TEST_F(ChronicleText, GuestsGiftsAndDailyLessonsAreToldInSeveralWays) {
-    // A coming of age brings a hundred guests' gifts in one afternoon, and a pupil's page a lesson every day; each
-    // telling is a scene of its own, so the run reads as many hands and days rather than one line copied.
+TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
+    // A coming of age brings a hundred guests' gifts in one afternoon, and a page may tell of the same lesson, pastime
+    // or errand every day; each telling is a scene of its own, so the run reads as many hands and days rather than
+    // one line copied.
     useLanguage(1);
     std::set<std::string> gifts;
     for (int guest = 0; guest < 7; ++guest) {
@@ -566,11 +567,24 @@ TEST_F(ChronicleText, GuestsGiftsAndDailyLessonsAreToldInSeveralWays) {
         gifts.insert(wordsAt(slot, Event::birthdayMoneyForPlayer, {0, giver.id, 0, Cast::player, 300, 0}));
     }
     EXPECT_EQ(gifts.size(), 7U);
-    const auto tellings = [](int type, const Ints& arguments, int days) {
-        std::set<std::string> told;
-        for (int at = 301; at < 301 + days * slotsPerDay; at += slotsPerDay) told.insert(wordsAt(at, type, arguments));
-        return told.size();
+    // Told day after day on one page, these come back the same only after as many days as they have tellings.
+    const struct {
+        int type;
+        Ints arguments;
+        int tellings;
+    } daily[] = {
+        {Event::lessonFromElder, {0, woman, 0, man, Skill::music, 18, 0}, 7},
+        {Event::speaksIllOfFoe, {0, man, 0, woman, 0, Cast::ruler, 0}, 5},
+        {Event::speaksUpForFriend, {0, man, 0, woman, 0, Cast::ruler, 0}, 5},
+        {Event::generalsInCamp, {0, man, 0, woman, 0}, 7},
+        {Event::maidScolded, {0, woman, 0, man}, 7},
+        {Event::palaceFlirtation, {0, woman, 0, man, 0, 0}, 35},
+        {Event::practisesHobby, {0, man, Skill::music}, 40},
     };
-    EXPECT_EQ(tellings(Event::lessonFromElder, {0, woman, 0, man, Skill::music, 18, 0}, 7), 7U);
-    EXPECT_EQ(tellings(Event::speaksIllOfFoe, {0, man, 0, woman, 0, Cast::ruler, 0}, 5), 5U);
+    for (const auto& each : daily) {
+        std::set<std::string> told;
+        for (int day = 0; day < each.tellings; ++day)
+            told.insert(wordsAt(301 + day * slotsPerDay, each.type, each.arguments));
+        EXPECT_EQ(told.size(), static_cast<std::size_t>(each.tellings)) << "type " << each.type;
+    }
 }
