@@ -580,6 +580,7 @@ TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
         {Event::maidScolded, {0, woman, 0, man}, 7},
         {Event::palaceFlirtation, {0, woman, 0, man, 0, 0}, 35},
         {Event::practisesHobby, {0, man, Skill::music}, 40},
+        {Event::shinesBesideGuestOfHonour, {0, man, woman, Cast::ruler}, 7},
     };
     for (const auto& each : daily) {
         std::set<std::string> told;
