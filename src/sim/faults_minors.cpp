@@ -37,10 +37,12 @@ bool courtsAMinor(IntSpan record) {
            !bothAdults(Cast::player, argument(record, RecordCell::firstArgument + 1));
 }
 
-/// A key of a grown-up's words, ending in the value at `cell` when that is not -1.
+/// A key of a grown-up's words, ending in the value at `cell` when that is not -1, taken modulo `modulus` when that
+/// is not 0 (words told in turn by the slot).
 struct Words {
     const char* stem;
     int cell = -1;
+    int modulus = 0;
 };
 
 /// Parts for a grown-up that the rules give a child too, with the child's place in the record, the last age at which
@@ -52,7 +54,9 @@ const struct {
     std::array<Words, 2> words;
 } grownUpsParts[] = {
     {Event::speaksUpForFriend, 7, 11, {{{"eventt8141_", 10}}}},
+    {Event::speaksUpForFriend, 7, 11, {{{"eventt8144_", RecordCell::time, 5}}}},
     {Event::speaksIllOfFoe, 7, 11, {{{"eventt8151_", 10}}}},
+    {Event::speaksIllOfFoe, 7, 11, {{{"eventt8154_", RecordCell::time, 5}}}},
     {Event::lessonFromElder, 5, 15, {{{"eventt491_12"}}}},
     {Event::callsOnSickFriend, 5, 11, {{{"eventt6670"}}}},
     {Event::visitsSickbed, 5, 11, {{{"eventt1210"}}}},
@@ -67,7 +71,11 @@ bool holdsWords(IntSpan record, std::string_view text, const std::array<Words, 2
     for (const Words& each : words) {
         if (!each.stem) continue;
         std::string key = each.stem;
-        if (each.cell >= 0) key += std::to_string(argument(record, static_cast<std::size_t>(each.cell)));
+        if (each.cell >= 0) {
+            const int value = argument(record, static_cast<std::size_t>(each.cell));
+            key += std::to_string(each.modulus > 0 ? value % each.modulus : value);
+        }
+        if (!dns::af.contains(key)) continue;
         const std::string& found = textOf(key);
         if (found.empty()) continue;
         if (text.find(found) == std::string_view::npos) return false;

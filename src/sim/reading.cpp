@@ -71,7 +71,6 @@ constexpr std::string_view timeless[] = {
     "night after night",
     "day and night",
     "morning and evening",
-    "weaver's night",
     "wedding night",
     "夜夜",
     "日夜",

@@ -1,6 +1,7 @@
 #include "chronicle/history.h"
 
 #include <regex>
+#include <set>
 
 #include "characters/titles.h"
 #include "chronicle/sentence.h"
@@ -503,9 +504,9 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         int lastChildAge;
         std::string grownUpsWords;
     } cases[] = {
-        {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8141_0"},
+        {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8144_0"},
         {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8141_1"},
-        {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8151_0"},
+        {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8154_0"},
         {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8151_1"},
         {Event::lessonFromElder, {0, young.id, 0, man, Skill::intrigue, 18, 0}, 15, "eventt491_12"},
         {Event::callsOnSickFriend, {0, young.id, 0, man, 0}, 11, "eventt6670"},
@@ -571,4 +572,71 @@ TEST_F(ChronicleText, TheDowagerActsByHerOfficeAndAsksNoLeave) {
     };
     EXPECT_THAT(receives(Office::consort), testing::HasSubstr(dns::af["eventt980"]));
     EXPECT_THAT(receives(Office::empressDowager), testing::Not(testing::HasSubstr(dns::af["eventt980"])));
+}
+
+/// The words of a record told at `at`, without its date and names, as a reader who skims the feed takes them in.
+std::string wordsAt(int at, int type, const Ints& arguments) {
+    Ints cells = recordOf(type, arguments);
+    cells[RecordCell::time] = at;
+    std::string words;
+    for (const Segment& segment : history::re(cells)) words += segment.isName() ? "@" : segment.text + "|";
+    const std::string date = dns::gettimes(at, true, true, false);
+    if (words.starts_with(date)) words.erase(0, date.size());
+    return words;
+}
+
+TEST_F(ChronicleText, WhatComesToThePlayerDailyIsNotToldTheSameWayTwiceInTenDays) {
+    // A memorial shelved, a greeting in town, a gift sent round: these come day after day, often about the same
+    // person, so how each began and how it ended are chosen apart, and the pair comes back only after ten days.
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        const struct {
+            int type;
+            Ints arguments;
+        } cases[] = {
+            {Event::chargeAgainstPlayerShelved, {0, man, Offence::bribery, 0, woman}},
+            {Event::exchangesCourtesies, {0, man, 0}},
+            {Event::exchangesCourtesies, {0, man, 1}},
+            {Event::giftAccepted, {0, Cast::player, 0, man}},
+        };
+        for (const auto& each : cases) {
+            std::set<std::string> told;
+            for (int at = 301; at <= 301 + 10 * slotsPerDay; ++at) told.insert(wordsAt(at, each.type, each.arguments));
+            EXPECT_EQ(told.size(), 10 * slotsPerDay + 1) << "type " << each.type << " in language " << language;
+        }
+    }
+}
+
+TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
+    // A coming of age brings a hundred guests' gifts in one afternoon, and a page may tell of the same lesson, pastime
+    // or errand every day; each telling is a scene of its own, so the run reads as many hands and days rather than
+    // one line copied.
+    useLanguage(1);
+    std::set<std::string> gifts;
+    for (int guest = 0; guest < 7; ++guest) {
+        const person& giver = add({});
+        gifts.insert(wordsAt(slot, Event::birthdayMoneyForPlayer, {0, giver.id, 0, Cast::player, 300, 0}));
+    }
+    EXPECT_EQ(gifts.size(), 7U);
+    // Told day after day on one page, these come back the same only after as many days as they have tellings.
+    const struct {
+        int type;
+        Ints arguments;
+        int tellings;
+    } daily[] = {
+        {Event::lessonFromElder, {0, woman, 0, man, Skill::music, 18, 0}, 7},
+        {Event::speaksIllOfFoe, {0, man, 0, woman, 0, Cast::ruler, 0}, 5},
+        {Event::speaksUpForFriend, {0, man, 0, woman, 0, Cast::ruler, 0}, 5},
+        {Event::generalsInCamp, {0, man, 0, woman, 0}, 7},
+        {Event::maidScolded, {0, woman, 0, man}, 7},
+        {Event::palaceFlirtation, {0, woman, 0, man, 0, 0}, 35},
+        {Event::practisesHobby, {0, man, Skill::music}, 40},
+        {Event::shinesBesideGuestOfHonour, {0, man, woman, Cast::ruler}, 7},
+    };
+    for (const auto& each : daily) {
+        std::set<std::string> told;
+        for (int day = 0; day < each.tellings; ++day)
+            told.insert(wordsAt(301 + day * slotsPerDay, each.type, each.arguments));
+        EXPECT_EQ(told.size(), static_cast<std::size_t>(each.tellings)) << "type " << each.type;
+    }
 }
