@@ -576,6 +576,31 @@ TEST_F(Saves, ALostPastLifeKeepsThisOneAndIsToldOnce) {
     EXPECT_THAT(screens.reports, testing::IsEmpty());
 }
 
+// The log tells each fallback apart by whether the past life is read again with the next set: the settings and the
+// past life are, this life alone is not. A set without settings is no damage, yet its fallback is logged too.
+TEST_F(Saves, EachFallbackLogsWhetherThePastLifeIsReadAgain) {
+    passOn();
+    save();
+    const auto fallbacks = [this] {
+        std::vector<std::string> lines;
+        const LogSink former = setLogSink([&lines](std::string_view line) {
+            if (line.starts_with("loadbreak")) lines.emplace_back(line);
+        });
+        restart();
+        setLogSink(former);
+        return lines;
+    };
+    const auto saved = disk.content;
+    disk.content["data/2/ints_key.sa"] = "junk";
+    EXPECT_THAT(fallbacks(), testing::ElementsAre("loadbreak False"));
+    disk.content = saved;
+    disk.content["data/1/flags_value.sa"] = "junk";
+    EXPECT_THAT(fallbacks(), testing::ElementsAre("loadbreak True"));
+    disk.content = saved;
+    disk.content.erase("data/sf_key.sa");
+    EXPECT_THAT(fallbacks(), testing::ElementsAre("loadbreak True"));
+}
+
 TEST_F(Saves, AValueThatNoRuleTakesIsRefusedAtLoad) {
     save();
     liveAMonth();
