@@ -74,13 +74,16 @@ public:
     }
 
 private:
-    void show(std::string_view status, float done) { screens().showsavelog(typography::literal(status), done); }
+    /// The status line, which the log keeps as well: a load that stops shows in it where.
+    static void showsavelog(const std::string& status, float done) {
+        logLine(status);
+        screens().showsavelog(status, done);
+    }
+    void show(std::string_view status, float done) { showsavelog(typography::literal(status), done); }
 
     /// The part of the bar from `from` to `to`.
     static LifeProgress progress(float from, float to) {
-        return [from, to](const std::string& status, float done) {
-            screens().showsavelog(status, from + (to - from) * done);
-        };
+        return [from, to](const std::string& status, float done) { showsavelog(status, from + (to - from) * done); };
     }
 
     /// Reports why a set is passed over, and clears what was read of this life. The log says whether the failure was
