@@ -165,7 +165,9 @@ private:
         readStore(folder_, "flags", flags_, key + "flags", "load_flags");
     }
 
-    /// A list file is enciphered from the format `sealedFrom` on. Only a save of the oldest formats may lack one.
+    /// A list file is enciphered from the format `sealedFrom` on. Only a save of the oldest formats may lack one. A
+    /// file that is empty or does not decipher is damage, not an empty list: every save writes each list whole, and
+    /// taking it for empty would lose its content unseen.
     template <class List>
     List readList(std::string_view base, std::string_view sealedFrom) {
         if (!flags_["newsave2"] && !folder_.has(base)) return {};
@@ -201,7 +203,8 @@ private:
         dns::fpasthistory = readList<Ints>("fpasthistory", "newsave2");
     }
 
-    /// They matter only while a character is created, so their loss is not worth an older set.
+    /// They matter only while a character is created, so their loss is not worth an older set. Nothing of them goes
+    /// to the server: a load that succeeds is no error to report.
     void readPastStars() {
         swallow("onstars_past", [this] { dns::onstars_past = readList<IntSet>("onstars", "newsave1"); });
         swallow("onstars_past1", [this] { dns::onstars1_past = readList<IntSet>("onstars1", "newsave1"); });
@@ -261,6 +264,7 @@ private:
     }
 
     void readFaceChunks() {
+        // Either file without the other means that faces were lost, and the set is damaged.
         if (!folder_.has("persons_face_new") && !folder_.has("persons_index")) return;
         const std::string chunks = folder_.read("persons_face_new");
         const std::string index = folder_.read("persons_index");
@@ -285,6 +289,8 @@ private:
             if (!text.empty()) text.pop_back();
             text = '[' + text + ']';
             applyFaces(json::read<std::vector<Ints>>(text));
+            // Written whole rather than appended: the index says that the one chunk begins at 0, which holds only
+            // when nothing stood before it.
             folder_.write("persons_face_new", packText(text));
             folder_.write("persons_index", "0,");
             files().flush();
@@ -357,6 +363,8 @@ private:
         chronicle_.saveindex = chronicle_.Count();
     }
 
+    /// Every record that a person names must exist, not only the latest: a damaged number would read another
+    /// person's record or none. The past life is held to the same, since its chronicle is read as well.
     void verify() const {
         const auto isRecord = [count = chronicle_.Count()](int number) { return number >= 0 && number < count; };
         for (const person& p : persons_) {

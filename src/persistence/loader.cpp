@@ -74,23 +74,24 @@ public:
     }
 
 private:
-    void show(std::string_view status, float done) { screens().showsavelog(typography::literal(status), done); }
+    /// The status line, which the log keeps as well: a load that stops shows in it where.
+    static void showsavelog(const std::string& status, float done) {
+        logLine(status);
+        screens().showsavelog(status, done);
+    }
+    void show(std::string_view status, float done) { showsavelog(typography::literal(status), done); }
 
     /// The part of the bar from `from` to `to`.
     static LifeProgress progress(float from, float to) {
-        return [from, to](const std::string& status, float done) {
-            screens().showsavelog(status, from + (to - from) * done);
-        };
+        return [from, to](const std::string& status, float done) { showsavelog(status, from + (to - from) * done); };
     }
 
-    /// Reports why a set is passed over, and clears what was read of this life.
-    static void loadbreak(const StepFailure& error) {
-        const std::string text = error.what();
-        if (!text.empty()) {
-            logLine("loadbreak " + text);
-            screens().posterr(text);
-        }
+    /// Reports why a set is passed over, and clears what was read of this life. The log says whether the failure was
+    /// of the settings or the past life, which the next set reads again, or of this life alone.
+    static void loadbreak(const StepFailure& error, bool withpastlife) {
+        if (const std::string text = error.what(); !text.empty()) screens().posterr(text);
         dns::varinit();
+        logLine(withpastlife ? "loadbreak True" : "loadbreak False");
     }
 
     /// A set that has something in it to read but fails is kept aside, once a later set has loaded. One that is
@@ -109,10 +110,13 @@ private:
         constexpr std::string_view statuses[] = {"读取存档", "读取备份存档", "读取备份存档1"};
         show(at(statuses, bb), 0);
         lifeOfAttempt_ = 0;
+        bool inThisLife = false;
         try {
             co_await readSettingsAndPast(bb);
             if (!usableSet_) usableSet_ = bb;
+            inThisLife = true;
             co_await nextFrame();
+            // The bar is shared out so that it fills to its end, with or without a past life.
             Routine reading = readLife({dns::lifenum(), Suffix::inOrder[bb]}, /*ispast=*/false, &presetFaces_,
                                        progress(pastLife_ ? 0.55F : 0.1F, 0.95F), &sums_);
             co_await reading;
@@ -124,7 +128,7 @@ private:
             if (!report_.olderLoaded) report_.newestInterrupted = std::string_view(error.what()) == "unfinished";
             report_.olderLoaded = true;
             noteDamage(bb, error);
-            loadbreak(error);
+            loadbreak(error, /*withpastlife=*/!inThisLife);
         }
     }
 
@@ -146,6 +150,7 @@ private:
         if (lifeOfAttempt_ < 1) throw StepFailure("nolife");
         dns::sf = std::move(settings);
         report_.settingsRead = true;
+        // A text that holds no list is damage rather than an empty one: the ids reserved in it must never be reused.
         step("usedid", [set] {
             if (set.has("usedid")) dns::usedid = json::read<Ints>(set.read("usedid"));
         });
@@ -178,7 +183,7 @@ private:
                 break;
             } catch (const StepFailure& error) {
                 forgetPastLife();
-                loadbreak(error);
+                loadbreak(error, /*withpastlife=*/true);
             }
         }
         // A past life that no copy holds is lost on its own: this life does not depend on it.
@@ -217,7 +222,7 @@ private:
         try {
             co_await readSettingsAndPast(*usableSet_);
         } catch (const StepFailure& error) {
-            loadbreak(error);
+            loadbreak(error, /*withpastlife=*/true);
             usableSet_.reset();
         }
     }

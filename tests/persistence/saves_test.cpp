@@ -38,12 +38,14 @@ struct SaveScreens : Screens {
         problems.push_back(problem);
     }
     void posterr(const std::string& text) override { reports.push_back(text); }
+    void showsavelog(const std::string& status, float /*done*/) override { statuses.push_back(status); }
 
     LoadResult result = LoadResult::brokenResource;
     LoadReport report;
     int saveErrors = 0;
     std::vector<SaveProblem> problems;
     std::vector<std::string> reports;
+    std::vector<std::string> statuses;
 };
 
 /// All that a save should keep, in a form that can be compared; without the past life, if asked.
@@ -574,6 +576,45 @@ TEST_F(Saves, ALostPastLifeKeepsThisOneAndIsToldOnce) {
     EXPECT_EQ(restart(), withoutPast);
     EXPECT_FALSE(screens.report.pastLifeLost) << "it is said once";
     EXPECT_THAT(screens.reports, testing::IsEmpty());
+}
+
+// The log tells each fallback apart by whether the past life is read again with the next set: the settings and the
+// past life are, this life alone is not. A set without settings is no damage, yet its fallback is logged too.
+TEST_F(Saves, EachFallbackLogsWhetherThePastLifeIsReadAgain) {
+    passOn();
+    save();
+    const auto fallbacks = [this] {
+        std::vector<std::string> lines;
+        const LogSink former = setLogSink([&lines](std::string_view line) {
+            if (line.starts_with("loadbreak")) lines.emplace_back(line);
+        });
+        restart();
+        setLogSink(former);
+        return lines;
+    };
+    const auto saved = disk.content;
+    disk.content["data/2/ints_key.sa"] = "junk";
+    EXPECT_THAT(fallbacks(), testing::ElementsAre("loadbreak False"));
+    disk.content = saved;
+    disk.content["data/1/flags_value.sa"] = "junk";
+    EXPECT_THAT(fallbacks(), testing::ElementsAre("loadbreak True"));
+    disk.content = saved;
+    disk.content.erase("data/sf_key.sa");
+    EXPECT_THAT(fallbacks(), testing::ElementsAre("loadbreak True"));
+}
+
+// What the loading screen says goes to the log too, in its order, so that a load that stops shows where.
+TEST_F(Saves, TheLoadingStatusesGoToTheLog) {
+    passOn();
+    save();
+    std::vector<std::string> lines;
+    const LogSink former = setLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    restart();
+    setLogSink(former);
+    ASSERT_EQ(screens.result, LoadResult::loaded);
+    ASSERT_GE(screens.statuses.size(), 10U) << "the past life and this one, each in its steps";
+    std::erase_if(lines, [this](const std::string& line) { return !std::ranges::count(screens.statuses, line); });
+    EXPECT_EQ(lines, screens.statuses);
 }
 
 TEST_F(Saves, AValueThatNoRuleTakesIsRefusedAtLoad) {
