@@ -54,9 +54,9 @@ const struct {
     std::array<Words, 2> words;
 } grownUpsParts[] = {
     {Event::speaksUpForFriend, 7, 11, {{{"eventt8141_", 10}}}},
-    {Event::speaksUpForFriend, 7, 11, {{{"eventt8143_", RecordCell::time, 5}, {"eventt8145_", RecordCell::time, 5}}}},
+    {Event::speaksUpForFriend, 7, 11, {{{"eventt8143_", RecordCell::time, 5}, {"eventt8144_", RecordCell::time, 5}}}},
     {Event::speaksIllOfFoe, 7, 11, {{{"eventt8151_", 10}}}},
-    {Event::speaksIllOfFoe, 7, 11, {{{"eventt8153_", RecordCell::time, 5}, {"eventt8155_", RecordCell::time, 5}}}},
+    {Event::speaksIllOfFoe, 7, 11, {{{"eventt8153_", RecordCell::time, 5}, {"eventt8154_", RecordCell::time, 5}}}},
     {Event::lessonFromElder, 5, 15, {{{"eventt491_12"}}}},
     {Event::callsOnSickFriend, 5, 11, {{{"eventt6670"}}}},
     {Event::visitsSickbed, 5, 11, {{{"eventt1210"}}}},
