@@ -9,6 +9,7 @@
 #include "events/adults_only.h"
 #include "state/event_bands.h"
 #include "state/events/action_notices.h"
+#include "state/events/epilogue_notices.h"
 #include "state/events/family_notices.h"
 #include "state/events/misfortunes.h"
 #include "state/events/party_incidents.h"
@@ -63,6 +64,9 @@ const struct {
     {Event::birthdayPresent, 5, 11, {{{"eventt31490"}, {"eventt31491_", 8}}}},
     {Event::partyHeld, 6, 11, {{{"eventt1307"}, {"eventt1308"}}}},
     {Event::missingBroughtBack, 7, 11, {{{"eventt1911"}}}},
+    {Event::drawnTogetherAtParty, 5, 9, {{{"eventt9231_", 10}}}},
+    {Event::epilogueFriendMourns, 4, 11, {{{"eventt32201"}}}},
+    {Event::visitRequestAnswered, 5, 11, {{{"eventt02_7"}}}},
 };
 
 /// Whether the line holds every one of these words that the dictionary has.
@@ -95,6 +99,7 @@ const struct {
     {Event::playerMeetsPair, 5, {{{"eventt11"}}}},
     {Event::visitFindsBusy, 7, {{{"eventt30550"}, {"eventt30600"}}}},
     {Event::playerAttendsParty, 8, {{{"eventt30640"}}}},
+    {Event::birthdayMoneyForPlayer, 5, {{{"eventt30323_", 5, 7}, {"eventt30324_", 5, 7}}}},
 };
 
 bool callsOnOwnKin(int type, IntSpan record, std::string_view text) {

@@ -1,6 +1,7 @@
 #include "sim/reading_faults.h"
 
 #include "sim/faults_english.h"
+#include "sim/faults_tellings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -341,6 +342,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     }
     countMinorsFaults(record, line, text, faults);
     countKinFaults(record, line, faults);
+    countTellingFaults(record, line, text, faults);
 }
 
 } // namespace sim

@@ -496,6 +496,7 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
     // Lobbying and slander are for a grown-up's ear: a child under 12 is told whom to copy or to keep clear of, and
     // the court's ways are told to the young rather than weighed with them behind closed doors. A child is taken along
     // to the sick and to a birthday, and as chief mourner walks behind the bier while the grown-ups see to the rites.
+    // A small child is taken round the fair, keeps a friend's memory in a child's way, and is in bed by nightfall.
     useLanguage(1);
     person& young = add({.id = 2003, .sex = Sex::female});
     const struct {
@@ -513,6 +514,9 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         {Event::visitsSickbed, {0, young.id, 0, man, 0}, 11, "eventt1210"},
         {Event::birthdayPresent, {0, young.id, 0, man, 0, 0}, 11, "eventt31491_0"},
         {Event::partyHeld, {PartyKind::funeral, 0, young.id, 0, man}, 11, "eventt1307"},
+        {Event::drawnTogetherAtParty, {0, young.id, 0, man, 0, 0, 4}, 9, "eventt9231_4"},
+        {Event::epilogueFriendMourns, {young.id}, 11, "eventt32201"},
+        {Event::visitRequestAnswered, {0, young.id, 7}, 11, "eventt02_7"},
     };
     for (const auto& each : cases) {
         const auto line = [&](int age) {
@@ -528,7 +532,8 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
 }
 
 TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
-    // A parent is not a host who cannot receive her, introduces her to guests or sends her an invitation.
+    // A parent is not a host who cannot receive her, introduces her to guests or sends her an invitation, and gives
+    // for her hairpin day as family rather than as a caller bringing a present.
     useLanguage(1);
     const struct {
         int type;
@@ -540,6 +545,8 @@ TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
         {Event::playerMeetsPair, {0, man, 0, woman, 3}, "eventt12_3"},
         {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30600"},
         {Event::playerAttendsParty, {0, Cast::player, PartyKind::poetry, 0, man}, "eventt30640"},
+        {Event::visitRequestAnswered, {0, man, 0, 0, PartyKind::poetry}, "eventt01_0"},
+        {Event::birthdayMoneyForPlayer, {0, man, 0, Cast::player, 400, 0}, "eventt30323_" + std::to_string(man % 7)},
     };
     for (const auto& each : cases) {
         const std::string& words = dns::af[each.callersWords];
