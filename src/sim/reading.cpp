@@ -65,6 +65,8 @@ constexpr TimePhrase chineseTimes[] = {
     {"数星星", evening},         {"良宵", evening},           {"掌灯", noon | evening},
     {"连夜", evening | morning}, {"一夜", evening | morning}, {"整夜", evening | morning},
     {"彻夜", evening | morning}, {"天亮", evening | morning}, {"天明", evening | morning},
+    {"放风筝", morning | noon},  {"爬树", morning | noon},    {"踏青", morning | noon},
+    {"围猎", morning | noon},    {"日影西斜", noon},          {"逛了半日", morning | noon},
 };
 /// Phrases that hold a time word without setting the scene in it.
 constexpr std::string_view timeless[] = {
