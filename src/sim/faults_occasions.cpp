@@ -36,40 +36,13 @@ std::string afterDate(IntSpan record, const std::string& text) {
 bool funeralAsParty(const std::string& text) {
     if (text.find(textOf("apply2", PartyKind::funeral, "0")) == text.npos) return false;
     const std::string words = lowered(text);
-    return holdsAny(words, {"joke",
-                            "laugh",
-                            "bicker",
-                            "blows",
-                            "table went over",
-                            "sneer",
-                            "making sport",
-                            "barb",
-                            "slap",
-                            "beaten",
-                            "never the same",
-                            "hand and foot",
-                            "private letter",
-                            "love",
-                            "courted",
-                            "apology",
-                            "invitation",
-                            "drank",
-                            "取笑",
-                            "挖苦",
-                            "奚落",
-                            "讥讽",
-                            "拌嘴",
-                            "拌起嘴",
-                            "动起手",
-                            "掀翻",
-                            "耳光",
-                            "责打",
-                            "折辱",
-                            "私信",
-                            "倾心",
-                            "殷勤",
-                            "笑",
-                            "应邀"});
+    return holdsAny(words, {"joke",           "laugh",         "bicker",         "blows", "table went over",
+                            "sneer",          "making sport",  "barb",           "slap",  "beaten",
+                            "never the same", "hand and foot", "private letter", "love",  "courted",
+                            "apology",        "invitation",    "drank",          "取笑",  "挖苦",
+                            "奚落",           "讥讽",          "拌嘴",           "寻衅",  "拌起嘴",
+                            "动起手",         "掀翻",          "耳光",           "责打",  "折辱",
+                            "私信",           "倾心",          "殷勤",           "笑",    "应邀"});
 }
 
 /// A second date written out inside the sentence: "announced a feast for Yongan 2, 3/23, morning".

@@ -313,6 +313,11 @@ constexpr struct {
     {"其妻子", "其妻子 for a kin word"},
     {"那人", "那人 for a name or pronoun"},
     {"养子女", "养子女 where the sex is known"},
+    // A scholar's pupil is 学子 before his name; 门生 would make him the pupil of whoever the line names first.
+    {"门生", "门生 as a standing title"},
+    {"修习品酒", "品酒 studied as an art"},
+    {"红包", "a modern word in a chronicle"},
+    {"糗事", "a modern word in a chronicle"},
 };
 
 } // namespace
