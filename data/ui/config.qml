@@ -56,6 +56,7 @@ TabPanel {
             Option { objectName: "bt1"; width: 160 }
             Option { objectName: "bt0"; width: 160 }
         }
+        Label { objectName: "text1"; width: parent.width; bottomPadding: 8; size: 30; color: Theme.inkSoft }
     }
     Block {
         objectName: "bg7"

@@ -7,7 +7,7 @@ Overlay {
         objectName: "bg"
         anchors.centerIn: parent
         width: 920
-        height: rows.y + rows.height + 56
+        height: rows.y + rows.height + 112
 
         Heading { objectName: "title"; y: 56 }
         Tap {
@@ -54,6 +54,14 @@ Overlay {
                     }
                 }
             }
+        }
+        Label {
+            objectName: "hint"
+            anchors { bottom: parent.bottom; bottomMargin: 28 }
+            width: parent.width
+            size: 30
+            color: Theme.inkSoft
+            centred: true
         }
     }
 }

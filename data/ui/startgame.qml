@@ -126,7 +126,7 @@ Overlay {
             Rectangle { y: 506; width: parent.width; height: 2000; color: Theme.scrim }
             Panel {
                 objectName: "bg"
-                x: 40; y: 560; width: 1000; height: dials.height + 128
+                x: 40; y: 560; width: 1000; height: dials.height + 184
 
                 Column {
                     id: dials
@@ -136,6 +136,14 @@ Overlay {
                     Dial { objectName: "face0" }
                     Dial { objectName: "face1" }
                     Dial { objectName: "face2" }
+                }
+                Label {
+                    objectName: "hint"
+                    anchors { bottom: parent.bottom; bottomMargin: 28 }
+                    width: parent.width
+                    size: 30
+                    color: Theme.inkSoft
+                    centred: true
                 }
             }
         }

@@ -107,9 +107,10 @@ TEST_P(Panels, ItemsShowTokensFirstAndWhatIsPromised) {
     dns::ints.set("partygift8", 14); // that party is off
     const Node list = open("item");
     EXPECT_THAT(rows(list), ElementsAre("pitem1", "item3", "item13", "item35"));
-    // In both languages the count follows " X ", and the promised pieces follow the count directly.
-    EXPECT_THAT(list["item3"].text(), EndsWith(" X 3(-1)"));
-    EXPECT_THAT(list["item13"].text(), EndsWith(" X 3"));
+    // The count follows the sign of times, which English writes ×, and the promised pieces follow the count directly.
+    const std::string times = GetParam() == 0 ? " X " : " × ";
+    EXPECT_THAT(list["item3"].text(), EndsWith(times + "3(-1)"));
+    EXPECT_THAT(list["item13"].text(), EndsWith(times + "3"));
     shot("items");
 }
 
@@ -170,6 +171,7 @@ TEST_P(Panels, SettingsTakeEffectAtOnceAndReturnWithTheSave) {
         EXPECT_TRUE(content[option].flag("selected")) << option;
     }
     EXPECT_FALSE(content["bg3/text0/bt2"].flag("selected"));
+    EXPECT_EQ(content["bg3/text1"].text(), dns::af["config5t0"]) << "the sentence under the pace says what it means";
     EXPECT_EQ(audio::status(audio::Channel::music).volume, 0);
     EXPECT_EQ(audio::status(audio::Channel::click).volume, 0.5F);
     robot::click(content["bg8/text0/helpbt"]);

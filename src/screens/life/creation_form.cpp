@@ -162,7 +162,8 @@ void fillForm(const Node& form) {
                     {"bgbirth/text0/text1", "startbirthd"},
                     {"bgtitle/text0", "fief"},
                     {"bgf0/Text", "ty0"},
-                    {"bgf1/Text", "ty1"}});
+                    {"bgf1/Text", "ty1"},
+                    {"colors/bg/hint", "tiptapclose"}});
     fillNames(content);
     fillBirthday(content["bgbirth/text0"]);
     fillTitle(content["bgtitle/text0/bt0"]);

@@ -8,9 +8,11 @@ namespace root {
 
 std::string itemStockText(int item) {
     const int reserved = itemsReserved(item);
-    // "Zither X 3(-1)": three owned, one of them promised to a party. The count is set off by " X " and the promised
-    // pieces follow it directly, in either language, so the words are not joined as a sentence's are.
-    std::string text = typography::capitalised(textOf("item", item)) + " X " + std::to_string(itemCount(item));
+    // "Zither × 3(-1)": three owned, one of them promised to a party. The count is set off by the sign of times, which
+    // English writes × where a capital X would read as a letter, and the promised pieces follow it directly, in either
+    // language, so the words are not joined as a sentence's are.
+    std::string text = typography::capitalised(textOf("item", item)) + " " + typography::literal("X") + " " +
+                       std::to_string(itemCount(item));
     if (reserved > 0) text += "(-" + std::to_string(reserved) + ")";
     return text;
 }

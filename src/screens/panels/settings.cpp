@@ -108,8 +108,12 @@ void refreshse() { applyVolume(sound, {audio::Channel::effect, audio::Channel::c
 
 void refreshspeed() {
     speed.storeIfEmpty("2");
-    speed.mark(speed.chosen(-1));
+    const int chosen = speed.chosen(-1);
+    speed.mark(chosen);
     spawnWait = getspeed();
+    // How fast the chosen pace runs, in a sentence under the options.
+    if (const Node says = screen().find("config/content/bg3/text1"); says && chosen >= 0)
+        says.text(textOf("config5t", chosen));
 }
 
 void refreshftext() { feed.mark(feed.chosen(0)); }

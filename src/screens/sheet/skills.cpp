@@ -34,7 +34,7 @@ void showinfoskill(const Sheet& sheet) {
     const Node panel = this1().replace("ui/skill", "skill");
     onPress(panel, [panel] { panel.destroy(); });
     explains(panel["bg/helpbt"], "helpskill");
-    label(panel, {{"bg/title", "skillbt"}});
+    label(panel, {{"bg/title", "skillbt"}, {"bg/hint", "tiptapclose"}});
     for (int skill = 0; skill < person::skillCount; ++skill)
         showSkill(panel[keyOf("bg/text", skill)], sheet.subject(), skill);
 }
