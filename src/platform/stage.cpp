@@ -99,6 +99,11 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            bool taken = false;
+            if (onEnter && !key->isAutoRepeat()) swallow("enter key", [&] { taken = onEnter(); });
+            return taken;
+        }
         if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Back) return false;
         if (onBack && !key->isAutoRepeat()) swallow("back key", Action(onBack));
         return true;

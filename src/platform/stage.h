@@ -76,6 +76,7 @@ public:
     std::vector<Node> watched; ///< nodes with an action for every frame
     Pointer pointer;
     Action onBack;
+    std::function<bool()> onEnter;
     std::function<bool()> mayClose;
 
 signals:

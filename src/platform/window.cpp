@@ -115,6 +115,8 @@ Pointer pointer() { return stage().pointer; }
 
 void onBackKey(Action action) { stage().onBack = std::move(action); }
 
+void onEnterKey(std::function<bool()> action) { stage().onEnter = std::move(action); }
+
 void onCloseRequest(std::function<bool()> mayClose) { stage().mayClose = std::move(mayClose); }
 
 void quit() { QGuiApplication::exit(0); }

@@ -42,6 +42,9 @@ Node scene();
 Pointer pointer();
 /// Sets what the back key does; on a keyboard it is Escape.
 void onBackKey(Action action);
+/// Sets what Return and the keypad's Enter do. The action answers whether it took the key; one it leaves goes on to
+/// what has the focus, so a field still takes its Enter.
+void onEnterKey(std::function<bool()> action);
 /// Sets what is asked when the window is to be closed: it answers whether the window may close now.
 void onCloseRequest(std::function<bool()> mayClose);
 /// Ends the program once the present frame is over.

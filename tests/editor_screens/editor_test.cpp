@@ -260,6 +260,34 @@ TEST_P(Editor, AGeneratorSaysWhatItWillChangeAndRunsOnlyWhenAgreed) {
     EXPECT_NE(thePlayer().pre(), prestige);
 }
 
+TEST_P(Editor, EnterTakesTheMarkedAnswerWhichKeepsTheWork) {
+    fillSheet(Cast::commander);
+    type("text2", "Changed");
+    goTo(Cast::tutor);
+    ASSERT_TRUE(at("question").shown());
+    robot::enter();
+    EXPECT_FALSE(at("question").shown());
+    EXPECT_EQ(infoid, Cast::commander);
+    EXPECT_EQ(sheet("text2/InputField").text(), "Changed");
+
+    const float prestige = thePlayer().pre();
+    click("generatorsbt");
+    click("generators/setpre");
+    ASSERT_TRUE(at("question").shown());
+    robot::enter(/*keypad=*/true);
+    EXPECT_FALSE(at("question").shown());
+    EXPECT_EQ(thePlayer().pre(), prestige);
+    EXPECT_TRUE(at("generators").shown()) << "Enter answers the question, and closes nothing below it";
+
+    robot::back();
+    type("text2", renamef1(Cast::commander));
+    who(Cast::tutor).ma = 99999;
+    click("savebt");
+    ASSERT_TRUE(at("report").shown()) << "the validator's faults";
+    robot::enter();
+    EXPECT_FALSE(at("report").shown());
+}
+
 TEST_P(Editor, ClosingAsksWhileWorkIsUnsaved) {
     type("text2", "Changed");
     EXPECT_FALSE(robot::requestClose());

@@ -49,6 +49,17 @@ void closeTopPanel() {
     }
 }
 
+bool answerWithMarkedButton() {
+    // Both the question's marked answer and the message's one button leave everything as it was.
+    for (const char* name : {"question", "report"}) {
+        const Node panel = ui::scene()[name];
+        if (!panel.shown()) continue;
+        panel.hide();
+        return true;
+    }
+    return false;
+}
+
 void tell(const std::string& text) { ui::scene()["status"].text(text); }
 
 void report(const std::string& text, const Lines& details) {

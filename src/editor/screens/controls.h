@@ -33,6 +33,9 @@ int pickedRow(const Node& list);
 Node openPanel(std::string_view name, const std::string& title);
 /// Hides the uppermost open panel.
 void closeTopPanel();
+/// Answers an open question or message with its marked button, the one that keeps the work, as Enter does; false
+/// when none is open.
+bool answerWithMarkedButton();
 
 /// Writes a line at the foot of the window.
 void tell(const std::string& text);

@@ -108,6 +108,7 @@ void start(const std::string& folder, int language) {
     bindSheet();
     bindCommands();
     ui::onBackKey(closeTopPanel);
+    ui::onEnterKey(answerWithMarkedButton);
     ui::onCloseRequest(mayClose);
     if (dns::persons.contains(Cast::player)) fillSheet(Cast::player);
     repairSpouseTitles();

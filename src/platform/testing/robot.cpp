@@ -188,6 +188,15 @@ void back() {
     frames();
 }
 
+void enter(bool keypad) {
+    if (keypad) {
+        QTest::keyClick(window(), Qt::Key_Enter, Qt::KeypadModifier);
+    } else {
+        QTest::keyClick(window(), Qt::Key_Return);
+    }
+    frames();
+}
+
 bool requestClose() {
     QCloseEvent request;
     QCoreApplication::sendEvent(window(), &request);

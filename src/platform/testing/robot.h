@@ -40,6 +40,8 @@ void wheel(const ui::Node& node, int notches);
 void type(const ui::Node& field, std::string_view text);
 /// Presses Escape.
 void back();
+/// Presses Return, or the keypad's Enter.
+void enter(bool keypad = false);
 
 /// Asks the window to close, as the button of its title bar does. Tells whether it closed.
 bool requestClose();
