@@ -65,7 +65,10 @@ void setlove(person& p, int id0, int value) {
     other->relove.set(p.id, value);
 }
 
-void addlove(person& p, int id0, int add, LoveOptions options) {
+namespace {
+
+/// The love of `p` for `id0` grows or wanes by about `add`, where rivals and the player's claim allow.
+void moveLove(person& p, int id0, int add, LoveOptions options) {
     if (!bothAdults(p, id0) || add == 0 || p.isPlayer()) return;
     const person& other = who(id0);
     if (!other.isPlayer() && ((add >= 1 && p.getlove(Cast::player) >= utterLove) || isReservedForPlayer(p))) return;
@@ -77,7 +80,6 @@ void addlove(person& p, int id0, int add, LoveOptions options) {
     } else if (add >= 1 && other.has(Tag::beautiful)) {
         add = static_cast<int>(add * 1.4);
     }
-    if (add != 0 && other.isPlayer()) root::addchangelo({ChangeNotice::love, p.id, add});
     const int after = before + add;
     if (after < inLove || p.has(Tag::fickle)) return setlove(p, id0, after);
     if (before < inLove && other.isPlayer() && hasOtherPartner(p, id0) && p.waitm == 0)
@@ -92,6 +94,17 @@ void addlove(person& p, int id0, int add, LoveOptions options) {
     } else {
         setlove(p, id0, justShortOfLove);
     }
+}
+
+} // namespace
+
+void addlove(person& p, int id0, int add, LoveOptions options) {
+    const int before = p.getlove(id0);
+    moveLove(p, id0, add, options);
+    // The player is told the change that happened: love at its height, or held back by a rival, moves less or not at
+    // all.
+    const int change = p.getlove(id0) - before;
+    if (change != 0 && id0 == Cast::player) root::addchangelo({ChangeNotice::love, p.id, change});
 }
 
 bool checkfallin(const person& p, int id0, bool cantcover) {

@@ -48,7 +48,10 @@ bool distrustsRuler(const person& p, int id0, int add) {
     return add >= 1 && p.has(Tag::awakened) && id0 == dns::kingid();
 }
 
-void notifyPlayer(const person& p, int id0, int change) {
+/// Tells the player how far `p`'s loyalty toward her moved: the change that happened, which a loyalty at its bound
+/// cuts short, and not the one that was asked.
+void notifyPlayer(const person& p, int id0, int before) {
+    const int change = p.getloyalty(id0) - before;
     if (change != 0 && id0 == Cast::player && dns::checklive(p.id))
         root::addchangelo({ChangeNotice::loyalty, p.id, change});
 }
@@ -117,9 +120,9 @@ void addlo0(person& p, int id0, int add, LoyaltyOptions options) {
     if (!target || id0 == p.id || isUnmoved(p, id0, add) || distrustsRuler(p, id0, add)) return;
     if (options.check47 && p.live) checkflag47(p, id0, add);
     if (add >= 1 && id0 == Cast::player) add = scaledByInfluence(p, add);
-    const int change = scaledByTraits(*target, add);
-    notifyPlayer(p, id0, change);
-    setloyalty(p, id0, p.getloyalty(id0) + change, /*oncreat=*/false, options.canheat);
+    const int change = scaledByTraits(*target, add), before = p.getloyalty(id0);
+    setloyalty(p, id0, before + change, /*oncreat=*/false, options.canheat);
+    notifyPlayer(p, id0, before);
 }
 
 void addlo(person& p, int id0, int add, LoyaltyOptions options) {
@@ -135,8 +138,8 @@ void addlo(person& p, int id0, int add, LoyaltyOptions options) {
     const int before = p.getloyalty(id0);
     const bool heat = add > 0 || options.canheat || before < lastStopBeforeEnmity;
     const int change = scaledByTraits(*target, add);
-    notifyPlayer(p, id0, change);
     setloyalty(p, id0, before + change == 0 ? 1 : before + change, /*oncreat=*/false, heat);
+    notifyPlayer(p, id0, before);
     if ((change < 0 || change >= (towardPlayer ? 4 : 2)) && p.id != dns::kingid()) spreadLoyalty(p, id0, change, heat);
 }
 

@@ -202,8 +202,11 @@ void dns::checkoldskill() {
 }
 
 void dns::addhidskill(int skill, int add) {
+    // A skill at its height gains nothing more, and the notice says so by saying nothing.
+    const int before = thePlayer().e(skill);
     thePlayer().adde(skill, add);
-    root::addchangelo({ChangeNotice::skill, skill, add});
+    const int gained = thePlayer().e(skill) - before;
+    if (gained != 0) root::addchangelo({ChangeNotice::skill, skill, gained});
 }
 
 bool canBeTaught(int skill) { return skill != Skill::intrigue && (skill != Skill::wine || isAdult(thePlayer())); }

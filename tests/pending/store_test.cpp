@@ -1,10 +1,13 @@
 // The store, the cursor, and what the panel's rows show and do.
+#include "characters/love.h"
+#include "characters/loyalty.h"
 #include "flow/tick.h"
 #include "pending/notices.h"
 #include "pending/offers.h"
 #include "pending/panel.h"
 #include "pending/pending_fixture.h"
 #include "player/gifts.h"
+#include "player/lessons.h"
 #include "state/purse.h"
 #include "state/texts.h"
 
@@ -192,6 +195,38 @@ TEST_F(PendingPanel, NoticesCarryTheirSign) {
     EXPECT_THAT(root::relotext({ChangeNotice::loyalty, Cast::informant, -3}), EndsWith(textOf("lotexta0") + " -3"));
     EXPECT_THAT(root::relotext({ChangeNotice::love, Cast::informant, 5}), EndsWith(textOf("lotexta1") + " +5"));
     EXPECT_EQ(root::relotext({ChangeNotice::loyalty, 9000, 1}), "");
+}
+
+TEST_F(PendingPanel, NoticesSayTheChangeThatHappened) {
+    // A feeling or a skill at its bound moves less than was asked, or not at all: a mother at 100 is not "+31".
+    const auto told = [] {
+        std::vector<int> deltas;
+        for (const ChangeNotice& notice : std::exchange(root::lotexts, {})) deltas.push_back(notice.delta);
+        return deltas;
+    };
+    person& mother = add();
+    for (const auto& [from, gain, change] : {std::array{100, 31, 0}, {90, 31, 10}, {-95, -20, -5}, {10, 5, 5}}) {
+        SCOPED_TRACE(keyOf(from, " ", gain));
+        setloyalty0(mother, Cast::player, from);
+        addlo(mother, Cast::player, gain);
+        EXPECT_THAT(told(), change == 0 ? std::vector<int>{} : std::vector{change});
+        setloyalty0(mother, Cast::player, from);
+        addlo0(mother, Cast::player, gain);
+        EXPECT_THAT(told(), change == 0 ? std::vector<int>{} : std::vector{change});
+    }
+
+    thePlayer().setAge(20);
+    person& admirer = add({.age = 22});
+    for (const auto& [from, gain, change] : {std::array{100, 10, 0}, {95, 10, 5}, {40, 10, 10}}) {
+        setlove(admirer, Cast::player, from);
+        addlove(admirer, Cast::player, gain);
+        EXPECT_THAT(told(), change == 0 ? std::vector<int>{} : std::vector{change}) << from;
+    }
+
+    thePlayer().sete(Skill::chess, 10'298);
+    dns::addhidskill(Skill::chess, 5);
+    dns::addhidskill(Skill::chess, 5);
+    EXPECT_THAT(told(), ElementsAre(2));
 }
 
 } // namespace
