@@ -10,13 +10,16 @@ struct ChangeNotice {
     Kind kind;
     int subject; ///< The person, or the skill.
     int delta;
+    int waited = 0; ///< How many of the notices' turns it has waited to be shown.
 };
 
 namespace root {
 
 /// The notices that wait to be shown, oldest first.
 inline std::deque<ChangeNotice> lotexts;
-inline void addchangelo(ChangeNotice notice) { lotexts.push_back(notice); }
+/// Queues a notice. One for the same feeling or skill as a notice still waiting is gathered into it, so that time run
+/// fast gives "loyalty +5" once rather than "+1" five times over; a change that comes to nothing is not told.
+void addchangelo(ChangeNotice notice);
 /// The text of a notice.
 std::string relotext(const ChangeNotice& notice);
 

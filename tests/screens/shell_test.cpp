@@ -1,5 +1,6 @@
 #include "screen_fixture.h"
 
+#include <ranges>
 #include <set>
 
 #include "characters/names.h"
@@ -168,6 +169,19 @@ TEST_P(Shell, ChangeNoticesComeOneAtATime) {
     EXPECT_THAT(this1()["lotexta"].text(), HasSubstr("-3"));
     EXPECT_EQ(this1()["lotexta"].string("ink"), "#00495c82");
     shot("notice");
+}
+
+TEST_P(Shell, NoticesOfOneFeelingAreGatheredAndStaleOnesDropped) {
+    for (int day = 0; day < 5; ++day) addchangelo({ChangeNotice::loyalty, Cast::dowager, +1});
+    addchangelo({ChangeNotice::love, Cast::dowager, +2});
+    addchangelo({ChangeNotice::love, Cast::dowager, -2});
+    ASSERT_EQ(lotexts.size(), 1) << "five of one feeling are one notice, and a change that came to nothing none";
+    // Time run fast queues more notices than the pace can show; those that have waited some seconds are dropped.
+    for (const int id : dns::persons.ids() | std::views::take(20)) addchangelo({ChangeNotice::loyalty, id, -1});
+    robot::wait(0.8);
+    EXPECT_THAT(this1()["lotexta"].text(), HasSubstr("+5"));
+    robot::wait(3.5);
+    EXPECT_TRUE(lotexts.empty()) << lotexts.size() << " still waiting";
 }
 
 TEST_P(Shell, TheFeedTellsOfTheFirstWeeks) {

@@ -22,7 +22,14 @@ Node takeFirst(std::deque<Node>& queue) {
     return first;
 }
 
+/// A notice belongs to its moment. One that has waited longer than this many turns, while time ran fast and the
+/// notices came faster than they can be read, is dropped: otherwise they would go on for a minute after time stopped.
+constexpr int staleTurns = 4;
+
 void showNextNotice() {
+    for (ChangeNotice& waiting : lotexts) ++waiting.waited;
+    std::erase_if(lotexts, [](const ChangeNotice& waiting) { return waiting.waited > staleTurns; });
+    if (lotexts.empty()) return;
     const ChangeNotice notice = lotexts.front();
     lotexts.pop_front();
     const Node line = this1()["lotexta"].text(relotext(notice));
