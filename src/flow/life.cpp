@@ -50,7 +50,7 @@ void inheritFrom(const person& past) {
 
 /// Stores a typed name; false when it is empty. An inherited one, perhaps typed in the other language, is not cut.
 bool storeName(std::string_view key, std::string_view typed) {
-    if (!typed.empty() && typed != dns::helps[key]) dns::helps.set(key, utf::left(typed, typography::nameLength()));
+    if (!typed.empty() && typed != dns::helps[key]) dns::helps.set(key, typography::typedName(typed));
     return !typed.empty();
 }
 

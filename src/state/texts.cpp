@@ -1,8 +1,11 @@
 #include "state/texts.h"
 
+#include <algorithm>
+
 #include "base/compression.h"
 #include "base/json.h"
 #include "base/resources.h"
+#include "base/utf.h"
 #include "offices/office_table.h"
 #include "state/name_lists.h"
 
@@ -118,7 +121,18 @@ std::string numeral(long long amount) {
     return words;
 }
 
-int nameLength() { return parseInt(dns::af["typography.namelength"]); }
+int nameLength(std::string_view typed) {
+    // As long as an English name; the Chinese screens have the room, since they show English names as well.
+    constexpr int lettersInAName = 12;
+    const int length = parseInt(dns::af["typography.namelength"]);
+    // Chinese characters, their marks and the full-width forms all lie above the scripts of letters.
+    constexpr char32_t firstIdeographicBlock = 0x2E80;
+    const std::u32string characters = utf::decode(typed);
+    const bool inLetters = std::ranges::all_of(characters, [](char32_t c) { return c < firstIdeographicBlock; });
+    return inLetters ? std::max(length, lettersInAName) : length;
+}
+
+std::string typedName(std::string_view typed) { return utf::left(typed, nameLength(typed)); }
 
 } // namespace typography
 

@@ -62,7 +62,10 @@ std::string grouped(long long amount);
 /// A number as a chronicle writes it: in words where the dictionary says so (一万四千五百零六), the numerals being
 /// keys of the dictionary, else in grouped digits.
 std::string numeral(long long amount);
-/// How many characters a typed name may have.
-int nameLength();
+/// How many characters a typed name may have: as many as the language gives a name, and in Chinese, where that is
+/// two, as many as in English for a name typed in letters ("Xiaoyu" is one name, not "Xi").
+int nameLength(std::string_view typed);
+/// A typed name cut to that length.
+std::string typedName(std::string_view typed);
 
 } // namespace typography

@@ -146,6 +146,26 @@ TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {
     EXPECT_TRUE(form);
 }
 
+TEST_P(Lives, ANameInLettersIsKeptWholeAndOneCutIsToldOf) {
+    playToForm();
+    const Node form = this1()["startgame/content"];
+    robot::type(form["bgname/text0/InputField"], "Lin");
+    robot::type(form["bgname/text1/InputField"], "Xiaoyu");
+    EXPECT_EQ(form["bgname/text1/InputField"].text(), "Xiaoyu") << "in Chinese too";
+    // Fields the player has not left when she confirms: the long one is cut before her eyes, and she is told.
+    form["bgname0/text0/InputField"].text("Abcdefghijklmnop");
+    form["bgname0/text1/InputField"].text(GetParam() == 0 ? "永安永安" : "Yongan");
+    robot::click(form["enterbt"]);
+    EXPECT_EQ(takeTip(), dns::af["namecut"]);
+    EXPECT_EQ(form["bgname0/text0/InputField"].text(), "Abcdefghijkl");
+    EXPECT_EQ(form["bgname0/text1/InputField"].text(), GetParam() == 0 ? "永安" : "Yongan");
+    shot("form-letters");
+    robot::click(form["enterbt"]);
+    EXPECT_FALSE(this1().find("startgame"));
+    EXPECT_EQ(dns::rename(Cast::player), "Lin Xiaoyu");
+    EXPECT_EQ(dns::helps["dname"], "Abcdefghijkl");
+}
+
 // A second game on the same folder would mix its saves with the first one's: it says so, and reads and writes nothing.
 TEST_P(Lives, ASecondGameOnTheSameFolderTouchesNothing) {
     playToMainScreen();

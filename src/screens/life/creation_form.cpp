@@ -61,8 +61,12 @@ void startface(const Node& content) {
     showPortraitAt(content["bgf1/Image"], Cast::player, PortraitAge::adult);
 }
 
-/// Cuts a field's text to the length of a name.
-void LockInput(const Node& field) { field.text(utf::left(field.text(), typography::nameLength())); }
+/// Cuts a field's text to the length of a name; true when it had to.
+bool LockInput(const Node& field) {
+    const std::string typed = field.text(), name = typography::typedName(typed);
+    if (name != typed) field.text(name);
+    return name != typed;
+}
 
 void fillNames(const Node& content) {
     const auto fill = [](const Node& field, const std::string& text) {
@@ -140,8 +144,13 @@ void fillFeature(const Node& content, const Feature& feature) {
                 [content, &feature] { showColours(content, feature.dials); });
 }
 
-/// Takes the four names and begins the life, or tells which of them is missing.
+/// Takes the four names and begins the life, or tells which of them is missing. A name still too long when the form
+/// is confirmed, as it is when the player has not left its field, is cut where she can see it, and she is told.
 void disstartgame(const Node& form) {
+    bool cut = false;
+    for (const std::string_view field : {familyField, givenField, realmField, eraField})
+        cut = LockInput(form["content"][field]) || cut;
+    if (cut) return showtip(dns::af["namecut"]);
     const auto typed = [&form](std::string_view field) { return form["content"][field].text(); };
     const std::string_view refusal =
         confirmCharacter({typed(familyField), typed(givenField), typed(realmField), typed(eraField)});
