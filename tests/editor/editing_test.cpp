@@ -152,6 +152,35 @@ TEST_F(Editing, ACustomNameKeepsBothSpellings) {
     EXPECT_EQ(givenNameIn(second, other), "明远");
 }
 
+TEST_F(Editing, ThePlayersNamesStayWhereTheCreationFormWritesThem) {
+    loadf(testing::TempDir() + "no world here"); // forgets the other spellings of earlier tests
+    const int other = 1 - shownLanguage();
+    person& player = thePlayer();
+    setCustomName("hnamel0", "Huangfu", "皇甫");
+    setCustomName("hnamef2", "Mingzhao", "明昭");
+    player.namels = player.namefs = true;
+    player.namel = 0;
+    player.namef = 2;
+    person& father = add();
+    father.namels = true;
+    father.namel = 0;
+
+    PersonForm form = formOf(player);
+    form.givenName = "Mingyue";
+    form.otherGivenName = "明玥";
+    form.familyName = dns::namel[2];
+    form.otherFamilyName = "";
+    applyForm(player, form);
+    EXPECT_TRUE(player.namefs && player.namef == 2 && player.namels && player.namel == 0);
+    EXPECT_EQ(givenNameIn(player, other), "明玥");
+    person& listed = add();
+    listed.namels = false;
+    listed.namel = 2;
+    EXPECT_EQ(familyNameIn(player, other), familyNameIn(listed, other)) << "a listed name keeps the list's spelling";
+    EXPECT_EQ(familyNameIn(father, shownLanguage()), "Huangfu") << "the father's name is his own edit";
+    EXPECT_EQ(familyNameIn(father, other), "皇甫");
+}
+
 TEST_F(Editing, AGeneratorIsTriedWithoutAChangeAndThenRunAsTried) {
     for (int i = 0; i < 20; ++i) add({.age = 20 + i});
     const auto records = [] {

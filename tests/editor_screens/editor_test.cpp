@@ -13,12 +13,15 @@
 #include "editor/screens/controls.h"
 #include "editor/screens/panels.h"
 #include "editor/screens/sheet.h"
+#include "flow/life.h"
+#include "flow/preset_names.h"
 #include "platform/testing/robot.h"
 #include "sim/simulation.h"
 #include "state/calendar.h"
 #include "state/history_list.h"
 #include "state/persons.h"
 #include "state/reset.h"
+#include "state/texts.h"
 #include "state/vocabulary.h"
 
 namespace fs = std::filesystem;
@@ -313,6 +316,26 @@ TEST_P(Editor, ANameTypedInBothScriptsShowsInEach) {
     for (const int language : {0, 1}) {
         sim::startGame(/*seed=*/1, language);
         EXPECT_THAT(dns::rename(Cast::commander), testing::EndsWith(spellings[language]));
+    }
+}
+
+TEST_P(Editor, ThePlayersNameKeepsBothSpellingsInEveryNewLife) {
+    goTo(Cast::player);
+    const std::array<std::string, 2> spellings{"明玥", "Mingyue"};
+    type("text2", spellings[GetParam()]);
+    type("text24", spellings[1 - GetParam()]);
+    click("savebt");
+    EXPECT_EQ(message(), "");
+    installWorld();
+    for (const int started : {0, 1}) {
+        SCOPED_TRACE(started);
+        sim::startGame(/*seed=*/1, started);
+        // The player confirms the form as it stands, and later reads her name in the other language.
+        ASSERT_EQ(root::confirmCharacter(root::currentNames()), "");
+        dns::sf.set("lan", std::to_string(1 - started));
+        dns::setlan();
+        root::translatePresetNames();
+        EXPECT_THAT(dns::rename(Cast::player), testing::EndsWith(spellings[1 - started]));
     }
 }
 

@@ -16,6 +16,9 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+/// The custom numbers of the player's family and given names, under which the creation form stores them.
+constexpr int playersFamilyName = 0, playersGivenName = 2;
+
 /// The name lists of one language.
 struct NameLists {
     Names family, men, women;
@@ -52,31 +55,74 @@ std::string nameIn(const Names& list, std::string_view stem, int number, bool is
     return number >= 0 && number < std::ssize(list) ? list[number] : std::string();
 }
 
-/// The list index or the custom number of a name.
-void storeName(const TypedName& typed, const TypedName& before, const Names& shownList, const Names& otherList,
-               std::string_view stem, int& number, bool& isCustom) {
-    const bool twoSpellings = !typed.other.empty() && typed.other != typed.shown &&
-                              !(typed.shown != before.shown && typed.other == before.other);
-    const std::string other = twoSpellings ? typed.other : typed.shown;
-    for (int index = 0; index < std::ssize(shownList); ++index) {
-        const bool otherFits = !twoSpellings || (index < std::ssize(otherList) && otherList[index] == other);
-        if (shownList[index] == typed.shown && otherFits) {
-            number = index;
-            isCustom = false;
-            return;
-        }
-    }
-    isCustom = true;
+/// The custom number of a name with these spellings: one that has them already, else a new one. With `anyOther` a
+/// name given in one spelling takes a custom text that has it, whatever its other spelling. `mine` is not taken.
+int customNumber(std::string_view stem, const std::string& shown, const std::string& other, bool anyOther, int mine) {
     int custom = 0;
     for (; dns::helps.re.contains(keyOf(stem, custom)); ++custom) {
         const std::string key = keyOf(stem, custom);
-        if (dns::helps[key] == typed.shown && (!twoSpellings || otherSpelling(key) == other)) {
-            number = custom;
-            return;
+        if (custom != mine && dns::helps[key] == shown && (anyOther || otherSpelling(key) == other)) return custom;
+    }
+    setCustomName(keyOf(stem, custom), shown, other);
+    return custom;
+}
+
+/// The name's two spellings as the form gives them: an other spelling left empty, equal to the shown one, or left as
+/// it stood while the shown one changed, is the shown one.
+std::string otherSpellingOf(const TypedName& typed, const TypedName& before) {
+    const bool twoSpellings = !typed.other.empty() && typed.other != typed.shown &&
+                              !(typed.shown != before.shown && typed.other == before.other);
+    return twoSpellings ? typed.other : typed.shown;
+}
+
+/// Where a list has the name, in the shown spelling and in the other one if it is given; -1 where none has.
+int listIndexOf(const std::string& shown, const std::string& other, const Names& shownList, const Names& otherList) {
+    for (int index = 0; index < std::ssize(shownList); ++index) {
+        const bool otherFits = other == shown || (index < std::ssize(otherList) && otherList[index] == other);
+        if (shownList[index] == shown && otherFits) return index;
+    }
+    return -1;
+}
+
+/// The list index or the custom number of a name.
+void storeName(const TypedName& typed, const TypedName& before, const Names& shownList, const Names& otherList,
+               std::string_view stem, int& number, bool& isCustom) {
+    const std::string other = otherSpellingOf(typed, before);
+    const bool twoSpellings = other != typed.shown;
+    if (const int index = listIndexOf(typed.shown, other, shownList, otherList); index != -1) {
+        number = index;
+        isCustom = false;
+        return;
+    }
+    isCustom = true;
+    number = customNumber(stem, typed.shown, other, /*anyOther=*/!twoSpellings, /*mine=*/-1);
+}
+
+/// The player's names stay under her own keys, since the creation form of every new life writes what the player
+/// types there: the editor writing them elsewhere would leave the form's name with one spelling. A name of the lists
+/// takes its other spelling from there. Whoever else bore the key keeps the name as it was, under another key.
+void storePlayersName(person& player, const TypedName& typed, const TypedName& before, const Names& shownList,
+                      const Names& otherList, std::string_view stem, int own, int person::*number,
+                      bool person::*isCustom) {
+    const std::string key = keyOf(stem, own);
+    std::string other = otherSpellingOf(typed, before);
+    const int listed = listIndexOf(typed.shown, other, shownList, otherList);
+    if (listed != -1 && listed < std::ssize(otherList)) other = otherList[listed];
+    const bool unchanged =
+        player.*isCustom && player.*number == own && dns::helps[key] == typed.shown && otherSpelling(key) == other;
+    if (unchanged) return;
+    if (dns::helps.re.contains(key)) {
+        const std::string formerShown = dns::helps[key], formerOther = otherSpelling(key);
+        int moved = -1;
+        for (person& bearer : dns::persons) {
+            if (bearer.id == player.id || !(bearer.*isCustom) || bearer.*number != own) continue;
+            if (moved == -1) moved = customNumber(stem, formerShown, formerOther, /*anyOther=*/false, own);
+            bearer.*number = moved;
         }
     }
-    setCustomName(keyOf(stem, custom), typed.shown, other);
-    number = custom;
+    setCustomName(key, typed.shown, other);
+    player.*number = own;
+    player.*isCustom = true;
 }
 
 } // namespace
@@ -92,13 +138,19 @@ std::string givenNameIn(const person& p, int language) {
 }
 
 void storeFamilyName(person& p, const TypedName& typed, const TypedName& before) {
-    storeName(typed, before, familyNames(shownLanguage()), familyNames(1 - shownLanguage()), "hnamel", p.namel,
-              p.namels);
+    const Names &shownList = familyNames(shownLanguage()), &otherList = familyNames(1 - shownLanguage());
+    if (p.id == Cast::player)
+        return storePlayersName(p, typed, before, shownList, otherList, "hnamel", playersFamilyName, &person::namel,
+                                &person::namels);
+    storeName(typed, before, shownList, otherList, "hnamel", p.namel, p.namels);
 }
 
 void storeGivenName(person& p, const TypedName& typed, const TypedName& before) {
-    storeName(typed, before, givenNames(shownLanguage(), p), givenNames(1 - shownLanguage(), p), "hnamef", p.namef,
-              p.namefs);
+    const Names &shownList = givenNames(shownLanguage(), p), &otherList = givenNames(1 - shownLanguage(), p);
+    if (p.id == Cast::player)
+        return storePlayersName(p, typed, before, shownList, otherList, "hnamef", playersGivenName, &person::namef,
+                                &person::namefs);
+    storeName(typed, before, shownList, otherList, "hnamef", p.namef, p.namefs);
 }
 
 } // namespace addp

@@ -23,7 +23,8 @@ struct TypedName {
 
 /// Gives `p` this family name, where `before` is the name as the form showed it. A name of the lists is matched
 /// exactly; any other name becomes a custom text, shared by number with everyone who bears it. An other spelling left
-/// empty, equal to the shown one, or left as it stood while the shown one changed, is taken to be the shown one.
+/// empty, equal to the shown one, or left as it stood while the shown one changed, is taken to be the shown one. The
+/// player's name is always her own custom text, with both spellings, where each new life's creation form writes it.
 void storeFamilyName(person& p, const TypedName& typed, const TypedName& before);
 /// The same for the given name, matched against the list of the character's sex.
 void storeGivenName(person& p, const TypedName& typed, const TypedName& before);
