@@ -113,6 +113,7 @@ TEST_F(PresetWorld, TheValidatorNamesPersonAndFault) {
         {[] { who(91).pjob = 5018; }, father + ": office 5018 has no row"},
         {[] { who(408).setAge(28); }, son + ": father " + father + " is too young"},
         {[] { who(409).setJob(Office::singer); }, named(409) + ": is under 18"},
+        {[] { who(409).pjob = Office::marquisHeirSpouse; }, named(409) + ": is under 18"},
         {[] { who(93).setAge(17); }, father + ": the partner is under 18"},
         {[] { dns::persons.remove(1018); }, "Person 1018: is missing"},
     };

@@ -370,6 +370,15 @@ TEST_P(Editor, AChildIsRefusedWhatIsForAdults) {
     EXPECT_THAT(message(), HasSubstr("18"));
     shot("offices");
     robot::back();
+    // A ruler's mother, and a former ruler's consort abroad, are places of grown women too.
+    pickOffice(Office::empressDowager);
+    EXPECT_THAT(message(), HasSubstr("18"));
+    robot::back();
+    press("bt10");
+    robot::click(row("list1/rect/content", officeChoices(OfficeSlot::pjob).indexOf(Office::firstRealmOldQueen)));
+    shot("adults-office");
+    EXPECT_THAT(message(), HasSubstr("18"));
+    robot::back();
     press("bt5");
     shot("tags");
     pick(missingTags(shown()).indexOf(static_cast<int>(Tag::pregnant)));

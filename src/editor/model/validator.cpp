@@ -400,8 +400,16 @@ void checkPlayer(Faults& faults) {
 
 bool isAdultsOnlyOffice(int code) {
     using namespace Office;
-    return inRange(code, musician, dancer) || inRange(code, empress, consort) || code == dowagerConsort ||
-           code == favourite;
+    // The music house's entertainers, the ruler's favourite, and every place that is held as a wife, a husband, a
+    // consort, a ruler's mother or a widow: at home, abroad, and in the titled houses.
+    constexpr int spousesAndWidows[] = {firstRealmQueen,   firstRealmOldQueen, secondRealmQueen, secondRealmOldQueen,
+                                        empressDowager,    dowagerConsort,     royalConsort,     crownPrincess,
+                                        princeSpouse,      princessSpouse,     clansmanSpouse,   elderPrincessSpouse,
+                                        grandRoyalConsort, grandPrincessSpouse};
+    // A titled house numbers its head 0 and heir 2, their spouses 1 and 3 and the widow 4.
+    const bool ofATitledHouse = inRange(code, housePrince, earlWidow) && oneOf(code % 100, {1, 3, 4});
+    return inRange(code, musician, dancer) || inRange(code, empress, consort) || code == favourite ||
+           contains(spousesAndWidows, code) || ofATitledHouse;
 }
 
 bool isStoryCast(int id) { return std::ranges::find(storyCast, id) != std::end(storyCast); }
