@@ -160,10 +160,13 @@ TEST_P(Lives, ANameInLettersIsKeptWholeAndOneCutIsToldOf) {
     EXPECT_EQ(form["bgname0/text0/InputField"].text(), "Abcdefghijkl");
     EXPECT_EQ(form["bgname0/text1/InputField"].text(), GetParam() == 0 ? "永安" : "Yongan");
     shot("form-letters");
-    robot::click(form["enterbt"]);
+    playFromForm();
     EXPECT_FALSE(this1().find("startgame"));
     EXPECT_EQ(dns::rename(Cast::player), "Lin Xiaoyu");
     EXPECT_EQ(dns::helps["dname"], "Abcdefghijkl");
+    robot::click(screen()["top/timebt"]);
+    robot::wait(2);
+    shot("main-letters");
 }
 
 // A second game on the same folder would mix its saves with the first one's: it says so, and reads and writes nothing.
