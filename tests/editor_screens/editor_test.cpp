@@ -19,6 +19,7 @@
 #include "sim/simulation.h"
 #include "state/calendar.h"
 #include "state/history_list.h"
+#include "state/name_join.h"
 #include "state/persons.h"
 #include "state/reset.h"
 #include "state/texts.h"
@@ -321,9 +322,12 @@ TEST_P(Editor, ANameTypedInBothScriptsShowsInEach) {
 
 TEST_P(Editor, ThePlayersNameKeepsBothSpellingsInEveryNewLife) {
     goTo(Cast::player);
-    const std::array<std::string, 2> spellings{"明玥", "Mingyue"};
-    type("text2", spellings[GetParam()]);
-    type("text24", spellings[1 - GetParam()]);
+    const std::array<std::string, 2> names{"欧阳明玥", "Ouyang Mingyue"}, families{"欧阳", "Ouyang"},
+        givens{"明玥", "Mingyue"};
+    type("text1", families[GetParam()]);
+    type("text23", families[1 - GetParam()]);
+    type("text2", givens[GetParam()]);
+    type("text24", givens[1 - GetParam()]);
     click("savebt");
     EXPECT_EQ(message(), "");
     installWorld();
@@ -335,7 +339,11 @@ TEST_P(Editor, ThePlayersNameKeepsBothSpellingsInEveryNewLife) {
         dns::sf.set("lan", std::to_string(1 - started));
         dns::setlan();
         root::translatePresetNames();
-        EXPECT_THAT(dns::rename(Cast::player), testing::EndsWith(spellings[1 - started]));
+        EXPECT_EQ(dns::rename(Cast::player), names[1 - started]);
+        // A family name typed in the form is hers.
+        sim::startGame(/*seed=*/1, started);
+        ASSERT_EQ(root::confirmCharacter({"Lin", givens[started], "Sheng", "Yongan"}), "");
+        EXPECT_EQ(dns::rename(Cast::player), typography::joinName("Lin", givens[started]));
     }
 }
 
