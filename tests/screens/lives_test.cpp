@@ -156,6 +156,7 @@ TEST_P(Lives, ANameInLettersIsKeptWholeAndOneCutIsToldOf) {
     form["bgname0/text0/InputField"].text("Abcdefghijklmnop");
     form["bgname0/text1/InputField"].text(GetParam() == 0 ? "永安永安" : "Yongan");
     robot::click(form["enterbt"]);
+    shot("name-cut");
     EXPECT_EQ(takeTip(), dns::af["namecut"]);
     EXPECT_EQ(form["bgname0/text0/InputField"].text(), "Abcdefghijkl");
     EXPECT_EQ(form["bgname0/text1/InputField"].text(), GetParam() == 0 ? "永安" : "Yongan");
