@@ -77,6 +77,10 @@ const struct {
     {Event::devotedFriendAttends, 5, 0, 7, 6, {1, 4}, {"eventt33330_1", "eventt33330_4"}},
     {Event::devotedFriendAttends, 5, 0, 7, 6, {5, 7}, {"eventt33330_5", "eventt33330_7"}},
     {Event::devotedFriendAttends, 5, 0, 7, 6, {15, 15}, {"eventt33331_15"}},
+    // Two friends or siblings keep an appointment, bake cakes, or try out a new dish together.
+    {Event::everydayMeeting, 5, 0, 7, 8, {2, 2}, {"eventt5291_2"}, {}, 7},
+    {Event::everydayMeeting, 5, 0, 6, 8, {15, 15}, {"eventt5290_15"}},
+    {Event::sharedPastime, 5, 0, 6, 8, {Skill::cooking, Skill::cooking}, {"eventt5301_11"}, {}, 7},
     // Comes face to face with someone at the lantern fair while still carried in arms.
     {Event::drawnTogetherAtParty, 7, 0, 3, 0, {anyValue, anyValue}, {}, {"eventt9232_c", "eventt9233_c"}},
 };

@@ -536,7 +536,8 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
     // advice, a keepsake brought or a robe helped with rather than sewn, a scolding in the grown-ups' manner, a
     // tantrum rather than a slammed door, word sent rather than a letter; a host who plays, clings or hides rather
     // than talks; a child met in the town out with the family; a watcher rather than a connoisseur; a devoted friend
-    // who shares her sweets; and a baby at the fair carried in arms, and a toddler helped to keep a friend's day.
+    // who shares her sweets; a playmate kept waiting, mud cakes and cooking at play; and a baby at the fair carried
+    // in arms, and a toddler helped to keep a friend's day.
     person& young = add({.id = 2003, .sex = Sex::female});
     const struct {
         int type;
@@ -557,6 +558,9 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         {Event::firstMeeting, {7, 0, young.id}, 7, "eventt2630_7", "eventt2630_7_c"},
         {Event::hobbyWinsStranger, {0, young.id, 2}, 7, "eventt32651_2", "eventt32651_c"},
         {Event::devotedFriendAttends, {0, young.id, 1}, 7, "eventt33331_1", "eventt33331_c"},
+        {Event::everydayMeeting, {0, young.id, 0, man, 2}, 7, "eventt5291_2", "eventt5291_2_c"},
+        {Event::everydayMeeting, {0, young.id, 0, man, 15}, 6, "eventt5290_15", "eventt5290_15_c"},
+        {Event::sharedPastime, {0, young.id, 0, man, Skill::cooking}, 6, "eventt5301_11", "eventt5301_11_c"},
         {Event::drawnTogetherAtParty, {0, man, 0, young.id, 0, 0, 4}, 3, "", "eventt9233_c"},
         {Event::epilogueFriendDrinks, {young.id}, 3, "eventt32192", "eventt32192_c"},
         {Event::epilogueFriendMourns, {young.id}, 2, "", "eventt32201_b"},
