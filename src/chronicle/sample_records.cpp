@@ -22,10 +22,12 @@ using Values = std::map<int, int>;
 
 constexpr int sampleSlot = 1318;
 
-/// Each position has a man and a woman of its own, and a boy and a girl.
+/// Each position has a man and a woman of its own, a boy and a girl, and a small boy and girl, whose lines a child's
+/// telling may give in words of their own.
 int personAt(int position, int sex) { return 2000 + 2 * position + (sex == Sex::female); }
 int childAt(int position, int sex) { return personAt(position, sex) + 2 * (lastPosition + 1); }
-constexpr int childsAge = 8;
+int smallChildAt(int position, int sex) { return childAt(position, sex) + 2 * (lastPosition + 1); }
+constexpr int childsAge = 8, smallChildsAge = 2;
 /// The sexes take turns along a record's (title, person) pairs.
 int usualSex(int position) { return position / 2 % 2 == 0 ? Sex::male : Sex::female; }
 
@@ -205,6 +207,7 @@ private:
             for (const int sex : {Sex::male, Sex::female}) offer(personAt(position, sex));
             if (side->op == Op::age) {
                 for (const int sex : {Sex::male, Sex::female}) offer(childAt(position, sex));
+                for (const int sex : {Sex::male, Sex::female}) offer(smallChildAt(position, sex));
             }
             if (side->op == Op::kin) offer(Cast::dowager);
         }
@@ -284,6 +287,7 @@ void makeSampleCast() {
         for (const int sex : {Sex::male, Sex::female}) {
             addToBothLives(personAt(position, sex), sex, Office::clansman);
             addToBothLives(childAt(position, sex), sex, Office::clansman, childsAge);
+            addToBothLives(smallChildAt(position, sex), sex, Office::clansman, smallChildsAge);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "sim/faults_minors.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -33,9 +34,32 @@ int ageAt(IntSpan record, std::size_t cell) {
     return p ? p->age() : -1;
 }
 
-bool courtsAMinor(IntSpan record) {
-    return readsAsCourting(record.subspan(RecordCell::type)) &&
-           !bothAdults(Cast::player, argument(record, RecordCell::firstArgument + 1));
+bool isMinor(IntSpan record, std::size_t cell) { return inRange(ageAt(record, cell), 0, person::adultAge - 1); }
+
+/// Scenes between any two persons that read as one drawn to the other, by type and manner (-1 for every manner), with
+/// the two persons' places in the record.
+constexpr struct {
+    int type;
+    int manner;
+    std::size_t first, second;
+} drawnToEachOther[] = {
+    // Strangers on an outing who take to each other, fall in love, or one who greatly admires the other.
+    {Event::chanceAcquaintance, -1, 5, 8},
+    // A helping hand that ends with their eyes meeting.
+    {Event::comesToStrangersAid, 1, 5, 8},
+};
+
+/// A scene of any type that reads as courting or admiring with someone under 18 in it: the couple of a romantic type,
+/// the player's own scenes of that colour, and meetings between two persons in which one is drawn to the other.
+bool courtsAMinor(int type, IntSpan record) {
+    const IntSpan eventList = record.subspan(RecordCell::type);
+    if (breaksAdultsOnly(eventList)) return true;
+    if (readsAsCourting(eventList) && !bothAdults(Cast::player, argument(record, RecordCell::firstArgument + 1)))
+        return true;
+    return std::ranges::any_of(drawnToEachOther, [&](const auto& scene) {
+        return scene.type == type && (scene.manner == -1 || argument(record, 9) == scene.manner) &&
+               (isMinor(record, scene.first) || isMinor(record, scene.second));
+    });
 }
 
 /// A key of a grown-up's words, ending in the value at `cell` when that is not -1, taken modulo `modulus` when that
@@ -130,7 +154,7 @@ void countMinorsFaults(IntSpan record, const Segments& line, std::string_view te
     if (namesTwoAlike(line)) ++faults["two persons of one full name in a line"];
     if (record.size() <= RecordCell::type) return;
     const int type = withoutParty(record[RecordCell::type]);
-    if (courtsAMinor(record)) ++faults["a scene that reads as courting with someone under 18"];
+    if (courtsAMinor(type, record)) ++faults["a scene that reads as courting with someone under 18"];
     for (const auto& part : grownUpsParts) {
         if (part.type == type && inRange(ageAt(record, part.cell), 0, part.lastChildAge) &&
             holdsWords(record, text, part.words))

@@ -1,5 +1,6 @@
 #include "sim/reading_faults.h"
 
+#include "sim/faults_childhood.h"
 #include "sim/faults_english.h"
 #include "sim/faults_tellings.h"
 
@@ -346,6 +347,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
         if (text.find(phrase) != std::string::npos) ++faults[std::string(fault)];
     }
     countMinorsFaults(record, line, text, faults);
+    countChildhoodFaults(record, text, faults);
     countKinFaults(record, line, faults);
     countTellingFaults(record, line, text, faults);
 }

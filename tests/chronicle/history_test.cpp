@@ -531,6 +531,57 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
     }
 }
 
+TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
+    // Up to the age in the table a child is told in a child's words: out to play rather than a walk full of good
+    // advice, a keepsake brought or a robe helped with rather than sewn, a scolding in the grown-ups' manner, a
+    // tantrum rather than a slammed door, word sent rather than a letter; a host who plays, clings or hides rather
+    // than talks; a child met in the town out with the family; a watcher rather than a connoisseur; a devoted friend
+    // who shares her sweets; a playmate kept waiting, mud cakes and cooking at play; and a baby at the fair carried
+    // in arms, and a toddler helped to keep a friend's day.
+    person& young = add({.id = 2003, .sex = Sex::female});
+    const struct {
+        int type;
+        Ints arguments;
+        int lastChildAge;
+        std::string grownUpsWords, childsWords;
+    } cases[] = {
+        {Event::elderGuidesYounger, {young.id, 2, man}, 9, "eventt6691", "eventt6691_c"},
+        {Event::elderMakesKeepsake, {young.id, 2, man, 4}, 9, "eventt6700", "eventt6700_s"},
+        {Event::elderMakesKeepsake, {young.id, 2, man, 2}, 6, "eventt6700", "eventt6700_c"},
+        {Event::elderScolds, {young.id, 2, man, 1}, 9, "eventt6710", "eventt6710_c"},
+        {Event::defiesParent, {0, young.id, man}, 9, "eventt8091", "eventt8091_c"},
+        {Event::speaksUpForFriend, {0, young.id, 0, man, 0, woman, 1}, 7, "eventt8141_1_1", "eventt8141_1_1_c"},
+        {Event::speaksIllOfFoe, {0, young.id, 0, man, 0, woman, 1}, 7, "eventt8150_1_1", "eventt8150_1_1_c"},
+        {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 7, "eventt02_8", "eventt02_8_c"},
+        {Event::visitRequestAnswered, {0, young.id, 9}, 7, "eventt02_9", "eventt02_9_c"},
+        {Event::visitRequestAnswered, {0, young.id, 11}, 7, "eventt02_11", "eventt02_11_c"},
+        {Event::firstMeeting, {7, 0, young.id}, 7, "eventt2630_7", "eventt2630_7_c"},
+        {Event::hobbyWinsStranger, {0, young.id, 2}, 7, "eventt32651_2", "eventt32651_c"},
+        {Event::devotedFriendAttends, {0, young.id, 1}, 7, "eventt33331_1", "eventt33331_c"},
+        {Event::everydayMeeting, {0, young.id, 0, man, 2}, 7, "eventt5291_2", "eventt5291_2_c"},
+        {Event::everydayMeeting, {0, young.id, 0, man, 15}, 6, "eventt5290_15", "eventt5290_15_c"},
+        {Event::sharedPastime, {0, young.id, 0, man, Skill::cooking}, 6, "eventt5301_11", "eventt5301_11_c"},
+        {Event::drawnTogetherAtParty, {0, man, 0, young.id, 0, 0, 4}, 3, "", "eventt9233_c"},
+        {Event::epilogueFriendDrinks, {young.id}, 3, "eventt32192", "eventt32192_c"},
+        {Event::epilogueFriendMourns, {young.id}, 2, "", "eventt32201_b"},
+    };
+    useLanguage(1);
+    for (const auto& each : cases) {
+        const auto line = [&](int age) {
+            young.setAge(age);
+            return spelt(history::re(recordOf(each.type, each.arguments)), " ");
+        };
+        const std::string older = line(each.lastChildAge + 1), childs = line(each.lastChildAge);
+        const std::string& childsWords = dns::af[each.childsWords];
+        EXPECT_THAT(childs, testing::HasSubstr(childsWords)) << each.type;
+        EXPECT_THAT(older, testing::Not(testing::HasSubstr(childsWords))) << older;
+        if (each.grownUpsWords.empty()) continue;
+        const std::string& grownUpsWords = dns::af[each.grownUpsWords];
+        EXPECT_THAT(older, testing::HasSubstr(grownUpsWords)) << each.type;
+        EXPECT_THAT(childs, testing::Not(testing::HasSubstr(grownUpsWords))) << childs;
+    }
+}
+
 TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
     // A parent is not a host who cannot receive her, introduces her to guests or sends her an invitation, and gives
     // for her hairpin day as family rather than as a caller bringing a present.

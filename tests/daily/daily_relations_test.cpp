@@ -118,6 +118,29 @@ TEST_F(DailyRelations, FriendsMeetForASharedHobbyOrToVisitTheSick) {
     EXPECT_EQ(meeting(), Event::callsOnSickFriend);
 }
 
+TEST_F(DailyRelations, StrangersOfGoodFamilyMakeAnAcquaintanceOnlyBetweenGrownUps) {
+    // An outing where one stranger greatly admires another: between a grown-up and someone under 18 it would read
+    // as courting, so the meeting falls through to the next check.
+    const struct {
+        int selfAge, otherAge, expected;
+    } cases[] = {
+        {30, 25, Event::chanceAcquaintance},
+        {30, 12, -1},
+        {25, 17, -1},
+        {17, 30, -1},
+    };
+    int place = 5; // each case at a place of its own
+    for (const auto& c : cases) {
+        person& self = add({.age = c.selfAge, .job = 29, .pos = place});
+        person& other = add({.age = c.otherAge, .sex = Sex::female, .job = 29, .pos = place});
+        add({.job = 29, .pos = place++});
+        // Goes out; meets the second at the place; no one falls in love, and the scene is an outing's acquaintance.
+        scriptDraws({0.0F, 0.4F}, 0.9F);
+        EXPECT_EQ(firstEvent(wealthyYouthsMayMeet, self), c.expected) << c.selfAge << " meets " << c.otherAge;
+        if (c.expected != -1) EXPECT_EQ(argumentsOf(c.expected)[4], other.id);
+    }
+}
+
 TEST_F(DailyRelations, AnAwakenedFatherWhoSeesHisSwappedChildBringsItHome) {
     const auto childOf = [](const person& father) -> person& {
         return add({.age = 20, .fa = father.id, .mo = add({.age = 50, .sex = Sex::female}).id});

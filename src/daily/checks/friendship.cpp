@@ -30,8 +30,10 @@ Outcome helpStranger(Day& day, person& other, int place, Sparks sparks) {
     return chance(0.3F) ? meeting(Impression::oneSided) : Outcome::goOn;
 }
 
+/// Two strangers who take to each other, or one who greatly admires the other: a meeting between grown-ups, since
+/// between a grown-up and a child it would read as courting the child.
 Outcome meetStranger(Day& day, person& other, int place, Sparks sparks) {
-    if (findlove(day.self, /*notleave=*/false) != -1) return Outcome::goOn;
+    if (!bothAdults(day.self, other) || findlove(day.self, /*notleave=*/false) != -1) return Outcome::goOn;
     const int impression = sparks.first   ? Impression::smitten
                            : chance(0.5F) ? Impression::friendly
                                           : Impression::oneSided;
