@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "base/compression.h"
@@ -21,6 +22,7 @@
 #include "state/purse.h"
 #include "state/reset.h"
 #include "state/texts.h"
+#include "support/compressed_bomb.h"
 #include "support/scratch_folder.h"
 #include "support/world_fixture.h"
 
@@ -248,6 +250,27 @@ TEST_F(Saves, DamageToAnyOneFileEndsInTheSameStateOrTheBackup) {
             EXPECT_THAT(restart(), testing::AnyOf(newest, older)) << path << " cut to " << keep;
         }
     }
+}
+
+// The packed files of persons and faces, each a real frame of a gigabyte of zeros: the load falls back at once, for no more memory
+// than a sound load takes.
+TEST_F(Saves, CompressedBombsCostALoadNoMemory) {
+    const std::string older = save();
+    liveAMonth();
+    const std::string newest = save();
+    EXPECT_EQ(restart(), newest);
+    rusage sound{}, planted{};
+    getrusage(RUSAGE_SELF, &sound);
+    const std::string bomb = compressedBomb();
+    int bombs = 0;
+    for (auto& [path, bytes] : disk.content) {
+        const bool current = path.ends_with(".sa") && path.find("_backup") == path.npos;
+        if (current && bytes.starts_with("\x28\xB5\x2F\xFD")) bytes = bomb, ++bombs;
+    }
+    ASSERT_GE(bombs, 2) << "every packed file of the current set";
+    EXPECT_THAT(restart(), testing::AnyOf(older, newest)) << "from a backup";
+    getrusage(RUSAGE_SELF, &planted);
+    EXPECT_LT(planted.ru_maxrss - sound.ru_maxrss, 200'000) << "kilobytes";
 }
 
 /// The disk as a save or a load leaves it, and what a load of it may give: the newest save, or the one before it.
