@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/compression.h"
@@ -970,6 +972,48 @@ TEST(Disk, OneGameAtATimeHoldsAFolder) {
     EXPECT_TRUE(std::filesystem::exists(lock));
     EXPECT_TRUE(holdDataFolder(folder.path()));
     releaseDataFolder();
+}
+
+/// Whether a second game, a process of its own, would be let in.
+bool secondGameHolds(const std::string& folder) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(holdDataFolder(folder) ? 1 : 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+}
+
+// Whatever stands in the lock file's place, two games never hold one folder, and one game always can.
+TEST(Disk, NoLockFileLetsTwoGamesIn) {
+    const std::vector<std::pair<std::string, std::function<void(const std::string&, const std::string&)>>> lockFiles = {
+        {"a link to a file elsewhere",
+         [](auto& lock, auto& elsewhere) {
+             files().write(elsewhere, "");
+             std::filesystem::create_symlink(elsewhere, lock);
+         }},
+        {"a link to nothing", [](auto& lock, auto& elsewhere) { std::filesystem::create_symlink(elsewhere, lock); }},
+        {"a folder", [](auto& lock, auto&) { std::filesystem::create_directory(lock); }},
+        {"a pipe", [](auto& lock, auto&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+        {"a file that may only be read",
+         [](auto& lock, auto&) {
+             files().write(lock, "");
+             std::filesystem::permissions(lock, std::filesystem::perms::owner_read);
+         }},
+    };
+    for (const auto& [name, plant] : lockFiles) {
+        SCOPED_TRACE(name);
+        const ScratchFolder scratch;
+        const std::string folder = scratch.path() + "/data";
+        std::filesystem::create_directory(folder);
+        plant(folder + "/in_use.lock", scratch.path() + "/elsewhere");
+        ASSERT_TRUE(holdDataFolder(folder));
+        EXPECT_FALSE(secondGameHolds(folder));
+        releaseDataFolder();
+        EXPECT_TRUE(secondGameHolds(folder)) << "once the first has gone";
+        EXPECT_FALSE(std::filesystem::exists(scratch.path() + "/elsewhere") &&
+                     std::filesystem::file_size(scratch.path() + "/elsewhere") != 0)
+            << "nothing is written elsewhere";
+    }
 }
 
 TEST(Disk, ExtendsOnlyAFileThatHoldsTheBeginningOfTheOther) {
