@@ -30,20 +30,26 @@ std::string compress(std::string_view bytes, int level) {
     return packed;
 }
 
-/// How much larger than its packed bytes anything the game reads may grow. The saves pack to a fifth or so, the
-/// preset world to a tenth and the most transparent sprite to a twentieth; a frame of nothing but zeros packs to a
-/// thirty-thousandth, so a few kilobytes of a damaged or planted file could otherwise claim gigabytes of memory.
-constexpr unsigned long long largestRatio = 32;
+/// How much larger than its packed bytes a file may grow. The saves pack to a fifth or so, the preset world to a
+/// tenth, the most transparent sprite to a twentieth, and a save of persons who are all alike and all but empty to a
+/// fifteen-hundredth; a frame of nothing but zeros packs to a thirty-thousandth, so a few kilobytes of a damaged or
+/// planted file could otherwise take gigabytes of memory. Our own frames always tell their size, so a frame that
+/// does not is none of ours and is held to the ratio of what the game really writes.
+constexpr unsigned long long largestRatio = 2048, largestRatioUntold = 32;
+/// A size that a frame claims is believed as far as this; beyond it, memory is taken as the content really unpacks.
+constexpr unsigned long long trustedRatio = 64;
 
 std::string decompress(std::string_view bytes) {
     const unsigned long long declared = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
     if (declared == ZSTD_CONTENTSIZE_ERROR) fail("compression: not compressed data");
-    // A damaged or crafted header may claim anything, and the bytes may truly unpack to far more than any file of
-    // ours: neither is given more memory than the bound, which the content is never let past.
-    const unsigned long long bound = std::min(largestContent, (bytes.size() + 1024) * largestRatio);
+    const bool told = declared != ZSTD_CONTENTSIZE_UNKNOWN;
+    // Neither a crafted header nor bytes that truly unpack to far more than any file of ours get past the bound.
+    const unsigned long long bound =
+        std::min({largestContent, (bytes.size() + 1024) * (told ? largestRatio : largestRatioUntold),
+                  told ? declared + 1 : largestContent});
     const auto tooLarge = [] { fail("compression: larger than any file of the game"); };
-    if (declared != ZSTD_CONTENTSIZE_UNKNOWN && declared > bound) tooLarge();
-    if (declared != ZSTD_CONTENTSIZE_UNKNOWN) {
+    if (told && declared > bound) tooLarge();
+    if (told && declared <= (bytes.size() + 1024) * trustedRatio) {
         std::string content(declared, '\0');
         content.resize(checked(ZSTD_decompress(content.data(), content.size(), bytes.data(), bytes.size())));
         return content;
