@@ -275,6 +275,72 @@ TEST_F(Saves, CompressedBombsCostALoadNoMemory) {
     EXPECT_LT(planted.ru_maxrss - sound.ru_maxrss, 200'000) << "kilobytes";
 }
 
+/// The same world, saved on the real disk.
+class SavesOnDisk : public Saves {
+protected:
+    SavesOnDisk() {
+        useFileSystem(nullptr);
+        root::dataFolder = folder_.path() + "/data";
+    }
+    /// Every save file there, of every set.
+    std::vector<std::string> saveFiles() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root::dataFolder)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".sa") found.push_back(entry.path());
+        }
+        return found;
+    }
+    void keep() const {
+        std::filesystem::remove_all(kept());
+        std::filesystem::copy(root::dataFolder, kept(), std::filesystem::copy_options::recursive);
+    }
+    void putBack() const {
+        std::filesystem::remove_all(root::dataFolder);
+        std::filesystem::copy(kept(), root::dataFolder, std::filesystem::copy_options::recursive);
+    }
+    std::string outside() const { return folder_.path() + "/outside"; }
+
+private:
+    std::string kept() const { return folder_.path() + "/kept"; }
+    ScratchFolder folder_;
+};
+
+// A save file made a link to a file outside or to nothing, or a pipe: a load passes over it without waiting, a save changes nothing
+// outside and fails at most once, and the next save and the load after it are sound.
+TEST_F(SavesOnDisk, APlantedLinkOrPipeCostsAtMostOneSave) {
+    passOn();
+    const std::string older = save();
+    liveAMonth();
+    const std::string newest = save();
+    keep();
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> plants = {
+        {"a link", [this](const std::string& path) { std::filesystem::create_symlink(outside(), path); }},
+        {"a link to nothing",
+         [this](const std::string& path) { std::filesystem::create_symlink(outside() + "-gone", path); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    };
+    // Each file of each set in turn, and each kind of thing in its place in turn.
+    const std::vector<std::string> paths = saveFiles();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto& [name, plant] = plants[i % plants.size()];
+        SCOPED_TRACE(paths[i] + " made " + name);
+        putBack();
+        writeFile(outside(), "outside");
+        std::filesystem::remove(paths[i]);
+        plant(paths[i]);
+        EXPECT_THAT(restart(), testing::AnyOf(newest, older));
+        liveAMonth();
+        const int failures = screens.saveErrors;
+        if (!root::savegame2()) EXPECT_EQ(screens.saveErrors, failures + 1) << "said once";
+        liveAMonth();
+        EXPECT_TRUE(root::savegame2()) << screens.reports.back();
+        const std::string later = snapshot();
+        EXPECT_EQ(restart(), later);
+        EXPECT_EQ(readFile(outside()), "outside");
+        EXPECT_FALSE(std::filesystem::exists(outside() + "-gone"));
+    }
+}
+
 /// The disk as a save or a load leaves it, and what a load of it may give: the newest save, or the one before it.
 struct Moment {
     std::string name;
@@ -950,7 +1016,7 @@ TEST(Disk, NothingIsWrittenThroughALinkPutInAFilesPlace) {
     files().write(folder.path() + "/from", "kept and more");
     std::filesystem::create_symlink(elsewhere, planted);
     EXPECT_THROW(files().append(planted, "more"), Failure);
-    EXPECT_THROW(files().extend(folder.path() + "/from", planted), Failure);
+    EXPECT_FALSE(files().extend(folder.path() + "/from", planted)) << "to be written anew";
     files().write(planted, "new");
     EXPECT_EQ(files().read(elsewhere), "kept");
     EXPECT_EQ(files().read(planted), "new");
