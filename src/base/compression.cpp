@@ -30,25 +30,33 @@ std::string compress(std::string_view bytes, int level) {
     return packed;
 }
 
-/// How much larger than its packed bytes a text of the game may grow before the size that it claims is doubted. The
-/// logs and persons pack to a tenth or so; a claim beyond this is only believed as the bytes come.
+/// How much larger than its packed bytes a file may grow. The saves pack to a fifth or so, the preset world to a
+/// tenth, the most transparent sprite to a twentieth, and a save of persons who are all alike and all but empty to a
+/// fifteen-hundredth; a frame of nothing but zeros packs to a thirty-thousandth, so a few kilobytes of a damaged or
+/// planted file could otherwise take gigabytes of memory. Our own frames always tell their size, so a frame that
+/// does not is none of ours and is held to the ratio of what the game really writes.
+constexpr unsigned long long largestRatio = 2048, largestRatioUntold = 32;
+/// A size that a frame claims is believed as far as this; beyond it, memory is taken as the content really unpacks.
 constexpr unsigned long long trustedRatio = 64;
 
 std::string decompress(std::string_view bytes) {
     const unsigned long long declared = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
     if (declared == ZSTD_CONTENTSIZE_ERROR) fail("compression: not compressed data");
-    // A damaged or crafted header may claim anything: the memory is taken as the content really unpacks.
-    const unsigned long long trusted = std::min(largestContent, (bytes.size() + 1024) * trustedRatio);
-    const bool known = declared != ZSTD_CONTENTSIZE_UNKNOWN && declared <= trusted;
-    if (declared != ZSTD_CONTENTSIZE_UNKNOWN && declared > largestContent) fail("compression: not compressed data");
-    if (known) {
+    const bool told = declared != ZSTD_CONTENTSIZE_UNKNOWN;
+    // Neither a crafted header nor bytes that truly unpack to far more than any file of ours get past the bound.
+    const unsigned long long bound =
+        std::min({largestContent, (bytes.size() + 1024) * (told ? largestRatio : largestRatioUntold),
+                  told ? declared + 1 : largestContent});
+    const auto tooLarge = [] { fail("compression: larger than any file of the game"); };
+    if (told && declared > bound) tooLarge();
+    if (told && declared <= (bytes.size() + 1024) * trustedRatio) {
         std::string content(declared, '\0');
         content.resize(checked(ZSTD_decompress(content.data(), content.size(), bytes.data(), bytes.size())));
         return content;
     }
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
     if (!context) fail("compression: out of memory");
-    std::string content(std::min(trusted, declared), '\0');
+    std::string content(std::min<unsigned long long>(bound, bytes.size() * 4 + 1024), '\0');
     ZSTD_inBuffer in{bytes.data(), bytes.size(), 0};
     ZSTD_outBuffer out{content.data(), content.size(), 0};
     for (;;) {
@@ -56,8 +64,8 @@ std::string decompress(std::string_view bytes) {
         if (left == 0) break;
         if (in.pos == in.size && out.pos < out.size) fail("compression: the data ends too soon");
         if (out.pos == out.size) {
-            if (content.size() >= largestContent) fail("compression: not compressed data");
-            content.resize(std::min<unsigned long long>(largestContent, content.size() * 2 + 1024));
+            if (content.size() >= bound) tooLarge();
+            content.resize(std::min<unsigned long long>(bound, content.size() * 2 + 1024));
             out = {content.data(), content.size(), out.pos};
         }
     }

@@ -26,9 +26,16 @@ void check(std::error_code error, const fs::path& path) {
 
 class OpenFile {
 public:
-    OpenFile(fs::path path, int flags)
-        : path_(std::move(path)), descriptor_(::open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
+    /// Only a file, or a folder when asked, never a pipe or a device that someone put in its place: those could hold
+    /// a read or a write for ever, or feed it without end. The descriptor never waits, so that even the opening of a
+    /// pipe returns.
+    OpenFile(fs::path path, int flags, bool orFolder = false)
+        : path_(std::move(path)), descriptor_(::open(path_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600)) {
         require(descriptor_ >= 0);
+        struct stat facts {};
+        require(::fstat(descriptor_, &facts) == 0);
+        if (!S_ISREG(facts.st_mode) && !(orFolder && S_ISDIR(facts.st_mode)))
+            fail(path_.filename().string() + ": not a file");
     }
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() {
@@ -72,10 +79,20 @@ private:
 
 class Disk : public FileSystem {
 public:
+    /// A pipe, a device or a link to nothing in a file's place is no file of ours: it reads as a lost one.
     bool exists(const std::string& path) override {
-        return checked(path, [&](auto& error) { return fs::exists(path, error); });
+        std::error_code error;
+        const fs::file_status found = fs::status(path, error);
+        if (found.type() == fs::file_type::not_found) return false;
+        check(error, path);
+        return fs::is_regular_file(found) || fs::is_directory(found);
     }
-    std::string read(const std::string& path) override { return readFile(path); }
+    std::string read(const std::string& path) override {
+        const OpenFile file(path, O_RDONLY);
+        std::string bytes(file.size(), '\0');
+        file.readAt(bytes, 0);
+        return bytes;
+    }
     std::size_t size(const std::string& path) override {
         return checked(path, [&](auto& error) { return fs::file_size(path, error); });
     }
@@ -105,6 +122,7 @@ public:
     void copy(const std::string& from, const std::string& to) override {
         prepare(to);
         checked(to, [&](auto& error) { return fs::remove(to, error); });
+        if (holdsNoFile(from)) return;
         checked(to, [&](auto& error) { return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error); });
         OpenFile file(to, O_WRONLY | O_NOFOLLOW);
         file.startWriting();
@@ -114,6 +132,7 @@ public:
     void link(const std::string& from, const std::string& to) override {
         prepare(to);
         checked(to, [&](auto& error) { return fs::remove(to, error); });
+        if (holdsNoFile(from)) return;
         std::error_code error;
         fs::create_hard_link(from, to, error);
         if (error) copy(from, to);
@@ -121,6 +140,8 @@ public:
 
     bool extend(const std::string& from, const std::string& to) override {
         const OpenFile source(from, O_RDONLY);
+        // What someone put in the file's place, a link or a pipe, holds no beginning of ours: the file is written anew.
+        if (!isPlainFile(to)) return false;
         OpenFile target(to, O_RDWR | O_APPEND | O_NOFOLLOW);
         const std::size_t had = target.size(), total = source.size();
         if (had > total) return false;
@@ -157,8 +178,9 @@ public:
 
     void flush() override {
         for (const fs::path& path : unflushed_) {
+            // Only files and folders hold what a save wrote; a pipe moved aside holds nothing of it.
             if (!exists(path)) continue;
-            OpenFile file(path, O_RDONLY);
+            OpenFile file(path, O_RDONLY, /*orFolder=*/true);
             file.sync();
             file.close();
         }
@@ -174,6 +196,20 @@ private:
         const auto result = operation(error);
         check(error, path);
         return result;
+    }
+
+    /// A pipe, a device or a link to nothing that someone put in a file's place. It holds no file of ours, so a copy
+    /// of it is what a copy of a lost file would be, none: a set that needs it is found damaged when it is read, and
+    /// no save fails on it ever after.
+    static bool holdsNoFile(const fs::path& path) {
+        std::error_code error;
+        return fs::exists(fs::symlink_status(path, error)) && !fs::is_regular_file(fs::status(path, error));
+    }
+
+    /// A file of its own: no link, no pipe, no device.
+    static bool isPlainFile(const fs::path& path) {
+        std::error_code error;
+        return fs::is_regular_file(fs::symlink_status(path, error));
     }
 
     /// Makes the folder of a file that is about to change.

@@ -1,5 +1,6 @@
 // The saves reach the disk only through this interface, so that tests can make any operation fail. Every operation
-// throws `Failure` when it does not succeed, and names the file without its folder.
+// throws `Failure` when it does not succeed, and names the file without its folder. Only files and folders count: a
+// pipe, a device or a link to nothing in a file's place is read, copied and extended as a lost file would be.
 #pragma once
 
 #include <cstddef>

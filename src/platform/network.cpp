@@ -79,6 +79,11 @@ public:
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             if (length.isValid() && length.toLongLong() > qint64(longestReply)) cutOff();
         });
+        // A reply with no length is cut off as its bytes come: the progress of a download is told only now and then,
+        // and until it was, a fast sender had put a hundred megabytes more into the memory.
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cutOff] {
+            if (reply->bytesAvailable() > qint64(longestReply)) cutOff();
+        });
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [cutOff](qint64 received, qint64 total) {
             if (received > qint64(longestReply) || total > qint64(longestReply)) cutOff();
         });

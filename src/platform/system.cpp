@@ -53,7 +53,11 @@ constexpr qint64 largestPreferences = 1 << 20;
 QJsonObject readFile() {
     QFile file(preferencesFile());
     if (!file.exists()) return {};
-    const bool fits = file.open(QFile::ReadOnly) && file.size() <= largestPreferences;
+    // A pipe or a device in the file's place is no set of preferences either, and opening it would hold the start
+    // before any window for as long as nothing writes to it.
+    std::error_code error;
+    const bool isFile = std::filesystem::is_regular_file(file.fileName().toStdString(), error);
+    const bool fits = isFile && file.open(QFile::ReadOnly) && file.size() <= largestPreferences;
     const QJsonDocument stored = fits ? QJsonDocument::fromJson(file.read(largestPreferences)) : QJsonDocument();
     if (stored.isObject()) return stored.object();
     // The saves carry their install id and the language, so a new file loses no game.

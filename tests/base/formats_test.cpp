@@ -9,6 +9,7 @@
 #include "base/json.h"
 #include "base/ordered.h"
 #include "base/utf.h"
+#include "support/compressed_bomb.h"
 
 TEST(Json, MapsKeepTheirOrderBothWays) {
     const std::string text = R"({"7":[1,-2],"-1":[],"3":[2147483647]})";
@@ -84,14 +85,32 @@ TEST(Compression, AClaimedSizeIsBelievedOnlyAsFarAsTheBytesGo) {
     EXPECT_THROW(decompress(claiming), Failure);
     getrusage(RUSAGE_SELF, &after);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100'000) << "kilobytes";
-    // A frame that claims no size at all still unpacks, however far it grows.
-    const std::string large(5'000'000, 'b');
+    // A frame that claims no size at all still unpacks, however far it grows, as long as it packs like our files.
+    std::string large(5'000'000, '\0');
+    std::uint32_t draw = 1;
+    for (char& digit : large) digit = static_cast<char>('0' + (draw = draw * 1'103'515'245 + 12'345) % 10);
     std::string unsized = compress(large);
     const unsigned char descriptor = unsized[4];
     ASSERT_EQ(descriptor & 0xE0, 0x80) << "a four-byte size and a window";
     unsized = unsized.substr(0, 5) + unsized[5] + unsized.substr(10);
     unsized[4] = static_cast<char>(descriptor & 0x3F);
     EXPECT_EQ(decompress(unsized), large);
+}
+
+// Frames of a gigabyte of zeros in thirty kilobytes, truly so, whether or not they say how much: refused at once,
+// for no more memory than the game's own files take.
+TEST(Compression, ARealBombIsRefusedBeforeItFillsTheMemory) {
+    for (const bool declaringItsSize : {true, false}) {
+        const std::string bomb = compressedBomb(declaringItsSize);
+        ASSERT_LT(bomb.size(), 40'000U);
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        EXPECT_THROW(decompress(bomb), Failure) << declaringItsSize;
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 20'000) << "kilobytes";
+    }
+    // A text that packs far better than anything of ours, however honest its frame.
+    EXPECT_THROW(decompress(compress(std::string(10'000'000, 'a'))), Failure);
 }
 
 TEST(CompactJson, ReadsWhatTheGeneralReaderReadsAndFailsWhereItFails) {

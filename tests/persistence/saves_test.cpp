@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/compression.h"
@@ -21,6 +24,7 @@
 #include "state/purse.h"
 #include "state/reset.h"
 #include "state/texts.h"
+#include "support/compressed_bomb.h"
 #include "support/scratch_folder.h"
 #include "support/world_fixture.h"
 
@@ -247,6 +251,93 @@ TEST_F(Saves, DamageToAnyOneFileEndsInTheSameStateOrTheBackup) {
             if (keep < 0) disk.content.erase(path);
             EXPECT_THAT(restart(), testing::AnyOf(newest, older)) << path << " cut to " << keep;
         }
+    }
+}
+
+// The packed files of persons and faces, each a real frame of a gigabyte of zeros: the load falls back at once, for no more memory
+// than a sound load takes.
+TEST_F(Saves, CompressedBombsCostALoadNoMemory) {
+    const std::string older = save();
+    liveAMonth();
+    const std::string newest = save();
+    EXPECT_EQ(restart(), newest);
+    rusage sound{}, planted{};
+    getrusage(RUSAGE_SELF, &sound);
+    const std::string bomb = compressedBomb();
+    int bombs = 0;
+    for (auto& [path, bytes] : disk.content) {
+        const bool current = path.ends_with(".sa") && path.find("_backup") == path.npos;
+        if (current && bytes.starts_with("\x28\xB5\x2F\xFD")) bytes = bomb, ++bombs;
+    }
+    ASSERT_GE(bombs, 2) << "every packed file of the current set";
+    EXPECT_THAT(restart(), testing::AnyOf(older, newest)) << "from a backup";
+    getrusage(RUSAGE_SELF, &planted);
+    EXPECT_LT(planted.ru_maxrss - sound.ru_maxrss, 200'000) << "kilobytes";
+}
+
+/// The same world, saved on the real disk.
+class SavesOnDisk : public Saves {
+protected:
+    SavesOnDisk() {
+        useFileSystem(nullptr);
+        root::dataFolder = folder_.path() + "/data";
+    }
+    /// Every save file there, of every set.
+    std::vector<std::string> saveFiles() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root::dataFolder)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".sa") found.push_back(entry.path());
+        }
+        return found;
+    }
+    void keep() const {
+        std::filesystem::remove_all(kept());
+        std::filesystem::copy(root::dataFolder, kept(), std::filesystem::copy_options::recursive);
+    }
+    void putBack() const {
+        std::filesystem::remove_all(root::dataFolder);
+        std::filesystem::copy(kept(), root::dataFolder, std::filesystem::copy_options::recursive);
+    }
+    std::string outside() const { return folder_.path() + "/outside"; }
+
+private:
+    std::string kept() const { return folder_.path() + "/kept"; }
+    ScratchFolder folder_;
+};
+
+// A save file made a link to a file outside or to nothing, or a pipe: a load passes over it without waiting, a save changes nothing
+// outside and fails at most once, and the next save and the load after it are sound.
+TEST_F(SavesOnDisk, APlantedLinkOrPipeCostsAtMostOneSave) {
+    passOn();
+    const std::string older = save();
+    liveAMonth();
+    const std::string newest = save();
+    keep();
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> plants = {
+        {"a link", [this](const std::string& path) { std::filesystem::create_symlink(outside(), path); }},
+        {"a link to nothing",
+         [this](const std::string& path) { std::filesystem::create_symlink(outside() + "-gone", path); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    };
+    // Each file of each set in turn, and each kind of thing in its place in turn.
+    const std::vector<std::string> paths = saveFiles();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto& [name, plant] = plants[i % plants.size()];
+        SCOPED_TRACE(paths[i] + " made " + name);
+        putBack();
+        writeFile(outside(), "outside");
+        std::filesystem::remove(paths[i]);
+        plant(paths[i]);
+        EXPECT_THAT(restart(), testing::AnyOf(newest, older));
+        liveAMonth();
+        const int failures = screens.saveErrors;
+        if (!root::savegame2()) EXPECT_EQ(screens.saveErrors, failures + 1) << "said once";
+        liveAMonth();
+        EXPECT_TRUE(root::savegame2()) << screens.reports.back();
+        const std::string later = snapshot();
+        EXPECT_EQ(restart(), later);
+        EXPECT_EQ(readFile(outside()), "outside");
+        EXPECT_FALSE(std::filesystem::exists(outside() + "-gone"));
     }
 }
 
@@ -925,7 +1016,7 @@ TEST(Disk, NothingIsWrittenThroughALinkPutInAFilesPlace) {
     files().write(folder.path() + "/from", "kept and more");
     std::filesystem::create_symlink(elsewhere, planted);
     EXPECT_THROW(files().append(planted, "more"), Failure);
-    EXPECT_THROW(files().extend(folder.path() + "/from", planted), Failure);
+    EXPECT_FALSE(files().extend(folder.path() + "/from", planted)) << "to be written anew";
     files().write(planted, "new");
     EXPECT_EQ(files().read(elsewhere), "kept");
     EXPECT_EQ(files().read(planted), "new");
@@ -947,6 +1038,48 @@ TEST(Disk, OneGameAtATimeHoldsAFolder) {
     EXPECT_TRUE(std::filesystem::exists(lock));
     EXPECT_TRUE(holdDataFolder(folder.path()));
     releaseDataFolder();
+}
+
+/// Whether a second game, a process of its own, would be let in.
+bool secondGameHolds(const std::string& folder) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(holdDataFolder(folder) ? 1 : 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+}
+
+// Whatever stands in the lock file's place, two games never hold one folder, and one game always can.
+TEST(Disk, NoLockFileLetsTwoGamesIn) {
+    const std::vector<std::pair<std::string, std::function<void(const std::string&, const std::string&)>>> lockFiles = {
+        {"a link to a file elsewhere",
+         [](auto& lock, auto& elsewhere) {
+             files().write(elsewhere, "");
+             std::filesystem::create_symlink(elsewhere, lock);
+         }},
+        {"a link to nothing", [](auto& lock, auto& elsewhere) { std::filesystem::create_symlink(elsewhere, lock); }},
+        {"a folder", [](auto& lock, auto&) { std::filesystem::create_directory(lock); }},
+        {"a pipe", [](auto& lock, auto&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+        {"a file that may only be read",
+         [](auto& lock, auto&) {
+             files().write(lock, "");
+             std::filesystem::permissions(lock, std::filesystem::perms::owner_read);
+         }},
+    };
+    for (const auto& [name, plant] : lockFiles) {
+        SCOPED_TRACE(name);
+        const ScratchFolder scratch;
+        const std::string folder = scratch.path() + "/data";
+        std::filesystem::create_directory(folder);
+        plant(folder + "/in_use.lock", scratch.path() + "/elsewhere");
+        ASSERT_TRUE(holdDataFolder(folder));
+        EXPECT_FALSE(secondGameHolds(folder));
+        releaseDataFolder();
+        EXPECT_TRUE(secondGameHolds(folder)) << "once the first has gone";
+        EXPECT_FALSE(std::filesystem::exists(scratch.path() + "/elsewhere") &&
+                     std::filesystem::file_size(scratch.path() + "/elsewhere") != 0)
+            << "nothing is written elsewhere";
+    }
 }
 
 TEST(Disk, ExtendsOnlyAFileThatHoldsTheBeginningOfTheOther) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "base/resources.h"
@@ -144,6 +146,15 @@ TEST_F(Kit, PreferencesAreTheOwnersAloneAndADamagedFileIsSetAside) {
         platform::setPreference("uuid0", "二");
         EXPECT_EQ(platform::preference("uuid0"), "二");
     }
+    // A pipe in its place, which nothing writes to: the start goes on at once.
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    platform::rereadPreferences();
+    EXPECT_EQ(platform::preference("uuid0"), "");
+    EXPECT_EQ(platform::preferencesSetAside(), "preferences.damaged-3.json");
+    platform::setPreference("uuid0", "三");
+    platform::rereadPreferences();
+    EXPECT_EQ(platform::preference("uuid0"), "三");
 }
 
 // Without a home, the system's folders would lie at the root of the disk: the game says so instead of writing there.

@@ -1,5 +1,7 @@
 #include "screens/life/start_up.h"
 
+#include <optional>
+
 #include "flow/life.h"
 #include "flow/preset_names.h"
 #include "flow/tick.h"
@@ -65,10 +67,11 @@ void start() {
         dns::setlan();
     }
     // Before anything reads or writes the saves, which a second game on the same folder would mix with its own. A
-    // folder that cannot hold the lock cannot hold saves either, and the first save will say so.
-    bool ours = true;
+    // folder that can be written but not locked is not played on: a second game could not be told from none.
+    std::optional<bool> ours;
     swallow("holding the data folder", [&] { ours = holdDataFolder(dataFolder); });
-    if (!ours) return static_cast<void>(showenter(dns::af["alreadyrunning"], al0));
+    if (!ours) return static_cast<void>(showenter(dns::af["folderunlockable"], al0));
+    if (!*ours) return static_cast<void>(showenter(dns::af["alreadyrunning"], al0));
     if (!_uuid.empty()) return startall();
     _uuid = platform::newGuid();
     swallow("preferences", [] { platform::setPreference("uuid0", _uuid); });
