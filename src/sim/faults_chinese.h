@@ -1,6 +1,8 @@
 // What a Chinese reader stops at in a line put together from several fragments: a conspicuous word that two of them
-// both bring (难得清静…难得这般自在), and an ending that belongs to another kind of scene than the one it closes (a talk
-// by candlelight at home that ends 流连忘返, as an outing would).
+// both bring (难得清静…难得这般自在), an ending that belongs to another kind of scene than the one it closes (a talk
+// by candlelight at home that ends 流连忘返, as an outing would), one's own spouse met as a new love, the married
+// pledging themselves as the unwed do, the reigning Emperor called on at his door, and phrases wrong wherever they
+// stand.
 #pragma once
 
 #include "base/ints.h"
