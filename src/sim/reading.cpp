@@ -109,6 +109,7 @@ constexpr TimePhrase chineseActivities[] = {
     {"晨露", morning},
     {"早膳", morning},
     {"早饭", morning},
+    {"上纵马献技", morning | noon},
     {"夕阳", noon | evening},
     {"斜阳", noon | evening},
     {"观星", evening},
