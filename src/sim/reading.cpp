@@ -118,6 +118,7 @@ constexpr TimePhrase chineseActivities[] = {
     {"经筵", morning | noon},
     {"排起了长队", morning | noon},
     {"喂鱼", morning | noon},
+    {"出门拜客", morning | noon},
     {"夕阳", noon | evening},
     {"斜阳", noon | evening},
     {"观星", evening},
