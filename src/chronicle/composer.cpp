@@ -196,11 +196,14 @@ bool hasNamed(const Sentence& sentence, int id) {
 void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) const {
     // "Li Wei, at the banquet that Li Wei gave" says the host twice, and so does "at wife Qiao Bizhen's welcome
     // banquet … waited on wife Qiao Bizhen": once is enough.
+    const int slot = at(RecordCell::time);
+    const bool afterDark = slot >= 1 && dns::gettimenum(slot) == DayPart::evening;
     if (presider.id >= 0 && (hasNamed(sentence, presider.id) || std::ranges::find(named_, presider.id) != named_.end()))
-        return namelessOccasion(sentence, kind);
-    if (isRomantic(at(RecordCell::type)) && mayHaveBeenChild(presider.id)) return namelessOccasion(sentence, kind);
+        return namelessOccasion(sentence, kind, afterDark);
+    if (isRomantic(at(RecordCell::type)) && mayHaveBeenChild(presider.id))
+        return namelessOccasion(sentence, kind, afterDark);
     const std::size_t first = sentence.segments().size();
-    reapply2s(sentence, kind, presider);
+    reapply2s(sentence, kind, presider, afterDark);
     sentence.aside(first);
 }
 

@@ -22,6 +22,13 @@ bool isOneOf(int value, std::initializer_list<int> values) { return std::ranges:
 
 const std::string& partyName(int kind) { return textOf("apply2", kind, "0"); }
 
+/// A party as the occasion of something that happened there. A hunt is over by dark: what happens in the evening
+/// happens round the bonfire after it, told with the host (`hosted`) or without.
+const std::string& occasionName(int kind, bool afterDark, bool hosted) {
+    if (!afterDark || kind != PartyKind::hunt) return partyName(kind);
+    return textOf("apply2", kind, hosted ? "0_1" : "0_2");
+}
+
 /// The festivals, which have no host.
 bool isFestival(int kind) { return kind < PartyKind::flowerViewing; }
 
@@ -57,8 +64,9 @@ bool holdsPossessive(const Sentence& sentence, TitledPerson person) {
 
 /// Adds a party whose host's title holds a possessive, naming the party first: "the wine party of the Governor's son
 /// Guo Xiujun", "the wedding feast of the Minister's son Li Jun and Wang Fang".
-Sentence& partyOf(Sentence& sentence, int kind, TitledPerson host, TitledPerson partner = {}) {
-    article(sentence, "articlethe").text(partyName(kind)).text(textOf("partyof"));
+Sentence& partyOf(Sentence& sentence, int kind, TitledPerson host, TitledPerson partner = {},
+                  const std::string& name = {}) {
+    article(sentence, "articlethe").text(name.empty() ? partyName(kind) : name).text(textOf("partyof"));
     add(sentence, host);
     if (partner.id >= 1) add(sentence.text(textOf("he")), partner);
     return sentence;
@@ -157,21 +165,24 @@ void reapplys2(Sentence& sentence, const Petition& petition) {
     reapplys0(sentence.cut(), petition);
 }
 
-void reapply2s(Sentence& sentence, int partytype, TitledPerson presider) {
+void reapply2s(Sentence& sentence, int partytype, TitledPerson presider, bool afterDark) {
+    const bool hunt = partytype == PartyKind::hunt;
     if (partytype >= PartyKind::newYear && isFestival(partytype)) {
         article(sentence, "articlethe");
     } else if (holdsPossessive(sentence, presider)) {
-        partyOf(sentence, partytype, presider);
+        partyOf(sentence, partytype, presider, {}, occasionName(partytype, afterDark, /*hosted=*/true));
         return;
     } else if (honoursSomeone(partytype)) {
         add(sentence, presider).text(textOf("de"));
     } else {
-        add(sentence, presider).text(textOf(partytype == PartyKind::hunt ? "reapply3s1" : "reapply3s"));
+        add(sentence, presider).text(textOf(!hunt ? "reapply3s" : afterDark ? "reapply3s2" : "reapply3s1"));
     }
-    sentence.text(partyName(partytype));
+    sentence.text(occasionName(partytype, afterDark, /*hosted=*/true));
 }
 
-void namelessOccasion(Sentence& sentence, int partytype) { article(sentence, "articlethe").text(partyName(partytype)); }
+void namelessOccasion(Sentence& sentence, int partytype, bool afterDark) {
+    article(sentence, "articlethe").text(occasionName(partytype, afterDark, /*hosted=*/false));
+}
 
 void reapply2_1s(Sentence& sentence, int partytype, int p1id, int p2id) {
     using namespace PartyKind;

@@ -27,10 +27,11 @@ void reapply0s(Sentence& sentence, const Petition& charge);
 void reapplys0(Sentence& sentence, const Petition& petition);
 /// A whole petition, or a party with its host.
 void reapplys2(Sentence& sentence, const Petition& petition);
-/// A party as the occasion of an incident; `presider` is its host or the one it is for.
-void reapply2s(Sentence& sentence, int partytype, TitledPerson presider);
+/// A party as the occasion of an incident; `presider` is its host or the one it is for. `afterDark` for an incident
+/// of the evening, when a hunt has turned into the supper after it.
+void reapply2s(Sentence& sentence, int partytype, TitledPerson presider, bool afterDark = false);
 /// The same by its kind alone, naming nobody.
-void namelessOccasion(Sentence& sentence, int partytype);
+void namelessOccasion(Sentence& sentence, int partytype, bool afterDark = false);
 /// A party, named by those it is for.
 void reapply2_1s(Sentence& sentence, int partytype, int p1id, int p2id);
 

@@ -68,6 +68,87 @@ constexpr TimePhrase chineseTimes[] = {
     {"放风筝", morning | noon},  {"爬树", morning | noon},    {"踏青", morning | noon},
     {"围猎", morning | noon},    {"日影西斜", noon},          {"逛了半日", morning | noon},
 };
+/// What is done only by daylight, out of doors or in the sun, and only after dark: the stars and the moon, lamps and
+/// candles, the bonfire, going to bed.
+constexpr TimePhrase chineseActivities[] = {
+    {"半日闲", morning | noon},
+    {"蹴鞠", morning | noon},
+    {"纸鸢", morning | noon},
+    {"风筝", morning | noon},
+    {"登高望远", morning | noon},
+    {"写生", morning | noon},
+    {"赛马", morning | noon},
+    {"跑马", morning | noon},
+    {"遛马", morning | noon},
+    {"遛了几圈马", morning | noon},
+    {"练习骑射", morning | noon},
+    {"出城跑", morning | noon},
+    {"骑马出城", morning | noon},
+    {"率众出城", morning | noon},
+    {"垂钓", morning | noon},
+    {"看云", morning | noon},
+    {"半日的云", morning | noon},
+    {"晒书", morning | noon},
+    {"晒太阳", morning | noon},
+    {"采药", morning | noon},
+    {"踢毽", morning | noon},
+    {"荡秋千", morning | noon},
+    {"荡了一会儿秋千", morning | noon},
+    {"放鹰", morning | noon},
+    {"郊游", morning | noon},
+    {"踏春", morning | noon},
+    {"晌午", morning | noon},
+    {"艳阳", morning | noon},
+    {"烈日", morning | noon},
+    {"麻雀", morning | noon},
+    {"阳光", morning | noon},
+    {"日头", morning | noon},
+    {"大白天", morning | noon},
+    {"朝阳", morning},
+    {"晨光", morning},
+    {"晨露", morning},
+    {"早膳", morning},
+    {"早饭", morning},
+    {"上纵马献技", morning | noon},
+    {"求了一支签", morning | noon},
+    {"求签", morning | noon},
+    {"在朝堂上", morning | noon},
+    {"廷议", morning | noon},
+    {"在衙署里", morning | noon},
+    {"经筵", morning | noon},
+    {"排起了长队", morning | noon},
+    {"喂鱼", morning | noon},
+    {"出门拜客", morning | noon},
+    {"夕阳", noon | evening},
+    {"斜阳", noon | evening},
+    {"观星", evening},
+    {"同观星象", evening},
+    {"赏月", evening},
+    {"月色", evening},
+    {"月光", evening},
+    {"秉烛", evening},
+    {"夜谈", evening},
+    {"夜宴", evening},
+    {"夜游", evening},
+    {"夜话", evening},
+    {"夜钓", evening},
+    {"夜读", evening},
+    {"河灯", evening},
+    {"篝火", evening},
+    {"就寝", evening},
+    {"熄灯", evening},
+    {"烛火", evening},
+    {"挑灯", evening},
+    {"灯光", evening},
+    {"星空", evening},
+    {"繁星", evening},
+    {"夜色", evening},
+    {"夜风", evening},
+    {"夜露", evening},
+    {"夜半", evening},
+    {"三更", evening | morning},
+    {"夜不能寐", evening},
+};
 /// Phrases that hold a time word without setting the scene in it.
 constexpr std::string_view timeless[] = {
     "night after night",
@@ -84,6 +165,9 @@ constexpr std::string_view timeless[] = {
     "新婚之夜",
     "一日一夜",
     "熬到天亮",
+    "围猎后",
+    "围猎归来",
+    "准备举办围猎",
 };
 
 void eraseAll(std::string& text, std::string_view words) {
@@ -122,11 +206,13 @@ bool contradictsTime(IntSpan record, const std::string& text) {
     if (record[RecordCell::time] < 1) return false;
     const int part = 1 << dns::gettimenum(record[RecordCell::time]);
     const std::string words = wordsAfterDate(record, text);
-    const auto phrases =
-        typography::spaced() ? std::span<const TimePhrase>(englishTimes) : std::span<const TimePhrase>(chineseTimes);
-    return std::ranges::any_of(phrases, [&](const TimePhrase& phrase) {
-        return (phrase.fits & part) == 0 && words.find(phrase.words) != std::string::npos;
-    });
+    const auto contradicts = [&](std::span<const TimePhrase> phrases) {
+        return std::ranges::any_of(phrases, [&](const TimePhrase& phrase) {
+            return (phrase.fits & part) == 0 && words.find(phrase.words) != std::string::npos;
+        });
+    };
+    if (typography::spaced()) return contradicts(englishTimes);
+    return contradicts(chineseTimes) || contradicts(chineseActivities);
 }
 
 /// Phrases that set a scene in spring, the first three months.

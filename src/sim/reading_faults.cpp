@@ -1,5 +1,6 @@
 #include "sim/reading_faults.h"
 
+#include "sim/faults_chinese.h"
 #include "sim/faults_childhood.h"
 #include "sim/faults_english.h"
 #include "sim/faults_tellings.h"
@@ -25,6 +26,7 @@
 #include "state/history_list.h"
 #include "state/persons.h"
 #include "state/texts.h"
+#include "state/vocabulary/parties.h"
 
 namespace sim {
 namespace {
@@ -74,7 +76,11 @@ std::set<std::size_t> hostsInOccasions(IntSpan record, const Segments& line) {
     for (const auto& pieces : row->segments) {
         for (const chronicle::Term& piece : pieces) {
             if (piece.op != chronicle::Op::reapply2s) continue;
-            const std::string& party = textOf("apply2", composer.number(piece.args[1]), "0");
+            const int kind = composer.number(piece.args[1]);
+            const int slot = record[RecordCell::time];
+            // An evening at a hunt is the supper after it.
+            const bool supper = kind == PartyKind::hunt && slot >= 1 && dns::gettimenum(slot) == DayPart::evening;
+            const std::string& party = textOf("apply2", kind, supper ? "0_1" : "0");
             const int host = composer.number(piece.args[3]);
             // English names the party first where the host's title holds a possessive: "the wine party of the
             // Governor's son Guo Xiujun".
@@ -88,7 +94,7 @@ std::set<std::size_t> hostsInOccasions(IntSpan record, const Segments& line) {
             for (std::size_t at = 0; at + 1 < line.size(); ++at) {
                 if (line[at].person != host || line[at + 1].isName()) continue;
                 std::string_view after = line[at + 1].text;
-                for (const char* word : {"de", "reapply3s", "reapply3s1"}) {
+                for (const char* word : {"de", "reapply3s", "reapply3s1", "reapply3s2"}) {
                     if (!after.starts_with(textOf(word))) continue;
                     std::string_view rest = after.substr(textOf(word).size());
                     while (rest.starts_with(' ')) rest.remove_prefix(1);
@@ -350,6 +356,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     countChildhoodFaults(record, text, faults);
     countKinFaults(record, line, faults);
     countTellingFaults(record, line, text, faults);
+    countChineseFaults(record, line, faults);
 }
 
 } // namespace sim

@@ -107,6 +107,24 @@ TEST_F(EchoedText, PetitionsAndParties) {
                "<eventt99960>D<eventt99961>|<job91>|#2000|<reapplyholds><job5003>|#1461|<de><apply280>|<eventt99962>");
 }
 
+/// What happened at a hunt in the evening happened round the bonfire after it, the host named or not.
+TEST_F(EchoedText, AHuntsEveningIsTheSupperAfterIt) {
+    constexpr int companion = 2002;
+    add({.id = companion, .sex = Sex::female});
+    const auto line = [&](int at, int host) {
+        for (const char* key : {"reapply3s1", "reapply3s2", "apply2120", "apply2120_1", "apply2120_2"})
+            dns::af.set(key, std::string("<") + key + ">");
+        // A companion kept company at the party: the host at 8.
+        const Ints record{at, 0, -1, 143, 0, man, PartyKind::hunt, 0, host, 0, companion};
+        return spelt(history::re(record), "|", at);
+    };
+    const int morning = 40, evening = 42;
+    EXPECT_THAT(line(morning, woman), testing::HasSubstr("|#2001|<reapply3s1><apply2120>|"));
+    EXPECT_THAT(line(evening, woman), testing::HasSubstr("|#2001|<reapply3s2><apply2120_1>|"));
+    EXPECT_THAT(line(morning, man), testing::HasSubstr("|<apply2120>|"));
+    EXPECT_THAT(line(evening, man), testing::HasSubstr("|<apply2120_2>|"));
+}
+
 TEST_F(EchoedText, AChargeNeverHasANamelessAccuserOrVictim) {
     expectText(414, {PetitionKind::harem, HaremOffence::slander, 0, 0, 24, woman, 0, 0, LawCourt::ministry},
                "D |<applynoaccuser>|<applyt1><job24>|#2001|<apply130><applysomeone>|<eventt4150><jobt7><eventt4140>");
