@@ -343,6 +343,9 @@ constexpr struct {
     {"修习品酒", "品酒 studied as an art"},
     {"红包", "a modern word in a chronicle"},
     {"糗事", "a modern word in a chronicle"},
+    // Distances at court are told in li.
+    {" mile ", "a mile where the chronicle measures in li"},
+    {" miles ", "a mile where the chronicle measures in li"},
 };
 
 } // namespace
