@@ -21,6 +21,7 @@
 #include "sim/faults_kinword.h"
 #include "sim/faults_minors.h"
 #include "sim/faults_occasions.h"
+#include "sim/faults_pronouns.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/events/turning_points.h"
@@ -376,6 +377,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     countMinorsFaults(record, line, text, faults);
     countKinFaults(record, line, faults);
     countKinWordFaults(line, hosts, faults);
+    countPronounFaults(line, faults);
     countTellingFaults(record, line, text, faults);
 }
 
