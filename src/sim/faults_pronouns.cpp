@@ -15,8 +15,9 @@ bool opensAClause(std::string_view before) {
     if (before.empty() || before.ends_with(',') || before.ends_with(';') || before.ends_with(':')) return true;
     const std::size_t blank = before.rfind(' ');
     const std::string_view word = blank == std::string_view::npos ? before : before.substr(blank + 1);
+    if (before.ends_with("then on")) return true;
     for (const std::string_view opener : {"but", "and", "while", "when", "until", "though", "so", "then", "yet", "that",
-                                          "as", "who", "whom", "where"}) {
+                                          "as", "who", "whom", "where", "what"}) {
         if (word == opener) return true;
     }
     return false;
