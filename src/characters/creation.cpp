@@ -121,6 +121,8 @@ void nameApartFromSiblings(person& child) {
         for (const int parent : {child.fa, child.mo, child.fa0, child.mo0}) {
             const person* p = persons.find(parent);
             if (!p) continue;
+            // A son is never named after his father, nor a daughter after her mother.
+            if (rename(parent) == rename(child.id)) return true;
             for (const IntSet* children : {&p->cds, &p->cds0}) {
                 for (const int id : *children) {
                     if (id != child.id && checklive(id) && rename(id) == rename(child.id)) return true;

@@ -19,8 +19,8 @@ int creatperson(int sex, int nation, int age, int id = -1);
 int getapersonid(bool save = false);
 /// Makes the fresh character `cid` the newborn child of `fa` and `mo`; returns `cid`.
 int creatson(int fa, int mo, int cid);
-/// Gives a newborn the next given name of its list while a living brother or sister already bears its full name: two
-/// siblings called alike could be told apart neither at home nor in the chronicle. A name typed by the player, or one
+/// Gives a newborn the next given name of its list while a parent or a living brother or sister already bears its full
+/// name: two of one family called alike could be told apart neither at home nor in the chronicle. A name typed by the player, or one
 /// that the past life knew, stays.
 void nameApartFromSiblings(person& child);
 /// Brings the past life's character `pid` into this life at the given age, unless it is here already.

@@ -294,24 +294,68 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
         const int namedCode = titleCodeOf(*segment.person);
         const auto spouse = [](int digit) { return digit == 0 || digit == 5; };
         if (relation >= 0 && lendsTitle(*named, *bearing, relation) &&
-            (!spouse(relation) || wedThen(*bearing, code, *named, namedCode)))
-            return relationWord(sentence, at, relation);
+            (!spouse(relation) || wedThen(*bearing, code, *named, namedCode))) {
+            if (auto word = tiedTo(sentence, at, bearer, relationWord(sentence, at, relation), /*relation=*/-1))
+                return word;
+            continue;
+        }
         // Or the bearer lends a title to someone named before: "the Minister's wife Kong Ruorui and husband Li Wei".
         const int borrowed = relationOf(namedCode, *named);
         if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed) &&
-            (!spouse(borrowed) || wedThen(*named, namedCode, *bearing, code)))
-            return relationWord(sentence, at, lenderRelation(borrowed, *bearing));
+            (!spouse(borrowed) || wedThen(*named, namedCode, *bearing, code))) {
+            const std::string word = relationWord(sentence, at, lenderRelation(borrowed, *bearing));
+            if (auto tied = tiedTo(sentence, at, bearer, word, /*relation=*/-1)) return tied;
+            continue;
+        }
         // Or both bear one borrowed title, and are kin to each other: "the Minister's daughter Yuan Ruolan spilled tea
         // on brother Yuan Ziqian", not on a second stranger's son of the same minister.
         if (relation >= 0 && borrowed >= 0 && (namedCode == code || dns::borrowFromOneTitle(code, namedCode))) {
-            if (const int kin = kinThen(*named, namedCode, *bearing, code); kin >= 0) return textOf("srela", kin);
+            if (const int kin = kinThen(*named, namedCode, *bearing, code); kin >= 0) {
+                if (auto word = tiedTo(sentence, at, bearer, textOf("srela", kin), kin)) return word;
+                continue;
+            }
         }
         // The player and her parents, children, siblings and spouse meet as kin ("called on mother Yuan Lingyi",
         // "summoned daughter Huangfu Mingzhao"); the ruler keeps his title even to his family.
         if ((named != player && bearing != player) || bearer == dns::kingid()) continue;
-        if (const int kin = kinThen(*named, namedCode, *bearing, code); kin >= 0) return textOf("srela", kin);
+        if (const int kin = kinThen(*named, namedCode, *bearing, code); kin >= 0) {
+            if (auto word = tiedTo(sentence, at, bearer, textOf("srela", kin), kin)) return word;
+        }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> Composer::tiedTo(const Sentence& sentence, std::size_t owner, int bearer, std::string word,
+                                            int relation) const {
+    // A reader ties a bare kin word to the subject of the line, or, right after "and", to the one just named:
+    // "vouched to daughter Ren Jinling for mother Huo Miaoqing" makes Huo Miaoqing the subject's mother.
+    const Segments& line = sentence.segments();
+    std::vector<std::size_t> named;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at].person && !sentence.inAside(at)) named.push_back(at);
+    }
+    if (named.empty() || named.front() == owner) return word;
+    const bool justNamed = owner + 1 == line.size() && line[owner].isName();
+    if (justNamed) return word;
+    const PersonTable& life = dns::personsOf(past_);
+    const person* owning = life.find(*line[owner].person);
+    if (!owning) return std::nullopt;
+    if (!typography::spaced()) {
+        // 其妻 points back to the one just named, so a bare 姐姐 becomes 其姐; for anyone named earlier the title stands.
+        if (named.back() != owner) return std::nullopt;
+        if (relation < 0) return word;
+        const std::string* tied = dns::af.find(keyOf("srelaof", relation));
+        return tied ? std::optional(*tied) : std::nullopt;
+    }
+    // "his daughter" is plain where no one else of his sex has been named, inside the line or in the names to come.
+    const auto sameSex = [&](int id) {
+        const person* p = id != owning->id && id != bearer ? life.find(id) : nullptr;
+        return p && p->sex() == owning->sex();
+    };
+    const bool alone = std::ranges::none_of(named, [&](std::size_t at) { return sameSex(*line[at].person); }) &&
+                       std::ranges::none_of(named_, sameSex);
+    if (!alone) return std::nullopt;
+    return typography::join(textOf("kinof", owning->sex()), word);
 }
 
 std::string Composer::relationWord(const Sentence& sentence, std::size_t relative, int relation) const {

@@ -72,6 +72,11 @@ private:
     /// of someone she is not: another holder of the title she borrows, or a stranger who borrows it too. She then goes
     /// by her name alone.
     bool sharesATitleWithAStranger(const Sentence& sentence, int code, int bearer) const;
+    /// `word`, the kin word for `bearer` as the relative of the person of segment `owner`, in the form that a reader ties to that
+    /// person; none where no form would be read right, and the relative goes by a title. `relation` is the kin
+    /// word's relation code, or -1 for the words of a borrowed title's relation, which Chinese writes as 其妻 already.
+    std::optional<std::string> tiedTo(const Sentence& sentence, std::size_t owner, int bearer, std::string word,
+                                      int relation) const;
     /// The word for the relation `relation` to the person of segment `relative`, who is named already.
     std::string relationWord(const Sentence& sentence, std::size_t relative, int relation) const;
     /// The relation by which `bearer` bears the title of code `code` (a kin digit), or -1 for a title of their own.

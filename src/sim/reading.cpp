@@ -43,6 +43,8 @@ constexpr TimePhrase englishTimes[] = {
     {"by the lamp", evening},
     {"lamp left burning", evening},
     {"supper", evening},
+    {"lamps were put out", evening},
+    {"dinner", noon | evening},
     {"count the stars", evening},
     {"night round", evening},
     {"until the candles failed", evening | morning},

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "chronicle/composer.h"
 
@@ -18,8 +20,10 @@
 #include "offices/holders.h"
 #include "offices/titles.h"
 #include "sim/faults_kin.h"
+#include "sim/faults_kinword.h"
 #include "sim/faults_minors.h"
 #include "sim/faults_occasions.h"
+#include "sim/faults_pronouns.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/events/turning_points.h"
@@ -134,6 +138,25 @@ bool kinToNamed(IntSpan record, const person& named, const person& bearer,
            (borrowed >= 0 && lent(bearer, named, borrowed, namedCode, code));
 }
 
+/// Whether a reader ties a word of kinship before the name of segment `at` to the person of segment `owner`: the
+/// subject of the line, or the one named just before, right after "and" in English and anywhere in Chinese, where 其
+/// points back. A relative of anyone else is rightly styled by the title ("vouched to Grand Marshal Cui Wendu for
+/// the Grand Marshal's wife Bai Hanying"), since a bare kin word would make her the subject's.
+bool tiesKinWordTo(const Segments& line, const std::set<std::size_t>& hosts, std::size_t owner, std::size_t at) {
+    std::vector<std::size_t> named;
+    for (std::size_t before = 0; before < at; ++before) {
+        if (line[before].person && line[before].person != line[at].person && !hosts.contains(before))
+            named.push_back(before);
+    }
+    if (named.empty()) return false;
+    if (owner == named.front()) return true;
+    if (!typography::spaced()) return owner == named.back();
+    std::string_view words = line[at - 1].text;
+    while (words.starts_with(' ')) words.remove_prefix(1);
+    const std::string& conjunction = dns::af["he"];
+    return owner + 2 == at && !conjunction.empty() && words.starts_with(conjunction + ' ');
+}
+
 /// Two relatives styled by one borrowed title, the second not by what they are to the first: "the Minister's daughter
 /// Yuan Ruolan spilled tea on the Minister's son Yuan Ziqian" reads as two strangers.
 bool stylesKinAsStrangersOfOneTitle(IntSpan record, const Segments& line, const std::set<std::size_t>& hosts) {
@@ -148,7 +171,8 @@ bool stylesKinAsStrangersOfOneTitle(IntSpan record, const Segments& line, const 
         // A relative named only inside the party's phrase lends no kin word, so the title rightly stands there.
         for (std::size_t before = 0; before < at; ++before) {
             const person* named = line[before].person ? dns::persons.find(*line[before].person) : nullptr;
-            if (!named || named == bearer || hosts.contains(before)) continue;
+            if (!named || named == bearer || hosts.contains(before) || !tiesKinWordTo(line, hosts, before, at))
+                continue;
             const int namedCode = titleCodeOf(record, named->id);
             if (namedCode > 0 && borrows(namedCode, *named) && dns::borrowFromOneTitle(code, namedCode) &&
                 closeKinRelation(*named, *bearer) >= 0)
@@ -219,7 +243,8 @@ bool stylesKinAsStranger(IntSpan record, const Segments& line, const std::set<st
         // A host named only inside the party's phrase cannot be the one a kin word is taken for.
         for (std::size_t before = 0; before < at; ++before) {
             const person* named = line[before].person ? dns::persons.find(*line[before].person) : nullptr;
-            if (named && named != bearer && !hosts.contains(before) && kinToNamed(record, *named, *bearer, relationOf))
+            if (named && named != bearer && !hosts.contains(before) && tiesKinWordTo(line, hosts, before, at) &&
+                kinToNamed(record, *named, *bearer, relationOf))
                 return true;
         }
     }
@@ -239,7 +264,8 @@ bool meetsPlayersKinAsStranger(IntSpan record, const Segments& line, const std::
         if (!named || line[at - 1].isName() || named->id == dns::kingid()) continue;
         const auto kin = [&](std::size_t index) {
             const person* before = line[index].person ? dns::persons.find(*line[index].person) : nullptr;
-            if (!before || before == named || hosts.contains(index)) return false;
+            if (!before || before == named || hosts.contains(index) || !tiesKinWordTo(line, hosts, index, at))
+                return false;
             if (before == player) return closeKinRelation(*player, *named) >= 0;
             return named == player && closeKinRelation(*before, *player) >= 0;
         };
@@ -325,6 +351,9 @@ constexpr struct {
     {"修习品酒", "品酒 studied as an art"},
     {"红包", "a modern word in a chronicle"},
     {"糗事", "a modern word in a chronicle"},
+    // Distances at court are told in li.
+    {" mile ", "a mile where the chronicle measures in li"},
+    {" miles ", "a mile where the chronicle measures in li"},
 };
 
 } // namespace
@@ -355,6 +384,8 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     countMinorsFaults(record, line, text, faults);
     countChildhoodFaults(record, text, faults);
     countKinFaults(record, line, faults);
+    countKinWordFaults(line, hosts, faults);
+    countPronounFaults(line, faults);
     countTellingFaults(record, line, text, faults);
     countChineseFaults(record, line, faults);
 }

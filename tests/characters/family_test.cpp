@@ -87,6 +87,7 @@ TEST_F(Family, ANewbornTakesAfterItsMother) {
 TEST_F(Family, ANewbornIsNeverNamedLikeALivingBrotherOrSister) {
     setDate(2, 3, 14);
     neverByChance();
+    mother.namef = 7; // clear of the names drawn below, which would otherwise be hers too
     for (const int drawn : {0, 1}) {
         // Each newborn would draw the given name of the sister before it, and of a sister long dead.
         person &sister = add({.age = 6, .sex = Sex::female}), &lost = add({.age = 3, .sex = Sex::female});
@@ -104,6 +105,23 @@ TEST_F(Family, ANewbornIsNeverNamedLikeALivingBrotherOrSister) {
         EXPECT_NE(dns::rename(child.id), dns::rename(sister.id));
         EXPECT_EQ(child.namef, drawn + 1) << "the next name of the list, which the dead sister's does not hold back";
     }
+}
+
+TEST_F(Family, ANewbornIsNeverNamedLikeItsFatherOrMother) {
+    setDate(2, 3, 14);
+    neverByChance();
+    // The daughter takes her mother's family name at birth, the son his father's when the father owns him.
+    person& daughter = who(dns::creatperson(Sex::female, Nation::home, 0));
+    daughter.namef = mother.namef;
+    dns::creatson(father.id, mother.id, daughter.id);
+    EXPECT_EQ(daughter.namel, mother.namel);
+    EXPECT_NE(dns::rename(daughter.id), dns::rename(mother.id));
+    person& son = who(dns::creatperson(Sex::male, Nation::home, 0));
+    son.namef = father.namef;
+    dns::creatson(father.id, mother.id, son.id);
+    setfalo(son, father.id, 0, /*checkapply=*/false, /*addlo=*/false);
+    EXPECT_EQ(son.namel, father.namel);
+    EXPECT_NE(dns::rename(son.id), dns::rename(father.id));
 }
 
 TEST_F(Family, TheChildOfAnAffairIsPassedOffOrLeftUnnamed) {

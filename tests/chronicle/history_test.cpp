@@ -350,6 +350,49 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
     }
 }
 
+TEST_F(ChronicleText, AKinWordIsTiedToTheRelativeItBelongsTo) {
+    // A bare kin word reads as the subject's relative: "X vouched to the Minister for wife Y" makes Y the wife of X.
+    // The relative of someone named later is "his wife" where that is plain, or else keeps the title; Chinese 其
+    // points back to the one named last.
+    wed(who(man), who(woman));
+    const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
+    const int ministersSon = ministersWife + 3, ministersDaughter = ministersWife + 4;
+    person& daughter = add({.age = 20, .sex = Sex::female, .fa = man, .mo = woman});
+    person& son = add({.age = 16, .fa = man, .mo = woman});
+    person& stranger = add({.age = 40});
+    person& lady = add({.age = 40, .sex = Sex::female});
+    const struct {
+        Ints arguments;
+        std::string english, chinese;
+    } cases[] = {
+        {{0, lady.id, minister, man, ministersWife, woman},
+         keyOf("D #", lady.id, " vouched to Minister of War #2000 for his wife #2001"),
+         keyOf("D |#", lady.id, "|向兵部尚书|#2000|担保其妻|#2001|")},
+        {{0, stranger.id, minister, man, ministersWife, woman},
+         keyOf("D #", stranger.id, " vouched to Minister of War #2000 for the Minister of War's wife #2001"),
+         keyOf("D |#", stranger.id, "|向兵部尚书|#2000|担保其妻|#2001|")},
+        {{0, stranger.id, ministersDaughter, daughter.id, ministersSon, son.id},
+         keyOf("D #", stranger.id, " vouched to the Minister of War's daughter #", daughter.id,
+               " for her younger brother #", son.id),
+         keyOf("D |#", stranger.id, "|向兵部尚书之女|#", daughter.id, "|担保其弟|#", son.id, "|")},
+        {{minister, man, 0, stranger.id, ministersDaughter, daughter.id},
+         keyOf("D Minister of War #2000 vouched to #", stranger.id, " for daughter #", daughter.id),
+         keyOf("D 兵部尚书|#2000|向|#", stranger.id, "|担保自己的女儿|#", daughter.id, "|")},
+    };
+    for (const auto& each : cases) {
+        Ints arguments = each.arguments;
+        arguments.push_back(1);
+        for (const int language : {1, 0}) {
+            useLanguage(language);
+            dns::af.set("eventt8140_1", language == 1 ? "vouched to" : "向");
+            dns::af.set("eventt8141_1", language == 1 ? "for" : "担保");
+            dns::af.set("eventt8142_1", "");
+            EXPECT_EQ(spelt(history::re(recordOf(814, arguments)), language == 1 ? "" : "|"),
+                      language == 1 ? each.english : each.chinese);
+        }
+    }
+}
+
 TEST_F(ChronicleText, ASpousesWordHoldsOnlyForAMarriageOfTheRecordsDate) {
     // The chronicle is read long after: a line from before a wedding must not turn the lovers into husband and wife.
     const int minister = Office::warMinister, rector = Office::ritesMinister;
