@@ -72,5 +72,5 @@ GrowingFiles takeGrowingFiles(int life, bool restoring);
 /// was taken, each that differs; `mended` tells whether it did. Gives the digests of the files as they then are.
 /// Throws `GrowingFilesChanged` when one differs and nothing was taken.
 GrowingDigests checkGrowingFiles(const GrowingFiles& taken, int life, bool& mended);
-/// Writes the sums of the growing files into the set.
-void writeSums(SaveFolder folder, const GrowingDigests& digests);
+/// Writes the sums of the growing files into the set; gives the text written.
+std::string writeSums(SaveFolder folder, const GrowingDigests& digests);

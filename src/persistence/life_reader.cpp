@@ -142,6 +142,7 @@ public:
         if (has("persons_log")) co_await readChronicle();
         checkSums();
         verify();
+        if (sumsDamaged_) step("changedlog_", [this] { folder_.write(growingSumsFile, sumsText(sums_)); });
     }
 
     GrowingSums sums() const { return sums_; }
@@ -254,7 +255,17 @@ private:
             if (has(base)) noteRead(base, step("changedlog_", [&] { return folder_.read(base); }));
         }
         if (!has(growingSumsFile)) return;
-        const GrowingSums kept = step("changedlog_", [this] { return readSums(folder_.read(growingSumsFile)); });
+        // Sums that do not read, or whose own digest differs, are damaged themselves and say nothing of the files:
+        // the set is read as one written before they were kept, and they are written anew once it has loaded.
+        GrowingSums kept;
+        try {
+            kept = readSums(step("changedlog_", [this] { return folder_.read(growingSumsFile); }));
+        } catch (const StepFailure&) {
+            throw;
+        } catch (const std::exception&) {
+            sumsDamaged_ = true;
+            return;
+        }
         for (const char* base : growingFiles) {
             // An old face file that this load converted was not in the set when its sums were taken.
             const std::string_view name = base;
@@ -387,6 +398,7 @@ private:
     std::chrono::steady_clock::time_point frameStart_;
     GrowingSums sums_;
     bool convertedFaces_ = false;
+    bool sumsDamaged_ = false;
 };
 
 } // namespace
