@@ -500,7 +500,7 @@ protected:
 TEST_P(CrashedSaves, ACrashAndOneDamagedFileLoseAtMostAMonth) {
     const Moment2 moment = moments().at(GetParam());
     SCOPED_TRACE(moment.name);
-    int trials = 0, lost = 0;
+    int trials = 0, lost = 0, points = 0, pointsLost = 0;
     for (int n = 0;; ++n) {
         disk.content.clear();
         dns::resetAll();
@@ -520,6 +520,8 @@ TEST_P(CrashedSaves, ACrashAndOneDamagedFileLoseAtMostAMonth) {
         ASSERT_NE(newest, states.end()) << "a crash at change " << n << " alone";
         ASSERT_GE(newest - states.begin(), std::ssize(states) - 2) << "a crash at change " << n << " alone";
         const std::vector<std::string> fits = {*newest, newest[-1]};
+        ++points;
+        const int lostBefore = lost;
         for (const std::string& path : vitalFiles()) {
             SCOPED_TRACE(keyOf("a crash at change ", n, ", then ", path, " damaged"));
             disk.content = cut;
@@ -529,9 +531,13 @@ TEST_P(CrashedSaves, ACrashAndOneDamagedFileLoseAtMostAMonth) {
             ++trials;
             lost += std::ranges::count(fits, loaded) == 0 ? 1 : 0;
         }
+        pointsLost += lost > lostBefore ? 1 : 0;
     }
+    RecordProperty("changes", points);
+    RecordProperty("loads", trials);
     EXPECT_GT(trials, 300);
-    EXPECT_EQ(lost, 0) << "of " << trials;
+    EXPECT_EQ(lost, 0) << "of " << trials << " loads, after a crash at " << pointsLost << " of " << points
+                       << " changes";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, CrashedSaves, testing::Range(0, 6));
