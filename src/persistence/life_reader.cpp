@@ -29,19 +29,27 @@ void readStore(SaveFolder folder, std::string_view name, Store<Value>& store, co
 template void readStore(SaveFolder, std::string_view, mydicstring&, const std::string&, const std::string&);
 
 int findMissingPerson(const PersonTable& persons) {
-    int missing = -1;
-    const auto require = [&](int id) {
-        if (id >= 1 && !persons.contains(id)) missing = id;
-    };
-    for (const person& p : persons) {
-        for (const int id : {p.fa, p.mo, p.ma, p.master, p.par()}) require(id);
-        for (const IntSet* set : {&p.cds, &p.cds0, &p.apps, &p.employee})
-            std::for_each(set->begin(), set->end(), require);
-        for (const IntMap* feelings : {&p.love, &p.loyalty, &p.relove, &p.reloyalty}) {
-            for (const auto& feeling : *feelings) require(feeling.first);
+    // Side by side, over the persons in pieces; the last one missing in their order is the one told.
+    constexpr int perPiece = 256;
+    const Ints found = inParallel((persons.size() + perPiece - 1) / perPiece, [&persons](int piece) {
+        int missing = -1;
+        const auto require = [&](int id) {
+            if (id >= 1 && !persons.contains(id)) missing = id;
+        };
+        const IntSpan ids = IntSpan(persons.ids()).subspan(piece * perPiece);
+        for (const int id : ids.first(std::min<std::size_t>(perPiece, ids.size()))) {
+            const person& p = persons.at(id);
+            for (const int link : {p.fa, p.mo, p.ma, p.master, p.par()}) require(link);
+            for (const IntSet* set : {&p.cds, &p.cds0, &p.apps, &p.employee})
+                std::for_each(set->begin(), set->end(), require);
+            for (const IntMap* feelings : {&p.love, &p.loyalty, &p.relove, &p.reloyalty}) {
+                for (const auto& feeling : *feelings) require(feeling.first);
+            }
         }
-    }
-    return missing;
+        return missing;
+    });
+    const auto last = std::find_if(found.rbegin(), found.rend(), [](int missing) { return missing != -1; });
+    return last == found.rend() ? -1 : *last;
 }
 
 namespace {
