@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <future>
 
 #include "base/compact_json.h"
 #include "base/compression.h"
@@ -326,7 +327,8 @@ private:
     Routine readLog(LogFile file, Ints& list) {
         const char* key = pick(file.key, file.pastKey);
         const std::string text = step(key, [&] { return folder_.read(file.base); });
-        noteRead(file.base, text);
+        // Its digest is taken while its pieces are parsed.
+        std::future<std::uint64_t> digest = std::async(std::launch::async, [&text] { return digestOf(text); });
         const std::vector<LogPiece> pieces = cutLog(text, 1 << 18);
         const int total = pieces.back().line + 1;
         const bool counted = ispast_ || &list != &readable_;
@@ -363,6 +365,7 @@ private:
             const Ints cells = step(key, [line] { return json::read<Ints>(line); });
             list.insert(list.end(), cells.begin(), cells.end());
         }
+        sums_[file.base] = GrowingSum{text.size(), digest.get()};
     }
 
     Routine readChronicle() {
