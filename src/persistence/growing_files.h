@@ -31,10 +31,7 @@ inline constexpr const char* growingFiles[] = {"persons_log", "persons_log_index
 /// The file of a life's set that holds the sums of its growing files.
 inline constexpr const char* growingSumsFile = "growing_sums";
 
-struct GrowingSum {
-    std::uint64_t length = 0, digest = 0;
-    bool operator==(const GrowingSum&) const = default;
-};
+using GrowingSum = FileSum;
 /// The sum of each growing file; none for one that is missing.
 using GrowingSums = std::map<std::string, std::optional<GrowingSum>>;
 /// The digests of the growing files that a save is writing; none for one that is missing.

@@ -233,7 +233,7 @@ private:
         swallow("备份存档失败", [this, bb] {
             knowSet(Suffix::inOrder[bb], dns::lifenum());
             for (const auto& [base, sum] : sums_) {
-                if (sum) knownFiles(Suffix::inOrder[bb])[{dns::lifenum(), base}] = {sum->length, sum->digest};
+                if (sum) knownFiles(Suffix::inOrder[bb])[{dns::lifenum(), base}] = *sum;
             }
             root::savebackup1(bb);
         });
