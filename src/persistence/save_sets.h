@@ -89,8 +89,9 @@ std::optional<int> saveNumberOf(std::string_view suffix);
 /// its place in `Suffix::inOrder`, so that a damaged number costs no save. Gives their indexes in `Suffix::inOrder`.
 std::vector<int> setsNewestFirst();
 /// Before a save of `life` backs up the current set: makes the last good set the pre-save backup, when that is a
-/// newer save of this life or of the end of the one before, so that a save that fails together with damage to one
-/// file costs a month or two and no more. The backup stays whole meanwhile.
+/// newer save of this life or of the one before (through a new life's first saves the backup is the end of that one,
+/// or a month before it), so that a save that fails together with damage to one file costs a month. The backup stays
+/// whole meanwhile.
 void renewLastGood(int life);
 
 /// The numbers of the lives that have a folder.
