@@ -14,6 +14,9 @@ namespace {
 constexpr const char* chronicleFiles[] = {"persons_log", "persons_log_index", "persons_log_readable"};
 constexpr const char* faceFiles[] = {"persons_face_new", "persons_index"};
 
+/// The name of the last line of the sums.
+constexpr std::string_view ownSumName = "sums";
+
 bool isChronicleFile(const std::string& base) { return std::ranges::count(chronicleFiles, base) > 0; }
 
 /// What the last save or load left: the life, and the sum of each growing file.
@@ -85,19 +88,30 @@ GrowingSums sumsOf(const GrowingDigests& digests) {
     return sums;
 }
 
-// One line to a file that is there: its name, its length and its digest in hexadecimal.
+// One line to a file that is there: its name, its length and its digest in hexadecimal. A last line holds the digest
+// of those before it, so that damage to the sums themselves is told from damage to the files.
 std::string sumsText(const GrowingSums& sums) {
     std::string text;
     for (const auto& [base, sum] : sums) {
         if (!sum) continue;
         text += keyOf(base, " ", std::to_string(sum->length), " ", hexOf(sum->digest), "\n");
     }
-    return text;
+    return text + keyOf(ownSumName, " ", hexOf(digestOf(text)), "\n");
 }
 
 GrowingSums readSums(std::string_view text) {
     GrowingSums sums;
     for (const char* base : growingFiles) sums[base] = std::nullopt;
+    // Every writer of them leaves a line at least; sums written before they held their own digest end with the last
+    // file's line.
+    if (text.empty()) fail("the sums do not read");
+    if (const std::size_t last = text.rfind(keyOf("\n", ownSumName, " "));
+        last != text.npos || text.starts_with(ownSumName)) {
+        const std::size_t own = last == text.npos ? 0 : last + 1;
+        if (text.substr(own) != keyOf(ownSumName, " ", hexOf(digestOf(text.substr(0, own))), "\n"))
+            fail("the sums do not read");
+        text = text.substr(0, own);
+    }
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         if (end == text.npos) fail("the sums do not read");
@@ -150,12 +164,18 @@ GrowingDigests checkGrowingFiles(const GrowingFiles& taken, int life, bool& mend
     markSet(folder);
     if (!chronicleKept) rewriteChronicle(folder, taken, digests);
     if (!facesKept) rewriteFaces(folder, taken, digests);
-    writeSums(folder, digests);
+    KnownFiles& known = knownFiles(Suffix::current);
+    known[{life, growingSumsFile}] = FileSum::of(writeSums(folder, digests));
     unmarkSet(folder);
+    for (const auto& [base, digest] : digests) {
+        if (digest) known[{life, base}] = {digest->length(), digest->value()};
+    }
     mended = true;
     return digests;
 }
 
-void writeSums(SaveFolder folder, const GrowingDigests& digests) {
-    folder.write(growingSumsFile, sumsText(sumsOf(digests)));
+std::string writeSums(SaveFolder folder, const GrowingDigests& digests) {
+    std::string text = sumsText(sumsOf(digests));
+    folder.write(growingSumsFile, text);
+    return text;
 }

@@ -31,10 +31,7 @@ inline constexpr const char* growingFiles[] = {"persons_log", "persons_log_index
 /// The file of a life's set that holds the sums of its growing files.
 inline constexpr const char* growingSumsFile = "growing_sums";
 
-struct GrowingSum {
-    std::uint64_t length = 0, digest = 0;
-    bool operator==(const GrowingSum&) const = default;
-};
+using GrowingSum = FileSum;
 /// The sum of each growing file; none for one that is missing.
 using GrowingSums = std::map<std::string, std::optional<GrowingSum>>;
 /// The digests of the growing files that a save is writing; none for one that is missing.
@@ -72,5 +69,5 @@ GrowingFiles takeGrowingFiles(int life, bool restoring);
 /// was taken, each that differs; `mended` tells whether it did. Gives the digests of the files as they then are.
 /// Throws `GrowingFilesChanged` when one differs and nothing was taken.
 GrowingDigests checkGrowingFiles(const GrowingFiles& taken, int life, bool& mended);
-/// Writes the sums of the growing files into the set.
-void writeSums(SaveFolder folder, const GrowingDigests& digests);
+/// Writes the sums of the growing files into the set; gives the text written.
+std::string writeSums(SaveFolder folder, const GrowingDigests& digests);

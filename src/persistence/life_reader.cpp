@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <future>
 
 #include "base/compact_json.h"
 #include "base/compression.h"
@@ -29,19 +30,27 @@ void readStore(SaveFolder folder, std::string_view name, Store<Value>& store, co
 template void readStore(SaveFolder, std::string_view, mydicstring&, const std::string&, const std::string&);
 
 int findMissingPerson(const PersonTable& persons) {
-    int missing = -1;
-    const auto require = [&](int id) {
-        if (id >= 1 && !persons.contains(id)) missing = id;
-    };
-    for (const person& p : persons) {
-        for (const int id : {p.fa, p.mo, p.ma, p.master, p.par()}) require(id);
-        for (const IntSet* set : {&p.cds, &p.cds0, &p.apps, &p.employee})
-            std::for_each(set->begin(), set->end(), require);
-        for (const IntMap* feelings : {&p.love, &p.loyalty, &p.relove, &p.reloyalty}) {
-            for (const auto& feeling : *feelings) require(feeling.first);
+    // Side by side, over the persons in pieces; the last one missing in their order is the one told.
+    constexpr int perPiece = 256;
+    const Ints found = inParallel((persons.size() + perPiece - 1) / perPiece, [&persons](int piece) {
+        int missing = -1;
+        const auto require = [&](int id) {
+            if (id >= 1 && !persons.contains(id)) missing = id;
+        };
+        const IntSpan ids = IntSpan(persons.ids()).subspan(piece * perPiece);
+        for (const int id : ids.first(std::min<std::size_t>(perPiece, ids.size()))) {
+            const person& p = persons.at(id);
+            for (const int link : {p.fa, p.mo, p.ma, p.master, p.par()}) require(link);
+            for (const IntSet* set : {&p.cds, &p.cds0, &p.apps, &p.employee})
+                std::for_each(set->begin(), set->end(), require);
+            for (const IntMap* feelings : {&p.love, &p.loyalty, &p.relove, &p.reloyalty}) {
+                for (const auto& feeling : *feelings) require(feeling.first);
+            }
         }
-    }
-    return missing;
+        return missing;
+    });
+    const auto last = std::find_if(found.rbegin(), found.rend(), [](int missing) { return missing != -1; });
+    return last == found.rend() ? -1 : *last;
 }
 
 namespace {
@@ -142,6 +151,7 @@ public:
         if (has("persons_log")) co_await readChronicle();
         checkSums();
         verify();
+        if (sumsDamaged_) step("changedlog_", [this] { folder_.write(growingSumsFile, sumsText(sums_)); });
     }
 
     GrowingSums sums() const { return sums_; }
@@ -254,7 +264,17 @@ private:
             if (has(base)) noteRead(base, step("changedlog_", [&] { return folder_.read(base); }));
         }
         if (!has(growingSumsFile)) return;
-        const GrowingSums kept = step("changedlog_", [this] { return readSums(folder_.read(growingSumsFile)); });
+        // Sums that do not read, or whose own digest differs, are damaged themselves and say nothing of the files:
+        // the set is read as one written before they were kept, and they are written anew once it has loaded.
+        GrowingSums kept;
+        try {
+            kept = readSums(step("changedlog_", [this] { return folder_.read(growingSumsFile); }));
+        } catch (const StepFailure&) {
+            throw;
+        } catch (const std::exception&) {
+            sumsDamaged_ = true;
+            return;
+        }
         for (const char* base : growingFiles) {
             // An old face file that this load converted was not in the set when its sums were taken.
             const std::string_view name = base;
@@ -307,7 +327,8 @@ private:
     Routine readLog(LogFile file, Ints& list) {
         const char* key = pick(file.key, file.pastKey);
         const std::string text = step(key, [&] { return folder_.read(file.base); });
-        noteRead(file.base, text);
+        // Its digest is taken while its pieces are parsed.
+        std::future<std::uint64_t> digest = std::async(std::launch::async, [&text] { return digestOf(text); });
         const std::vector<LogPiece> pieces = cutLog(text, 1 << 18);
         const int total = pieces.back().line + 1;
         const bool counted = ispast_ || &list != &readable_;
@@ -344,6 +365,7 @@ private:
             const Ints cells = step(key, [line] { return json::read<Ints>(line); });
             list.insert(list.end(), cells.begin(), cells.end());
         }
+        sums_[file.base] = GrowingSum{text.size(), digest.get()};
     }
 
     Routine readChronicle() {
@@ -387,6 +409,7 @@ private:
     std::chrono::steady_clock::time_point frameStart_;
     GrowingSums sums_;
     bool convertedFaces_ = false;
+    bool sumsDamaged_ = false;
 };
 
 } // namespace

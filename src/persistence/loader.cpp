@@ -51,6 +51,8 @@ public:
 
     Routine run(int firstSet) {
         try {
+            // Nothing is known of the files until a set has loaded from them.
+            forgetKnownFiles();
             report_.hadSaves = hasSaves();
             // The newest save first: right after a load the last good set is as new as the current one, and newer
             // than the backup taken before the last save.
@@ -94,6 +96,17 @@ private:
         logLine(withpastlife ? "loadbreak True" : "loadbreak False");
     }
 
+    /// Whether a set failed for damage: for anything but a save cut short, or settings missing from a set that has
+    /// other files.
+    static bool isDamaged(int bb, const StepFailure& error) {
+        const std::string_view reason = error.what();
+        if (reason == "unfinished") return false;
+        if (!reason.empty()) return true;
+        bool hasFiles = true;
+        swallow("listing damaged saves", [&] { hasFiles = !filesOfSet(Suffix::inOrder[bb], -1).empty(); });
+        return hasFiles;
+    }
+
     /// A set that has something in it to read but fails is kept aside, once a later set has loaded. One that is
     /// missing or was left unfinished by an interrupted save holds nothing worth keeping.
     void noteDamage(int bb, const StepFailure& error) {
@@ -125,7 +138,10 @@ private:
             step("verify_", [this, bb] { accept(bb); });
             loaded_ = true;
         } catch (const StepFailure& error) {
-            if (!report_.olderLoaded) report_.newestInterrupted = std::string_view(error.what()) == "unfinished";
+            // A save cut short harmed no other set only while no set tried so far failed for damage.
+            const bool cutShort = std::string_view(error.what()) == "unfinished";
+            if (!report_.olderLoaded) report_.newestInterrupted = cutShort;
+            if (!cutShort && isDamaged(bb, error)) report_.newestInterrupted = false;
             report_.olderLoaded = true;
             noteDamage(bb, error);
             loadbreak(error, /*withpastlife=*/!inThisLife);
@@ -213,7 +229,14 @@ private:
         report_.set = bb;
         // Before anything is copied over them.
         if (!damaged_.empty()) swallow("keeping damaged saves", [this] { report_.setAside = abandon(damaged_); });
-        swallow("备份存档失败", [bb] { root::savebackup1(bb); });
+        // The files have just been read as sound, so the copies made of them are checked against them.
+        swallow("备份存档失败", [this, bb] {
+            knowSet(Suffix::inOrder[bb], dns::lifenum());
+            for (const auto& [base, sum] : sums_) {
+                if (sum) knownFiles(Suffix::inOrder[bb])[{dns::lifenum(), base}] = *sum;
+            }
+            root::savebackup1(bb);
+        });
         noteGrowingFiles(dns::lifenum(), sums_);
     }
 

@@ -18,6 +18,9 @@ std::string packPersons(std::span<const sp> records) {
         out.put("}");
     }
     out.put("]");
+    // Not at the smallest level: there a late save takes some 1.4 s to write instead of 0.4 s, far past the half
+    // second that its notice leaves it, and the player would wait each month. At the fast level a save writes about a
+    // twentieth more, and any level reads the same.
     return compress(out.utf16(), packing::fast);
 }
 

@@ -69,6 +69,13 @@ std::vector<std::string> namesIn(SaveFolder folder) {
     return names;
 }
 
+/// The sum of a file's bytes, read in slices.
+FileSum sumOfFile(const std::string& path) {
+    ContentDigest digest;
+    files().scan(path, [&digest](std::string_view bytes) { digest.add(bytes); });
+    return {digest.length(), digest.value()};
+}
+
 void removeFiles(SaveFolder folder, const std::vector<std::string>& kept = {}) {
     // Backwards, so that an interruption leaves no gap in the numbered files.
     const std::vector<std::string> names = namesIn(folder);
@@ -109,13 +116,15 @@ std::optional<int> namedLife(std::string_view suffix) {
 int lifeOf(std::string_view suffix, int otherwise) { return namedLife(suffix).value_or(otherwise); }
 
 /// In the folder of life `sharedLife`, a file that the save about to begin writes anew is given a second name rather
-/// than copied: the names part as soon as it is written. With `moving`, such files leave `oname` for `dname`, which
-/// stays marked until the save has put new ones in their place.
-void copySet(std::string_view oname, std::string_view dname, int sharedLife, int otherwiseLife, bool moving = false) {
+/// than copied: the names part as soon as it is written. Only `dname` is marked meanwhile, so that the set copied
+/// stays whole: whatever happens, no more than one set is unfinished at a time.
+void copySet(std::string_view oname, std::string_view dname, int sharedLife, int otherwiseLife) {
     if (oname == dname) return;
     if (globalFiles(oname).isMarked()) fail("an unfinished save set is not copied");
     const int life = lifeOf(oname, otherwiseLife);
-    if (moving) markSet({life, oname});
+    const KnownFiles source = knownFiles(oname);
+    KnownFiles& copied = knownFiles(dname);
+    copied.clear();
     markSet({life, dname});
     for (const int folder : {0, life}) {
         const SaveFolder from = {folder, oname}, to = {folder, dname};
@@ -124,10 +133,10 @@ void copySet(std::string_view oname, std::string_view dname, int sharedLife, int
         std::copy_if(names.begin(), names.end(), std::back_inserter(growing), onlyGrows);
         removeFiles(to, growing);
         for (const std::string& name : names) {
+            // A copy holds what its source should: where that is damaged, the copy is found to be so too.
+            if (const auto known = source.find({folder, name}); known != source.end()) copied.insert(*known);
             if (onlyGrows(name) && to.has(name) && files().extend(from.path(name), to.path(name))) continue;
-            if (moving && rewrittenBySave(name)) {
-                files().rename(from.path(name), to.path(name));
-            } else if (folder == sharedLife && rewrittenBySave(name)) {
+            if (folder == sharedLife && rewrittenBySave(name)) {
                 files().link(from.path(name), to.path(name));
             } else {
                 files().copy(from.path(name), to.path(name));
@@ -138,6 +147,57 @@ void copySet(std::string_view oname, std::string_view dname, int sharedLife, int
 }
 
 } // namespace
+
+FileSum FileSum::of(std::string_view bytes) { return {bytes.size(), digestOf(bytes)}; }
+
+namespace {
+std::map<std::string, KnownFiles, std::less<>> knownSets;
+} // namespace
+
+KnownFiles& knownFiles(std::string_view suffix) {
+    const auto found = knownSets.find(suffix);
+    return found != knownSets.end() ? found->second : knownSets[std::string(suffix)];
+}
+
+void forgetKnownFiles() { knownSets.clear(); }
+
+void knowSet(std::string_view suffix, int life) {
+    KnownFiles known;
+    for (const int folder : {0, life}) {
+        const SaveFolder set = {folder, suffix};
+        for (const std::string& name : namesIn(set)) {
+            if (!onlyGrows(name)) known[{folder, name}] = sumOfFile(set.path(name));
+        }
+    }
+    knownFiles(suffix) = std::move(known);
+}
+
+void knowWritten(std::string_view suffix, int life, const KnownFiles& written) {
+    KnownFiles& known = knownFiles(suffix);
+    KnownFiles now;
+    for (const int folder : {0, life}) {
+        for (const std::string& name : namesIn({folder, suffix})) {
+            for (const KnownFiles* source : {&written, static_cast<const KnownFiles*>(&known)}) {
+                if (const auto found = source->find({folder, name}); found != source->end()) {
+                    now.insert(*found);
+                    break;
+                }
+            }
+        }
+    }
+    known = std::move(now);
+}
+
+bool isSound(std::string_view suffix, int life, bool withGrowing) {
+    for (const auto& [file, sum] : knownFiles(suffix)) {
+        const auto& [folder, name] = file;
+        if ((folder != 0 && folder != life) || (!withGrowing && onlyGrows(name))) continue;
+        const SaveFolder set = {folder, suffix};
+        if (!set.has(name) || files().size(set.path(name)) != sum.length || sumOfFile(set.path(name)) != sum)
+            return false;
+    }
+    return true;
+}
 
 std::string SaveFolder::folder() const {
     if (root::dataFolder.empty()) fail("there is no data folder");
@@ -252,8 +312,12 @@ void deleteOldLives() {
 // Only in the folder of the life being saved: that of the life before, which the first save of a life backs up, is not
 // written again, so its sets keep copies of their own, as the last good set always does: they must outlast damage to
 // the current set.
-void backUpBeforeSave(int life, int setLife) {
-    copySet(Suffix::current, Suffix::preSave, lifeOf(Suffix::current, setLife) == life ? life : -1, setLife);
+bool backUpBeforeSave(int life, int setLife) {
+    // At a life's first save the growing files of the set are those of the life before, which no one has checked.
+    const int currentLife = lifeOf(Suffix::current, setLife);
+    if (!isSound(Suffix::current, currentLife, /*withGrowing=*/currentLife != life)) return false;
+    copySet(Suffix::current, Suffix::preSave, currentLife == life ? life : -1, setLife);
+    return true;
 }
 
 /// The number with its digest: a damaged number must not pass for another, or an older set would load first.
@@ -288,10 +352,20 @@ std::vector<int> setsNewestFirst() {
 }
 
 void renewLastGood(int life) {
-    if (globalFiles(Suffix::preSave).isMarked() || namedLife(Suffix::preSave) != life) return;
-    const std::optional<int> backup = saveNumberOf(Suffix::preSave), lastGood = saveNumberOf(Suffix::lastGood);
-    if (!backup || (lastGood && *lastGood >= *backup)) return;
-    copySet(Suffix::preSave, Suffix::lastGood, /*sharedLife=*/-1, life, /*moving=*/true);
+    if (globalFiles(Suffix::preSave).isMarked()) return;
+    // The end of a life is a good last set for the next one: through a new life's first saves the backup is that end,
+    // or a month before it.
+    const std::optional<int> backupLife = namedLife(Suffix::preSave);
+    if (!backupLife || *backupLife < life - 1 || *backupLife > life) return;
+    // A last good set that a crash left unfinished holds no save, whatever number it was given before it stopped.
+    const std::optional<int> backup = saveNumberOf(Suffix::preSave), lastGood = globalFiles(Suffix::lastGood).isMarked()
+                                                                                    ? std::nullopt
+                                                                                    : saveNumberOf(Suffix::lastGood);
+    if (!backup || (lastGood && *lastGood >= *backup) || !isSound(Suffix::preSave, *backupLife, /*withGrowing=*/true))
+        return;
+    // Copied, and linked where the backup is about to take new files in their place, so that the backup stays whole
+    // until it is renewed in turn.
+    copySet(Suffix::preSave, Suffix::lastGood, *backupLife == life ? life : -1, life);
 }
 
 namespace root {
@@ -328,6 +402,7 @@ void deleteallsave() {
     for (const std::string& name : everySave()) files().remove(keyOf(dataFolder, "/", name));
     files().flush();
     baseSet = Suffix::current;
+    forgetKnownFiles();
 }
 
 } // namespace root

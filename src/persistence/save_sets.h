@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,29 @@ inline SaveFolder globalFiles(std::string_view suffix) { return {0, suffix}; }
 /// The base name of a numbered file of persons.
 inline std::string personsChunk(int number) { return keyOf("persons_value", number); }
 
+/// The length and digest of a file's bytes.
+struct FileSum {
+    std::uint64_t length = 0, digest = 0;
+    bool operator==(const FileSum&) const = default;
+    static FileSum of(std::string_view bytes);
+};
+/// What the files of a set held when the game last wrote them, or found them sound: the sum of each, by the life of
+/// its folder (0 for the global files) and its base name. A file that it does not list is taken as it stands.
+using KnownFiles = std::map<std::pair<int, std::string>, FileSum>;
+/// What is known of the set with this suffix; nothing, until the game writes it or finds it sound.
+KnownFiles& knownFiles(std::string_view suffix);
+/// Until the game has written or read the sets again.
+void forgetKnownFiles();
+/// Takes note of each file of the set but the growing ones, in its global folder and that of `life`, as it now stands.
+void knowSet(std::string_view suffix, int life);
+/// Takes note of what a save has just written into the set, in its global folder and that of `life`; each other file
+/// there is known as it was.
+void knowWritten(std::string_view suffix, int life, const KnownFiles& written);
+/// Whether each known file of the set, in its global folder and that of `life`, still holds what it did; the growing
+/// files only `withGrowing`. A backup is only ever made of files known to be sound, so that damage to a file at rest
+/// does not pass into it.
+bool isSound(std::string_view suffix, int life, bool withGrowing);
+
 /// Marks a set as unfinished, on the disk, before it changes.
 void markSet(SaveFolder set);
 /// Flushes the set to the disk and then takes the marker off.
@@ -50,7 +75,9 @@ inline std::string_view baseSet = Suffix::current;
 void restoreCurrentSet(int otherwiseLife);
 
 /// Copies the current set to the pre-save backup for a save of `life`, which writes anew what it shares with it.
-void backUpBeforeSave(int life, int setLife);
+/// Answers false, and leaves the backup as it is, when a file of the current set is no longer as it was written: the
+/// save is then all that holds its month, and the backup keeps the month before.
+bool backUpBeforeSave(int life, int setLife);
 
 /// The number of the newest save that the state in memory knows of; each save writes the next into its set.
 inline int saveCount = 0;
@@ -62,8 +89,9 @@ std::optional<int> saveNumberOf(std::string_view suffix);
 /// its place in `Suffix::inOrder`, so that a damaged number costs no save. Gives their indexes in `Suffix::inOrder`.
 std::vector<int> setsNewestFirst();
 /// Before a save of `life` backs up the current set: makes the last good set the pre-save backup, when that is a
-/// newer save of the same life, so that a save that fails together with damage to the backup costs a month or two
-/// and no more. The files that the backup is about to lose are moved rather than copied; none is shared.
+/// newer save of this life or of the one before (through a new life's first saves the backup is the end of that one,
+/// or a month before it), so that a save that fails together with damage to one file costs a month. The backup stays
+/// whole meanwhile.
 void renewLastGood(int life);
 
 /// The numbers of the lives that have a folder.

@@ -1,6 +1,9 @@
 #include "persistence/save_values.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "base/parallel.h"
 
 #include "state/history_list.h"
 #include "state/persons.h"
@@ -99,11 +102,24 @@ std::array<int, 22> linksOf(const person& p) {
 }
 
 std::string unfitValue(bool ispast) {
-    Finding finding;
-    for (const person& p : dns::personsOf(ispast)) {
-        checkPerson(p, finding);
-        if (finding) return finding.text();
+    // A late life has some thousands of persons with hundreds of feelings each: they are checked side by side, and
+    // the first unfit value in their order is the one told.
+    const PersonTable& persons = dns::personsOf(ispast);
+    constexpr int perPiece = 256;
+    const std::vector<std::string> found =
+        inParallel((persons.size() + perPiece - 1) / perPiece, [&persons](int piece) {
+            Finding finding;
+            const IntSpan ids = IntSpan(persons.ids()).subspan(piece * perPiece);
+            for (const int id : ids.first(std::min<std::size_t>(perPiece, ids.size()))) {
+                checkPerson(persons.at(id), finding);
+                if (finding) break;
+            }
+            return finding.text();
+        });
+    for (const std::string& text : found) {
+        if (!text.empty()) return text;
     }
+    Finding finding;
     checkStores(ispast, finding);
     checkChronicle(ispast ? dns::allhistory_past : dns::allhistory, finding);
     return finding.text();

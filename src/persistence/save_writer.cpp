@@ -140,22 +140,28 @@ void giveBack(const Ints& faceIds, bool rewritesReadable) {
     if (rewritesReadable) dns::flags.set(SaveMark::readableChanged, true);
 }
 
-void writeSealed(SaveFolder folder, const Texts& texts, const std::string& key) {
+/// Writes a file of the current set, and notes what it holds.
+void put(SaveFolder folder, std::string_view base, std::string_view bytes, KnownFiles& written) {
+    folder.write(base, bytes);
+    written[{folder.life, std::string(base)}] = FileSum::of(bytes);
+}
+
+void writeSealed(SaveFolder folder, const Texts& texts, const std::string& key, KnownFiles& written) {
     for (const auto& [base, text] : texts) {
         const std::string sealed = dns::EncryptDES(text, key);
         if (sealed.empty()) throw StepFailure(base);
-        folder.write(base, sealed);
+        put(folder, base, sealed, written);
     }
 }
 
 /// Packing is most of the writing, so the files of persons are packed side by side.
-void writePersons(SaveFolder folder, const Taken& taken) {
+void writePersons(SaveFolder folder, const Taken& taken, KnownFiles& written) {
     std::vector<std::future<std::string>> packed;
     for (const std::vector<sp>& records : taken.persons)
         packed.push_back(std::async(std::launch::async, [&records] { return packPersons(records); }));
     for (int chunk = 0; chunk < std::ssize(packed); ++chunk) {
         const bool full = std::ssize(taken.persons[chunk]) == personsPerChunk;
-        folder.write(full ? personsChunk(chunk) : "persons_value", packed[chunk].get());
+        put(folder, full ? personsChunk(chunk) : "persons_value", packed[chunk].get(), written);
     }
 }
 
@@ -191,6 +197,7 @@ void appendChronicle(SaveFolder folder, const Taken& taken, GrowingDigests& dige
 struct Progress {
     bool backedUp = false; ///< After a failure: whether the current set may have begun to change.
     bool mended = false; ///< Whether growing files were written anew.
+    bool backupKept = false; ///< Whether the backup was left as it was, since the current set had changed at rest.
     GrowingDigests digests; ///< Of the growing files of the current set.
 };
 
@@ -207,7 +214,9 @@ void backUp(const Taken& taken, Progress& progress) {
         for (auto& digest : progress.digests) digest.second.reset();
     }
     renewLastGood(taken.life);
-    backUpBeforeSave(taken.life, setLife);
+    // Growing files written anew hold what the state knows now, which is not what the last save wrote: the backup
+    // keeps the month before rather than take them.
+    progress.backupKept = progress.mended || !backUpBeforeSave(taken.life, setLife);
 }
 
 /// The worker's part.
@@ -215,22 +224,27 @@ void write(const Taken& taken, Progress& progress) {
     step("0save", [&] { backUp(taken, progress); });
     progress.backedUp = true;
     const SaveFolder folder = {taken.life, Suffix::current};
+    KnownFiles written;
     step("savesf", [&] {
         markSet(folder);
         const SaveFolder globals = globalFiles(Suffix::current);
-        writeSealed(globals, taken.settings, taken.installId);
-        globals.write("usedid", taken.usedid);
-        globals.write("install_id", taken.installId);
-        globals.write("save_count", saveNumberText(taken.number));
+        writeSealed(globals, taken.settings, taken.installId, written);
+        put(globals, "usedid", taken.usedid, written);
+        put(globals, "install_id", taken.installId, written);
+        put(globals, "save_count", saveNumberText(taken.number), written);
     });
-    step("1save", [&] { writeSealed(folder, taken.stores, taken.installId); });
-    step("2save", [&] { writeSealed(folder, taken.lists, taken.installId); });
-    step("saveperson", [&] { writePersons(folder, taken); });
+    step("1save", [&] { writeSealed(folder, taken.stores, taken.installId, written); });
+    step("2save", [&] { writeSealed(folder, taken.lists, taken.installId, written); });
+    step("saveperson", [&] { writePersons(folder, taken, written); });
     step("0saveface", [&] { appendFaces(folder, taken, progress.digests); });
     step("save_log", [&] { appendChronicle(folder, taken, progress.digests); });
     step("saveend", [&] {
-        writeSums(folder, progress.digests);
+        written[{folder.life, growingSumsFile}] = FileSum::of(writeSums(folder, progress.digests));
         unmarkSet(folder);
+        for (const auto& [base, digest] : progress.digests) {
+            if (digest) written[{folder.life, base}] = {digest->length(), digest->value()};
+        }
+        knowWritten(Suffix::current, folder.life, written);
     });
 }
 
@@ -247,6 +261,8 @@ std::optional<Writing> writing;
 /// Said here rather than by the worker, since the log belongs to the game's own thread.
 void noteMending(const Writing& written) {
     if (written.progress.mended) logLine("rewriting the growing files that have changed since the last save");
+    if (written.progress.backupKept && !written.progress.mended)
+        logLine("a save file has changed since the last save; the backup keeps the save before");
 }
 
 void noteSuccess(const Writing& written) {

@@ -27,7 +27,8 @@ struct LoadReport {
     LoadResult result = LoadResult::loaded;
     int set = 0; ///< The set that was loaded: 0 the current, 1 the one before the last save, 2 the last good one.
     bool olderLoaded = false; ///< A newer set was passed over: an older save was loaded.
-    bool newestInterrupted = false; ///< The newest set was passed over because a save of it was never finished.
+    /// The newest set was passed over because a save of it was never finished, and no set tried failed for damage.
+    bool newestInterrupted = false;
     bool pastLifeLost = false; ///< No copy of the past life could be read, and this life goes on without it.
     bool hadSaves = false; ///< Some save was found, so a new game means that the saves were lost.
     bool settingsRead = false; ///< The settings of some set could be read, and with them the player's language.

@@ -16,6 +16,7 @@
 #include "flow/life.h"
 #include "flow/tick.h"
 #include "persistence/folder_lock.h"
+#include "persistence/growing_files.h"
 #include "persistence/memory_files.h"
 #include "persistence/save_sets.h"
 #include "sim/simulation.h"
@@ -498,6 +499,222 @@ TEST_F(DamagedSaves, ASaveCutShortWithADamagedBackupLosesAtMostTwoMonths) {
     EXPECT_GT(trials, 1000);
 }
 
+/// A kind of save, or the load that restores a set: `prepare` plays from a new game up to it, and keeps the state of
+/// each save that it finishes.
+struct Moment2 {
+    const char* name;
+    std::function<void(std::vector<std::string>& states)> prepare;
+    bool isLoad = false;
+};
+
+class CrashedSaves : public Saves, public testing::WithParamInterface<int> {
+protected:
+    static void saveMonths(std::vector<std::string>& states, int months) {
+        for (int month = 0; month < months; ++month) {
+            liveAMonth();
+            states.push_back(save());
+        }
+    }
+    /// A save that a crash stops once it has begun to change the current set.
+    void crashASave() {
+        liveAMonth();
+        const auto before = disk.content;
+        std::vector<KnownFiles> known;
+        for (const std::string_view suffix : Suffix::inOrder) known.push_back(knownFiles(suffix));
+        const std::string marker = SaveFolder{dns::lifenum(), Suffix::current}.path("unfinished");
+        for (int n = 0; !disk.content.contains(marker); ++n) {
+            // The disk and what the game knows of it as they were.
+            disk.content = before;
+            for (int set = 0; set < std::ssize(known); ++set) knownFiles(Suffix::inOrder[set]) = known[set];
+            baseSet = Suffix::current;
+            disk.failAt(n, Fault::crash);
+            EXPECT_FALSE(root::savegame2());
+            ASSERT_TRUE(disk.repair());
+        }
+    }
+    /// The paths of the files that a load cannot do without, one of each kind, in every set and every life's folder.
+    std::vector<std::string> vitalFiles() const {
+        std::vector<std::string> paths;
+        for (const std::string_view suffix : Suffix::inOrder) {
+            for (const auto& [path, bytes] : disk.content) {
+                for (const char* base : {"sf_value", "ints_value", "persons_value", "persons_log", "growing_sums"}) {
+                    const bool global = std::string_view(base) == "sf_value";
+                    const std::string name = keyOf("/", base, suffix);
+                    if (path.ends_with(name) && (path.size() == keyOf("data", name).size()) == global)
+                        paths.push_back(path);
+                }
+            }
+        }
+        return paths;
+    }
+    std::vector<Moment2> moments() {
+        return {
+            {"a monthly save that renews the last good set", [](auto& states) { saveMonths(states, 4); }},
+            {"a monthly save after a load",
+             [this](auto& states) {
+                 saveMonths(states, 3);
+                 restart();
+                 liveAMonth();
+             }},
+            {"the end of a life",
+             [](auto& states) {
+                 saveMonths(states, 3);
+                 liveAMonth();
+                 root::markLifeEnded();
+             }},
+            {"the first save of a life",
+             [](auto& states) {
+                 saveMonths(states, 3);
+                 liveAMonth();
+                 states.push_back(passOn());
+             }},
+            {"the first monthly save of a life",
+             [](auto& states) {
+                 saveMonths(states, 3);
+                 liveAMonth();
+                 states.push_back(passOn());
+                 states.push_back(save());
+                 liveAMonth();
+             }},
+            {"the loader's restore of a set that a crash cut short",
+             [this](auto& states) {
+                 saveMonths(states, 4);
+                 crashASave();
+             },
+             /*isLoad=*/true},
+        };
+    }
+};
+
+/// A crash at any change of any kind of save, or of the load that restores a set, and then one damaged file, of any
+/// set: the game goes on from the newest save or the month before it, and never begins a saved life again.
+TEST_P(CrashedSaves, ACrashAndOneDamagedFileLoseAtMostAMonth) {
+    const Moment2 moment = moments().at(GetParam());
+    SCOPED_TRACE(moment.name);
+    int trials = 0, lost = 0, points = 0, pointsLost = 0;
+    for (int n = 0;; ++n) {
+        disk.content.clear();
+        dns::resetAll();
+        baseSet = Suffix::current;
+        saveCount = 0;
+        forgetKnownFiles();
+        beginLife(1);
+        std::vector<std::string> states;
+        moment.prepare(states);
+        const std::string taken = snapshot();
+        disk.failAt(n, Fault::crash);
+        moment.isLoad ? static_cast<void>(restart()) : static_cast<void>(root::savegame2());
+        if (!disk.repair()) break;
+        if (!moment.isLoad) states.push_back(taken);
+        const auto cut = disk.content;
+        const auto newest = std::ranges::find(states, restart());
+        ASSERT_NE(newest, states.end()) << "a crash at change " << n << " alone";
+        ASSERT_GE(newest - states.begin(), std::ssize(states) - 2) << "a crash at change " << n << " alone";
+        const std::vector<std::string> fits = {*newest, newest[-1]};
+        ++points;
+        const int lostBefore = lost;
+        for (const std::string& path : vitalFiles()) {
+            SCOPED_TRACE(keyOf("a crash at change ", n, ", then ", path, " damaged"));
+            disk.content = cut;
+            damage(disk.content, path, 2);
+            const std::string loaded = restart();
+            EXPECT_THAT(loaded, testing::AnyOfArray(fits));
+            ++trials;
+            lost += std::ranges::count(fits, loaded) == 0 ? 1 : 0;
+        }
+        pointsLost += lost > lostBefore ? 1 : 0;
+    }
+    RecordProperty("changes", points);
+    RecordProperty("loads", trials);
+    EXPECT_GT(trials, 300);
+    EXPECT_EQ(lost, 0) << "of " << trials << " loads, after a crash at " << pointsLost << " of " << points
+                       << " changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, CrashedSaves, testing::Range(0, 6));
+
+/// The suffix of the set that a file of the data folder belongs to.
+std::string_view suffixOf(std::string_view path) {
+    for (const std::string_view suffix : {Suffix::lastGood, Suffix::preSave, Suffix::temporary, Suffix::current}) {
+        if (path.ends_with(suffix)) return suffix;
+    }
+    return "";
+}
+
+/// A file damaged at rest, in any set, once every set holds a save: no later save copies it into a backup, through a
+/// load and a life's end. A backup holds each file as the save of its number wrote it.
+TEST_F(Saves, NoDamageAtRestPassesIntoABackup) {
+    /// What the current set held after each save, by the save's number and the path without its suffix.
+    std::map<int, std::map<std::string, std::string>> saved;
+    const auto stem = [](const std::string& path) { return path.substr(0, path.size() - suffixOf(path).size()); };
+    int compared = 0;
+    const auto saveAndCompare = [&](const std::string& damagedPath) {
+        save();
+        std::map<std::string, std::string>& written = saved[saveCount];
+        for (const auto& [path, bytes] : disk.content) {
+            if (suffixOf(path) == Suffix::current && !path.ends_with("/unfinished.sa")) written[stem(path)] = bytes;
+        }
+        for (const std::string_view suffix : {Suffix::preSave, Suffix::lastGood}) {
+            const std::optional<int> number = saveNumberOf(suffix);
+            if (!number || globalFiles(suffix).isMarked()) continue;
+            const std::map<std::string, std::string>& wrote = saved.at(*number);
+            // Its global files, and those of the life that it holds; another life's folder may keep files it left.
+            const std::string lifeFolder =
+                stem(wrote.rbegin()->first).substr(0, stem(wrote.rbegin()->first).rfind('/'));
+            for (const auto& [path, bytes] : disk.content) {
+                const bool ofTheSet = suffixOf(path) == suffix && (path.rfind('/') == std::string_view("data").size() ||
+                                                                   path.starts_with(lifeFolder + '/'));
+                if (!ofTheSet || path == damagedPath) continue;
+                EXPECT_EQ(bytes, wrote.contains(stem(path)) ? wrote.at(stem(path)) : "(none)") << path;
+                ++compared;
+            }
+        }
+    };
+    const auto playTo = [&](const std::string& damagedPath) {
+        saveAndCompare(damagedPath);
+        liveAMonth();
+        saveAndCompare(damagedPath);
+        restart();
+        for (int month = 0; month < 2; ++month) {
+            liveAMonth();
+            saveAndCompare(damagedPath);
+        }
+    };
+    const auto reset = [&] {
+        disk.content.clear();
+        dns::resetAll();
+        baseSet = Suffix::current;
+        saveCount = 0;
+        forgetKnownFiles();
+        saved.clear();
+        beginLife(1);
+    };
+    playTo("");
+    const auto whole = disk.content;
+    for (const auto& [path, bytes] : whole) {
+        for (const int way : {2, flipped}) {
+            SCOPED_TRACE(keyOf(path, " damaged in way ", way));
+            reset();
+            playTo("");
+            damage(disk.content, path, way);
+            for (int month = 0; month < 2; ++month) {
+                liveAMonth();
+                saveAndCompare(path);
+            }
+            liveAMonth();
+            root::markLifeEnded();
+            saveAndCompare(path);
+            root::passToNextLife();
+            beginLife(dns::lifenum() + 1);
+            for (int month = 0; month < 3; ++month) {
+                saveAndCompare(path);
+                liveAMonth();
+            }
+        }
+    }
+    EXPECT_GT(compared, 100'000);
+}
+
 /// One bit changed in a log or in the faces, where a digit stays a digit, at rest or between two saves, is found by
 /// the digest that the set keeps of them.
 TEST_F(Saves, AChangedBitInAGrowingFileIsFound) {
@@ -538,12 +755,14 @@ TEST_F(Saves, ASetWithoutItsSumsAndNumberStillLoads) {
     EXPECT_EQ(restart(), later);
 }
 
-// The id beside a set is damaged just as a life's first save backs up the end of the one before: the backup is that
-// end, whole, in the folder of the life before, as the loader would read it.
+// The id beside a set is damaged just as a life's first save backs up the end of the one before, in a game that knows
+// nothing yet of the files it finds, as after a start that gave up a life: the backup is that end, whole, in the folder
+// of the life before, as the loader would read it.
 TEST_F(Saves, ADamagedInstallIdAtALifesFirstSaveLeavesAWholeBackup) {
     save();
     passOn();
     disk.content["data/install_id.sa"] = "junk";
+    forgetKnownFiles();
     const auto before = disk.content;
     save();
     int compared = 0;
@@ -597,8 +816,36 @@ TEST_F(Saves, ALoadTellsASaveCutShortFromADamagedOne) {
         EXPECT_FALSE(root::savegame2());
         ASSERT_TRUE(disk.repair());
     }
+    const auto cut = disk.content;
     EXPECT_EQ(restart(), newest);
     EXPECT_TRUE(screens.report.olderLoaded && screens.report.newestInterrupted);
+    // Not when another set failed for damage on the way.
+    disk.content = cut;
+    disk.content[SaveFolder{1, Suffix::preSave}.path("ints_key")] = "junk";
+    EXPECT_EQ(restart(), newest) << "the last good set, since the load before";
+    EXPECT_EQ(screens.report.set, 2);
+    EXPECT_TRUE(screens.report.olderLoaded && !screens.report.newestInterrupted);
+}
+
+// The sums of the growing files damaged alone cost no save: they say nothing then of the files, which are read as
+// they stand, and the load writes them anew.
+TEST_F(Saves, DamagedSumsAloneCostNoSave) {
+    save();
+    liveAMonth();
+    const std::string newest = save();
+    const auto whole = disk.content;
+    const SaveFolder life = {1, Suffix::current};
+    for (int way = -1; way < damageCount; ++way) {
+        SCOPED_TRACE(keyOf("damaged in way ", way));
+        disk.content = whole;
+        damage(disk.content, life.path(growingSumsFile), way);
+        EXPECT_EQ(restart(), newest);
+        EXPECT_FALSE(screens.report.olderLoaded);
+        // Sound again: one bit changed in a log is found by them.
+        flipABit(disk.content[life.path("persons_log")]);
+        EXPECT_EQ(restart(), newest);
+        EXPECT_EQ(screens.report.set, 2);
+    }
 }
 
 TEST_F(Saves, LostPreferencesLoseNoGame) {
@@ -834,6 +1081,8 @@ TEST_F(Saves, OldLivesAndAFullRestartLeaveNoFolders) {
     for (int life = 1; life < 4; ++life) passOn();
     save();
     EXPECT_THAT(savedLives(), testing::ElementsAre(2, 3, 4)) << "the backup is the end of life 3, which needs life 2";
+    save();
+    EXPECT_THAT(savedLives(), testing::ElementsAre(2, 3, 4)) << "the last good set is now the end of life 3";
     save();
     EXPECT_THAT(savedLives(), testing::ElementsAre(3, 4));
     dns::sf.clear();
