@@ -31,12 +31,12 @@ std::string compress(std::string_view bytes, int level) {
 }
 
 /// How large a frame may unpack: to no more than `largestRatio` times its packed bytes, or `smallFloor`, whichever is
-/// more. What the game writes stays far inside: the saves pack to between a fourth and a seventh, the dictionaries
-/// and the preset world to at most a fourteenth; the sprites pack to up to a twenty-first, but none unpacks to even a
-/// tenth of the floor, and neither do the little files of a life just begun, whose persons, all alike and all but
-/// empty, may pack to a fifteen-hundredth. A frame of nothing but zeros packs to a thirty-thousandth: held to this
-/// bound, a planted frame costs a few times what a file of ours of its size costs, and one the size of a damaged
-/// save's few kilobytes costs a megabyte, however many of them a load unpacks side by side.
+/// more. What the game writes stays well inside: the saves pack to between a fourth and a seventh, the dictionaries
+/// and the preset world to at most a fourteenth, and of the sprites, which pack to up to a twenty-first, none unpacks
+/// to a tenth of the floor. Only small files pack better, such as the persons of a life just begun, all alike and all
+/// but empty, and the floor holds them. A frame of nothing but zeros packs to a thirty-thousandth: held to this bound,
+/// a planted frame of a few kilobytes costs at most a megabyte, and a larger one some five times what a save file of
+/// its size costs.
 constexpr unsigned long long largestRatio = 32, smallFloor = 1ULL << 20;
 
 std::string decompress(std::string_view bytes) {
