@@ -30,26 +30,25 @@ std::string compress(std::string_view bytes, int level) {
     return packed;
 }
 
-/// How much larger than its packed bytes a file may grow. The saves pack to a fifth or so, the preset world to a
-/// tenth, the most transparent sprite to a twentieth, and a save of persons who are all alike and all but empty to a
-/// fifteen-hundredth; a frame of nothing but zeros packs to a thirty-thousandth, so a few kilobytes of a damaged or
-/// planted file could otherwise take gigabytes of memory. Our own frames always tell their size, so a frame that
-/// does not is none of ours and is held to the ratio of what the game really writes.
-constexpr unsigned long long largestRatio = 2048, largestRatioUntold = 32;
-/// A size that a frame claims is believed as far as this; beyond it, memory is taken as the content really unpacks.
-constexpr unsigned long long trustedRatio = 64;
+/// How large a frame may unpack: to no more than `largestRatio` times its packed bytes, or `smallFloor`, whichever is
+/// more. What the game writes stays well inside: the saves pack to between a fourth and a seventh, the dictionaries
+/// and the preset world to at most a fourteenth, and of the sprites, which pack to up to a twenty-first, none unpacks
+/// to a tenth of the floor. Only small files pack better, such as the persons of a life just begun, all alike and all
+/// but empty, and the floor holds them. A frame of nothing but zeros packs to a thirty-thousandth: held to this bound,
+/// a planted frame of a few kilobytes costs at most a megabyte, and a larger one some five times what a save file of
+/// its size costs.
+constexpr unsigned long long largestRatio = 32, smallFloor = 1ULL << 20;
 
 std::string decompress(std::string_view bytes) {
     const unsigned long long declared = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
     if (declared == ZSTD_CONTENTSIZE_ERROR) fail("compression: not compressed data");
     const bool told = declared != ZSTD_CONTENTSIZE_UNKNOWN;
-    // Neither a crafted header nor bytes that truly unpack to far more than any file of ours get past the bound.
-    const unsigned long long bound =
-        std::min({largestContent, (bytes.size() + 1024) * (told ? largestRatio : largestRatioUntold),
-                  told ? declared + 1 : largestContent});
+    // Whether a header lies about the size or the bytes truly unpack to it, nothing gets past the bound; and since a
+    // size within it costs no more than the bound, a frame that tells one is unpacked in one piece.
+    const unsigned long long bound = std::min(largestContent, std::max(smallFloor, bytes.size() * largestRatio));
     const auto tooLarge = [] { fail("compression: larger than any file of the game"); };
     if (told && declared > bound) tooLarge();
-    if (told && declared <= (bytes.size() + 1024) * trustedRatio) {
+    if (told) {
         std::string content(declared, '\0');
         content.resize(checked(ZSTD_decompress(content.data(), content.size(), bytes.data(), bytes.size())));
         return content;

@@ -1,5 +1,10 @@
 #include "base/resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -28,13 +33,23 @@ std::string read(std::string_view name) {
 } // namespace resources
 
 std::string readFile(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    std::string bytes(error ? 0 : size, '\0');
-    std::ifstream in(path, std::ios::binary);
-    if (error || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        fail("cannot read " + fs::path(path).filename().string());
+    const auto cannot = [&] { fail("cannot read " + fs::path(path).filename().string()); };
+    // Only a file is read: a pipe or a device in its place would hold the game for as long as nothing writes to it,
+    // so the opening does not wait, and what it opened is looked at before a byte is read.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) cannot();
+    struct stat facts {};
+    std::string bytes;
+    bool read = ::fstat(descriptor, &facts) == 0 && S_ISREG(facts.st_mode);
+    if (read) bytes.resize(static_cast<std::size_t>(facts.st_size));
+    for (std::size_t done = 0; read && done < bytes.size();) {
+        const ssize_t step = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+        if (step < 0 && errno == EINTR) continue;
+        read = step > 0;
+        if (read) done += static_cast<std::size_t>(step);
     }
+    ::close(descriptor);
+    if (!read) cannot();
     return bytes;
 }
 

@@ -86,6 +86,11 @@ std::string preference(const std::string& key) {
 void setPreference(const std::string& key, const std::string& value) {
     QJsonObject preferences = readPreferences();
     preferences[QString::fromStdString(key)] = QString::fromStdString(value);
+    // The saving file writes to whatever a link in the file's place points to; the preferences are the owner's
+    // own, so the link goes and the file is written anew where it stood.
+    std::error_code error;
+    if (std::filesystem::is_symlink(preferencesFile().toStdString(), error))
+        std::filesystem::remove(preferencesFile().toStdString(), error);
     QSaveFile file(preferencesFile());
     const bool written = file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
                          file.write(QJsonDocument(preferences).toJson()) >= 0 && file.commit();

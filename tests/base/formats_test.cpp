@@ -113,6 +113,29 @@ TEST(Compression, ARealBombIsRefusedBeforeItFillsTheMemory) {
     EXPECT_THROW(decompress(compress(std::string(10'000'000, 'a'))), Failure);
 }
 
+// Frames made to unpack as far as the bound lets them, and a little past it: each either unpacks whole or is refused
+// before it takes more than the bound, whether it tells its size or not.
+TEST(Compression, AFrameUnpacksToTheSmallFloorOrThirtyTwoTimesItsBytesAndNoFurther) {
+    struct Case {
+        std::size_t unpacked;
+        double ratio;
+        bool fits;
+    };
+    for (const Case& frame : {Case{1 << 20, 1000, true}, Case{(1 << 20) + 65'536, 1000, false}, Case{8 << 20, 31, true},
+                              Case{8 << 20, 34, false}, Case{40 << 20, 31.5, true}}) {
+        for (const bool declaringItsSize : {true, false}) {
+            const std::string packed = frameOfRatio(frame.unpacked, frame.ratio, declaringItsSize);
+            const std::string where = std::to_string(frame.unpacked) + " in " + std::to_string(packed.size()) +
+                                      (declaringItsSize ? ", told" : ", untold");
+            if (frame.fits) {
+                EXPECT_EQ(decompress(packed).size(), frame.unpacked) << where;
+            } else {
+                EXPECT_THROW(decompress(packed), Failure) << where;
+            }
+        }
+    }
+}
+
 TEST(CompactJson, ReadsWhatTheGeneralReaderReadsAndFailsWhereItFails) {
     const auto utf16 = [](std::string_view text) { return utf::toUtf16(text); };
     // The game's own layout, then others that only the general reader takes.

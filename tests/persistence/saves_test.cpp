@@ -255,25 +255,29 @@ TEST_F(Saves, DamageToAnyOneFileEndsInTheSameStateOrTheBackup) {
     }
 }
 
-// The packed files of persons and faces, each a real frame of a gigabyte of zeros: the load falls back at once, for no more memory
-// than a sound load takes.
+// The packed files of persons and faces, each a real frame of a gigabyte of zeros, or one that unpacks as far as a
+// frame of its size may: the load falls back, for no more memory than a sound load takes.
 TEST_F(Saves, CompressedBombsCostALoadNoMemory) {
     const std::string older = save();
     liveAMonth();
     const std::string newest = save();
     EXPECT_EQ(restart(), newest);
+    const auto whole = disk.content;
     rusage sound{}, planted{};
     getrusage(RUSAGE_SELF, &sound);
-    const std::string bomb = compressedBomb();
-    int bombs = 0;
-    for (auto& [path, bytes] : disk.content) {
-        const bool current = path.ends_with(".sa") && path.find("_backup") == path.npos;
-        if (current && bytes.starts_with("\x28\xB5\x2F\xFD")) bytes = bomb, ++bombs;
+    for (const std::string& bomb : {compressedBomb(), frameOfRatio(1 << 20, 1000), frameOfRatio(16 << 20, 31.5)}) {
+        disk.content = whole;
+        int bombs = 0;
+        for (auto& [path, bytes] : disk.content) {
+            const bool current = path.ends_with(".sa") && path.find("_backup") == path.npos;
+            if (current && bytes.starts_with("\x28\xB5\x2F\xFD")) bytes = bomb, ++bombs;
+        }
+        ASSERT_GE(bombs, 2) << "every packed file of the current set";
+        EXPECT_THAT(restart(), testing::AnyOf(older, newest))
+            << "from a backup, past " << bombs << " frames of " << bomb.size();
+        getrusage(RUSAGE_SELF, &planted);
+        EXPECT_LT(planted.ru_maxrss - sound.ru_maxrss, 200'000) << "kilobytes, past frames of " << bomb.size();
     }
-    ASSERT_GE(bombs, 2) << "every packed file of the current set";
-    EXPECT_THAT(restart(), testing::AnyOf(older, newest)) << "from a backup";
-    getrusage(RUSAGE_SELF, &planted);
-    EXPECT_LT(planted.ru_maxrss - sound.ru_maxrss, 200'000) << "kilobytes";
 }
 
 /// The same world, saved on the real disk.
@@ -1026,7 +1030,6 @@ TEST_F(Saves, ManyPersonsKeepTheirOrderAcrossAllTheirFiles) {
         while (dns::persons.size() < count) {
             person& p = dns::persons.create(3000 + dns::persons.size());
             p.mo = Cast::player;
-            p.schedule = thePlayer().schedule;
             thePlayer().cds.add(p.id);
             dns::saveface.add(p.id);
         }

@@ -155,6 +155,23 @@ TEST_F(Kit, PreferencesAreTheOwnersAloneAndADamagedFileIsSetAside) {
     platform::setPreference("uuid0", "三");
     platform::rereadPreferences();
     EXPECT_EQ(platform::preference("uuid0"), "三");
+    // A link in its place, to a file elsewhere or to none: the preferences are written anew where the link stood, and
+    // nothing is written through it.
+    const std::string outside = (folder / "outside.json").string();
+    for (const bool toAFile : {true, false}) {
+        std::filesystem::remove(file);
+        std::filesystem::remove(outside);
+        if (toAFile) writeFile(outside, "{\"uuid0\": \"elsewhere\"}");
+        std::filesystem::create_symlink(outside, file);
+        platform::rereadPreferences();
+        platform::setPreference("uuid0", "四");
+        EXPECT_FALSE(std::filesystem::is_symlink(file)) << toAFile;
+        EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write) << toAFile;
+        EXPECT_EQ(toAFile ? readFile(outside) : "", toAFile ? "{\"uuid0\": \"elsewhere\"}" : "") << toAFile;
+        EXPECT_EQ(std::filesystem::exists(outside), toAFile);
+        platform::rereadPreferences();
+        EXPECT_EQ(platform::preference("uuid0"), "四") << toAFile;
+    }
 }
 
 // Without a home, the system's folders would lie at the root of the disk: the game says so instead of writing there.

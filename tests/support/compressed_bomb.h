@@ -4,6 +4,7 @@
 
 #include <zstd.h>
 
+#include <cstdint>
 #include <string>
 
 inline std::string compressedBomb(bool declaringItsSize = true) {
@@ -25,5 +26,25 @@ inline std::string compressedBomb(bool declaringItsSize = true) {
         }
     }
     ZSTD_freeCCtx(context);
+    return packed;
+}
+
+/// A frame that truly unpacks to `unpacked` bytes and packs about `ratio` times smaller, as the most a planted file can
+/// hold within a bound on the ratio: bytes that do not pack, and then zeros.
+inline std::string frameOfRatio(std::size_t unpacked, double ratio, bool declaringItsSize = true) {
+    std::string content(unpacked, '\0');
+    std::uint32_t draw = 7;
+    for (std::size_t at = 0; at < static_cast<std::size_t>(unpacked / ratio); ++at)
+        content[at] = static_cast<char>((draw = draw * 1'103'515'245 + 12'345) >> 24);
+    ZSTD_CCtx* context = ZSTD_createCCtx();
+    ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, 1);
+    if (declaringItsSize) ZSTD_CCtx_setPledgedSrcSize(context, unpacked);
+    std::string packed(ZSTD_compressBound(unpacked), '\0');
+    ZSTD_inBuffer in{content.data(), content.size(), 0};
+    ZSTD_outBuffer out{packed.data(), packed.size(), 0};
+    while (ZSTD_compressStream2(context, &out, &in, ZSTD_e_end) != 0) {
+    }
+    ZSTD_freeCCtx(context);
+    packed.resize(out.pos);
     return packed;
 }
