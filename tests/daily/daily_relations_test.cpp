@@ -118,6 +118,32 @@ TEST_F(DailyRelations, FriendsMeetForASharedHobbyOrToVisitTheSick) {
     EXPECT_EQ(meeting(), Event::callsOnSickFriend);
 }
 
+TEST_F(DailyRelations, FriendsShareAnUmbrellaOnlyWhenBothAreGrownUp) {
+    // Two walking home under one umbrella read as a couple; with someone under 18 in the pair the scene never comes up.
+    constexpr int oneUmbrella = 14;
+    const struct {
+        int selfAge, otherAge;
+        bool shares;
+    } cases[] = {{20, 20, true}, {13, 23, false}, {23, 13, false}, {17, 18, false}, {12, 12, false}};
+    int place = 5; // each pair at a place of its own
+    for (const auto& c : cases) {
+        person& self = add({.age = c.selfAge, .pos = place});
+        person& other = add({.age = c.otherAge, .pos = place++});
+        feel(self, other, 40);
+        feel(other, self, 40);
+        seedRandom(7);
+        int umbrellas = 0, meetings = 0;
+        for (int day = 0; day < 1500; ++day) {
+            nextSlot();
+            if (firstEvent(mayMeetFriend, self) != Event::everydayMeeting) continue;
+            ++meetings;
+            umbrellas += argumentsOf(Event::everydayMeeting)[4] == oneUmbrella;
+        }
+        ASSERT_GT(meetings, 100) << c.selfAge << " and " << c.otherAge;
+        EXPECT_EQ(umbrellas > 0, c.shares) << c.selfAge << " and " << c.otherAge << ": " << umbrellas;
+    }
+}
+
 TEST_F(DailyRelations, StrangersOfGoodFamilyMakeAnAcquaintanceOnlyBetweenGrownUps) {
     // An outing where one stranger greatly admires another: between a grown-up and someone under 18 it would read
     // as courting, so the meeting falls through to the next check.
