@@ -8,6 +8,7 @@
 #include "characters/kin.h"
 #include "characters/names.h"
 #include "events/adults_only.h"
+#include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/events/action_notices.h"
 #include "state/events/epilogue_notices.h"
@@ -43,13 +44,17 @@ constexpr struct {
     int manner;
     std::size_t first, second;
     std::size_t mannerCell = 9;
+    bool afterDark = false;
 } drawnToEachOther[] = {
     // Strangers on an outing who take to each other, fall in love, or one who greatly admires the other.
     {Event::chanceAcquaintance, -1, 5, 8},
     // A helping hand that ends with their eyes meeting.
     {Event::comesToStrangersAid, 1, 5, 8},
-    // Two friends walking home under one umbrella.
+    // Two friends walking home under one umbrella, and after dark watching the lamps of the town from the city tower
+    // or setting lanterns afloat on the river.
     {Event::everydayMeeting, 14, 5, 7, 8},
+    {Event::everydayMeeting, 4, 5, 7, 8, true},
+    {Event::everydayMeeting, 10, 5, 7, 8, true},
 };
 
 /// A scene of any type that reads as courting or admiring with someone under 18 in it: the couple of a romantic type,
@@ -62,6 +67,7 @@ bool courtsAMinor(int type, IntSpan record) {
         return true;
     return std::ranges::any_of(drawnToEachOther, [&](const auto& scene) {
         return scene.type == type && (scene.manner == -1 || argument(record, scene.mannerCell) == scene.manner) &&
+               (!scene.afterDark || argument(record, RecordCell::time) % 3 == DayPart::evening) &&
                (isMinor(record, scene.first) || isMinor(record, scene.second));
     });
 }
