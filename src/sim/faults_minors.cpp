@@ -8,6 +8,7 @@
 #include "characters/kin.h"
 #include "characters/names.h"
 #include "events/adults_only.h"
+#include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/events/action_notices.h"
 #include "state/events/epilogue_notices.h"
@@ -36,28 +37,37 @@ int ageAt(IntSpan record, std::size_t cell) {
 
 bool isMinor(IntSpan record, std::size_t cell) { return inRange(ageAt(record, cell), 0, person::adultAge - 1); }
 
-/// Scenes between any two persons that read as one drawn to the other, by type and manner (-1 for every manner), with
-/// the two persons' places in the record.
+/// Scenes between any two persons that read as one drawn to the other, or as a couple's, by type and the manner or scene
+/// at `mannerCell` (-1 for every manner), with the two persons' places in the record.
 constexpr struct {
     int type;
     int manner;
     std::size_t first, second;
+    std::size_t mannerCell = 9;
+    bool afterDark = false;
 } drawnToEachOther[] = {
     // Strangers on an outing who take to each other, fall in love, or one who greatly admires the other.
     {Event::chanceAcquaintance, -1, 5, 8},
     // A helping hand that ends with their eyes meeting.
     {Event::comesToStrangersAid, 1, 5, 8},
+    // Two friends walking home under one umbrella, and after dark watching the lamps of the town from the city tower
+    // or setting lanterns afloat on the river.
+    {Event::everydayMeeting, 14, 5, 7, 8},
+    {Event::everydayMeeting, 4, 5, 7, 8, true},
+    {Event::everydayMeeting, 10, 5, 7, 8, true},
 };
 
 /// A scene of any type that reads as courting or admiring with someone under 18 in it: the couple of a romantic type,
-/// the player's own scenes of that colour, and meetings between two persons in which one is drawn to the other.
+/// the player's own scenes of that colour, and scenes between two persons in which one is drawn to the other or that
+/// are a couple's.
 bool courtsAMinor(int type, IntSpan record) {
     const IntSpan eventList = record.subspan(RecordCell::type);
     if (breaksAdultsOnly(eventList)) return true;
     if (readsAsCourting(eventList) && !bothAdults(Cast::player, argument(record, RecordCell::firstArgument + 1)))
         return true;
     return std::ranges::any_of(drawnToEachOther, [&](const auto& scene) {
-        return scene.type == type && (scene.manner == -1 || argument(record, 9) == scene.manner) &&
+        return scene.type == type && (scene.manner == -1 || argument(record, scene.mannerCell) == scene.manner) &&
+               (!scene.afterDark || argument(record, RecordCell::time) % 3 == DayPart::evening) &&
                (isMinor(record, scene.first) || isMinor(record, scene.second));
     });
 }
@@ -154,7 +164,7 @@ void countMinorsFaults(IntSpan record, const Segments& line, std::string_view te
     if (namesTwoAlike(line)) ++faults["two persons of one full name in a line"];
     if (record.size() <= RecordCell::type) return;
     const int type = withoutParty(record[RecordCell::type]);
-    if (courtsAMinor(type, record)) ++faults["a scene that reads as courting with someone under 18"];
+    if (courtsAMinor(type, record)) ++faults["a scene with a romantic colour beside someone under 18"];
     for (const auto& part : grownUpsParts) {
         if (part.type == type && inRange(ageAt(record, part.cell), 0, part.lastChildAge) &&
             holdsWords(record, text, part.words))

@@ -1,4 +1,4 @@
-// Lines that put a child where only a grown-up belongs: in a scene that reads as courting, as the ear for a grown-up's
+// Lines that put a child where only a grown-up belongs: in a scene with a romantic colour, as the ear for a grown-up's
 // lobbying, weighing the court in secret, over the wine, or being taken about to be made known long past youth; and the
 // player's own kin met as hosts to be called on; and two persons of one full name in a line.
 #pragma once

@@ -1,5 +1,8 @@
 // The daily checks of courtship, marriage and friendship.
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "daily_checks_fixture.h"
 
@@ -116,6 +119,40 @@ TEST_F(DailyRelations, FriendsMeetForASharedHobbyOrToVisitTheSick) {
     EXPECT_EQ(meeting(), Event::sharedPastime);
     guest.mark(Tag::sick);
     EXPECT_EQ(meeting(), Event::callsOnSickFriend);
+}
+
+TEST_F(DailyRelations, FriendsHaveACouplesSceneOnlyWhenBothAreGrownUp) {
+    // One umbrella for two, and after dark the lamps of the town from the city tower or lanterns set afloat on the
+    // river, read as a couple's: with someone under 18 in the pair they never come up. The hill and the kites by day
+    // stay for everyone.
+    constexpr int view = 4, riverside = 10, oneUmbrella = 14;
+    const struct {
+        int selfAge, otherAge;
+        bool asCouple;
+    } cases[] = {{20, 20, true}, {13, 23, false}, {23, 13, false}, {17, 18, false}, {12, 12, false}};
+    int place = 5; // each pair at a place of its own
+    for (const auto& c : cases) {
+        person& self = add({.age = c.selfAge, .pos = place});
+        person& other = add({.age = c.otherAge, .pos = place++});
+        feel(self, other, 40);
+        feel(other, self, 40);
+        seedRandom(7);
+        std::map<std::pair<int, int>, int> scenes; // by part of day and scene
+        for (const int part : {DayPart::morning, DayPart::evening}) {
+            setDate(1, 1, 1, part);
+            for (int day = 0; day < 1500; ++day) {
+                nextSlot();
+                if (firstEvent(mayMeetFriend, self) == Event::everydayMeeting)
+                    ++scenes[{part, argumentsOf(Event::everydayMeeting)[4]}];
+            }
+        }
+        const auto seen = [&](int part, int scene) { return scenes[{part, scene}] > 0; };
+        const std::string pair = std::to_string(c.selfAge) + " and " + std::to_string(c.otherAge);
+        EXPECT_EQ(seen(DayPart::morning, oneUmbrella) || seen(DayPart::evening, oneUmbrella), c.asCouple) << pair;
+        EXPECT_EQ(seen(DayPart::evening, view), c.asCouple) << pair;
+        EXPECT_EQ(seen(DayPart::evening, riverside), c.asCouple) << pair;
+        EXPECT_TRUE(seen(DayPart::morning, view) && seen(DayPart::morning, riverside)) << pair;
+    }
 }
 
 TEST_F(DailyRelations, StrangersOfGoodFamilyMakeAnAcquaintanceOnlyBetweenGrownUps) {

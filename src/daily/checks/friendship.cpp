@@ -86,10 +86,16 @@ int sharedPastime(const person& one, const person& other) {
 
 /// One of eighteen everyday scenes; a stroll stands in for any that the two cannot have.
 int drawScene(const person& p, const person& other) {
-    constexpr int lessons = 0, stroll = 1, chatter = 8, kickball = 9, burntCakes = 15, plainCooking = 16,
-                  fineCooking = 17;
+    constexpr int lessons = 0, stroll = 1, view = 4, chatter = 8, kickball = 9, riverside = 10, oneUmbrella = 14,
+                  burntCakes = 15, plainCooking = 16, fineCooking = 17;
     int scene = drawInt(0, 16);
     if (scene == lessons) return p.age() < 16 && (atHand(p.ma) || isstudent(p, /*with180=*/true)) ? lessons : stroll;
+    // Two under one umbrella, or after dark on the city tower over the lamps of the town or setting lanterns afloat
+    // on the river, read as a couple, so those are for grown people; by day the view and the river are a hill and
+    // kites, fit for anyone. With someone under 18 in the pair they stroll, or after dark play in the courtyard.
+    const bool adults = bothAdults(p, other);
+    if (scene == oneUmbrella && !adults) return stroll;
+    if ((scene == view || scene == riverside) && isEvening() && !adults) scene = kickball;
     if (scene == chatter && p.has(Tag::mute)) scene = kickball;
     if (scene == kickball && (p.has(Tag::pregnant) || checkpreg(other, /*c20=*/true, /*c3=*/false))) return stroll;
     if (scene != burntCakes) return scene;
