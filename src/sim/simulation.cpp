@@ -149,7 +149,7 @@ private:
                 ++report_.violations["a parent record is older than its child"];
             const bool fed = feed_.take(report_.records);
             if (!options_.render && !options_.records) continue;
-            const Segments segments = history::re(record);
+            const Segments segments = history::re(record, /*ispast=*/false, report_.records);
             countReadingFaults(record, segments, report_.readingFaults);
             if (segments.empty()) ++report_.unrendered[type];
             if (segments.empty() && !isWordless(record[RecordCell::type]))
