@@ -1,0 +1,31 @@
+// The same sentence again where a reader has just read it: on a person's chronicle page, or in the player's feed. A
+// page that tells one pastime in one set of words every other day reads as a ledger, so each line that repeats a
+// sentence of the same page (with its names, so about the same persons) within ten or thirty days is counted, every
+// page of every person and every line, with the types that make them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "base/ints.h"
+#include "sim/simulation.h"
+
+namespace sim {
+
+class RepetitionWatch {
+public:
+    /// Reads one line: `text` is the whole line, `fed` whether the feed showed it, `audience` whose pages list it.
+    void read(IntSpan record, const std::string& text, bool fed, const Ints& audience);
+    /// Adds the repeats to `faults`, with the lines they are counted among, and to `byType` by the type that made them.
+    void report(Counts& faults, Counts& byType) const;
+
+private:
+    /// Notes that the sentence came on one page (or the feed) on `day`, and counts it if it came there lately.
+    void see(std::uint64_t sentenceOnPage, int day, int type, const char* where);
+
+    std::unordered_map<std::uint64_t, int> lastDay_; ///< By page and sentence, the day it last came there
+    Counts faults_, byType_;
+};
+
+} // namespace sim
