@@ -100,6 +100,7 @@ int Composer::number(const Term& term) const {
     case Op::rejobint: return rejobint(character(term.args[0]), number(term.args[1]) != 0);
     case Op::nth: return precedent().ordinal;
     case Op::since: return precedent().daysSince;
+    case Op::lately: return precedent().daysSince <= lateDays;
     case Op::turn: {
         const int tellings = number(term.args[0]);
         if (tellings < 1) fail("a turn among tellings needs at least one, not", tellings);

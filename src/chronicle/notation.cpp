@@ -32,6 +32,7 @@ constexpr Service services[] = {
     {"rejobint", Op::rejobint, Kind::number, "cn"},
     {"nth", Op::nth, Kind::number, ""},
     {"since", Op::since, Kind::number, ""},
+    {"lately", Op::lately, Kind::number, ""},
     {"turn", Op::turn, Kind::number, "n"},
     {"gettimes", Op::gettimes, Kind::text, "nnnn"},
     {"rejobints", Op::rejobints, Kind::text, "cn"},

@@ -10,6 +10,8 @@ namespace chronicle {
 
 /// Days since an act last came, for one that never came before.
 constexpr int neverBefore = 9999;
+/// An act that comes again within so many days is told as coming again.
+constexpr int lateDays = 10;
 
 /// Where a record stands among the records of the same act in its life's chronicle. The same act is the same event
 /// type, at a party or not, with the same arguments: the same persons, with the same titles, doing the same thing.

@@ -32,6 +32,7 @@ Precedent precedentIn(const Values& values) {
 
 /// The position of the values that a term of precedent reads; 0 for any other term.
 int precedentPosition(Op op) {
+    if (op == Op::lately) return daysSinceAt;
     return op == Op::nth ? ordinalAt : op == Op::since ? daysSinceAt : op == Op::turn ? seedAt : 0;
 }
 
@@ -135,7 +136,10 @@ std::optional<Values> match(const Term& family, std::string_view key) {
         if (error != std::errc() || (hasLineDigit(family) && end != key.data() + 1)) return std::nullopt;
         key.remove_prefix(end - key.data());
         if (part.op == Op::position) values[part.number] = (value - part.offset) / part.scale;
-        if (precedentPosition(part.op) != 0) values[precedentPosition(part.op)] = value;
+        if (part.op == Op::lately)
+            values[daysSinceAt] = value == 1 ? lateDays : neverBefore;
+        else if (precedentPosition(part.op) != 0)
+            values[precedentPosition(part.op)] = value;
         if (part.op == Op::sex) values[part.args[0].number] = personAt(part.args[0].number, value);
     }
     return key.empty() ? std::optional(values) : std::nullopt;
@@ -144,10 +148,11 @@ std::optional<Values> match(const Term& family, std::string_view key) {
 std::string spell(const Term& family) {
     std::string spelling;
     for (const Term& part : family.args) {
-        spelling += part.op == Op::literal ? part.text
-                    : part.op == Op::sex   ? "[sex]"
-                    : part.op == Op::turn  ? "[turn]"
-                                           : keyOf("[p", part.number, "]");
+        spelling += part.op == Op::literal  ? part.text
+                    : part.op == Op::sex    ? "[sex]"
+                    : part.op == Op::turn   ? "[turn]"
+                    : part.op == Op::lately ? "[lately]"
+                                            : keyOf("[p", part.number, "]");
     }
     return spelling;
 }
@@ -195,6 +200,7 @@ private:
         for (const Term& part : family.args) {
             if (part.op == Op::position) keyPositions_.insert(part.number);
             if (part.op == Op::turn) keyPositions_.insert(seedAt);
+            if (part.op == Op::lately) keyPositions_.insert(daysSinceAt);
         }
         seeds_.insert(variants.begin(), variants.end());
         choices_.emplace_back(variants.begin(), variants.end());
@@ -240,6 +246,7 @@ private:
         std::vector<Values>& options = choices_.emplace_back();
         const auto offer = [&](int value) { options.push_back({{position, value}}); };
         offer(position == daysSinceAt ? neverBefore : position == ordinalAt ? 1 : 0);
+        if (position == daysSinceAt) offer(lateDays);
         for (const Term& other : test.right) {
             if (precedentPosition(other.op) != 0) continue;
             const int value = Composer(usual_, /*ispast=*/false).number(other);

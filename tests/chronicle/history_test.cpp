@@ -581,12 +581,15 @@ TEST_F(ChronicleText, TheDowagerActsByHerOfficeAndAsksNoLeave) {
     EXPECT_THAT(receives(Office::empressDowager), testing::Not(testing::HasSubstr(dns::af["eventt980"])));
 }
 
-/// The words of a record told at `at`, without its date and names, as a reader who skims the feed takes them in.
+/// The words of a record made at `at`, without its date and names, as a reader who skims the feed takes them in. It is
+/// recorded first, as the game records what it tells, so that a telling may follow from the ones before.
 std::string wordsAt(int at, int type, const Ints& arguments) {
     Ints cells = recordOf(type, arguments);
     cells[RecordCell::time] = at;
+    const int number = dns::allhistory.Add(cells, Readable::known);
     std::string words;
-    for (const Segment& segment : history::re(cells)) words += segment.isName() ? "@" : segment.text + "|";
+    for (const Segment& segment : history::re(cells, /*ispast=*/false, number))
+        words += segment.isName() ? "@" : segment.text + "|";
     const std::string date = dns::gettimes(at, true, true, false);
     if (words.starts_with(date)) words.erase(0, date.size());
     return words;
