@@ -132,7 +132,8 @@ TEST_F(EchoedText, EachPersonGetsTheirOwnTitleAndWord) {
                "D "
                "<job0>|#1|<eventt6240><job91>|#2000|<eventt6241>|#2000|<eventt6242>Wang<eventt6243>|#2001|<eventt6244>"
                "Wang<eventt6245>");
-    expectText(171, {91, man, Department::academy}, "D <job91>|#2000|<eventt1710><jobtacademy><eventt1711>");
+    expectText(171, {91, man, Department::academy},
+               "D <job91>|#2000|<again0><eventt1710><jobtacademy><eventt1711><eventt1712_4>");
 }
 
 TEST_F(EchoedText, ThePastLifeHasItsOwnPersons) {
