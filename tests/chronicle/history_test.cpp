@@ -505,10 +505,12 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         Ints arguments;
         int lastChildAge;
         std::string grownUpsWords;
+        /// Where the grown-up's words are told in turn, the child's words are looked for instead.
+        std::string childsWords = "";
     } cases[] = {
-        {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8144_0"},
+        {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 0}, 11, "", "eventt8141_0_2"},
         {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8141_1"},
-        {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8154_0"},
+        {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 0}, 11, "", "eventt8151_0_2"},
         {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8151_1"},
         {Event::lessonFromElder, {0, young.id, 0, man, Skill::intrigue, 18, 0}, 15, "eventt491_12"},
         {Event::callsOnSickFriend, {0, young.id, 0, man, 0}, 11, "eventt6670"},
@@ -524,10 +526,16 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
             young.setAge(age);
             return spelt(history::re(recordOf(each.type, each.arguments)), " ");
         };
-        const std::string& words = dns::af[each.grownUpsWords];
-        EXPECT_THAT(line(each.lastChildAge + 1), testing::HasSubstr(words));
-        const std::string childs = line(each.lastChildAge);
-        EXPECT_THAT(childs, testing::Not(testing::HasSubstr(words)));
+        const std::string childs = line(each.lastChildAge), grownUps = line(each.lastChildAge + 1);
+        if (each.childsWords.empty()) {
+            const std::string& words = dns::af[each.grownUpsWords];
+            EXPECT_THAT(grownUps, testing::HasSubstr(words));
+            EXPECT_THAT(childs, testing::Not(testing::HasSubstr(words)));
+        } else {
+            const std::string& words = dns::af[each.childsWords];
+            EXPECT_THAT(childs, testing::HasSubstr(words));
+            EXPECT_THAT(grownUps, testing::Not(testing::HasSubstr(words)));
+        }
         EXPECT_THAT(childs, testing::HasSubstr("#2003")) << childs;
     }
 }
