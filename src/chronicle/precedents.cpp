@@ -1,10 +1,12 @@
 #include "chronicle/precedents.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "chronicle/composer.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/history_list.h"
@@ -14,17 +16,69 @@ namespace {
 
 using Cells = std::span<const int>;
 
+/// The arguments that a type's compositions read, in a condition or a piece; a cell that none of them reads cannot
+/// change what the line says, so two records that differ only there tell the same act. A run of names to the record's
+/// end reads every cell from its start.
+struct CellsRead {
+    std::bitset<lastPosition + 1> cells;
+    int toTheEndFrom = 0; ///< 0 when no run reads to the end
+
+    bool reads(std::size_t cell) const {
+        return (toTheEndFrom > 0 && cell >= static_cast<std::size_t>(toTheEndFrom)) ||
+               (cell <= lastPosition && cells[cell]);
+    }
+};
+
+void noteCells(const Term& term, CellsRead& read) {
+    if (term.op == Op::position) read.cells.set(static_cast<std::size_t>(term.number));
+    if ((term.op == Op::names || term.op == Op::titledNames) && term.args[0].op == Op::constant) {
+        const int from = term.args[0].number;
+        read.toTheEndFrom = read.toTheEndFrom == 0 ? from : std::min(read.toTheEndFrom, from);
+    }
+    for (const Term& arg : term.args) noteCells(arg, read);
+}
+
+const CellsRead& cellsReadBy(int type) {
+    static std::unordered_map<int, CellsRead> byType;
+    const auto found = byType.find(type);
+    if (found != byType.end()) return found->second;
+    CellsRead read;
+    for (const Row& row : rowsOf(type)) {
+        for (const auto& tests : row.alternatives) {
+            for (const Test& test : tests) {
+                noteCells(test.left, read);
+                for (const Term& right : test.right) noteCells(right, read);
+            }
+        }
+        for (const auto& pieces : row.segments) {
+            for (const Term& piece : pieces) noteCells(piece, read);
+        }
+    }
+    return byType.emplace(type, read).first->second;
+}
+
+int cellAt(Cells record, std::size_t cell) { return cell < record.size() ? record[cell] : 0; }
+
 /// Whether two records tell the same act.
 bool sameAct(Cells a, Cells b) {
-    return a.size() == b.size() && withoutParty(a[RecordCell::type]) == withoutParty(b[RecordCell::type]) &&
-           std::equal(a.begin() + RecordCell::firstArgument, a.end(), b.begin() + RecordCell::firstArgument);
+    const int type = withoutParty(a[RecordCell::type]);
+    if (type != withoutParty(b[RecordCell::type])) return false;
+    const CellsRead& read = cellsReadBy(type);
+    for (std::size_t cell = RecordCell::firstArgument; cell < std::max(a.size(), b.size()); ++cell) {
+        if (read.reads(cell) && cellAt(a, cell) != cellAt(b, cell)) return false;
+    }
+    return true;
 }
 
 /// A number for the act of a record, the same on every machine, since a telling may be chosen by it.
 std::uint64_t hashOfAct(Cells record) {
-    std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint32_t>(withoutParty(record[RecordCell::type]));
+    const int type = withoutParty(record[RecordCell::type]);
+    const CellsRead& read = cellsReadBy(type);
+    std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint32_t>(type);
     for (std::size_t cell = RecordCell::firstArgument; cell < record.size(); ++cell) {
-        hash ^= static_cast<std::uint32_t>(record[cell]);
+        // A cell read as 0 past the record's end hashes as a 0 that is there.
+        if (!read.reads(cell) || record[cell] == 0) continue;
+        hash ^= static_cast<std::uint32_t>(record[cell]) ^ (static_cast<std::uint64_t>(cell) << 40);
         hash *= 0xFF51AFD7ED558CCDULL;
         hash ^= hash >> 32;
     }

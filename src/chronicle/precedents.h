@@ -14,7 +14,8 @@ constexpr int neverBefore = 9999;
 constexpr int lateDays = 10;
 
 /// Where a record stands among the records of the same act in its life's chronicle. The same act is the same event
-/// type, at a party or not, with the same arguments: the same persons, with the same titles, doing the same thing.
+/// type, at a party or not, with the same arguments where its compositions read them: the same persons, with the same
+/// titles, doing the same thing. Cells that no row of the type reads do not tell acts apart.
 struct Precedent {
     int ordinal = 1; ///< 1 for the first time, 2 for the second
     int daysSince = neverBefore; ///< Days from the date of the time before to this one's; `neverBefore` for a first

@@ -133,7 +133,7 @@ TEST_F(EchoedText, EachPersonGetsTheirOwnTitleAndWord) {
                "<job0>|#1|<eventt6240><job91>|#2000|<eventt6241>|#2000|<eventt6242>Wang<eventt6243>|#2001|<eventt6244>"
                "Wang<eventt6245>");
     expectText(171, {91, man, Department::academy},
-               "D <job91>|#2000|<again0><eventt1710><jobtacademy><eventt1711><eventt1712_4>");
+               "D <job91>|#2000|<again0><eventt1710><jobtacademy><eventt1711><eventt1712_2>");
 }
 
 TEST_F(EchoedText, ThePastLifeHasItsOwnPersons) {

@@ -36,7 +36,8 @@ std::ostream& operator<<(std::ostream& out, const Standing& s) { return out << s
 using Precedents = WorldFixture;
 
 TEST_F(Precedents, EachActCountsItsOwnTimesAndTheDaysSinceTheLast) {
-    // The same person at the same pastime is one act, at a party or not; another person, or another pastime, is not.
+    // The same person at the same pastime is one act, at a party or not; another person, or another pastime, is not;
+    // what the line never says does not make it another.
     const Ints chess{0, man, 3}, hersChess{0, woman, 3}, hisMusic{0, man, 4};
     const struct {
         int slot, type;
@@ -50,6 +51,7 @@ TEST_F(Precedents, EachActCountsItsOwnTimesAndTheDaysSinceTheLast) {
         {20, pastime, hisMusic, {1, neverBefore}},
         {50, Band::atParty + pastime, chess, {4, 10}},
         {51, pastime, chess, {5, 0}}, // the evening of the same day
+        {60, pastime, {0, man, 3, 77}, {6, 3}}, // a cell that no telling of a pastime reads
     };
     for (const auto& each : chronicle) record(each.slot, each.type, each.arguments);
     for (int number = 0; number < std::ssize(chronicle); ++number) {
@@ -59,7 +61,7 @@ TEST_F(Precedents, EachActCountsItsOwnTimesAndTheDaysSinceTheLast) {
         EXPECT_EQ(standingOf(recordAt(each.slot, each.type, each.arguments)), each.expected) << "copy of " << number;
     }
     // A plan that the chronicle lacks follows what came before its slot.
-    EXPECT_EQ(standingOf(recordAt(80, pastime, chess)), (Standing{6, 10}));
+    EXPECT_EQ(standingOf(recordAt(80, pastime, chess)), (Standing{7, 7}));
     EXPECT_EQ(standingOf(recordAt(30, pastime, chess)), (Standing{4, 3}));
     EXPECT_EQ(standingOf(recordAt(30, pastime, {0, woman, 4})), (Standing{1, neverBefore}));
 }
