@@ -1,5 +1,6 @@
 #include "sim/faults_repetition.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "state/calendar.h"
@@ -26,6 +27,20 @@ std::string_view sentenceOf(IntSpan record, std::string_view text) {
     return text;
 }
 
+/// How a line ends: its words after the last name, without numbers, which differ from gift to gift.
+std::string endingOf(const Segments& segments) {
+    std::string ending;
+    for (const Segment& segment : segments) {
+        if (segment.isName()) {
+            ending.clear();
+        } else {
+            ending += segment.text;
+        }
+    }
+    std::erase_if(ending, [](char c) { return c >= '0' && c <= '9'; });
+    return ending;
+}
+
 } // namespace
 
 void RepetitionWatch::see(std::uint64_t sentenceOnPage, int day, int type, const char* where) {
@@ -43,18 +58,24 @@ void RepetitionWatch::see(std::uint64_t sentenceOnPage, int day, int type, const
     }
 }
 
-void RepetitionWatch::read(IntSpan record, const std::string& text, bool fed, const Ints& audience) {
+void RepetitionWatch::read(IntSpan record, const Segments& segments, const std::string& text, bool fed,
+                           const Ints& audience) {
     // Before the game there are no days to count.
     if (text.empty() || record[RecordCell::time] < 1) return;
     const std::string_view sentence = sentenceOf(record, text);
     const int day = (record[RecordCell::time] - 1) / slotsPerDay;
     const int type = withoutParty(record[RecordCell::type]);
     for (const int page : audience) see(hashOf(sentence, page), day, type, "page");
-    if (fed) see(hashOf(sentence, feedPage), day, type, "feed");
+    if (!fed) return;
+    see(hashOf(sentence, feedPage), day, type, "feed");
+    const int alike = ++endingsOfSlot_[hashOf(endingOf(segments), record[RecordCell::time]) ^ std::uint64_t(type)];
+    mostAlike_ = std::max(mostAlike_, alike);
 }
 
 void RepetitionWatch::report(Counts& faults, Counts& byType) const {
     for (const auto& [name, count] : faults_) faults[name] += count;
+    faults["repetition: feed, most lines of one type in one slot that end alike"] =
+        std::max(faults["repetition: feed, most lines of one type in one slot that end alike"], mostAlike_);
     for (const auto& [name, count] : byType_) byType[name] += count;
 }
 

@@ -159,7 +159,7 @@ private:
             const Ints& audience = told == audiences.end() ? noOne : told->second;
             const std::string text = plainText(segments);
             reader_.read(record, segments, text, fed, audience);
-            repeats_.read(record, text, fed, audience);
+            repeats_.read(record, segments, text, fed, audience);
             if (options_.records) writeRecord(*options_.records, record, audience, segments, fed);
         }
     }
