@@ -1,7 +1,7 @@
 #include "sim/reading_faults.h"
 
-#include "sim/faults_chinese.h"
 #include "sim/faults_childhood.h"
+#include "sim/faults_chinese.h"
 #include "sim/faults_english.h"
 #include "sim/faults_tellings.h"
 
