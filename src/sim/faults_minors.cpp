@@ -99,7 +99,7 @@ const struct {
     {Event::playerMeetsPair, 5, {{{"eventt11"}}}},
     {Event::visitFindsBusy, 7, {{{"eventt30550"}, {"eventt30600"}}}},
     {Event::playerAttendsParty, 8, {{{"eventt30640"}}}},
-    {Event::birthdayMoneyForPlayer, 5, {{{"eventt30323_", 5, 7}, {"eventt30324_", 5, 7}}}},
+    {Event::birthdayMoneyForPlayer, 5, {{{"eventt30323_", 5, 12}, {"eventt30324_", 5, 12}}}},
 };
 
 bool callsOnOwnKin(int type, IntSpan record, std::string_view text) {
