@@ -284,6 +284,14 @@ std::string frameOf(IntSpan record, const Segments& segments) {
     return frame;
 }
 
+/// How a line opens, as the eye takes it in after the name that leads it: the words of its frame between its first
+/// name and the next. Lines that open alike read alike whatever their endings.
+std::string openingOf(const std::string& frame) {
+    const std::size_t from = frame.find('@');
+    if (from == std::string::npos) return frame;
+    return frame.substr(from + 1, frame.find('@', from + 1) - from - 1);
+}
+
 int perMille(int part, int whole) { return whole == 0 ? 0 : static_cast<int>(1000LL * part / whole); }
 
 template <class Map>
@@ -346,7 +354,9 @@ void Reader::readFeed(IntSpan record, const Segments& segments) {
     ++fedLines_;
     ++fedSentences_[shape];
     ++fedTypes_[withoutParty(record[RecordCell::type])];
-    ++sentencesOfDay_[{slot / slotsPerDay, frameOf(record, segments)}];
+    const std::string frame = frameOf(record, segments);
+    ++sentencesOfDay_[{slot / slotsPerDay, frame}];
+    ++openingsOfDay_[{slot / slotsPerDay, openingOf(frame)}];
     ++typesOfDay_[{slot / slotsPerDay, withoutParty(record[RecordCell::type])}];
     const auto firstName = std::ranges::find_if(segments, [](const Segment& s) { return s.isName(); });
     if (firstName == segments.end()) return;
@@ -364,6 +374,7 @@ Counts Reader::counts() const {
     counts["feed: commonest sentence, per mille"] = perMille(largest(fedSentences_), fedLines_);
     counts["feed: commonest type, per mille"] = perMille(largest(fedTypes_), fedLines_);
     counts["feed: most lines of one sentence in a day"] = largest(sentencesOfDay_);
+    counts["feed: most lines of a day that open alike"] = largest(openingsOfDay_);
     counts["feed: most lines of one type in a day"] = largest(typesOfDay_);
     // An ordinary character's page is the middle one of all pages by this measure.
     const std::vector<int> pages = commonestOfPages();
