@@ -188,12 +188,12 @@ private:
     std::unordered_map<int, int, Hash, Equal> last_; ///< From the first record of each act to its latest
 };
 
-} // namespace
-
 Acts& actsOf(bool ispast) {
     static Acts current(dns::allhistory), past(dns::allhistory_past);
     return ispast ? past : current;
 }
+
+} // namespace
 
 Precedent precedentOf(std::span<const int> record, bool ispast, int number) {
     return actsOf(ispast).of(record, number);
