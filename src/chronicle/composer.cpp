@@ -109,6 +109,11 @@ int Composer::number(const Term& term) const {
         return static_cast<int>((precedent().seed + static_cast<unsigned>(precedent().ordinal) - 1) %
                                 static_cast<unsigned>(tellings));
     }
+    case Op::inSlot: {
+        const int tellings = number(term.args[0]);
+        if (tellings < 1) fail("a place among tellings needs at least one, not", tellings);
+        return (assumed_ ? precedent_->placeInSlot : placeInSlotOf(whole_, past_, number_)) % tellings;
+    }
     default: fail("a composition has no number in term", static_cast<int>(term.op));
     }
 }

@@ -36,7 +36,10 @@ public:
     Segments compose(const Row& row) const;
 
     /// Takes the record's precedent as given instead of from the chronicle: a made-up record has none there.
-    void assume(const Precedent& precedent) { precedent_ = precedent; }
+    void assume(const Precedent& precedent) {
+        precedent_ = precedent;
+        assumed_ = true;
+    }
 
     /// When set, it answers for a key that the row names and the dictionary lacks.
     std::function<std::string(const std::string& key)> standIn;
@@ -104,6 +107,7 @@ private:
     bool past_;
     int number_;
     mutable std::optional<Precedent> precedent_;
+    bool assumed_ = false; ///< Whether the precedent was given rather than worked out from the chronicle
     std::span<const int> whole_; ///< The record with all its cells, which say what act it is
     mutable std::vector<std::pair<int, int>> titled_; ///< The row's titles with their bearers, as (code, id)
     mutable std::vector<int> named_; ///< Whom the row's name pieces name

@@ -34,6 +34,7 @@ constexpr Service services[] = {
     {"since", Op::since, Kind::number, ""},
     {"lately", Op::lately, Kind::number, ""},
     {"turn", Op::turn, Kind::number, "n"},
+    {"inSlot", Op::inSlot, Kind::number, "n"},
     {"gettimes", Op::gettimes, Kind::text, "nnnn"},
     {"rejobints", Op::rejobints, Kind::text, "cn"},
     {"reinfojobs", Op::reinfojobs, Kind::text, "nnn"},

@@ -36,6 +36,7 @@ enum class Op {
     since, ///< Days since the record's act last came; `neverBefore` when it never did
     lately, ///< 1 when the record's act last came within ten days, else 0
     turn, ///< Which of n tellings is the record's turn: successive records of one act take successive ones
+    inSlot, ///< Which of n tellings falls to the record by its place among the records of its type in its slot
     // Characters.
     character, ///< A character of this life
     pastCharacter, ///< A character of the past life

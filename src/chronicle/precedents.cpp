@@ -115,7 +115,33 @@ public:
         return {.seed = seed};
     }
 
+    int placeInSlot(Cells record, int number) {
+        if (record.size() <= RecordCell::type) return 0;
+        catchUp();
+        const int at = numberOf(record, number);
+        if (at < 0) return 0;
+        const int time = record[RecordCell::time], type = withoutParty(record[RecordCell::type]);
+        int place = 0;
+        for (int before = at - 1; before >= 0 && list_.gettime(before) == time; --before) {
+            if (withoutParty(list_.st(before)[RecordCell::type]) == type) ++place;
+        }
+        return place;
+    }
+
 private:
+    /// The number of the record in the chronicle, or -1 where the chronicle lacks it.
+    int numberOf(Cells record, int number) const {
+        if (number >= 0 && number < list_.Count() && isThisRecord(list_.st(number), record)) return number;
+        const auto found = last_.find(record);
+        if (found == last_.end()) return -1;
+        const int time = record[RecordCell::time];
+        for (int at = found->second; at >= 0; at = previous_[at]) {
+            if (list_.gettime(at) == time) return at;
+            if (list_.gettime(at) < time) return -1;
+        }
+        return -1;
+    }
+
     /// Looks an act up by any record of it, so that the table holds record numbers rather than copies.
     struct Hash {
         using is_transparent = void;
@@ -162,11 +188,19 @@ private:
     std::unordered_map<int, int, Hash, Equal> last_; ///< From the first record of each act to its latest
 };
 
+Acts& actsOf(bool ispast) {
+    static Acts current(dns::allhistory), past(dns::allhistory_past);
+    return ispast ? past : current;
+}
+
 } // namespace
 
 Precedent precedentOf(std::span<const int> record, bool ispast, int number) {
-    static Acts current(dns::allhistory), past(dns::allhistory_past);
-    return (ispast ? past : current).of(record, number);
+    return actsOf(ispast).of(record, number);
+}
+
+int placeInSlotOf(std::span<const int> record, bool ispast, int number) {
+    return actsOf(ispast).placeInSlot(record, number);
 }
 
 } // namespace chronicle

@@ -17,22 +17,24 @@
 namespace chronicle {
 namespace {
 
-/// Values for some positions of a record. Three positions below 0 stand for how the act came before: the ordinal, the
-/// days since the last time, and the act's own number, which sets its turn.
+/// Values for some positions of a record. Four positions below 0 stand for how the act came before: the ordinal, the
+/// days since the last time, the act's own number, which sets its turn, and its place among its type in its slot.
 using Values = std::map<int, int>;
-constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3;
+constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3, placeAt = -4;
 
 Precedent precedentIn(const Values& values) {
     const auto valueAt = [&](int position, int otherwise) {
         const auto found = values.find(position);
         return found == values.end() ? otherwise : found->second;
     };
-    return {valueAt(ordinalAt, 1), valueAt(daysSinceAt, neverBefore), static_cast<unsigned>(valueAt(seedAt, 0))};
+    return {valueAt(ordinalAt, 1), valueAt(daysSinceAt, neverBefore), static_cast<unsigned>(valueAt(seedAt, 0)),
+            valueAt(placeAt, 0)};
 }
 
 /// The position of the values that a term of precedent reads; 0 for any other term.
 int precedentPosition(Op op) {
     if (op == Op::lately) return daysSinceAt;
+    if (op == Op::inSlot) return placeAt;
     return op == Op::nth ? ordinalAt : op == Op::since ? daysSinceAt : op == Op::turn ? seedAt : 0;
 }
 
@@ -202,6 +204,7 @@ private:
         for (const Term& part : family.args) {
             if (part.op == Op::position) keyPositions_.insert(part.number);
             if (part.op == Op::turn) keyPositions_.insert(seedAt);
+            if (part.op == Op::inSlot) keyPositions_.insert(placeAt);
             if (part.op == Op::lately) keyPositions_.insert(daysSinceAt);
         }
         seeds_.insert(variants.begin(), variants.end());
@@ -300,6 +303,7 @@ private:
         if (sample.precedent.ordinal > 1) sample.label += keyOf("nth=", sample.precedent.ordinal, " ");
         if (sample.precedent.daysSince != neverBefore) sample.label += keyOf("since=", sample.precedent.daysSince, " ");
         if (keyPositions_.contains(seedAt)) sample.label += keyOf("turn=", sample.precedent.seed, " ");
+        if (keyPositions_.contains(placeAt)) sample.label += keyOf("place=", sample.precedent.placeInSlot, " ");
         const auto same = [&](const SampleRecord& other) {
             return other.cells == sample.cells && other.label == sample.label;
         };

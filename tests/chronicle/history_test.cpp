@@ -667,7 +667,7 @@ TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
         {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30600"},
         {Event::playerAttendsParty, {0, Cast::player, PartyKind::poetry, 0, man}, "eventt30640"},
         {Event::visitRequestAnswered, {0, man, 0, 0, PartyKind::poetry}, "eventt01_0"},
-        {Event::birthdayMoneyForPlayer, {0, man, 0, Cast::player, 400, 0}, "eventt30323_" + std::to_string(man % 9)},
+        {Event::birthdayMoneyForPlayer, {0, man, 0, Cast::player, 400, 0}, "eventt30323_0"},
     };
     for (const auto& each : cases) {
         const std::string& words = dns::af[each.callersWords];
