@@ -62,10 +62,18 @@ const std::vector<Row>& allRows() {
 
 std::span<const Row> rowsOf(int type) { return std::ranges::equal_range(allRows(), type, {}, &Row::type); }
 
-Composer::Composer(std::span<const int> record, bool ispast)
-    : record_(record.first(std::min<std::size_t>(record.size(), lastPosition + 1))), past_(ispast) {}
+Composer::Composer(std::span<const int> record, bool ispast, int number)
+    : record_(record.first(std::min<std::size_t>(record.size(), lastPosition + 1))),
+      past_(ispast),
+      number_(number),
+      whole_(record) {}
 
 int Composer::at(int position) const { return position < std::ssize(record_) ? record_[position] : 0; }
+
+const Precedent& Composer::precedent() const {
+    if (!precedent_) precedent_ = precedentOf(whole_, past_, number_);
+    return *precedent_;
+}
 
 int Composer::number(const Term& term) const {
     switch (term.op) {
@@ -90,6 +98,22 @@ int Composer::number(const Term& term) const {
     case Op::hjob0: return character(term.args[0]).hjob0;
     case Op::hjob1: return character(term.args[0]).hjob1;
     case Op::rejobint: return rejobint(character(term.args[0]), number(term.args[1]) != 0);
+    case Op::nth: return precedent().ordinal;
+    case Op::since: return precedent().daysSince;
+    case Op::lately: return precedent().daysSince <= lateDays;
+    case Op::turn: {
+        const int tellings = number(term.args[0]);
+        if (tellings < 1) fail("a turn among tellings needs at least one, not", tellings);
+        // The act's own number picks where its first telling starts, so that two persons doing the same thing on
+        // the same day are not told alike either.
+        return static_cast<int>((precedent().seed + static_cast<unsigned>(precedent().ordinal) - 1) %
+                                static_cast<unsigned>(tellings));
+    }
+    case Op::inSlot: {
+        const int tellings = number(term.args[0]);
+        if (tellings < 1) fail("a place among tellings needs at least one, not", tellings);
+        return (assumed_ ? precedent_->placeInSlot : placeInSlotOf(whole_, past_, number_)) % tellings;
+    }
     default: fail("a composition has no number in term", static_cast<int>(term.op));
     }
 }
@@ -477,10 +501,10 @@ Segments Composer::compose(const Row& row) const {
 
 } // namespace chronicle
 
-Segments history::re(std::span<const int> record, bool ispast) {
+Segments history::re(std::span<const int> record, bool ispast, int number) {
     if (record.size() < 4) return {};
     const int type = withoutParty(record[3]);
-    const chronicle::Composer composer(record, ispast);
+    const chronicle::Composer composer(record, ispast, number);
     Segments segments;
     swallow("text of event", type, [&] {
         const auto rows = chronicle::rowsOf(type);

@@ -7,6 +7,7 @@
 
 #include "chronicle/notation.h"
 #include "chronicle/petition_texts.h"
+#include "chronicle/precedents.h"
 #include "chronicle/sentence.h"
 
 class person;
@@ -23,8 +24,9 @@ constexpr int unknownAge = 999;
 
 class Composer {
 public:
-    /// `record` must outlive the composer. Positions past its end read 0.
-    Composer(std::span<const int> record, bool ispast);
+    /// `record` must outlive the composer. Positions past its end read 0. `number` is the record's number in its
+    /// life's chronicle, or -1 for a copy or a record that the chronicle lacks.
+    Composer(std::span<const int> record, bool ispast, int number = -1);
 
     /// Whether the row's condition holds for the record.
     bool applies(const Row& row) const;
@@ -33,11 +35,19 @@ public:
     /// The row's segments; fails when a text or a character is missing.
     Segments compose(const Row& row) const;
 
+    /// Takes the record's precedent as given instead of from the chronicle: a made-up record has none there.
+    void assume(const Precedent& precedent) {
+        precedent_ = precedent;
+        assumed_ = true;
+    }
+
     /// When set, it answers for a key that the row names and the dictionary lacks.
     std::function<std::string(const std::string& key)> standIn;
 
 private:
     int at(int position) const;
+    /// How the record's act has come before; worked out the first time that a row asks.
+    const Precedent& precedent() const;
 
     person& character(const Term& term) const;
     /// The name of the dictionary key that a key piece reads.
@@ -95,6 +105,10 @@ private:
 
     std::span<const int> record_;
     bool past_;
+    int number_;
+    mutable std::optional<Precedent> precedent_;
+    bool assumed_ = false; ///< Whether the precedent was given rather than worked out from the chronicle
+    std::span<const int> whole_; ///< The record with all its cells, which say what act it is
     mutable std::vector<std::pair<int, int>> titled_; ///< The row's titles with their bearers, as (code, id)
     mutable std::vector<int> named_; ///< Whom the row's name pieces name
 };

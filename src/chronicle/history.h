@@ -9,7 +9,9 @@
 namespace history {
 
 /// The text of a history record [slot, place, parent, type, arguments...], which belongs to the past life when
-/// `ispast`. Empty when the record has no text: its type has none, or something it names is missing.
-Segments re(std::span<const int> record, bool ispast = false);
+/// `ispast`. Empty when the record has no text: its type has none, or something it names is missing. `number` is its
+/// number in the chronicle of its life when the caller knows it, which tells it apart from an equal record of the same
+/// slot; a copy without it is taken for the latest such record.
+Segments re(std::span<const int> record, bool ispast = false, int number = -1);
 
 } // namespace history

@@ -32,6 +32,11 @@ enum class Op {
     hjob0, ///< A character's first title word
     hjob1, ///< A character's second title word
     rejobint, ///< A character's present title code
+    nth, ///< How many times the record's act has come in its life's chronicle, this time included
+    since, ///< Days since the record's act last came; `neverBefore` when it never did
+    lately, ///< 1 when the record's act last came within ten days, else 0
+    turn, ///< Which of n tellings is the record's turn: successive records of one act take successive ones
+    inSlot, ///< Which of n tellings falls to the record by its place among the records of its type in its slot
     // Characters.
     character, ///< A character of this life
     pastCharacter, ///< A character of the past life

@@ -17,8 +17,26 @@
 namespace chronicle {
 namespace {
 
-/// Values for some positions of a record.
+/// Values for some positions of a record. Four positions below 0 stand for how the act came before: the ordinal, the
+/// days since the last time, the act's own number, which sets its turn, and its place among its type in its slot.
 using Values = std::map<int, int>;
+constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3, placeAt = -4;
+
+Precedent precedentIn(const Values& values) {
+    const auto valueAt = [&](int position, int otherwise) {
+        const auto found = values.find(position);
+        return found == values.end() ? otherwise : found->second;
+    };
+    return {valueAt(ordinalAt, 1), valueAt(daysSinceAt, neverBefore), static_cast<unsigned>(valueAt(seedAt, 0)),
+            valueAt(placeAt, 0)};
+}
+
+/// The position of the values that a term of precedent reads; 0 for any other term.
+int precedentPosition(Op op) {
+    if (op == Op::lately) return daysSinceAt;
+    if (op == Op::inSlot) return placeAt;
+    return op == Op::nth ? ordinalAt : op == Op::since ? daysSinceAt : op == Op::turn ? seedAt : 0;
+}
 
 constexpr int sampleSlot = 1318;
 
@@ -122,6 +140,10 @@ std::optional<Values> match(const Term& family, std::string_view key) {
         if (error != std::errc() || (hasLineDigit(family) && end != key.data() + 1)) return std::nullopt;
         key.remove_prefix(end - key.data());
         if (part.op == Op::position) values[part.number] = (value - part.offset) / part.scale;
+        if (part.op == Op::lately)
+            values[daysSinceAt] = value == 1 ? lateDays : neverBefore;
+        else if (precedentPosition(part.op) != 0)
+            values[precedentPosition(part.op)] = value;
         if (part.op == Op::sex) values[part.args[0].number] = personAt(part.args[0].number, value);
     }
     return key.empty() ? std::optional(values) : std::nullopt;
@@ -130,7 +152,11 @@ std::optional<Values> match(const Term& family, std::string_view key) {
 std::string spell(const Term& family) {
     std::string spelling;
     for (const Term& part : family.args) {
-        spelling += part.op == Op::literal ? part.text : part.op == Op::sex ? "[sex]" : keyOf("[p", part.number, "]");
+        spelling += part.op == Op::literal  ? part.text
+                    : part.op == Op::sex    ? "[sex]"
+                    : part.op == Op::turn   ? "[turn]"
+                    : part.op == Op::lately ? "[lately]"
+                                            : keyOf("[p", part.number, "]");
     }
     return spelling;
 }
@@ -177,6 +203,9 @@ private:
         if (variants.empty()) samples_.emptyFamilies.push_back(spell(family));
         for (const Term& part : family.args) {
             if (part.op == Op::position) keyPositions_.insert(part.number);
+            if (part.op == Op::turn) keyPositions_.insert(seedAt);
+            if (part.op == Op::inSlot) keyPositions_.insert(placeAt);
+            if (part.op == Op::lately) keyPositions_.insert(daysSinceAt);
         }
         seeds_.insert(variants.begin(), variants.end());
         choices_.emplace_back(variants.begin(), variants.end());
@@ -186,6 +215,10 @@ private:
     void study(const Test& test) {
         if (test.left.op == Op::past) samples_.ispast = test.comparison == Comparison::unequal;
         for (const Term* side : {&test.left, &test.right[0]}) {
+            if (const int position = precedentPosition(side->op); position != 0) {
+                studyPrecedent(test, position);
+                continue;
+            }
             const bool ofPerson =
                 side->op == Op::sex || side->op == Op::exists || side->op == Op::age || side->op == Op::kin;
             if (!ofPerson && side->op != Op::position) continue;
@@ -213,16 +246,41 @@ private:
         }
     }
 
+    /// Offers values for a test of how the act came before: a first time, and both sides of the number it is
+    /// compared with.
+    void studyPrecedent(const Test& test, int position) {
+        std::vector<Values>& options = choices_.emplace_back();
+        const auto offer = [&](int value) { options.push_back({{position, value}}); };
+        offer(position == daysSinceAt ? neverBefore : position == ordinalAt ? 1 : 0);
+        if (position == daysSinceAt) offer(lateDays);
+        for (const Term& other : test.right) {
+            if (precedentPosition(other.op) != 0) continue;
+            const int value = Composer(usual_, /*ispast=*/false).number(other);
+            for (const int near : {value, value + 1, value - 1}) {
+                if (near >= 0) offer(near);
+            }
+        }
+    }
+
     std::vector<int> recordWith(const Values& values) const {
         std::vector<int> record = usual_;
-        for (const auto& [position, value] : values) record[position] = value;
+        for (const auto& [position, value] : values) {
+            if (position >= 0) record[position] = value;
+        }
         return record;
+    }
+
+    bool applies(const Values& values) const {
+        const std::vector<int> record = recordWith(values);
+        Composer composer(record, samples_.ispast);
+        composer.assume(precedentIn(values));
+        return composer.applies(row_);
     }
 
     /// Extends `values` by one option of each choice from `next` on, until the row applies. A choice may be passed over.
     std::optional<Values> complete(const Values& values, std::size_t next) const {
         if (next == choices_.size()) {
-            return Composer(recordWith(values), samples_.ispast).applies(row_) ? std::optional(values) : std::nullopt;
+            return applies(values) ? std::optional(values) : std::nullopt;
         }
         for (const Values& option : choices_[next]) {
             Values both = values;
@@ -238,9 +296,18 @@ private:
     void addCompletion(const Values& seed) {
         const auto values = complete(seed, 0);
         if (!values) return;
-        SampleRecord sample{recordWith(*values)};
-        for (const int position : keyPositions_) sample.label += keyOf("p", position, "=", sample.cells[position], " ");
-        if (std::ranges::find(samples_.records, sample.cells, &SampleRecord::cells) == samples_.records.end()) {
+        SampleRecord sample{recordWith(*values), "", precedentIn(*values)};
+        for (const int position : keyPositions_) {
+            if (position >= 0) sample.label += keyOf("p", position, "=", sample.cells[position], " ");
+        }
+        if (sample.precedent.ordinal > 1) sample.label += keyOf("nth=", sample.precedent.ordinal, " ");
+        if (sample.precedent.daysSince != neverBefore) sample.label += keyOf("since=", sample.precedent.daysSince, " ");
+        if (keyPositions_.contains(seedAt)) sample.label += keyOf("turn=", sample.precedent.seed, " ");
+        if (keyPositions_.contains(placeAt)) sample.label += keyOf("place=", sample.precedent.placeInSlot, " ");
+        const auto same = [&](const SampleRecord& other) {
+            return other.cells == sample.cells && other.label == sample.label;
+        };
+        if (std::ranges::none_of(samples_.records, same)) {
             samples_.records.push_back(sample);
         }
     }

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "chronicle/notation.h"
+#include "chronicle/precedents.h"
 
 namespace chronicle {
 
-/// A made-up record, and the values that set it apart from the row's others, such as "p6=2".
+/// A made-up record, and the values that set it apart from the row's others, such as "p6=2". A row that tells an act
+/// by how it came before is shown with a made-up precedent too.
 struct SampleRecord {
     std::vector<int> cells;
     std::string label;
+    Precedent precedent{};
 };
 
 /// What a row can be shown with.

@@ -73,11 +73,13 @@ bool courtsAMinor(int type, IntSpan record) {
 }
 
 /// A key of a grown-up's words, ending in the value at `cell` when that is not -1, taken modulo `modulus` when that
-/// is not 0 (words told in turn by the slot).
+/// is not 0 (words told in turn by the slot), or in any number below `tellings` when that is not 0 (words told by
+/// the record's place in its slot, which the record itself does not hold).
 struct Words {
     const char* stem;
     int cell = -1;
     int modulus = 0;
+    int tellings = 0;
 };
 
 /// Parts for a grown-up that the rules give a child too, with the child's place in the record, the last age at which
@@ -103,13 +105,16 @@ const struct {
     {Event::visitRequestAnswered, 5, 11, {{{"eventt02_7"}}}},
 };
 
-/// Whether the line holds every one of these words that the dictionary has.
-bool holdsWords(IntSpan record, std::string_view text, const std::array<Words, 2>& words) {
+/// Whether the line holds every one of these words that the dictionary has, as the telling `telling` where that is not
+/// -1.
+bool holdsWordsOf(IntSpan record, std::string_view text, const std::array<Words, 2>& words, int telling) {
     bool any = false;
     for (const Words& each : words) {
         if (!each.stem) continue;
         std::string key = each.stem;
-        if (each.cell >= 0) {
+        if (telling >= 0) {
+            key += std::to_string(telling);
+        } else if (each.cell >= 0) {
             const int value = argument(record, static_cast<std::size_t>(each.cell));
             key += std::to_string(each.modulus > 0 ? value % each.modulus : value);
         }
@@ -120,6 +125,15 @@ bool holdsWords(IntSpan record, std::string_view text, const std::array<Words, 2
         any = true;
     }
     return any;
+}
+
+/// Whether the line holds every one of these words that the dictionary has; words told by place hold as any one
+/// telling, the same in every key.
+bool holdsWords(IntSpan record, std::string_view text, const std::array<Words, 2>& words) {
+    for (int telling = 0; telling < words[0].tellings; ++telling) {
+        if (holdsWordsOf(record, text, words, telling)) return true;
+    }
+    return words[0].tellings == 0 && holdsWordsOf(record, text, words, -1);
 }
 
 /// The calls on a host, with the host's place in the record and the words of a caller, which the player's parents,
@@ -133,7 +147,7 @@ const struct {
     {Event::playerMeetsPair, 5, {{{"eventt11"}}}},
     {Event::visitFindsBusy, 7, {{{"eventt30550"}, {"eventt30600"}}}},
     {Event::playerAttendsParty, 8, {{{"eventt30640"}}}},
-    {Event::birthdayMoneyForPlayer, 5, {{{"eventt30323_", 5, 7}, {"eventt30324_", 5, 7}}}},
+    {Event::birthdayMoneyForPlayer, 5, {{{"eventt30323_", -1, 0, 12}, {"eventt30324_", -1, 0, 12}}}},
 };
 
 bool callsOnOwnKin(int type, IntSpan record, std::string_view text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "chronicle/sentence.h"
 #include "offices/titles.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
@@ -324,6 +325,61 @@ std::string shapeOf(IntSpan record, const Segments& segments) {
     return shape;
 }
 
+/// The words that name a person just before the name: the title the record gives the one at `id`, as the line
+/// bears it. Empty where the words before the name do not end in it (a kin word stands there instead).
+std::string titleBefore(IntSpan record, const std::string& words, int id) {
+    const person* bearer = dns::persons.find(id);
+    if (!bearer) return {};
+    const std::string before = lowered(trimmed(words));
+    for (std::size_t cell = RecordCell::firstArgument + 1; cell < record.size(); ++cell) {
+        if (record[cell] != id) continue;
+        try {
+            const std::string title = lowered(chronicle::titleFor(record[cell - 1], bearer, bearer->age()));
+            if (!title.empty() && before.ends_with(title)) return title;
+        } catch (const Failure&) {
+            // A number that only looks like a title.
+        }
+    }
+    return {};
+}
+
+/// The numerals of Chinese amounts, which differ from gift to gift as digits do.
+constexpr std::string_view chineseNumerals[] = {"零", "一", "二", "三", "四", "五", "六",
+                                                "七", "八", "九", "十", "百", "千", "万"};
+
+/// A line as a reader skimming a day of the feed takes it in: the sentence with its names, the titles just before
+/// them and its numbers left out, so that a hundred guests who each "entered a gift in the book" read as one
+/// sentence however their offices and amounts differ.
+std::string frameOf(IntSpan record, const Segments& segments) {
+    std::string frame;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (segments[i].isName()) {
+            frame += '@';
+            continue;
+        }
+        std::string words = lowered(trimmed(segments[i].text));
+        if (i + 1 < segments.size() && segments[i + 1].isName())
+            words.resize(words.size() - titleBefore(record, words, *segments[i + 1].person).size());
+        frame += words;
+    }
+    const std::string date = lowered(dns::gettimes(record[RecordCell::time], true, true, false));
+    if (frame.starts_with(trimmed(date))) frame.erase(0, trimmed(date).size());
+    std::erase_if(frame, [](char c) { return c >= '0' && c <= '9'; });
+    for (const std::string_view numeral : chineseNumerals) {
+        for (std::size_t at = frame.find(numeral); at != std::string::npos; at = frame.find(numeral, at))
+            frame.erase(at, numeral.size());
+    }
+    return frame;
+}
+
+/// How a line opens, as the eye takes it in after the name that leads it: the words of its frame between its first
+/// name and the next. Lines that open alike read alike whatever their endings.
+std::string openingOf(const std::string& frame) {
+    const std::size_t from = frame.find('@');
+    if (from == std::string::npos) return frame;
+    return frame.substr(from + 1, frame.find('@', from + 1) - from - 1);
+}
+
 int perMille(int part, int whole) { return whole == 0 ? 0 : static_cast<int>(1000LL * part / whole); }
 
 template <class Map>
@@ -386,7 +442,9 @@ void Reader::readFeed(IntSpan record, const Segments& segments) {
     ++fedLines_;
     ++fedSentences_[shape];
     ++fedTypes_[withoutParty(record[RecordCell::type])];
-    ++sentencesOfDay_[{slot / slotsPerDay, shape}];
+    const std::string frame = frameOf(record, segments);
+    ++sentencesOfDay_[{slot / slotsPerDay, frame}];
+    ++openingsOfDay_[{slot / slotsPerDay, openingOf(frame)}];
     ++typesOfDay_[{slot / slotsPerDay, withoutParty(record[RecordCell::type])}];
     const auto firstName = std::ranges::find_if(segments, [](const Segment& s) { return s.isName(); });
     if (firstName == segments.end()) return;
@@ -404,6 +462,7 @@ Counts Reader::counts() const {
     counts["feed: commonest sentence, per mille"] = perMille(largest(fedSentences_), fedLines_);
     counts["feed: commonest type, per mille"] = perMille(largest(fedTypes_), fedLines_);
     counts["feed: most lines of one sentence in a day"] = largest(sentencesOfDay_);
+    counts["feed: most lines of a day that open alike"] = largest(openingsOfDay_);
     counts["feed: most lines of one type in a day"] = largest(typesOfDay_);
     // An ordinary character's page is the middle one of all pages by this measure.
     const std::vector<int> pages = commonestOfPages();

@@ -34,7 +34,9 @@ private:
     int fedLines_ = 0;
     std::map<std::string, int> fedSentences_; ///< By the sentence with its names left out
     std::map<int, int> fedTypes_;
-    std::map<std::pair<int, std::string>, int> sentencesOfDay_; ///< By day and sentence
+    /// By day and sentence as one skims it, without its names, the titles before them and its numbers
+    std::map<std::pair<int, std::string>, int> sentencesOfDay_;
+    std::map<std::pair<int, std::string>, int> openingsOfDay_; ///< By day and the words after the first name
     std::map<std::pair<int, int>, int> typesOfDay_; ///< By day and type
     std::map<std::string, int> lastTold_; ///< The slot in which the same sentence was last fed about the same person
     std::unordered_map<std::string, std::uint32_t> shapeIds_; ///< A number for each sentence with its names left out

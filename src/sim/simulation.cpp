@@ -16,6 +16,7 @@
 #include "flow/tick.h"
 #include "pending/notices.h"
 #include "sim/faults_kin.h"
+#include "sim/faults_repetition.h"
 #include "sim/invariants.h"
 #include "sim/random_player.h"
 #include "sim/reading.h"
@@ -149,14 +150,16 @@ private:
                 ++report_.violations["a parent record is older than its child"];
             const bool fed = feed_.take(report_.records);
             if (!options_.render && !options_.records) continue;
-            const Segments segments = history::re(record);
+            const Segments segments = history::re(record, /*ispast=*/false, report_.records);
             countReadingFaults(record, segments, report_.readingFaults);
             if (segments.empty()) ++report_.unrendered[type];
             if (segments.empty() && !isWordless(record[RecordCell::type]))
                 ++report_.violations["a record of type " + type + " has no text"];
             const auto told = audiences.find(report_.records);
             const Ints& audience = told == audiences.end() ? noOne : told->second;
-            reader_.read(record, segments, plainText(segments), fed, audience);
+            const std::string text = plainText(segments);
+            reader_.read(record, segments, text, fed, audience);
+            repeats_.read(record, segments, text, fed, audience);
             if (options_.records) writeRecord(*options_.records, record, audience, segments, fed);
         }
     }
@@ -180,12 +183,14 @@ private:
         report_.persons = dns::persons.size();
         report_.swallowed = swallowedFailures();
         report_.reading = reader_.counts();
+        repeats_.report(report_.readingFaults, report_.repeats);
         return report_;
     }
 
     const Options& options_;
     FeedWatch feed_;
     Reader reader_;
+    RepetitionWatch repeats_;
     MarriageWatch marriages_;
     LifeReport report_;
     std::unordered_map<int, std::size_t> heard_; ///< How much of each person's history has been read

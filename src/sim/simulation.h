@@ -31,6 +31,7 @@ struct LifeReport {
     int ticksOver4ms = 0; ///< A tick that long is felt on a slow phone.
     Counts types, swallowed, unrendered, violations;
     Counts reading; ///< What a reader of the lines would stumble on, and how much the feed repeats
+    Counts repeats; ///< The lines that repeat a sentence of their page or of the feed, by the type that made them
 
     static void members(auto& self, auto&& member) {
         member("ticks", self.ticks);
@@ -46,6 +47,7 @@ struct LifeReport {
         member("unrendered", self.unrendered);
         member("violations", self.violations);
         member("reading", self.reading);
+        member("repeats", self.repeats);
     }
 };
 

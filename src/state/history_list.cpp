@@ -45,4 +45,5 @@ void myhislist::assign(Ints newContent, Ints newIndex, Ints newReadable) {
     content = std::move(newContent);
     index = std::move(newIndex);
     readable = std::move(newReadable);
+    revision.renew();
 }

@@ -2,6 +2,8 @@
 // A record is [slot, place, parent record or -1, event type, arguments...]; its number is its position.
 #pragma once
 
+#include <cstdint>
+
 #include "base/ints.h"
 
 /// The cells of a history record.
@@ -16,12 +18,41 @@ constexpr int concealed = 1; ///< Nobody: a shrewder mind hid it.
 constexpr int informantOnly = 2; ///< The informant, until he shares what he knows.
 } // namespace Readable
 
+/// A number that a list takes anew whenever it is replaced as a whole: cleared, read from a file, or handed from one
+/// life to the next. What is worked out from a list and kept beside it (how often an act has come before) compares it
+/// to see whether it still holds; appending leaves it as it is, since what was worked out stays true.
+class Revision {
+public:
+    Revision() = default;
+    Revision(const Revision&) : value_(next()) {}
+    Revision(Revision&& other) noexcept : value_(next()) { other.value_ = next(); }
+    Revision& operator=(const Revision&) {
+        value_ = next();
+        return *this;
+    }
+    Revision& operator=(Revision&& other) noexcept {
+        value_ = next();
+        other.value_ = next();
+        return *this;
+    }
+    void renew() { value_ = next(); }
+    std::uint64_t value() const { return value_; }
+
+private:
+    static std::uint64_t next() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
+    std::uint64_t value_ = next();
+};
+
 class myhislist {
 public:
     Ints content; ///< All records, one after another.
     Ints index; ///< Where each starts.
     Ints readable; ///< The `Readable` code of each.
     int saveindex = 0; ///< How many records the save files hold.
+    Revision revision; ///< Changes whenever the list is replaced as a whole
 
     /// Appends a record and returns its number.
     int Add(IntSpan temp, int readnum);

@@ -150,7 +150,8 @@ TEST_F(EchoedText, EachPersonGetsTheirOwnTitleAndWord) {
                "D "
                "<job0>|#1|<eventt6240><job91>|#2000|<eventt6241>|#2000|<eventt6242>Wang<eventt6243>|#2001|<eventt6244>"
                "Wang<eventt6245>");
-    expectText(171, {91, man, Department::academy}, "D <job91>|#2000|<eventt1710><jobtacademy><eventt1711>");
+    expectText(171, {91, man, Department::academy},
+               "D <job91>|#2000|<again0><eventt1710><jobtacademy><eventt1711><eventt1712_2>");
 }
 
 TEST_F(EchoedText, ThePastLifeHasItsOwnPersons) {
@@ -565,10 +566,12 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         Ints arguments;
         int lastChildAge;
         std::string grownUpsWords;
+        /// Where the grown-up's words are told in turn, the child's words are looked for instead.
+        std::string childsWords = "";
     } cases[] = {
-        {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8144_0"},
+        {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 0}, 11, "", "eventt8141_0_2"},
         {Event::speaksUpForFriend, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8141_1"},
-        {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 0}, 11, "eventt8154_0"},
+        {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 0}, 11, "", "eventt8151_0_2"},
         {Event::speaksIllOfFoe, {0, man, 0, young.id, 0, woman, 1}, 11, "eventt8151_1"},
         {Event::lessonFromElder, {0, young.id, 0, man, Skill::intrigue, 18, 0}, 15, "eventt491_12"},
         {Event::callsOnSickFriend, {0, young.id, 0, man, 0}, 11, "eventt6670"},
@@ -584,10 +587,16 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
             young.setAge(age);
             return spelt(history::re(recordOf(each.type, each.arguments)), " ");
         };
-        const std::string& words = dns::af[each.grownUpsWords];
-        EXPECT_THAT(line(each.lastChildAge + 1), testing::HasSubstr(words));
-        const std::string childs = line(each.lastChildAge);
-        EXPECT_THAT(childs, testing::Not(testing::HasSubstr(words)));
+        const std::string childs = line(each.lastChildAge), grownUps = line(each.lastChildAge + 1);
+        if (each.childsWords.empty()) {
+            const std::string& words = dns::af[each.grownUpsWords];
+            EXPECT_THAT(grownUps, testing::HasSubstr(words));
+            EXPECT_THAT(childs, testing::Not(testing::HasSubstr(words)));
+        } else {
+            const std::string& words = dns::af[each.childsWords];
+            EXPECT_THAT(childs, testing::HasSubstr(words));
+            EXPECT_THAT(grownUps, testing::Not(testing::HasSubstr(words)));
+        }
         EXPECT_THAT(childs, testing::HasSubstr("#2003")) << childs;
     }
 }
@@ -658,7 +667,7 @@ TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
         {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30600"},
         {Event::playerAttendsParty, {0, Cast::player, PartyKind::poetry, 0, man}, "eventt30640"},
         {Event::visitRequestAnswered, {0, man, 0, 0, PartyKind::poetry}, "eventt01_0"},
-        {Event::birthdayMoneyForPlayer, {0, man, 0, Cast::player, 400, 0}, "eventt30323_" + std::to_string(man % 7)},
+        {Event::birthdayMoneyForPlayer, {0, man, 0, Cast::player, 400, 0}, "eventt30323_0"},
     };
     for (const auto& each : cases) {
         const std::string& words = dns::af[each.callersWords];
@@ -693,12 +702,15 @@ TEST_F(ChronicleText, TheDowagerActsByHerOfficeAndAsksNoLeave) {
     EXPECT_THAT(receives(Office::empressDowager), testing::Not(testing::HasSubstr(dns::af["eventt980"])));
 }
 
-/// The words of a record told at `at`, without its date and names, as a reader who skims the feed takes them in.
+/// The words of a record made at `at`, without its date and names, as a reader who skims the feed takes them in. It is
+/// recorded first, as the game records what it tells, so that a telling may follow from the ones before.
 std::string wordsAt(int at, int type, const Ints& arguments) {
     Ints cells = recordOf(type, arguments);
     cells[RecordCell::time] = at;
+    const int number = dns::allhistory.Add(cells, Readable::known);
     std::string words;
-    for (const Segment& segment : history::re(cells)) words += segment.isName() ? "@" : segment.text + "|";
+    for (const Segment& segment : history::re(cells, /*ispast=*/false, number))
+        words += segment.isName() ? "@" : segment.text + "|";
     const std::string date = dns::gettimes(at, true, true, false);
     if (words.starts_with(date)) words.erase(0, date.size());
     return words;

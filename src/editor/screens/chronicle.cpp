@@ -20,7 +20,7 @@ constexpr double rowPadding = 60;
 
 void listRecords(const Node& list, const Ints& numbers) {
     for (const int number : numbers) {
-        const Segments text = history::re(dns::allhistory.st(number));
+        const Segments text = history::re(dns::allhistory.st(number), /*ispast=*/false, number);
         if (!text.empty()) gethistoty1(text).moveTo(list);
     }
 }

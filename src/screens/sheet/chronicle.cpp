@@ -40,7 +40,7 @@ struct Column {
     std::size_t built = 0;
 
     void addinfohistory(const PageRow& entry) const {
-        const Segments text = history::re(entry.record, ispast);
+        const Segments text = history::re(entry.record, ispast, entry.number);
         if (text.empty()) return;
         const int slot = entry.record[RecordCell::time];
         const Node row = chronicleRow(withPaleDate(text, slot), ispast, RowKind::page).moveTo(view["content"]);

@@ -1,0 +1,206 @@
+#include "chronicle/precedents.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "chronicle/composer.h"
+#include "state/calendar.h"
+#include "state/event_bands.h"
+#include "state/history_list.h"
+
+namespace chronicle {
+namespace {
+
+using Cells = std::span<const int>;
+
+/// The arguments that a type's compositions read, in a condition or a piece; a cell that none of them reads cannot
+/// change what the line says, so two records that differ only there tell the same act. A run of names to the record's
+/// end reads every cell from its start.
+struct CellsRead {
+    std::bitset<lastPosition + 1> cells;
+    int toTheEndFrom = 0; ///< 0 when no run reads to the end
+
+    bool reads(std::size_t cell) const {
+        return (toTheEndFrom > 0 && cell >= static_cast<std::size_t>(toTheEndFrom)) ||
+               (cell <= lastPosition && cells[cell]);
+    }
+};
+
+void noteCells(const Term& term, CellsRead& read) {
+    if (term.op == Op::position) read.cells.set(static_cast<std::size_t>(term.number));
+    if ((term.op == Op::names || term.op == Op::titledNames) && term.args[0].op == Op::constant) {
+        const int from = term.args[0].number;
+        read.toTheEndFrom = read.toTheEndFrom == 0 ? from : std::min(read.toTheEndFrom, from);
+    }
+    for (const Term& arg : term.args) noteCells(arg, read);
+}
+
+const CellsRead& cellsReadBy(int type) {
+    static std::unordered_map<int, CellsRead> byType;
+    const auto found = byType.find(type);
+    if (found != byType.end()) return found->second;
+    CellsRead read;
+    for (const Row& row : rowsOf(type)) {
+        for (const auto& tests : row.alternatives) {
+            for (const Test& test : tests) {
+                noteCells(test.left, read);
+                for (const Term& right : test.right) noteCells(right, read);
+            }
+        }
+        for (const auto& pieces : row.segments) {
+            for (const Term& piece : pieces) noteCells(piece, read);
+        }
+    }
+    return byType.emplace(type, read).first->second;
+}
+
+int cellAt(Cells record, std::size_t cell) { return cell < record.size() ? record[cell] : 0; }
+
+/// Whether two records tell the same act.
+bool sameAct(Cells a, Cells b) {
+    const int type = withoutParty(a[RecordCell::type]);
+    if (type != withoutParty(b[RecordCell::type])) return false;
+    const CellsRead& read = cellsReadBy(type);
+    for (std::size_t cell = RecordCell::firstArgument; cell < std::max(a.size(), b.size()); ++cell) {
+        if (read.reads(cell) && cellAt(a, cell) != cellAt(b, cell)) return false;
+    }
+    return true;
+}
+
+/// A number for the act of a record, the same on every machine, since a telling may be chosen by it.
+std::uint64_t hashOfAct(Cells record) {
+    const int type = withoutParty(record[RecordCell::type]);
+    const CellsRead& read = cellsReadBy(type);
+    std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint32_t>(type);
+    for (std::size_t cell = RecordCell::firstArgument; cell < record.size(); ++cell) {
+        // A cell read as 0 past the record's end hashes as a 0 that is there.
+        if (!read.reads(cell) || record[cell] == 0) continue;
+        hash ^= static_cast<std::uint32_t>(record[cell]) ^ (static_cast<std::uint64_t>(cell) << 40);
+        hash *= 0xFF51AFD7ED558CCDULL;
+        hash ^= hash >> 32;
+    }
+    return hash;
+}
+
+/// The calendar day of a slot; the world before the game has none.
+int dayOf(int slot) { return (slot - 1) / slotsPerDay; }
+
+/// The acts of one life's chronicle. It takes in the records that were added since it was last asked, and starts anew
+/// when the list was replaced as a whole.
+class Acts {
+public:
+    explicit Acts(const myhislist& list) : list_(list), last_(0, Hash{&list}, Equal{&list}) {}
+
+    Precedent of(Cells record, int number) {
+        if (record.size() <= RecordCell::type) return {};
+        catchUp();
+        const int time = record[RecordCell::time];
+        const unsigned seed = static_cast<unsigned>(hashOfAct(record) >> 33);
+        const auto standing = [&](int at) {
+            const int before = previous_[at];
+            return Precedent{ordinal_[at], daysBetween(before < 0 ? 0 : list_.gettime(before), time), seed};
+        };
+        if (number >= 0 && number < list_.Count() && isThisRecord(list_.st(number), record)) return standing(number);
+        const auto found = last_.find(record);
+        if (found == last_.end()) return {.seed = seed};
+        // From the latest of the act back to the record itself, or to the last one before it.
+        for (int at = found->second; at >= 0; at = previous_[at]) {
+            const int then = list_.gettime(at);
+            if (then == time) return standing(at);
+            if (then < time) return {ordinal_[at] + 1, daysBetween(then, time), seed};
+        }
+        return {.seed = seed};
+    }
+
+    int placeInSlot(Cells record, int number) {
+        if (record.size() <= RecordCell::type) return 0;
+        catchUp();
+        const int at = numberOf(record, number);
+        if (at < 0) return 0;
+        const int time = record[RecordCell::time], type = withoutParty(record[RecordCell::type]);
+        int place = 0;
+        for (int before = at - 1; before >= 0 && list_.gettime(before) == time; --before) {
+            if (withoutParty(list_.st(before)[RecordCell::type]) == type) ++place;
+        }
+        return place;
+    }
+
+private:
+    /// The number of the record in the chronicle, or -1 where the chronicle lacks it.
+    int numberOf(Cells record, int number) const {
+        if (number >= 0 && number < list_.Count() && isThisRecord(list_.st(number), record)) return number;
+        const auto found = last_.find(record);
+        if (found == last_.end()) return -1;
+        const int time = record[RecordCell::time];
+        for (int at = found->second; at >= 0; at = previous_[at]) {
+            if (list_.gettime(at) == time) return at;
+            if (list_.gettime(at) < time) return -1;
+        }
+        return -1;
+    }
+
+    /// Looks an act up by any record of it, so that the table holds record numbers rather than copies.
+    struct Hash {
+        using is_transparent = void;
+        const myhislist* list;
+        std::size_t operator()(int number) const { return hashOfAct(list->st(number)); }
+        std::size_t operator()(Cells record) const { return hashOfAct(record); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        const myhislist* list;
+        bool operator()(int a, int b) const { return sameAct(list->st(a), list->st(b)); }
+        bool operator()(Cells a, int b) const { return sameAct(a, list->st(b)); }
+        bool operator()(int a, Cells b) const { return sameAct(list->st(a), b); }
+    };
+
+    static int daysBetween(int before, int time) {
+        return before < 1 || time < 1 ? neverBefore : dayOf(time) - dayOf(before);
+    }
+
+    static bool isThisRecord(Cells listed, Cells record) {
+        return !listed.empty() && listed[RecordCell::time] == record[RecordCell::time] && sameAct(listed, record);
+    }
+
+    void catchUp() {
+        if (revision_ != list_.revision.value() || std::ssize(ordinal_) > list_.Count()) {
+            last_.clear();
+            previous_.clear();
+            ordinal_.clear();
+            revision_ = list_.revision.value();
+        }
+        for (int number = static_cast<int>(ordinal_.size()); number < list_.Count(); ++number) {
+            // A record is a key of the table the first time its act comes, and stands for the act from then on.
+            const auto [entry, first] = last_.try_emplace(number, number);
+            previous_.push_back(first ? -1 : entry->second);
+            ordinal_.push_back(first ? 1 : ordinal_[entry->second] + 1);
+            entry->second = number;
+        }
+    }
+
+    const myhislist& list_;
+    std::uint64_t revision_ = 0;
+    std::vector<int> previous_; ///< For each record, the one before it of the same act, or -1
+    std::vector<int> ordinal_; ///< For each record, how many of its act there are up to it
+    std::unordered_map<int, int, Hash, Equal> last_; ///< From the first record of each act to its latest
+};
+
+Acts& actsOf(bool ispast) {
+    static Acts current(dns::allhistory), past(dns::allhistory_past);
+    return ispast ? past : current;
+}
+
+} // namespace
+
+Precedent precedentOf(std::span<const int> record, bool ispast, int number) {
+    return actsOf(ispast).of(record, number);
+}
+
+int placeInSlotOf(std::span<const int> record, bool ispast, int number) {
+    return actsOf(ispast).placeInSlot(record, number);
+}
+
+} // namespace chronicle
