@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -57,12 +56,22 @@ void writeFile(const std::string& path, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(fs::absolute(path).parent_path(), error);
     const std::string temporary = path + ".new";
-    std::ofstream out(temporary, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out) fs::rename(temporary, path, error);
-    if (!out || error) {
-        fs::remove(temporary, error);
+    // Whatever stands under the temporary name is removed and the file made anew, never opened: a link planted there,
+    // to the file itself or to one elsewhere, would otherwise be written through.
+    fs::remove(temporary, error);
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    bool written = descriptor >= 0;
+    for (std::size_t done = 0; written && done < bytes.size();) {
+        const ssize_t step = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (step < 0 && errno == EINTR) continue;
+        written = step > 0;
+        if (written) done += static_cast<std::size_t>(step);
+    }
+    if (descriptor >= 0 && ::close(descriptor) != 0) written = false;
+    if (written) fs::rename(temporary, path, error);
+    if (!written || error) {
+        // Only what this call made is removed; where it could not make the file, what stands there is not its own.
+        if (descriptor >= 0) fs::remove(temporary, error);
         fail("cannot write " + fs::path(path).filename().string());
     }
 }

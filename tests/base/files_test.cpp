@@ -23,3 +23,22 @@ TEST(Files, OnlyAFileIsReadAndNothingElseIsWaitedFor) {
         EXPECT_THAT([&] { readFile(other); }, testing::ThrowsMessage<Failure>(testing::HasSubstr("cannot read")))
             << other;
 }
+
+// A link planted under the name a file is first written to, to the file itself or to one elsewhere: the write makes
+// the file anew, and nothing that the link points to changes.
+TEST(Files, AWriteGoesThroughNoLinkPlantedBesideTheFile) {
+    const ScratchFolder folder;
+    const std::string file = folder.path() + "/file", outside = folder.path() + "/outside";
+    for (const std::string& target : {file, outside, folder.path() + "/none"}) {
+        SCOPED_TRACE(target);
+        writeFile(file, "old");
+        writeFile(outside, "outside");
+        std::filesystem::create_symlink(target, file + ".new");
+        writeFile(file, "new");
+        EXPECT_EQ(readFile(file), "new");
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        EXPECT_EQ(readFile(outside), "outside");
+        EXPECT_FALSE(std::filesystem::exists(folder.path() + "/none"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file + ".new")));
+    }
+}
