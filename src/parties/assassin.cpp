@@ -144,6 +144,10 @@ void hurt(const Attack& attack, person& guest, int harm, Care care) {
                 physicianFor(guest.id, care.level));
 }
 
+/// The level of medicine that a foretold harm asks of whoever tends it. A past life may have written a harm of 9, which
+/// no bystander draws now: it asks the highest level, while a foretold death asks none.
+int medicineForForetoldHarm(int harm) { return harm == 9 ? 8 : medicineForMishap(harm - 1); }
+
 /// Answers how many came to harm.
 int foretoldCasualties(const Attack& attack) {
     int count = 0;
@@ -160,7 +164,7 @@ int foretoldCasualties(const Attack& attack) {
         }
         if (harm == Harm::missing && !hasOnlyOneLife(guest)) harm = Harm::wounded;
         const bool accepted = (*plan)[PendingCell::state] == Pending::accepted;
-        const Care care = accepted ? Care{Band::withPlayer, 0} : careFor(guest, medicineForMishap(harm - 1));
+        const Care care = accepted ? Care{Band::withPlayer, 0} : careFor(guest, medicineForForetoldHarm(harm));
         plan->close();
         hurt(attack, guest, harm, care);
         guest.addflag(Flag::partyMishap);
