@@ -175,6 +175,8 @@ int foretoldCasualties(const Attack& attack) {
 
 int drawHarm(const person& target, person& guest) {
     const float luck = draw();
+    // No bystander is killed or carried off while the one struck at is someone the story still needs; nor is a
+    // bystander who is himself such a person, since his death would end a storyline just as surely.
     const bool spared = contains(dns::cantdead, target.id) || contains(dns::cantdead, guest.id);
     if (luck < 0.8F) return Harm::wounded;
     if (luck < 0.82F) return spared ? Harm::wounded : Harm::killed;
@@ -186,7 +188,8 @@ int drawHarm(const person& target, person& guest) {
 
 void bystandersAreHurt(const Party& party, const Attack& attack) {
     Ints guarded{attack.target.id, player, Cast::protector, dns::kingid()};
-    // With the throne empty there is no ruler to guard, and the attack still runs its course.
+    // With the throne empty there is no ruler to guard, and once the protector is gone from the world there is none to
+    // flag either: the attack still runs its course for the others, rather than ending the party with a failed lookup.
     std::erase_if(guarded, [](int id) { return !dns::persons.contains(id); });
     for (const int id : guarded) who(id).addflag(Flag::partySmitten);
     if (foretoldCasualties(attack) <= 4 && !party.foretold) {
