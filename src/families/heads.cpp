@@ -1,8 +1,6 @@
 #include "families/heads.h"
 
 #include <climits>
-#include <utility>
-#include <vector>
 
 #include "characters/influence.h"
 #include "characters/love.h"
@@ -30,16 +28,12 @@ Clan xie{Cast::firstClanFounder};
 
 bool isGrownMan(const person& p) { return p.sex() == Sex::male && p.age() >= 18; }
 
-/// Appends the grown men of a person's male line. Nobody is listed twice, so a looped family tree ends; `listed` marks
-/// who is in the line by id, since a great clan's line is long to search.
-void appendMaleLine(Ints& line, std::vector<bool>& listed, int id) {
+/// Appends the grown men of a person's male line. Nobody is listed twice, so a looped family tree ends.
+void appendMaleLine(Ints& line, int id) {
     for (const int son : who(id).cds) {
-        if (!isGrownMan(who(son))) continue;
-        if (std::cmp_greater_equal(son, listed.size())) listed.resize(son + 1);
-        if (listed[son]) continue;
+        if (!isGrownMan(who(son)) || line.contains(son)) continue;
         line.push_back(son);
-        listed[son] = true;
-        appendMaleLine(line, listed, son);
+        appendMaleLine(line, son);
     }
 }
 
@@ -99,8 +93,7 @@ int dns::getpboss(int id) {
 
 Ints dns::getpboss1(int id) {
     Ints line;
-    std::vector<bool> listed;
-    appendMaleLine(line, listed, id);
+    appendMaleLine(line, id);
     return line;
 }
 
