@@ -1,6 +1,6 @@
 #include "player/company.h"
 
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "characters/status.h"
@@ -175,13 +175,13 @@ Ints frequenters(int place) {
 
 int dns::gettid(Ints& cc, int dlo) {
     Ints there, marked, admirers, acquaintances;
-    // Whom `there` lists, so that a stranger who passes unnoticed costs no search of it. A company may list someone
-    // twice; when the second comes and passes unnoticed, the first is the one who leaves, and the second stays last.
-    std::vector<bool> listed;
+    // Whom `there` lists, by id, so that a stranger who passes unnoticed costs no search of it. A company may list
+    // someone twice; when the second comes and passes unnoticed, the first is the one who leaves, and the second stays
+    // last.
+    std::vector<char> listed(cc.empty() ? 0 : std::max(0, *std::ranges::max_element(cc)) + 1);
     for (const int id : cc) {
         if (!canBeMet(id, dlo)) continue;
         const person& p = who(id);
-        if (std::cmp_greater_equal(id, listed.size())) listed.resize(id + 1);
         if (id == onlove() || onstars1.contains(id) || onstars2.contains(id)) {
             marked.push_back(id);
         } else if (p.has(Flag::playersLover) || lovesPlayer(p)) {
@@ -197,7 +197,7 @@ int dns::gettid(Ints& cc, int dlo) {
             acquaintances.push_back(id);
         }
         there.push_back(id);
-        listed[id] = true;
+        listed[id] = 1;
     }
     cc = std::move(there);
     if (marked.contains(onlove()) && chance(0.8F)) return onlove();
