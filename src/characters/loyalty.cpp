@@ -59,6 +59,7 @@ void notifyPlayer(const person& p, int id0, int before) {
 /// Moves `p`'s loyalty to the value that `aim` makes of the present one.
 void moveLoyalty(person& p, int id0, bool oncreat, bool canheat, auto aim) {
     if (id0 == -1 || id0 == p.id || p.isPlayer() || (!oncreat && !dns::checklive(p.id))) return;
+    // Looked up before the entry is made: a loyalty toward someone missing fails whole, never half written.
     person& target = who(id0);
     int& loyalty = p.loyalty.ensure(id0);
     int value = aim(loyalty);

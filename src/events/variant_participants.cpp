@@ -186,6 +186,8 @@ std::vector<Row> variantRows() {
         {{awakened(envyOfFavouredSibling)}, {a2, a3, a5}},
         {{awakened(taunted)}, {a5, a3}},
         {{awakenedOther(rescuedFromPond)}, {a8, a13, a17}},
+        // Three outcomes that act on the world would otherwise concern no one and reach no page: a birth the player
+        // attends, a contest she takes part in and a claim an awakened person settles. They take their events' rows.
         {{withPlayer(givesBirth)}, {a3, player}},
         {{withPlayer(youthsCompete)}, {a3, a5, player}},
         {{awakened(lostChildClaimed)}, {a3, a5.when(isSet<6>)}},

@@ -144,6 +144,10 @@ void hurt(const Attack& attack, person& guest, int harm, Care care) {
                 physicianFor(guest.id, care.level));
 }
 
+/// The level of medicine that a foretold harm asks of whoever tends it. A past life may have written a harm of 9, which
+/// no bystander draws now: it asks the highest level, while a foretold death asks none.
+int medicineForForetoldHarm(int harm) { return harm == 9 ? 8 : medicineForMishap(harm - 1); }
+
 /// Answers how many came to harm.
 int foretoldCasualties(const Attack& attack) {
     int count = 0;
@@ -160,7 +164,7 @@ int foretoldCasualties(const Attack& attack) {
         }
         if (harm == Harm::missing && !hasOnlyOneLife(guest)) harm = Harm::wounded;
         const bool accepted = (*plan)[PendingCell::state] == Pending::accepted;
-        const Care care = accepted ? Care{Band::withPlayer, 0} : careFor(guest, medicineForMishap(harm - 1));
+        const Care care = accepted ? Care{Band::withPlayer, 0} : careFor(guest, medicineForForetoldHarm(harm));
         plan->close();
         hurt(attack, guest, harm, care);
         guest.addflag(Flag::partyMishap);
@@ -171,6 +175,8 @@ int foretoldCasualties(const Attack& attack) {
 
 int drawHarm(const person& target, person& guest) {
     const float luck = draw();
+    // No bystander is killed or carried off while the one struck at is someone the story still needs; nor is a
+    // bystander who is himself such a person, since his death would end a storyline just as surely.
     const bool spared = contains(dns::cantdead, target.id) || contains(dns::cantdead, guest.id);
     if (luck < 0.8F) return Harm::wounded;
     if (luck < 0.82F) return spared ? Harm::wounded : Harm::killed;
@@ -182,7 +188,8 @@ int drawHarm(const person& target, person& guest) {
 
 void bystandersAreHurt(const Party& party, const Attack& attack) {
     Ints guarded{attack.target.id, player, Cast::protector, dns::kingid()};
-    // With the throne empty there is no ruler to guard, and the attack still runs its course.
+    // With the throne empty there is no ruler to guard, and once the protector is gone from the world there is none to
+    // flag either: the attack still runs its course for the others, rather than ending the party with a failed lookup.
     std::erase_if(guarded, [](int id) { return !dns::persons.contains(id); });
     for (const int id : guarded) who(id).addflag(Flag::partySmitten);
     if (foretoldCasualties(attack) <= 4 && !party.foretold) {

@@ -87,6 +87,8 @@ struct BestWit {
 void playerCourts(BestWit& best) {
     if (!dns::withhid || !dns::partyp.contains(dns::onlove())) return;
     person& beloved = who(dns::onlove());
+    // The player courts her beloved only when both are grown: until then the one she holds dearest is a friend, and a
+    // festival's courting scene, with its hope of love, is not for them.
     if (isTakenUp(beloved) || !bothAdults(beloved, player)) return;
     const bool falls = checkfallin(beloved, player);
     const bool displaces = checkcoverlove(beloved, player);

@@ -221,8 +221,18 @@ void mayDispute(Party& party, person& guest) {
     if (rival) dispute(party, 0, guest, *rival, /*noServant=*/-1);
 }
 
+namespace {
+
+/// A grudge taken out on a rival's servant needs a crowd of guests, which a private feast lacks; and at a funeral it
+/// would be a brawl among mourners by the coffin, so it is barred there too.
+bool servantMayBeStruckAt(const Party& party) {
+    return !oneOf(party.kind, {PartyKind::privateFeast, PartyKind::funeral});
+}
+
+} // namespace
+
 void foretoldServantsStruck(Party& party) {
-    if (oneOf(party.kind, {PartyKind::privateFeast, PartyKind::funeral})) return;
+    if (!servantMayBeStruckAt(party)) return;
     for (const Plan& plan : duePlans(Event::strikesRivalsServant)) {
         const int onlooker = plan[15];
         const auto pair = pairAtHand(plan, 6, 11);
@@ -245,9 +255,7 @@ void foretoldServantsStruck(Party& party) {
 }
 
 void mayHaveServantStruck(Party& party, person& guest) {
-    if (guest.has(Flag::partyPlot) || party.tally.servantsStruck > 1 ||
-        oneOf(party.kind, {PartyKind::privateFeast, PartyKind::funeral}))
-        return;
+    if (guest.has(Flag::partyPlot) || party.tally.servantsStruck > 1 || !servantMayBeStruckAt(party)) return;
     if (!isYoungWoman(guest) || !chance(0.1F)) return;
     const int servant = servantOf(guest);
     if (!isGuest(servant)) return;

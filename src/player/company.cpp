@@ -1,5 +1,8 @@
 #include "player/company.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "characters/status.h"
 #include "families/kin_circles.h"
 #include "families/wealth.h"
@@ -172,19 +175,29 @@ Ints frequenters(int place) {
 
 int dns::gettid(Ints& cc, int dlo) {
     Ints there, marked, admirers, acquaintances;
+    // Whom `there` lists, by id, so that a stranger who passes unnoticed costs no search of it. A company may list
+    // someone twice; when the second comes and passes unnoticed, the first is the one who leaves, and the second stays
+    // last.
+    std::vector<char> listed(cc.empty() ? 0 : std::max(0, *std::ranges::max_element(cc)) + 1);
     for (const int id : cc) {
         if (!canBeMet(id, dlo)) continue;
         const person& p = who(id);
-        there.push_back(id);
         if (id == onlove() || onstars1.contains(id) || onstars2.contains(id)) {
             marked.push_back(id);
         } else if (p.has(Flag::playersLover) || lovesPlayer(p)) {
             admirers.push_back(id);
         } else if (!p.has(Flag::metPlayer) && chance(0.9F)) {
-            there.remove(id); // Most strangers pass unnoticed.
+            // Most strangers pass unnoticed.
+            if (listed[id]) {
+                there.remove(id);
+                there.push_back(id);
+            }
+            continue;
         } else {
             acquaintances.push_back(id);
         }
+        there.push_back(id);
+        listed[id] = 1;
     }
     cc = std::move(there);
     if (marked.contains(onlove()) && chance(0.8F)) return onlove();

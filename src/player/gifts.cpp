@@ -60,6 +60,8 @@ int partyOf(int prehisnum) { return dns::prehis[prehisnum][PendingCell::firstArg
 
 } // namespace
 
+// Every count of an item is kept under "item" and its number, wherever it is read, taken or given back: under a stem
+// read from the dictionary, a count could split in two the moment a text changed.
 int itemCount(int item) { return dns::ints[keyOf("item", item)]; }
 
 int itemsReserved(int item) {

@@ -208,6 +208,22 @@ TEST_F(DailyRelations, AFriendIsTurnedAgainstAFoe) {
     EXPECT_LT(listener.getloyalty(foe.id), 0);
 }
 
+TEST_F(DailyRelations, OnlyAFoeWhoIsFreeIsSpokenAgainst) {
+    person &speaker = add(), &listener = add(), &foe = add(), &busyFoe = add();
+    feel(speaker, listener, 60);
+    feel(listener, speaker, 60);
+    for (person* each : {&foe, &busyFoe}) {
+        feel(speaker, *each, -20);
+        each->mark(Flag::busy);
+    }
+    neverByChance();
+    EXPECT_EQ(firstEvent(swaysFriend, speaker), -1) << "busy foes are as good as none";
+    foe.mark(Flag::busy, false);
+    EXPECT_EQ(firstEvent(swaysFriend, speaker), Event::speaksIllOfFoe);
+    EXPECT_LT(listener.getloyalty(foe.id), 0);
+    EXPECT_EQ(listener.getloyalty(busyFoe.id), 0);
+}
+
 TEST_F(DailyRelations, OnlyAWarInTheFieldAgainstHerRealmMakesAnEnemyOfTheBeloved) {
     person& official = add({.job = Office::revenueMinister});
     person& foreigner = add({.sex = Sex::female});

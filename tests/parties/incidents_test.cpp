@@ -172,6 +172,30 @@ TEST_F(PartyIncidents, AnAssassinSparesBystandersWhomTheStoryNeeds) {
     EXPECT_EQ(harmTo(add(), needed, 0.81F), wounded);
 }
 
+TEST_F(PartyIncidents, AForetoldHarmToAFriendAsksTheMedicineItsGravityNeeds) {
+    constexpr int medicineLevel5 = 310;
+    thePlayer().sete(Skill::medicine, medicineLevel5);
+    dns::withhid = true;
+    // At level 5 the player tends a wound (level 3) and a foretold death (none) herself, but not a scar (level 7)
+    // nor the gravest harm a past life can have written (level 8).
+    struct Case {
+        int harm;
+        bool tendedByPlayer;
+    };
+    for (const auto [harm, tendedByPlayer] : {Case{1, true}, Case{4, false}, Case{6, true}, Case{9, false}}) {
+        person &target = add(), &friendOfPlayer = add();
+        addEnemyOf(target);
+        friendOfPlayer.setOnstar(Star::close);
+        parties::Party party = seat(PartyKind::loversFestival, {target.id, friendOfPlayer.id});
+        dns::powerp = {target.id};
+        foretell(eventList(Event::hurtInAttack, 0, friendOfPlayer.id, 0, 0, harm));
+        const int byPlayer = timesRecorded(withPlayer(Event::hurtInAttack));
+        scriptDraws({0, 0}, 0.999F);
+        parties::assassinStrikes(party);
+        EXPECT_EQ(timesRecorded(withPlayer(Event::hurtInAttack)) - byPlayer, tendedByPlayer ? 1 : 0) << "harm " << harm;
+    }
+}
+
 TEST_F(PartyIncidents, ThePlayerIsRankedWithTheYoungWomenThoughAbsent) {
     Ints women, men;
     for (int i = 0; i < 5; ++i) women.push_back(addWoman().id);

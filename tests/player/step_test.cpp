@@ -113,6 +113,14 @@ TEST_F(Step, MeetingsPreferTheBelovedThenTheMarkedThenAdmirers) {
     }
 }
 
+TEST_F(Step, AStrangerListedTwiceWhoPassesUnnoticedTheSecondTimeIsLeftLast) {
+    const int stranger = add().id, acquaintance = known(0).id;
+    Ints company{stranger, acquaintance, stranger};
+    scriptDraws({no, yes}, no);
+    dns::gettid(company, Outing::market);
+    EXPECT_THAT(company, ElementsAre(acquaintance, stranger));
+}
+
 class Suitors : public PlayerFixture {
 protected:
     Suitors() {

@@ -1,4 +1,6 @@
 // Acquaintances, friends and rivals.
+#include <algorithm>
+
 #include "characters/love.h"
 #include "characters/loyalty.h"
 #include "characters/pregnancy.h"
@@ -103,8 +105,32 @@ int drawScene(const person& p, const person& other) {
     return p.skill(Skill::cooking) >= 3 ? plainCooking : burntCakes;
 }
 
-/// The close friends and the foes of `p` who are free and old enough to be talked to or about. Valid until the next call.
-std::pair<IntSpan, IntSpan> circleOf(const person& p) {
+bool canBeTalkedTo(int id) { return isFree(id) && who(id).age() >= 6; }
+
+/// Keeps those of `ids` who are free and old enough to be talked to or about, in their order. Each of them is a wait
+/// for memory, so the next ones are asked for early.
+IntSpan available(int* ids, std::size_t count) {
+    constexpr std::size_t ahead = 4;
+    for (std::size_t index = 0; index < std::min(ahead, count); ++index)
+        __builtin_prefetch(dns::persons.find(ids[index]));
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + ahead < count) __builtin_prefetch(dns::persons.find(ids[index + ahead]));
+        const int id = ids[index];
+        ids[kept] = id;
+        kept += canBeTalkedTo(id);
+    }
+    return IntSpan(ids, kept);
+}
+
+/// The close friends and the foes of `p`, as `p`'s loyalty lists them. Valid until the next call.
+struct Circle {
+    IntSpan friends; ///< only those who are free and old enough
+    int* foes; ///< all of them: most days no foe is talked about, so they are sorted out only when one is
+    std::size_t foeCount;
+};
+
+Circle circleOf(const person& p) {
     // Everyone comes here daily with hundreds of acquaintances, so the lists are filled without a branch to guess.
     static std::vector<int> friends, foes;
     if (std::ssize(friends) <= p.loyalty.size()) {
@@ -117,21 +143,7 @@ std::pair<IntSpan, IntSpan> circleOf(const person& p) {
         friendCount += feeling.second >= 50;
         foeCount += feeling.second < 0;
     });
-    // Each of them is a wait for memory, so the next ones are asked for early.
-    const auto available = [](int* ids, std::size_t count) {
-        constexpr std::size_t ahead = 4;
-        for (std::size_t index = 0; index < std::min(ahead, count); ++index)
-            __builtin_prefetch(dns::persons.find(ids[index]));
-        std::size_t kept = 0;
-        for (std::size_t index = 0; index < count; ++index) {
-            if (index + ahead < count) __builtin_prefetch(dns::persons.find(ids[index + ahead]));
-            const int id = ids[index];
-            ids[kept] = id;
-            kept += isFree(id) && who(id).age() >= 6;
-        }
-        return IntSpan(ids, kept);
-    };
-    return {available(friends.data(), friendCount), available(foes.data(), foeCount)};
+    return {available(friends.data(), friendCount), foes.data(), foeCount};
 }
 
 } // namespace
@@ -213,11 +225,13 @@ Outcome swaysFriend(Day& day) {
     person& self = day.self;
     if (self.age() < 6 || oneOf(self.job(), {Office::firstRealmOfficer, Office::secondRealmOfficer}))
         return Outcome::goOn;
-    const auto [friends, foes] = circleOf(self);
+    const Circle circle = circleOf(self);
+    const IntSpan friends = circle.friends;
     if (friends.empty()) return Outcome::goOn;
-    const bool praises = foes.empty() || chance(0.5F);
+    const bool anyFoe = std::any_of(circle.foes, circle.foes + circle.foeCount, canBeTalkedTo);
+    const bool praises = !anyFoe || chance(0.5F);
     person& listener = who(pick(friends));
-    const int subject = pick(praises ? friends : foes);
+    const int subject = pick(praises ? friends : available(circle.foes, circle.foeCount));
 
     const int trust = listener.getloyalty(day.id);
     const int opinion = listener.getloyalty(subject);

@@ -12,6 +12,8 @@ int about(int amount) { return amount + drawInt(-10, 10); }
 
 int roughly(int amount) { return amount + drawInt(-20, 20); }
 
+/// Raises `p`'s loyalty toward `id`. A tie naming someone missing from the world fails before anything is written, so
+/// the generator stops there as it always did, but leaves no loyalty without its mirror in the other's record.
 void raise(person& p, int id, int amount) { setloyalty(p, id, p.getloyalty(id) + amount, /*oncreat=*/true); }
 
 void raiseEach(person& p, const IntSet& ids, int amount) {

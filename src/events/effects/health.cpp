@@ -414,7 +414,8 @@ void meetsMishapAwakened(const Effect& e) {
     prestige(helper, +3);
 }
 
-/// A companion takes the harm of an accident meant for another.
+/// A companion takes the harm of an accident meant for another, whatever its degree: at the worst it is the companion
+/// who goes missing, while the one rescued stays.
 void savedFromMishap(const Effect& e) {
     const int victim = e.arg(3), companion = e.arg(8), degree = e.arg(9);
     involve(companion, victim);

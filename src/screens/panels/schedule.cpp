@@ -25,6 +25,8 @@ void describeOuting(const Node& row, int place) {
 
 void describeLesson(const Node& row, int index) {
     const Ints& lesson = at(dns::sch, index);
+    // A skill's name is stored as it stands inside a line ("dance"), so as the row's title it takes a capital; the
+    // timing is joined from its pieces with the blanks English needs between words and digits, which Chinese does not.
     row["text0"].text(capitalised(textOf("skill", lesson[LessonCell::skill])));
     row["text1"].text(typography::join(dns::af[lesson[LessonCell::recurrence] == 0 ? "sch1t1" : "sch1t2"],
                                        std::to_string(lesson[LessonCell::day]), dns::af["sch1t3"],

@@ -26,6 +26,7 @@ Node nameOn(const Node& button, const Sheet& sheet, int id) {
     return opensSheet(button, id, sheet.ispast);
 }
 
+/// A kin line. Its caption is the kin word as it stands before a name ("mother Wang Fang"), so here it takes a capital.
 Node kinLine(const Sheet& sheet, std::string_view line, std::string_view caption, int id, std::string_view nobody) {
     const Node node = sheet.content[line].text(typography::capitalised(dns::af[caption])).show();
     if (sheet.persons().contains(id)) {
@@ -42,6 +43,7 @@ void showBetrothed(const Sheet& sheet) {
     const bool lives = sheet.persons()[p.par()].live;
     const std::string wedding = dns::gettimes(p.waitm, /*withtime=*/false, /*withblank=*/true, /*isnum=*/false);
     line["namebt/Text"].tint(lives ? dns::colorw : dns::colorg);
+    // The wedding's date follows its words with a blank in English; in Chinese the two run on.
     line["Text"].text(lives ? typography::join(dns::af["infot14"], wedding) : dns::af["infot141"]);
 }
 
