@@ -2,6 +2,7 @@
 
 #include "characters/names.h"
 #include "characters/status.h"
+#include "chronicle/history.h"
 #include "families/missing.h"
 #include "offices/titles.h"
 #include "player/encounter.h"
@@ -256,26 +257,15 @@ void root::act1(int id) {
 }
 
 std::string visitOutcomeTip(IntSpan list) {
-    using typography::join;
-    enum { titleCell = 3, hostCell, outcomeCell, extraCell = 7 };
-    const int outcome = at(list, outcomeCell);
-    if (outcome > VisitOutcome::expected) return "";
-    const auto line = [&](int number) { return textOf("eventt0", number, "_", outcome); };
-    const std::string player = dns::rename(Cast::player), host = dns::rename(at(list, hostCell));
-    const std::string titledHost = join(dns::rejobints(at(list, titleCell)), host);
-    if (outcome == VisitOutcome::expected) return join(titledHost, line(0), player, line(1));
-    const std::string opening = join(line(0), player, line(1), titledHost, line(2));
-    // Someone named twice running is the second time a pronoun, as in the chronicle's line.
-    const std::string playerAgain = dns::ta(Cast::player, false), hostAgain = dns::ta(at(list, hostCell), false);
-    switch (outcome) {
-    case VisitOutcome::takenToParty:
-        return join(opening, hostAgain, line(3), textOf("apply2", at(list, extraCell), "0"), line(4));
-    case VisitOutcome::bitterLover: return join(opening, playerAgain);
-    case VisitOutcome::boldLoverPutOff:
-    case VisitOutcome::boldLoverStays:
-    case VisitOutcome::shyLoverPutOff:
-    case VisitOutcome::shyLoverStays: return join(opening, host, line(3), playerAgain, line(4), player, line(5));
-    case VisitOutcome::sharedHobby: return join(opening, host, line(3), textOf("skill", at(list, extraCell)), line(4));
-    default: return opening;
-    }
+    enum { slotCell, placeCell, typeCell, outcomeCell = 5 };
+    if (at(list, outcomeCell) > VisitOutcome::expected) return "";
+    // The tip is the chronicle's own line without its date: the visit is already recorded when its answer comes, so the
+    // line read here is that record's, with the telling it takes in turn.
+    Ints record{at(list, slotCell), at(list, placeCell), -1};
+    record.insert(record.end(), list.begin() + typeCell, list.end());
+    std::string line;
+    for (const Segment& segment : history::re(record))
+        line += segment.isName() ? dns::rename(*segment.person) : segment.text;
+    const std::string date = dns::gettimes(at(list, slotCell), true, true, false);
+    return line.starts_with(date) ? line.substr(date.size()) : line;
 }

@@ -27,11 +27,11 @@ int argument(IntSpan record, std::size_t cell) { return cell < record.size() ? r
 constexpr int anyValue = -99;
 
 /// Keys of words that a line may hold; a null key is none.
-using Keys = std::array<const char*, 2>;
+using Keys = std::array<const char*, 3>;
 
 /// A deed that needs more years than a child of `firstAge` to `lastAge` has: the child's place in the record, the
-/// variant it is limited to (the value at `variantCell`, or every one), the grown-up's words that tell it (any of the
-/// two; none where only the child's telling is known), and the words of the child's telling (all that a language
+/// variant it is limited to (the value at `variantCell`, or every one), the grown-up's words that tell it (any of
+/// them; none where only the child's telling is known), and the words of the child's telling (all that a language
 /// has), which may hold the grown-up's words within them; and where the deed is two persons', the other's place.
 const struct {
     int type;
@@ -60,9 +60,9 @@ const struct {
     {Event::epilogueFriendMourns, 4, 0, 2, 0, {anyValue, anyValue}, {"eventt32201_c"}, {"eventt32201_b"}},
     // Receives the player and talks: of a favourite art, over three pots of tea, of nothing much, or to no purpose.
     {Event::visitRequestAnswered, 5, 0, 7, 6, {8, 8}, {"eventt02_8"}},
-    {Event::visitRequestAnswered, 5, 0, 7, 6, {9, 9}, {"eventt02_9"}},
-    {Event::visitRequestAnswered, 5, 0, 7, 6, {10, 10}, {"eventt02_10"}},
-    {Event::visitRequestAnswered, 5, 0, 7, 6, {11, 11}, {"eventt02_11"}},
+    {Event::visitRequestAnswered, 5, 0, 7, 6, {9, 9}, {"eventt02_9_0", "eventt02_9_1", "eventt02_9_2"}},
+    {Event::visitRequestAnswered, 5, 0, 7, 6, {10, 10}, {"eventt02_10_0", "eventt02_10_1", "eventt02_10_2"}},
+    {Event::visitRequestAnswered, 5, 0, 7, 6, {11, 11}, {"eventt02_11_0", "eventt02_11_1", "eventt02_11_2"}},
     // Met by the player as one waiting to be summoned, a customer, a listener, a fellow guest or a collector.
     {Event::firstMeeting, 6, 0, 7, 4, {3, 3}, {"eventt2630_3", "eventt2630_3_1"}},
     {Event::firstMeeting, 6, 0, 7, 4, {5, 5}, {"eventt2630_5", "eventt2630_5_1"}},

@@ -1,5 +1,6 @@
 #include "sim/reading_faults.h"
 
+#include "sim/faults_again.h"
 #include "sim/faults_childhood.h"
 #include "sim/faults_chinese.h"
 #include "sim/faults_english.h"
@@ -388,6 +389,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     countPronounFaults(line, faults);
     countTellingFaults(record, line, text, faults);
     countChineseFaults(record, line, faults);
+    countAgainFaults(text, faults);
 }
 
 } // namespace sim

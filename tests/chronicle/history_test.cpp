@@ -623,8 +623,8 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         {Event::speaksUpForFriend, {0, young.id, 0, man, 0, woman, 1}, 7, "eventt8141_1_1", "eventt8141_1_1_c"},
         {Event::speaksIllOfFoe, {0, young.id, 0, man, 0, woman, 1}, 7, "eventt8150_1_1", "eventt8150_1_1_c"},
         {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 7, "eventt02_8", "eventt02_8_c"},
-        {Event::visitRequestAnswered, {0, young.id, 9}, 7, "eventt02_9", "eventt02_9_c"},
-        {Event::visitRequestAnswered, {0, young.id, 11}, 7, "eventt02_11", "eventt02_11_c"},
+        {Event::visitRequestAnswered, {0, young.id, 9}, 7, "eventt02_9_", "eventt02_9_c"},
+        {Event::visitRequestAnswered, {0, young.id, 11}, 7, "eventt02_11_", "eventt02_11_c"},
         {Event::firstMeeting, {7, 0, young.id}, 7, "eventt2630_7", "eventt2630_7_c"},
         {Event::hobbyWinsStranger, {0, young.id, 2}, 7, "eventt32651_2", "eventt32651_c"},
         {Event::devotedFriendAttends, {0, young.id, 1}, 7, "eventt33331_1", "eventt33331_c"},
@@ -646,7 +646,15 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         EXPECT_THAT(childs, testing::HasSubstr(childsWords)) << each.type;
         EXPECT_THAT(older, testing::Not(testing::HasSubstr(childsWords))) << older;
         if (each.grownUpsWords.empty()) continue;
-        const std::string& grownUpsWords = dns::af[each.grownUpsWords];
+        // A stem ending in "_" names tellings taken in turn: the line holds one of them.
+        std::string grownUpsWords;
+        if (!each.grownUpsWords.ends_with('_')) grownUpsWords = dns::af[each.grownUpsWords];
+        for (int turn = 0; each.grownUpsWords.ends_with('_'); ++turn) {
+            const std::string key = each.grownUpsWords + std::to_string(turn);
+            if (!dns::af.contains(key)) break;
+            if (older.find(dns::af[key]) != std::string::npos) grownUpsWords = dns::af[key];
+        }
+        ASSERT_FALSE(grownUpsWords.empty()) << older;
         EXPECT_THAT(older, testing::HasSubstr(grownUpsWords)) << each.type;
         EXPECT_THAT(childs, testing::Not(testing::HasSubstr(grownUpsWords))) << childs;
     }
