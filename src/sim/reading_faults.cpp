@@ -2,6 +2,7 @@
 
 #include "sim/faults_childhood.h"
 #include "sim/faults_chinese.h"
+#include "sim/faults_court_phrases.h"
 #include "sim/faults_english.h"
 #include "sim/faults_tellings.h"
 
@@ -388,6 +389,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     countPronounFaults(line, faults);
     countTellingFaults(record, line, text, faults);
     countChineseFaults(record, line, faults);
+    countCourtPhraseFaults(text, faults);
 }
 
 } // namespace sim
