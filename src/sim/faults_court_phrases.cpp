@@ -25,6 +25,11 @@ void countCourtPhraseFaults(std::string_view text, Counts& faults) {
     if (has(text, "心情正好，脸上带着")) ++faults["a servant's smile read as the Dowager's"];
     // A greeting in town may be for one who lives in the palace, where there is no 府上 to ask after.
     if (has(text, "问候了府上")) ++faults["府上 asked after where the one greeted may live in the palace"];
+    // Two cups set out on the day of a death are for a husband or wife; a friend mourns otherwise.
+    if (has(text, "两只酒杯")) ++faults["a friend's mourning told as a lover's"];
+    // An everyday meeting may be of two children of one house, who neither part nor pay calls.
+    if (has(text, "分手时意犹未尽") || has(text, "时鲜果子去看"))
+        ++faults["a parting or a call in a meeting that may be of one house"];
     if (has(text, "不敢作声")) {
         for (std::string_view scene : sharedScenes) {
             if (has(text, scene)) {
