@@ -3,6 +3,7 @@
 #include "sim/faults_again.h"
 #include "sim/faults_childhood.h"
 #include "sim/faults_chinese.h"
+#include "sim/faults_court_phrases.h"
 #include "sim/faults_english.h"
 #include "sim/faults_tellings.h"
 
@@ -390,6 +391,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     countTellingFaults(record, line, text, faults);
     countChineseFaults(record, line, faults);
     countAgainFaults(text, faults);
+    countCourtPhraseFaults(text, faults);
 }
 
 } // namespace sim
