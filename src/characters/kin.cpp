@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "characters/influence.h"
 #include "characters/loyalty.h"
@@ -192,6 +193,17 @@ int resisterrela(const person& p, int id0) {
     return Relation::elderStepbrother + (brother ? 0 : 2) + younger;
 }
 
+bool bornBefore(const person& one, const person& other) {
+    // Age in whole years puts two siblings a year apart level between one's birthday and the other's, and then the
+    // same pair would be elder and younger by turns. The year of birth follows from the age and whether this year's
+    // birthday has come; twins of one day go by the order in which they were entered.
+    const auto birth = [](const person& q) {
+        const bool hadBirthday = std::pair(dns::emon, dns::eday) >= std::pair(q.birthm, q.birthd);
+        return std::tuple(dns::eyear - q.age() - (hadBirthday ? 0 : 1), q.birthm, q.birthd, q.id);
+    };
+    return birth(one) < birth(other);
+}
+
 int closeKinRelation(const person& p, const person& relative) {
     if (relative.id == p.id) return -1;
     const bool female = relative.sex() == Sex::female;
@@ -200,7 +212,7 @@ int closeKinRelation(const person& p, const person& relative) {
     if (relative.fa == p.id || relative.mo == p.id) return female ? Relation::daughter : Relation::son;
     const bool sibling = (p.fa != -1 && relative.fa == p.fa) || (p.mo != -1 && relative.mo == p.mo);
     if (!sibling) return -1;
-    const int younger = relative.age() < p.age() ? 1 : 0;
+    const int younger = bornBefore(p, relative) ? 1 : 0;
     return (female ? Relation::elderSister : Relation::elderBrother) + younger;
 }
 

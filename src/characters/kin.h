@@ -42,6 +42,8 @@ bool checkeldership(const person& p, int id0);
 bool isoldthan(const person& p, int id0);
 /// What `p` calls the sibling `id0` (a `Relation`).
 int resisterrela(const person& p, int id0);
+/// Whether `one` was born before `other`, by the date of birth; of twins, the one entered first.
+bool bornBefore(const person& one, const person& other);
 /// What `relative` is to `p` as a `Relation` when a parent, a child, a sibling or the spouse; -1 for anyone else.
 int closeKinRelation(const person& p, const person& relative);
 /// Whether two are of one family, as a name would tell them apart: one stands among the other's parents and

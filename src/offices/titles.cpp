@@ -138,7 +138,9 @@ std::optional<bool> dns::lentBySpouse(int job, int lender) {
 std::string dns::rejobints(int job, int /*sex*/) {
     if (job < firstRelationTitle || inRange(job, firstNamedTitle, lastNamedTitle)) return rejobs(job);
     const int relation = job - firstRelationTitle;
-    const std::string title = rejobs(relation / 10);
+    // A trade is a common noun, not an office: its kin are "the tavern keeper's son", as a servant's child is.
+    const std::string* trade = af.find(keyOf("jobtrade", relation / 10));
+    const std::string title = trade ? *trade : rejobs(relation / 10);
     std::string kin = textOf("fjobs", relation % 10);
     // An English title that ends in a plural takes the bare apostrophe: "Minister of Works' wife".
     const bool endsInPlural = title.ends_with('s') && !title.ends_with("ss") && !title.ends_with("is");

@@ -25,6 +25,7 @@
 #include "sim/faults_kinword.h"
 #include "sim/faults_minors.h"
 #include "sim/faults_occasions.h"
+#include "sim/faults_phrasing.h"
 #include "sim/faults_pronouns.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
@@ -388,6 +389,7 @@ void countReadingFaults(IntSpan record, const Segments& line, Counts& faults) {
     countKinFaults(record, line, faults);
     countKinWordFaults(line, hosts, faults);
     countPronounFaults(line, faults);
+    countPhrasingFaults(text, faults);
     countTellingFaults(record, line, text, faults);
     countChineseFaults(record, line, faults);
     countAgainFaults(text, faults);

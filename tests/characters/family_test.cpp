@@ -53,6 +53,27 @@ TEST_F(Family, KinQueriesFindSiblingsCousinsAndCaringElders) {
     EXPECT_EQ(elders[0].relation, Relation::youngerSister);
 }
 
+TEST_F(Family, SiblingsAreElderAndYoungerByBirthNotByAgeInYears) {
+    const int month = dns::emon, day = dns::eday;
+    dns::emon = 5;
+    dns::eday = 1;
+    // In the fifth month a boy born in the ninth, eleven months before his sister's birthday in the third, is ten as
+    // she is.
+    person& brother = add({.age = 10, .fa = father.id, .mo = mother.id});
+    person& sister = add({.age = 10, .sex = Sex::female, .fa = father.id, .mo = mother.id});
+    brother.birthm = 9;
+    sister.birthm = 3;
+    EXPECT_EQ(closeKinRelation(sister, brother), Relation::elderBrother);
+    EXPECT_EQ(closeKinRelation(brother, sister), Relation::youngerSister);
+    // Twins of one day are elder and younger the same way round whichever is asked.
+    person& twin = add({.age = 10, .sex = Sex::female, .fa = father.id, .mo = mother.id});
+    twin.birthm = 3;
+    EXPECT_NE(closeKinRelation(sister, twin) == Relation::elderSister,
+              closeKinRelation(twin, sister) == Relation::elderSister);
+    dns::emon = month;
+    dns::eday = day;
+}
+
 TEST_F(Family, APregnancyShowsComesToTermAndIsFollowedByRest) {
     const struct {
         int slotsLeft;

@@ -208,6 +208,23 @@ TEST_F(DailyRelations, AFriendIsTurnedAgainstAFoe) {
     EXPECT_LT(listener.getloyalty(foe.id), 0);
 }
 
+TEST_F(DailyRelations, ASmallChildsTalesOfAGrownUpDoNotStick) {
+    const struct {
+        int speaker, foe, event;
+    } cases[] = {{7, 30, -1}, {8, 30, Event::speaksIllOfFoe}, {6, 7, Event::speaksIllOfFoe}};
+    for (const auto& each : cases) {
+        person& speaker = add({.age = each.speaker});
+        person& listener = add();
+        person& foe = add({.age = each.foe});
+        feel(speaker, listener, 60);
+        feel(listener, speaker, 60);
+        feel(speaker, foe, -20);
+        neverByChance();
+        EXPECT_EQ(firstEvent(swaysFriend, speaker), each.event) << each.speaker << " about " << each.foe;
+        EXPECT_EQ(listener.getloyalty(foe.id) < 0, each.event != -1);
+    }
+}
+
 TEST_F(DailyRelations, OnlyAFoeWhoIsFreeIsSpokenAgainst) {
     person &speaker = add(), &listener = add(), &foe = add(), &busyFoe = add();
     feel(speaker, listener, 60);

@@ -68,6 +68,9 @@ TEST_F(Offices, TitlesAreNamedAfterTheHouseAndReadThroughRelatives) {
     EXPECT_EQ(dns::houseRelation(2101, Sex::male), -1);
     EXPECT_EQ(dns::rejobints(2101), "Western Army General");
     EXPECT_EQ(dns::rejobints(10000 + 10 * 400), "Youzhou Governor's wife");
+    // A trade is no office: its kin are written in lower case, and the line's article opens them.
+    EXPECT_EQ(dns::titleInLine(10000 + 10 * Office::tavernKeeper + 3), "the tavern keeper's son");
+    EXPECT_EQ(dns::titleInLine(10000 + 10 * Office::curioDealer + 0), "the treasure dealer's wife");
     EXPECT_EQ(dns::rejobints(9999), "");
 }
 
