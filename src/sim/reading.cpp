@@ -1,6 +1,7 @@
 #include "sim/reading.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "chronicle/sentence.h"
@@ -71,86 +72,32 @@ constexpr TimePhrase chineseTimes[] = {
     {"放风筝", morning | noon},  {"爬树", morning | noon},    {"踏青", morning | noon},
     {"围猎", morning | noon},    {"日影西斜", noon},          {"逛了半日", morning | noon},
 };
-/// What is done only by daylight, out of doors or in the sun, and only after dark: the stars and the moon, lamps and
-/// candles, the bonfire, going to bed.
-constexpr TimePhrase chineseActivities[] = {
-    {"半日闲", morning | noon},
-    {"蹴鞠", morning | noon},
-    {"纸鸢", morning | noon},
-    {"风筝", morning | noon},
-    {"登高望远", morning | noon},
-    {"写生", morning | noon},
-    {"赛马", morning | noon},
-    {"跑马", morning | noon},
-    {"遛马", morning | noon},
-    {"遛了几圈马", morning | noon},
-    {"练习骑射", morning | noon},
-    {"出城跑", morning | noon},
-    {"骑马出城", morning | noon},
-    {"率众出城", morning | noon},
-    {"垂钓", morning | noon},
-    {"看云", morning | noon},
-    {"半日的云", morning | noon},
-    {"晒书", morning | noon},
-    {"晒太阳", morning | noon},
-    {"采药", morning | noon},
-    {"踢毽", morning | noon},
-    {"荡秋千", morning | noon},
-    {"荡了一会儿秋千", morning | noon},
-    {"放鹰", morning | noon},
-    {"郊游", morning | noon},
-    {"踏春", morning | noon},
-    {"晌午", morning | noon},
-    {"艳阳", morning | noon},
-    {"烈日", morning | noon},
-    {"麻雀", morning | noon},
-    {"阳光", morning | noon},
-    {"日头", morning | noon},
-    {"大白天", morning | noon},
-    {"朝阳", morning},
-    {"晨光", morning},
-    {"晨露", morning},
-    {"早膳", morning},
-    {"早饭", morning},
-    {"上纵马献技", morning | noon},
-    {"求了一支签", morning | noon},
-    {"求签", morning | noon},
-    {"在朝堂上", morning | noon},
-    {"廷议", morning | noon},
-    {"在衙署里", morning | noon},
-    {"经筵", morning | noon},
-    {"排起了长队", morning | noon},
-    {"喂鱼", morning | noon},
-    {"出门拜客", morning | noon},
-    {"夕阳", noon | evening},
-    {"斜阳", noon | evening},
-    {"观星", evening},
-    {"同观星象", evening},
-    {"赏月", evening},
-    {"月色", evening},
-    {"月光", evening},
-    {"秉烛", evening},
-    {"夜谈", evening},
-    {"夜宴", evening},
-    {"夜游", evening},
-    {"夜话", evening},
-    {"夜钓", evening},
-    {"夜读", evening},
-    {"河灯", evening},
-    {"篝火", evening},
-    {"就寝", evening},
-    {"熄灯", evening},
-    {"烛火", evening},
-    {"挑灯", evening},
-    {"灯光", evening},
-    {"星空", evening},
-    {"繁星", evening},
-    {"夜色", evening},
-    {"夜风", evening},
-    {"夜露", evening},
-    {"夜半", evening},
-    {"三更", evening | morning},
-    {"夜不能寐", evening},
+/// Out of doors or in the sun, by daylight only.
+constexpr std::string_view byDaylight[] = {
+    "半日闲",     "蹴鞠",     "纸鸢",     "风筝",     "登高望远",       "写生",   "赛马",       "跑马",       "遛马",
+    "遛了几圈马", "练习骑射", "出城跑",   "骑马出城", "率众出城",       "垂钓",   "看云",       "半日的云",   "晒书",
+    "晒太阳",     "采药",     "踢毽",     "荡秋千",   "荡了一会儿秋千", "放鹰",   "郊游",       "踏春",       "晌午",
+    "艳阳",       "烈日",     "麻雀",     "阳光",     "日头",           "大白天", "上纵马献技", "求了一支签", "求签",
+    "在朝堂上",   "廷议",     "在衙署里", "经筵",     "排起了长队",     "喂鱼",   "出门拜客"};
+/// The morning sun and the morning meal.
+constexpr std::string_view byMorning[] = {"朝阳", "晨光", "晨露", "早膳", "早饭"};
+/// The sun going down.
+constexpr std::string_view byLateDay[] = {"夕阳", "斜阳"};
+/// The stars and the moon, lamps and candles, the bonfire, going to bed.
+constexpr std::string_view afterDark[] = {"观星", "同观星象", "赏月", "月色", "月光", "秉烛", "夜谈", "夜宴",    "夜游",
+                                          "夜话", "夜钓",     "夜读", "河灯", "篝火", "就寝", "熄灯", "烛火",    "挑灯",
+                                          "灯光", "星空",     "繁星", "夜色", "夜风", "夜露", "夜半", "夜不能寐"};
+/// The small hours, which may close at the next morning.
+constexpr std::string_view throughTheNight[] = {"三更"};
+/// Phrases that fit the same parts of day.
+struct TimePhrases {
+    std::span<const std::string_view> words;
+    int fits;
+};
+/// What is done only by daylight and only after dark, by the parts of day it fits.
+constexpr TimePhrases chineseActivities[] = {
+    {byDaylight, morning | noon},         {byMorning, morning}, {byLateDay, noon | evening}, {afterDark, evening},
+    {throughTheNight, evening | morning},
 };
 /// Phrases that hold a time word without setting the scene in it.
 constexpr std::string_view timeless[] = {
@@ -215,7 +162,11 @@ bool contradictsTime(IntSpan record, const std::string& text) {
         });
     };
     if (typography::spaced()) return contradicts(englishTimes);
-    return contradicts(chineseTimes) || contradicts(chineseActivities);
+    return contradicts(chineseTimes) || std::ranges::any_of(chineseActivities, [&](const TimePhrases& group) {
+               return (group.fits & part) == 0 && std::ranges::any_of(group.words, [&](const std::string_view phrase) {
+                          return words.find(phrase) != std::string::npos;
+                      });
+           });
 }
 
 /// Phrases that set a scene in spring, the first three months.
