@@ -19,6 +19,7 @@
 #include "state/cipher.h"
 #include "state/persons.h"
 #include "state/texts.h"
+#include "state/words.h"
 
 using namespace root;
 
@@ -168,6 +169,25 @@ TEST_P(Lives, ANameInLettersIsKeptWholeAndOneCutIsToldOf) {
     robot::click(screen()["top/timebt"]);
     robot::wait(2);
     shot("main-letters");
+}
+
+TEST_P(Lives, ANameThatMixesCharactersAndLettersIsKeptWholeAndRefusedWhereTooLong) {
+    playToForm();
+    const Node form = this1()["startgame/content"], given = form["bgname/text1/InputField"];
+    robot::type(given, "Lin林");
+    EXPECT_EQ(given.text(), "Lin林");
+    if (GetParam() == 0) {
+        shot("name-mixed");
+        EXPECT_EQ(takeTip(), dns::af["namemixed"]);
+        robot::click(form["enterbt"]);
+        EXPECT_EQ(takeTip(), dns::af["namemixed"]);
+        EXPECT_EQ(given.text(), "Lin林");
+        robot::type(given, "林a");
+    }
+    EXPECT_FALSE(this1().find("tip"));
+    playFromForm();
+    EXPECT_FALSE(this1().find("startgame"));
+    EXPECT_EQ(dns::renamef(Cast::player), GetParam() == 0 ? "林a" : "Lin林");
 }
 
 // A second game on the same folder would mix its saves with the first one's: it says so, and reads and writes nothing.
