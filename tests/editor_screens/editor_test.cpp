@@ -2,6 +2,7 @@
 #include "editor/screens/editor.h"
 
 #include <gmock/gmock.h>
+#include <set>
 #include <sstream>
 
 #include "base/log.h"
@@ -392,6 +393,37 @@ TEST_P(Editor, AChildIsRefusedWhatIsForAdults) {
     pick(missingTags(shown()).indexOf(static_cast<int>(Tag::pregnant)));
     EXPECT_THAT(message(), HasSubstr("18"));
     EXPECT_TRUE(thePlayer().save() == before);
+}
+
+// Every office's title, level and seats fit their cells, in the rows as in the head of the list.
+TEST_P(Editor, TheOfficePickersClipNoCell) {
+    std::set<std::string> clipped;
+    const auto lookAtCells = [&](const Node& line) {
+        for (const Node& cell : line.children().at(line.children().size() - 1).children()) {
+            try {
+                if (cell.flag("truncated")) clipped.insert(cell.text());
+            } catch (const Failure&) { // the repeater that makes the cells
+            }
+        }
+    };
+    for (const auto& [button, slot] : {std::pair("bt17", OfficeSlot::job), std::pair("bt10", OfficeSlot::pjob),
+                                       std::pair("bt12", OfficeSlot::hjob)}) {
+        press(button);
+        const int rows = std::ssize(officeChoices(slot));
+        for (int shown = 0; shown < rows; shown += 8) {
+            row("list1/rect/content", shown);
+            for (int number = 0; number < rows; ++number) {
+                if (const Node line = at("list1/rect/content").find(keyOf("row", number))) lookAtCells(line);
+            }
+        }
+        lookAtCells(at("list1/head"));
+        if (slot == OfficeSlot::job) {
+            row("list1/rect/content", officeChoices(slot).indexOf(Office::justiceMinister) + 12);
+            shot("office-picker");
+        }
+        robot::back();
+    }
+    EXPECT_THAT(clipped, IsEmpty());
 }
 
 TEST_P(Editor, PickersChangeTheCharacterAndTheSheet) {
