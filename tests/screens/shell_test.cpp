@@ -184,6 +184,22 @@ TEST_P(Shell, NoticesOfOneFeelingAreGatheredAndStaleOnesDropped) {
     EXPECT_TRUE(lotexts.empty()) << lotexts.size() << " still waiting";
 }
 
+// Run fast, time gives more notices than can be read; when it stops, those of earlier turns are past and dropped, and
+// those of its last moment, or of what the player does while it stands, are still told.
+TEST_P(Shell, NoticesOfTurnsBeforeTimeStoppedAreDropped) {
+    spawnWait = 0.1F;
+    setOnpause(false);
+    for (const int id : dns::persons.ids() | std::views::take(6)) addchangelo({ChangeNotice::loyalty, id, -1});
+    const int queued = dns::time();
+    ASSERT_TRUE(robot::waitUntil([queued] { return dns::time() > queued; }));
+    setOnpause(true);
+    addchangelo({ChangeNotice::skill, Skill::music, 5});
+    ASSERT_GE(lotexts.size(), 2U) << "some of the earlier notices are still waiting";
+    robot::wait(0.8);
+    EXPECT_THAT(this1()["lotexta"].text(), HasSubstr("+5"));
+    EXPECT_TRUE(lotexts.empty()) << lotexts.size() << " still waiting";
+}
+
 TEST_P(Shell, TheFeedTellsOfTheFirstWeeks) {
     spawnWait = 0.1F;
     robot::click(screen()["top/timebt"]);
