@@ -72,7 +72,10 @@ TEST_P(Lives, ANewcomerPlaysFromTheFirstStartToAMonthIn) {
     const bool english = GetParam() == 1;
     shot("language");
     robot::clickAt(20, 20);
+    robot::back();
     ASSERT_TRUE(canvas2().find("lanchoose")) << "the first choice cannot be skipped";
+    EXPECT_FALSE(this1().find("yesorno"));
+    EXPECT_EQ(canvas2()["lanchoose/hint"].text(), "");
     EXPECT_EQ(platform::preference("uuid0").size(), 36U);
     playToForm();
 
@@ -140,6 +143,9 @@ TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {
     shot("colours");
     robot::clickAt(540, 1600);
     EXPECT_FALSE(form["colors"].shown());
+    robot::click(form["bgbody/face0/cbt"]);
+    robot::back();
+    EXPECT_FALSE(form["colors"].shown() || this1().find("yesorno")) << "Escape closes what a tap closes";
 
     robot::type(form["bgname0/text1/InputField"], "");
     robot::click(form["enterbt"]);

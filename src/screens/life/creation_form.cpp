@@ -183,7 +183,9 @@ void fillForm(const Node& form) {
     fillBirthday(content["bgbirth/text0"]);
     fillTitle(content["bgtitle/text0/bt0"]);
     for (const Feature& feature : features) fillFeature(content, feature);
-    onPress(content["colors"], [content] { content["colors"].hide(); });
+    const Action hideColours = withClickSound([content] { content["colors"].hide(); });
+    content["colors"].onClick(hideColours);
+    onEscape(content["colors"], hideColours);
     onPress(content["enterbt"], dns::af["enterbt"], [form] { disstartgame(form); });
     startface(content);
 }
