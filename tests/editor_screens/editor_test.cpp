@@ -83,6 +83,16 @@ protected:
         press("text0/Button");
     }
 
+    /// Adds the texts of a list's line, or of its head, that do not fit their cells.
+    static void addClipped(const Node& line, std::set<std::string>& clipped) {
+        for (const Node& cell : line.children().back().children()) {
+            try {
+                if (cell.flag("truncated")) clipped.insert(cell.text());
+            } catch (const Failure&) { // the repeater that makes the cells
+            }
+        }
+    }
+
     /// Dismisses the message on screen and returns it; empty when there is none.
     static std::string message() {
         if (!at("report").shown()) return "";
@@ -398,14 +408,6 @@ TEST_P(Editor, AChildIsRefusedWhatIsForAdults) {
 // Every office's title, level and seats fit their cells, in the rows as in the head of the list.
 TEST_P(Editor, TheOfficePickersClipNoCell) {
     std::set<std::string> clipped;
-    const auto lookAtCells = [&](const Node& line) {
-        for (const Node& cell : line.children().at(line.children().size() - 1).children()) {
-            try {
-                if (cell.flag("truncated")) clipped.insert(cell.text());
-            } catch (const Failure&) { // the repeater that makes the cells
-            }
-        }
-    };
     for (const auto& [button, slot] : {std::pair("bt17", OfficeSlot::job), std::pair("bt10", OfficeSlot::pjob),
                                        std::pair("bt12", OfficeSlot::hjob)}) {
         press(button);
@@ -413,10 +415,10 @@ TEST_P(Editor, TheOfficePickersClipNoCell) {
         for (int shown = 0; shown < rows; shown += 8) {
             row("list1/rect/content", shown);
             for (int number = 0; number < rows; ++number) {
-                if (const Node line = at("list1/rect/content").find(keyOf("row", number))) lookAtCells(line);
+                if (const Node line = at("list1/rect/content").find(keyOf("row", number))) addClipped(line, clipped);
             }
         }
-        lookAtCells(at("list1/head"));
+        addClipped(at("list1/head"), clipped);
         if (slot == OfficeSlot::job) {
             row("list1/rect/content", officeChoices(slot).indexOf(Office::justiceMinister) + 12);
             shot("office-picker");
@@ -494,10 +496,17 @@ TEST_P(Editor, FeelingsAreAppliedAllOrNone) {
 }
 
 TEST_P(Editor, AnUnsoundWorldKeepsItsResources) {
+    goTo(Cast::ruler);
+    pickOffice(Office::none);
     goTo(Cast::dowager);
     type("text3", "25");
     click("savebt");
     shot("faults");
+    EXPECT_THAT(robot::texts(at("report")), HasSubstr(say("faultNoRuler"))) << "a life without a ruler";
+    std::set<std::string> clipped;
+    for (int number = 0; const Node line = at("report/Image/details").find(keyOf("row", number)); ++number)
+        addClipped(line, clipped);
+    EXPECT_THAT(clipped, IsEmpty());
     EXPECT_EQ(message(), say("faults"));
     EXPECT_FALSE(fs::exists(world + "/resources"));
     click("lovebt");
