@@ -182,8 +182,8 @@ TEST_P(Lives, ANameThatMixesCharactersAndLettersIsKeptWholeAndRefusedWhereTooLon
     const Node form = this1()["startgame/content"], given = form["bgname/text1/InputField"];
     robot::type(given, "Lin林");
     EXPECT_EQ(given.text(), "Lin林");
+    shot("name-mixed");
     if (GetParam() == 0) {
-        shot("name-mixed");
         EXPECT_EQ(takeTip(), dns::af["namemixed"]);
         robot::click(form["enterbt"]);
         EXPECT_EQ(takeTip(), dns::af["namemixed"]);
