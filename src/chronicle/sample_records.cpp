@@ -18,9 +18,21 @@ namespace chronicle {
 namespace {
 
 /// Values for some positions of a record. Four positions below 0 stand for how the act came before: the ordinal, the
-/// days since the last time, the act's own number, which sets its turn, and its place among its type in its slot.
+/// days since the last time, the act's own number, which sets its turn, and its place among its type in its slot. A
+/// fifth is no part of the record: the player's age, which some rows test.
 using Values = std::map<int, int>;
-constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3, placeAt = -4;
+constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3, placeAt = -4, playersAgeAt = -5;
+
+int playersAgeIn(const Values& values) {
+    const auto found = values.find(playersAgeAt);
+    return found == values.end() ? SampleRecord{}.playerAge : found->second;
+}
+
+void setPlayersAge(int age) {
+    for (const bool ispast : {false, true}) {
+        if (person* player = dns::personsOf(ispast).find(Cast::player)) player->setAge(age);
+    }
+}
 
 Precedent precedentIn(const Values& values) {
     const auto valueAt = [&](int position, int otherwise) {
@@ -177,6 +189,7 @@ public:
     RowSamples samples() {
         for (const Values& seed : seeds_) addCompletion(seed);
         if (samples_.records.empty()) addCompletion({});
+        setPlayersAge(SampleRecord{}.playerAge);
         return samples_;
     }
 
@@ -217,6 +230,10 @@ private:
         for (const Term* side : {&test.left, &test.right[0]}) {
             if (const int position = precedentPosition(side->op); position != 0) {
                 studyPrecedent(test, position);
+                continue;
+            }
+            if (side->op == Op::age && side->args[0].op == Op::player) {
+                studyPlayersAge(test);
                 continue;
             }
             const bool ofPerson =
@@ -262,6 +279,17 @@ private:
         }
     }
 
+    /// Offers the player's usual age, and ages on both sides of the number it is compared with.
+    void studyPlayersAge(const Test& test) {
+        std::vector<Values>& options = choices_.emplace_back();
+        options.push_back({{playersAgeAt, SampleRecord{}.playerAge}});
+        for (const Term& other : test.right) {
+            if (other.op == Op::age) continue;
+            const int value = Composer(usual_, /*ispast=*/false).number(other);
+            for (const int near : {value, value + 1, value - 1}) options.push_back({{playersAgeAt, near}});
+        }
+    }
+
     std::vector<int> recordWith(const Values& values) const {
         std::vector<int> record = usual_;
         for (const auto& [position, value] : values) {
@@ -272,6 +300,7 @@ private:
 
     bool applies(const Values& values) const {
         const std::vector<int> record = recordWith(values);
+        setPlayersAge(playersAgeIn(values));
         Composer composer(record, samples_.ispast);
         composer.assume(precedentIn(values));
         return composer.applies(row_);
@@ -296,7 +325,8 @@ private:
     void addCompletion(const Values& seed) {
         const auto values = complete(seed, 0);
         if (!values) return;
-        SampleRecord sample{recordWith(*values), "", precedentIn(*values)};
+        SampleRecord sample{recordWith(*values), "", precedentIn(*values), playersAgeIn(*values)};
+        if (sample.playerAge != SampleRecord{}.playerAge) sample.label += keyOf("age(H)=", sample.playerAge, " ");
         for (const int position : keyPositions_) {
             if (position >= 0) sample.label += keyOf("p", position, "=", sample.cells[position], " ");
         }
@@ -360,5 +390,7 @@ void makeSampleCast() {
 }
 
 RowSamples samplesOf(const Row& row) { return Sampler(row).samples(); }
+
+void takePlayersAgeFrom(const SampleRecord& sample) { setPlayersAge(sample.playerAge); }
 
 } // namespace chronicle

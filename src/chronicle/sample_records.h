@@ -16,6 +16,7 @@ struct SampleRecord {
     std::vector<int> cells;
     std::string label;
     Precedent precedent{};
+    int playerAge = 30; ///< How old the made-up player is: some rows tell a girl's doings otherwise than a woman's
 };
 
 /// What a row can be shown with.
@@ -30,5 +31,8 @@ void makeSampleCast();
 
 /// The samples of a row; `makeSampleCast` must have run.
 RowSamples samplesOf(const Row& row);
+
+/// Makes the made-up player as old as the sample has her, before the sample is composed.
+void takePlayersAgeFrom(const SampleRecord& sample);
 
 } // namespace chronicle

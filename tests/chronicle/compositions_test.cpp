@@ -32,6 +32,7 @@ TEST_F(Compositions, EveryRowIsReachedByARecordAndComposesIt) {
         SCOPED_TRACE(keyOf(row.type, " | ", row.when));
         const RowSamples samples = samplesOf(row);
         ASSERT_FALSE(samples.records.empty());
+        takePlayersAgeFrom(samples.records[0]);
         Composer composer(samples.records[0].cells, samples.ispast);
         composer.assume(samples.records[0].precedent);
         composer.standIn = [](const std::string& key) { return key; };
@@ -49,6 +50,20 @@ TEST_F(Compositions, TwoPositionsSaidToBeOneAreShownAsOnePerson) {
     const std::vector<int>& cells = samples.records[0].cells;
     EXPECT_EQ(cells[7], cells[9]);
     EXPECT_TRUE(dns::persons.contains(cells[7]));
+}
+
+TEST_F(Compositions, ARowForAGirlIsShownWithAPlayerOfHerAge) {
+    makeSampleCast();
+    const std::vector<Row> rows = parseRows("1 | age(H)<18 | D · NH · K0\n1 | age(H)>=18 | D · NH · K1", "rows.txt");
+    for (const bool young : {true, false}) {
+        const RowSamples samples = samplesOf(rows.at(young ? 0 : 1));
+        ASSERT_EQ(samples.records.size(), 1U) << young;
+        const SampleRecord& sample = samples.records[0];
+        EXPECT_EQ(sample.playerAge < 18, young);
+        EXPECT_EQ(sample.label.starts_with("age(H)="), young) << sample.label;
+        takePlayersAgeFrom(sample);
+        EXPECT_TRUE(Composer(sample.cells, /*ispast=*/false).applies(rows.at(young ? 0 : 1))) << young;
+    }
 }
 
 TEST(Notation, APositionTakenModuloAnswersThePartOfDay) {
