@@ -392,7 +392,15 @@ std::string Composer::relationWord(const Sentence& sentence, std::size_t relativ
         std::any_of(line.begin() + static_cast<std::ptrdiff_t>(relative) + 1, line.end(),
                     [&](const Segment& segment) { return segment.person && segment.person != line[relative].person; });
     const std::string self = keyOf("fjobsself", relation);
-    return opensLine && dns::af.contains(self) ? dns::af[self] : textOf("fjobsnamed", relation);
+    if (!opensLine || !dns::af.contains(self)) return textOf("fjobsnamed", relation);
+    if (typography::spaced()) return dns::af[self];
+    // 自己 binds to whoever a clause makes its subject: after "A和B" that is both, so the relative is said to be A's
+    // by name ("A和B在A之妻C举办的洗尘宴上"); 其 would point to B.
+    // A name that ends in 和 is followed by 与 instead.
+    const auto joins = [](std::string_view text) { return text.starts_with(dns::af["he"]) || text.starts_with("与"); };
+    const bool paired = relative + 1 < line.size() && !line[relative + 1].isName() && joins(line[relative + 1].text);
+    if (paired) return dns::rename(*line[relative].person, past_) + textOf("fjobs", relation);
+    return dns::af[self];
 }
 
 void Composer::addName(Sentence& sentence, int id) const {
