@@ -70,6 +70,11 @@ Composer::Composer(std::span<const int> record, bool ispast, int number)
 
 int Composer::at(int position) const { return position < std::ssize(record_) ? record_[position] : 0; }
 
+int Composer::partOfDay() const {
+    const int slot = at(RecordCell::time);
+    return slot >= 1 ? dns::gettimenum(slot) : anyPartOfDay;
+}
+
 const Precedent& Composer::precedent() const {
     if (!precedent_) precedent_ = precedentOf(whole_, past_, number_);
     return *precedent_;
@@ -146,6 +151,7 @@ std::string Composer::text(const Term& term) const {
     case Op::reinfojobs: return dns::reinfojobs(arg(0), arg(1), arg(2));
     case Op::repjob: return dns::repjob(arg(0), arg(1));
     case Op::num: return typography::numeral(arg(0));
+    case Op::party: return occasionName(arg(0), partOfDay(), /*hosted=*/false);
     case Op::dynasty: return dns::helps["dname"];
     case Op::word: return wordFor[term.number](arg(0), past_);
     case Op::repos: return dns::repos(arg(0));
@@ -220,14 +226,13 @@ bool hasNamed(const Sentence& sentence, int id) {
 void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) const {
     // "Li Wei, at the banquet that Li Wei gave" says the host twice, and so does "at wife Qiao Bizhen's welcome
     // banquet … waited on wife Qiao Bizhen": once is enough.
-    const int slot = at(RecordCell::time);
-    const bool afterDark = slot >= 1 && dns::gettimenum(slot) == DayPart::evening;
+    const int dayPart = partOfDay();
     if (presider.id >= 0 && (hasNamed(sentence, presider.id) || std::ranges::find(named_, presider.id) != named_.end()))
-        return namelessOccasion(sentence, kind, afterDark);
+        return namelessOccasion(sentence, kind, dayPart);
     if (isRomantic(at(RecordCell::type)) && mayHaveBeenChild(presider.id))
-        return namelessOccasion(sentence, kind, afterDark);
+        return namelessOccasion(sentence, kind, dayPart);
     const std::size_t first = sentence.segments().size();
-    reapply2s(sentence, kind, presider, afterDark);
+    reapply2s(sentence, kind, presider, dayPart);
     sentence.aside(first);
 }
 

@@ -40,6 +40,7 @@ constexpr Service services[] = {
     {"reinfojobs", Op::reinfojobs, Kind::text, "nnn"},
     {"repjob", Op::repjob, Kind::text, "nn"},
     {"num", Op::num, Kind::text, "n"},
+    {"party", Op::party, Kind::text, "n"},
     {"repos", Op::repos, Kind::text, "n"},
     {"reposs", Op::reposs, Kind::text, "n"},
     {"relocations", Op::relocations, Kind::text, "n"},

@@ -50,6 +50,7 @@ enum class Op {
     reinfojobs, ///< An office with the given title words
     repjob, ///< The name of an office
     num, ///< A number in digits
+    party, ///< The name of a kind of party, as it is held at the record's part of day
     dynasty, ///< The name the player gave the dynasty
     word, ///< A word that depends on a person: entry `number` of `personWords`
     repos, ///< A place

@@ -92,6 +92,7 @@ std::string_view rolesOf(Op op) {
     case Op::reapply0s: return "-ctptptp";
     case Op::reapplys2: return "--ctptptp";
     case Op::reapply2s: return "-ktp";
+    case Op::party: return "k";
     case Op::reapply2_1s: return "-kpp";
     default: return "";
     }

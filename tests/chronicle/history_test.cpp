@@ -107,22 +107,46 @@ TEST_F(EchoedText, PetitionsAndParties) {
                "<eventt99960>D<eventt99961>|<job91>|#2000|<reapplyholds><job5003>|#1461|<de><apply280>|<eventt99962>");
 }
 
-/// What happened at a hunt in the evening happened round the bonfire after it, the host named or not.
-TEST_F(EchoedText, AHuntsEveningIsTheSupperAfterIt) {
+/// A party reads as what it is at its hour, whether it is where something happened or what the line tells: in the
+/// evening a hunt is the supper round the bonfire after it, the host named or not, and in the morning a drinking
+/// party is a tea party.
+TEST_F(EchoedText, APartyReadsAsWhatItIsAtItsHour) {
     constexpr int companion = 2002;
     add({.id = companion, .sex = Sex::female});
-    const auto line = [&](int at, int host) {
-        for (const char* key : {"reapply3s1", "reapply3s2", "apply2120", "apply2120_1", "apply2120_2"})
-            dns::af.set(key, std::string("<") + key + ">");
-        // A companion kept company at the party: the host at 8.
-        const Ints record{at, 0, -1, 143, 0, man, PartyKind::hunt, 0, host, 0, companion};
-        return spelt(history::re(record), "|", at);
+    for (const char* key : {"reapply3s", "reapply3s1", "reapply3s2", "apply260", "apply260_1", "apply2120",
+                            "apply2120_1", "apply2120_2", "articlea", "articlethe"})
+        dns::af.set(key, std::string("<") + key + ">");
+    const int morning = 40, afternoon = 41, evening = 42;
+    // A companion kept company at the party, the host at 8; a host held a party; two sat side by side at a party
+    // that one of them gave.
+    const auto keptCompany = [&](int kind, int host) { return Ints{0, man, kind, 0, host, 0, companion}; };
+    const auto held = [&](int kind) { return Ints{kind, 0, man}; };
+    const auto satTogether = [&](int kind) { return Ints{0, man, 0, companion, kind, 0, man}; };
+    const struct {
+        int type;
+        Ints arguments;
+        int at;
+        std::string expected;
+    } cases[] = {
+        {143, keptCompany(PartyKind::hunt, woman), morning, "|#2001|<reapply3s1><apply2120>|"},
+        {143, keptCompany(PartyKind::hunt, woman), evening, "|#2001|<reapply3s2><apply2120_1>|"},
+        {143, keptCompany(PartyKind::hunt, man), morning, "|<apply2120>|"},
+        {143, keptCompany(PartyKind::hunt, man), evening, "|<apply2120_2>|"},
+        {143, keptCompany(PartyKind::revel, woman), morning, "|#2001|<reapply3s><apply260_1>|"},
+        {143, keptCompany(PartyKind::revel, woman), afternoon, "|#2001|<reapply3s><apply260>|"},
+        {143, keptCompany(PartyKind::revel, man), evening, "|<apply260>|"},
+        {130, held(PartyKind::revel), morning, "<articlea><apply260_1>"},
+        {130, held(PartyKind::revel), evening, "<articlea><apply260>"},
+        {162, satTogether(PartyKind::revel), morning, "<articlethe><apply260_1>"},
+        {162, satTogether(PartyKind::hunt), evening, "<articlethe><apply2120_2>"},
+        {162, satTogether(PartyKind::hunt), afternoon, "<articlethe><apply2120>"},
     };
-    const int morning = 40, evening = 42;
-    EXPECT_THAT(line(morning, woman), testing::HasSubstr("|#2001|<reapply3s1><apply2120>|"));
-    EXPECT_THAT(line(evening, woman), testing::HasSubstr("|#2001|<reapply3s2><apply2120_1>|"));
-    EXPECT_THAT(line(morning, man), testing::HasSubstr("|<apply2120>|"));
-    EXPECT_THAT(line(evening, man), testing::HasSubstr("|<apply2120_2>|"));
+    for (const auto& each : cases) {
+        Ints record{each.at, 0, -1, each.type};
+        record.insert(record.end(), each.arguments.begin(), each.arguments.end());
+        EXPECT_THAT(spelt(history::re(record), "|", each.at), testing::HasSubstr(each.expected))
+            << "type " << each.type << " at " << each.at;
+    }
 }
 
 TEST_F(EchoedText, AChargeNeverHasANamelessAccuserOrVictim) {
