@@ -98,6 +98,7 @@ int Composer::number(const Term& term) const {
     }
     case Op::getprov: return dns::getprov(number(term.args[0]), past_);
     case Op::onename: return dns::renamel(number(term.args[0]), past_) == dns::renamel(number(term.args[1]), past_);
+    case Op::month: return dns::getmonthnum(number(term.args[0]));
     case Op::exists: return dns::persons.contains(number(term.args[0]));
     case Op::job: return character(term.args[0]).job();
     case Op::hjob0: return character(term.args[0]).hjob0;

@@ -26,6 +26,7 @@ constexpr Service services[] = {
     {"kin", Op::kin, Kind::number, "n"},
     {"getprov", Op::getprov, Kind::number, "n"},
     {"onename", Op::onename, Kind::number, "nn"},
+    {"month", Op::month, Kind::number, "n"},
     {"job", Op::job, Kind::number, "c"},
     {"hjob0", Op::hjob0, Kind::number, "c"},
     {"hjob1", Op::hjob1, Kind::number, "c"},

@@ -27,6 +27,7 @@ enum class Op {
     age, ///< How old a person was, at most, on the record's date; `unknownAge` when the life does not have them
     getprov, ///< A person's home province
     onename, ///< 1 when two persons bear one family name
+    month, ///< The month of a slot, 1 to 12
     exists, ///< 1 when this life has the person
     job, ///< A character's office
     hjob0, ///< A character's first title word

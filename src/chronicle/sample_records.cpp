@@ -9,6 +9,7 @@
 
 #include "chronicle/composer.h"
 #include "offices/holders.h"
+#include "state/calendar.h"
 #include "state/persons.h"
 #include "state/reset.h"
 #include "state/texts.h"
@@ -38,7 +39,7 @@ int precedentPosition(Op op) {
     return op == Op::nth ? ordinalAt : op == Op::since ? daysSinceAt : op == Op::turn ? seedAt : 0;
 }
 
-constexpr int sampleSlot = 1318;
+constexpr int sampleSlot = 1318, sampleYear = 2;
 
 /// Each position has a man and a woman of its own, a boy and a girl, and a small boy and girl, whose lines a child's
 /// telling may give in words of their own.
@@ -84,6 +85,7 @@ std::string_view rolesOf(Op op) {
     case Op::reinfojobs: return "t";
     case Op::repjob: return "o";
     case Op::date:
+    case Op::month:
     case Op::gettimes: return "d";
     case Op::repos:
     case Op::reposs:
@@ -220,6 +222,10 @@ private:
                 studyPrecedent(test, position);
                 continue;
             }
+            if (side->op == Op::month && side->args[0].op == Op::position) {
+                studyMonth(test, side->args[0].number);
+                continue;
+            }
             const bool ofPerson =
                 side->op == Op::sex || side->op == Op::exists || side->op == Op::age || side->op == Op::kin;
             if (!ofPerson && side->op != Op::position) continue;
@@ -259,6 +265,20 @@ private:
             const int value = Composer(usual_, /*ispast=*/false).number(other);
             for (const int near : {value, value + 1, value - 1}) {
                 if (near >= 0) offer(near);
+            }
+        }
+    }
+
+    /// Offers slots at every part of day in each month that a test of the month names, and in the months beside it.
+    void studyMonth(const Test& test, int position) {
+        std::vector<Values>& options = choices_.emplace_back();
+        options.push_back({{position, usual_[position]}});
+        for (const Term& other : test.right) {
+            if (other.op == Op::month) continue;
+            const int month = Composer(usual_, /*ispast=*/false).number(other);
+            for (const int near : {month, month + 1, month - 1}) {
+                const int first = dns::gettimestartandend(sampleYear, (near + 11) % 12 + 1)[0];
+                for (int part = 0; part < slotsPerDay; ++part) options.push_back({{position, first + part}});
             }
         }
     }
