@@ -373,9 +373,13 @@ std::optional<std::string> Composer::tiedTo(const Sentence& sentence, std::size_
     if (!typography::spaced()) {
         // 其妻 points back to the one just named, so a bare 姐姐 becomes 其姐; for anyone named earlier the title stands.
         if (named.back() != owner) return std::nullopt;
-        if (relation < 0) return word;
-        const std::string* tied = dns::af.find(keyOf("srelaof", relation));
-        return tied ? std::optional(*tied) : std::nullopt;
+        const std::string* tied = relation < 0 ? &word : dns::af.find(keyOf("srelaof", relation));
+        if (!tied) return std::nullopt;
+        // But the line began with someone else, whom 其 may as well mean: the relative is said to be the owner's by
+        // name ("甲找到乙，为其引见了乙之妻丙").
+        constexpr std::string_view qi = "其", of = "之";
+        if (!tied->starts_with(qi)) return *tied;
+        return dns::rename(owning->id, past_) + std::string(of) + tied->substr(qi.size());
     }
     // "his daughter" is plain where no one else of his sex has been named, inside the line or in the names to come.
     const auto sameSex = [&](int id) {

@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "characters/names.h"
 #include "characters/titles.h"
 #include "chronicle/sentence.h"
 #include "offices/holders.h"
@@ -377,8 +378,8 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
 
 TEST_F(ChronicleText, AKinWordIsTiedToTheRelativeItBelongsTo) {
     // A bare kin word reads as the subject's relative: "X vouched to the Minister for wife Y" makes Y the wife of X.
-    // The relative of someone named later is "his wife" where that is plain, or else keeps the title; Chinese 其
-    // points back to the one named last.
+    // The relative of someone named later is "his wife" where that is plain, or else keeps the title. Chinese 其
+    // would point back to the one named last and as well to the one the line began with, so it says whose by name.
     wed(who(man), who(woman));
     const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
     const int ministersSon = ministersWife + 3, ministersDaughter = ministersWife + 4;
@@ -386,20 +387,22 @@ TEST_F(ChronicleText, AKinWordIsTiedToTheRelativeItBelongsTo) {
     person& son = add({.age = 16, .fa = man, .mo = woman});
     person& stranger = add({.age = 40});
     person& lady = add({.age = 40, .sex = Sex::female});
+    useLanguage(0);
+    const std::string husband = dns::rename(man), sister = dns::rename(daughter.id);
     const struct {
         Ints arguments;
         std::string english, chinese;
     } cases[] = {
         {{0, lady.id, minister, man, ministersWife, woman},
          keyOf("D #", lady.id, " vouched to Minister of War #2000 for his wife #2001"),
-         keyOf("D |#", lady.id, "|向兵部尚书|#2000|担保其妻|#2001|")},
+         keyOf("D |#", lady.id, "|向兵部尚书|#2000|担保", husband, "之妻|#2001|")},
         {{0, stranger.id, minister, man, ministersWife, woman},
          keyOf("D #", stranger.id, " vouched to Minister of War #2000 for the Minister of War's wife #2001"),
-         keyOf("D |#", stranger.id, "|向兵部尚书|#2000|担保其妻|#2001|")},
+         keyOf("D |#", stranger.id, "|向兵部尚书|#2000|担保", husband, "之妻|#2001|")},
         {{0, stranger.id, ministersDaughter, daughter.id, ministersSon, son.id},
          keyOf("D #", stranger.id, " vouched to the Minister of War's daughter #", daughter.id,
                " for her younger brother #", son.id),
-         keyOf("D |#", stranger.id, "|向兵部尚书之女|#", daughter.id, "|担保其弟|#", son.id, "|")},
+         keyOf("D |#", stranger.id, "|向兵部尚书之女|#", daughter.id, "|担保", sister, "之弟|#", son.id, "|")},
         {{minister, man, 0, stranger.id, ministersDaughter, daughter.id},
          keyOf("D Minister of War #2000 vouched to #", stranger.id, " for daughter #", daughter.id),
          keyOf("D 兵部尚书|#2000|向|#", stranger.id, "|担保自己的女儿|#", daughter.id, "|")},
@@ -549,6 +552,23 @@ TEST_F(ChronicleText, AWidowBeforeTheGameBearsNoWidowsTitle) {
         Ints record = recordOf(11, {Office::empressDowager, woman, 0, man});
         record[RecordCell::time] = time;
         EXPECT_EQ(spelt(history::re(record), "").find(dowager) != std::string::npos, time == slot) << time;
+    }
+}
+
+TEST_F(ChronicleText, AfterTwoPersonsTheRelativeIsSaidToBeWhose) {
+    // 自己 binds to the subject, and after "甲和乙" that is both of them, as 其 may be either: the relative is said to
+    // be whose by name, whichever of the two it belongs to.
+    person& stranger = add({.age = 40});
+    wed(who(man), who(woman));
+    const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
+    useLanguage(0);
+    const auto seated = [&](int first, int second) {
+        const Ints record = recordOf(162, {first == man ? minister : 0, first, second == man ? minister : 0, second,
+                                           PartyKind::welcome, ministersWife, woman});
+        return spelt(history::re(record), "|");
+    };
+    for (const auto& [first, second] : {std::pair{man, stranger.id}, std::pair{stranger.id, man}}) {
+        EXPECT_THAT(seated(first, second), testing::HasSubstr(keyOf("|", dns::rename(man), "之妻|#2001|")));
     }
 }
 
