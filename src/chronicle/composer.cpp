@@ -70,6 +70,11 @@ Composer::Composer(std::span<const int> record, bool ispast, int number)
 
 int Composer::at(int position) const { return position < std::ssize(record_) ? record_[position] : 0; }
 
+int Composer::partOfDay() const {
+    const int slot = at(RecordCell::time);
+    return slot >= 1 ? dns::gettimenum(slot) : anyPartOfDay;
+}
+
 const Precedent& Composer::precedent() const {
     if (!precedent_) precedent_ = precedentOf(whole_, past_, number_);
     return *precedent_;
@@ -93,6 +98,7 @@ int Composer::number(const Term& term) const {
     }
     case Op::getprov: return dns::getprov(number(term.args[0]), past_);
     case Op::onename: return dns::renamel(number(term.args[0]), past_) == dns::renamel(number(term.args[1]), past_);
+    case Op::month: return dns::getmonthnum(number(term.args[0]));
     case Op::exists: return dns::persons.contains(number(term.args[0]));
     case Op::job: return character(term.args[0]).job();
     case Op::hjob0: return character(term.args[0]).hjob0;
@@ -146,6 +152,7 @@ std::string Composer::text(const Term& term) const {
     case Op::reinfojobs: return dns::reinfojobs(arg(0), arg(1), arg(2));
     case Op::repjob: return dns::repjob(arg(0), arg(1));
     case Op::num: return typography::numeral(arg(0));
+    case Op::party: return occasionName(arg(0), partOfDay(), /*hosted=*/false);
     case Op::dynasty: return dns::helps["dname"];
     case Op::word: return wordFor[term.number](arg(0), past_);
     case Op::repos: return dns::repos(arg(0));
@@ -220,14 +227,13 @@ bool hasNamed(const Sentence& sentence, int id) {
 void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) const {
     // "Li Wei, at the banquet that Li Wei gave" says the host twice, and so does "at wife Qiao Bizhen's welcome
     // banquet … waited on wife Qiao Bizhen": once is enough.
-    const int slot = at(RecordCell::time);
-    const bool afterDark = slot >= 1 && dns::gettimenum(slot) == DayPart::evening;
+    const int dayPart = partOfDay();
     if (presider.id >= 0 && (hasNamed(sentence, presider.id) || std::ranges::find(named_, presider.id) != named_.end()))
-        return namelessOccasion(sentence, kind, afterDark);
+        return namelessOccasion(sentence, kind, dayPart);
     if (isRomantic(at(RecordCell::type)) && mayHaveBeenChild(presider.id))
-        return namelessOccasion(sentence, kind, afterDark);
+        return namelessOccasion(sentence, kind, dayPart);
     const std::size_t first = sentence.segments().size();
-    reapply2s(sentence, kind, presider, afterDark);
+    reapply2s(sentence, kind, presider, dayPart);
     sentence.aside(first);
 }
 
@@ -367,9 +373,13 @@ std::optional<std::string> Composer::tiedTo(const Sentence& sentence, std::size_
     if (!typography::spaced()) {
         // 其妻 points back to the one just named, so a bare 姐姐 becomes 其姐; for anyone named earlier the title stands.
         if (named.back() != owner) return std::nullopt;
-        if (relation < 0) return word;
-        const std::string* tied = dns::af.find(keyOf("srelaof", relation));
-        return tied ? std::optional(*tied) : std::nullopt;
+        const std::string* tied = relation < 0 ? &word : dns::af.find(keyOf("srelaof", relation));
+        if (!tied) return std::nullopt;
+        // But the line began with someone else, whom 其 may as well mean: the relative is said to be the owner's by
+        // name ("甲找到乙，为其引见了乙之妻丙").
+        constexpr std::string_view qi = "其", of = "之";
+        if (!tied->starts_with(qi)) return *tied;
+        return dns::rename(owning->id, past_) + std::string(of) + tied->substr(qi.size());
     }
     // "his daughter" is plain where no one else of his sex has been named, inside the line or in the names to come.
     const auto sameSex = [&](int id) {
@@ -392,7 +402,15 @@ std::string Composer::relationWord(const Sentence& sentence, std::size_t relativ
         std::any_of(line.begin() + static_cast<std::ptrdiff_t>(relative) + 1, line.end(),
                     [&](const Segment& segment) { return segment.person && segment.person != line[relative].person; });
     const std::string self = keyOf("fjobsself", relation);
-    return opensLine && dns::af.contains(self) ? dns::af[self] : textOf("fjobsnamed", relation);
+    if (!opensLine || !dns::af.contains(self)) return textOf("fjobsnamed", relation);
+    if (typography::spaced()) return dns::af[self];
+    // 自己 binds to whoever a clause makes its subject: after "A和B" that is both, so the relative is said to be A's
+    // by name ("A和B在A之妻C举办的洗尘宴上"); 其 would point to B.
+    // A name that ends in 和 is followed by 与 instead.
+    const auto joins = [](std::string_view text) { return text.starts_with(dns::af["he"]) || text.starts_with("与"); };
+    const bool paired = relative + 1 < line.size() && !line[relative + 1].isName() && joins(line[relative + 1].text);
+    if (paired) return dns::rename(*line[relative].person, past_) + textOf("fjobs", relation);
+    return dns::af[self];
 }
 
 void Composer::addName(Sentence& sentence, int id) const {

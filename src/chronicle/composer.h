@@ -46,6 +46,8 @@ public:
 
 private:
     int at(int position) const;
+    /// The record's part of day (a `DayPart`); `anyPartOfDay` before the game.
+    int partOfDay() const;
     /// How the record's act has come before; worked out the first time that a row asks.
     const Precedent& precedent() const;
 

@@ -27,6 +27,7 @@ enum class Op {
     age, ///< How old a person was, at most, on the record's date; `unknownAge` when the life does not have them
     getprov, ///< A person's home province
     onename, ///< 1 when two persons bear one family name
+    month, ///< The month of a slot, 1 to 12
     exists, ///< 1 when this life has the person
     job, ///< A character's office
     hjob0, ///< A character's first title word
@@ -50,6 +51,7 @@ enum class Op {
     reinfojobs, ///< An office with the given title words
     repjob, ///< The name of an office
     num, ///< A number in digits
+    party, ///< The name of a kind of party, as it is held at the record's part of day
     dynasty, ///< The name the player gave the dynasty
     word, ///< A word that depends on a person: entry `number` of `personWords`
     repos, ///< A place

@@ -4,6 +4,7 @@
 
 #include "base/failure.h"
 #include "chronicle/composer.h"
+#include "state/calendar.h"
 #include "state/persons.h"
 #include "state/texts.h"
 #include "state/vocabulary/justice.h"
@@ -21,13 +22,6 @@ constexpr int retirement = 0, namingOfHeir = 1, recommendation = 2, houseHeir = 
 bool isOneOf(int value, std::initializer_list<int> values) { return std::ranges::find(values, value) != values.end(); }
 
 const std::string& partyName(int kind) { return textOf("apply2", kind, "0"); }
-
-/// A party as the occasion of something that happened there. A hunt is over by dark: what happens in the evening
-/// happens round the bonfire after it, told with the host (`hosted`) or without.
-const std::string& occasionName(int kind, bool afterDark, bool hosted) {
-    if (!afterDark || kind != PartyKind::hunt) return partyName(kind);
-    return textOf("apply2", kind, hosted ? "0_1" : "0_2");
-}
 
 /// The festivals, which have no host.
 bool isFestival(int kind) { return kind < PartyKind::flowerViewing; }
@@ -130,6 +124,14 @@ void request(Sentence& sentence, const Petition& petition) {
 
 } // namespace
 
+const std::string& occasionName(int kind, int dayPart, bool hosted) {
+    // A hunt is over by dark: what happens in the evening happens round the bonfire after it, told with the host or
+    // without. Nobody sits down to drink in the morning: a drinking party given then is a tea party.
+    if (kind == PartyKind::hunt && dayPart == DayPart::evening) return textOf("apply2", kind, hosted ? "0_1" : "0_2");
+    if (kind == PartyKind::revel && dayPart == DayPart::morning) return textOf("apply2", kind, "0_1");
+    return partyName(kind);
+}
+
 void reapply0s(Sentence& sentence, const Petition& charge) {
     officialCharge(add(sentence, charge.first), charge, "applyt01");
 }
@@ -165,23 +167,24 @@ void reapplys2(Sentence& sentence, const Petition& petition) {
     reapplys0(sentence.cut(), petition);
 }
 
-void reapply2s(Sentence& sentence, int partytype, TitledPerson presider, bool afterDark) {
+void reapply2s(Sentence& sentence, int partytype, TitledPerson presider, int dayPart) {
     const bool hunt = partytype == PartyKind::hunt;
     if (partytype >= PartyKind::newYear && isFestival(partytype)) {
         article(sentence, "articlethe");
     } else if (holdsPossessive(sentence, presider)) {
-        partyOf(sentence, partytype, presider, {}, occasionName(partytype, afterDark, /*hosted=*/true));
+        partyOf(sentence, partytype, presider, {}, occasionName(partytype, dayPart, /*hosted=*/true));
         return;
     } else if (honoursSomeone(partytype)) {
         add(sentence, presider).text(textOf("de"));
     } else {
+        const bool afterDark = dayPart == DayPart::evening;
         add(sentence, presider).text(textOf(!hunt ? "reapply3s" : afterDark ? "reapply3s2" : "reapply3s1"));
     }
-    sentence.text(occasionName(partytype, afterDark, /*hosted=*/true));
+    sentence.text(occasionName(partytype, dayPart, /*hosted=*/true));
 }
 
-void namelessOccasion(Sentence& sentence, int partytype, bool afterDark) {
-    article(sentence, "articlethe").text(occasionName(partytype, afterDark, /*hosted=*/false));
+void namelessOccasion(Sentence& sentence, int partytype, int dayPart) {
+    article(sentence, "articlethe").text(occasionName(partytype, dayPart, /*hosted=*/false));
 }
 
 void reapply2_1s(Sentence& sentence, int partytype, int p1id, int p2id) {

@@ -9,6 +9,7 @@
 
 #include "chronicle/composer.h"
 #include "offices/holders.h"
+#include "state/calendar.h"
 #include "state/persons.h"
 #include "state/reset.h"
 #include "state/texts.h"
@@ -50,7 +51,7 @@ int precedentPosition(Op op) {
     return op == Op::nth ? ordinalAt : op == Op::since ? daysSinceAt : op == Op::turn ? seedAt : 0;
 }
 
-constexpr int sampleSlot = 1318;
+constexpr int sampleSlot = 1318, sampleYear = 2;
 
 /// Each position has a man and a woman of its own, a boy and a girl, and a small boy and girl, whose lines a child's
 /// telling may give in words of their own.
@@ -96,6 +97,7 @@ std::string_view rolesOf(Op op) {
     case Op::reinfojobs: return "t";
     case Op::repjob: return "o";
     case Op::date:
+    case Op::month:
     case Op::gettimes: return "d";
     case Op::repos:
     case Op::reposs:
@@ -104,6 +106,7 @@ std::string_view rolesOf(Op op) {
     case Op::reapply0s: return "-ctptptp";
     case Op::reapplys2: return "--ctptptp";
     case Op::reapply2s: return "-ktp";
+    case Op::party: return "k";
     case Op::reapply2_1s: return "-kpp";
     default: return "";
     }
@@ -236,6 +239,10 @@ private:
                 studyPlayersAge(test);
                 continue;
             }
+            if (side->op == Op::month && side->args[0].op == Op::position) {
+                studyMonth(test, side->args[0].number);
+                continue;
+            }
             const bool ofPerson =
                 side->op == Op::sex || side->op == Op::exists || side->op == Op::age || side->op == Op::kin;
             if (!ofPerson && side->op != Op::position) continue;
@@ -287,6 +294,20 @@ private:
             if (other.op == Op::age) continue;
             const int value = Composer(usual_, /*ispast=*/false).number(other);
             for (const int near : {value, value + 1, value - 1}) options.push_back({{playersAgeAt, near}});
+        }
+    }
+
+    /// Offers slots at every part of day in each month that a test of the month names, and in the months beside it.
+    void studyMonth(const Test& test, int position) {
+        std::vector<Values>& options = choices_.emplace_back();
+        options.push_back({{position, usual_[position]}});
+        for (const Term& other : test.right) {
+            if (other.op == Op::month) continue;
+            const int month = Composer(usual_, /*ispast=*/false).number(other);
+            for (const int near : {month, month + 1, month - 1}) {
+                const int first = dns::gettimestartandend(sampleYear, (near + 11) % 12 + 1)[0];
+                for (int part = 0; part < slotsPerDay; ++part) options.push_back({{position, first + part}});
+            }
         }
     }
 

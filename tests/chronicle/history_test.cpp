@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "characters/names.h"
 #include "characters/titles.h"
 #include "chronicle/sentence.h"
 #include "offices/holders.h"
@@ -107,22 +108,46 @@ TEST_F(EchoedText, PetitionsAndParties) {
                "<eventt99960>D<eventt99961>|<job91>|#2000|<reapplyholds><job5003>|#1461|<de><apply280>|<eventt99962>");
 }
 
-/// What happened at a hunt in the evening happened round the bonfire after it, the host named or not.
-TEST_F(EchoedText, AHuntsEveningIsTheSupperAfterIt) {
+/// A party reads as what it is at its hour, whether it is where something happened or what the line tells: in the
+/// evening a hunt is the supper round the bonfire after it, the host named or not, and in the morning a drinking
+/// party is a tea party.
+TEST_F(EchoedText, APartyReadsAsWhatItIsAtItsHour) {
     constexpr int companion = 2002;
     add({.id = companion, .sex = Sex::female});
-    const auto line = [&](int at, int host) {
-        for (const char* key : {"reapply3s1", "reapply3s2", "apply2120", "apply2120_1", "apply2120_2"})
-            dns::af.set(key, std::string("<") + key + ">");
-        // A companion kept company at the party: the host at 8.
-        const Ints record{at, 0, -1, 143, 0, man, PartyKind::hunt, 0, host, 0, companion};
-        return spelt(history::re(record), "|", at);
+    for (const char* key : {"reapply3s", "reapply3s1", "reapply3s2", "apply260", "apply260_1", "apply2120",
+                            "apply2120_1", "apply2120_2", "articlea", "articlethe"})
+        dns::af.set(key, std::string("<") + key + ">");
+    const int morning = 40, afternoon = 41, evening = 42;
+    // A companion kept company at the party, the host at 8; a host held a party; two sat side by side at a party
+    // that one of them gave.
+    const auto keptCompany = [&](int kind, int host) { return Ints{0, man, kind, 0, host, 0, companion}; };
+    const auto held = [&](int kind) { return Ints{kind, 0, man}; };
+    const auto satTogether = [&](int kind) { return Ints{0, man, 0, companion, kind, 0, man}; };
+    const struct {
+        int type;
+        Ints arguments;
+        int at;
+        std::string expected;
+    } cases[] = {
+        {143, keptCompany(PartyKind::hunt, woman), morning, "|#2001|<reapply3s1><apply2120>|"},
+        {143, keptCompany(PartyKind::hunt, woman), evening, "|#2001|<reapply3s2><apply2120_1>|"},
+        {143, keptCompany(PartyKind::hunt, man), morning, "|<apply2120>|"},
+        {143, keptCompany(PartyKind::hunt, man), evening, "|<apply2120_2>|"},
+        {143, keptCompany(PartyKind::revel, woman), morning, "|#2001|<reapply3s><apply260_1>|"},
+        {143, keptCompany(PartyKind::revel, woman), afternoon, "|#2001|<reapply3s><apply260>|"},
+        {143, keptCompany(PartyKind::revel, man), evening, "|<apply260>|"},
+        {130, held(PartyKind::revel), morning, "<articlea><apply260_1>"},
+        {130, held(PartyKind::revel), evening, "<articlea><apply260>"},
+        {162, satTogether(PartyKind::revel), morning, "<articlethe><apply260_1>"},
+        {162, satTogether(PartyKind::hunt), evening, "<articlethe><apply2120_2>"},
+        {162, satTogether(PartyKind::hunt), afternoon, "<articlethe><apply2120>"},
     };
-    const int morning = 40, evening = 42;
-    EXPECT_THAT(line(morning, woman), testing::HasSubstr("|#2001|<reapply3s1><apply2120>|"));
-    EXPECT_THAT(line(evening, woman), testing::HasSubstr("|#2001|<reapply3s2><apply2120_1>|"));
-    EXPECT_THAT(line(morning, man), testing::HasSubstr("|<apply2120>|"));
-    EXPECT_THAT(line(evening, man), testing::HasSubstr("|<apply2120_2>|"));
+    for (const auto& each : cases) {
+        Ints record{each.at, 0, -1, each.type};
+        record.insert(record.end(), each.arguments.begin(), each.arguments.end());
+        EXPECT_THAT(spelt(history::re(record), "|", each.at), testing::HasSubstr(each.expected))
+            << "type " << each.type << " at " << each.at;
+    }
 }
 
 TEST_F(EchoedText, AChargeNeverHasANamelessAccuserOrVictim) {
@@ -353,8 +378,8 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
 
 TEST_F(ChronicleText, AKinWordIsTiedToTheRelativeItBelongsTo) {
     // A bare kin word reads as the subject's relative: "X vouched to the Minister for wife Y" makes Y the wife of X.
-    // The relative of someone named later is "his wife" where that is plain, or else keeps the title; Chinese 其
-    // points back to the one named last.
+    // The relative of someone named later is "his wife" where that is plain, or else keeps the title. Chinese 其
+    // would point back to the one named last and as well to the one the line began with, so it says whose by name.
     wed(who(man), who(woman));
     const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
     const int ministersSon = ministersWife + 3, ministersDaughter = ministersWife + 4;
@@ -362,20 +387,22 @@ TEST_F(ChronicleText, AKinWordIsTiedToTheRelativeItBelongsTo) {
     person& son = add({.age = 16, .fa = man, .mo = woman});
     person& stranger = add({.age = 40});
     person& lady = add({.age = 40, .sex = Sex::female});
+    useLanguage(0);
+    const std::string husband = dns::rename(man), sister = dns::rename(daughter.id);
     const struct {
         Ints arguments;
         std::string english, chinese;
     } cases[] = {
         {{0, lady.id, minister, man, ministersWife, woman},
          keyOf("D #", lady.id, " vouched to Minister of War #2000 for his wife #2001"),
-         keyOf("D |#", lady.id, "|向兵部尚书|#2000|担保其妻|#2001|")},
+         keyOf("D |#", lady.id, "|向兵部尚书|#2000|担保", husband, "之妻|#2001|")},
         {{0, stranger.id, minister, man, ministersWife, woman},
          keyOf("D #", stranger.id, " vouched to Minister of War #2000 for the Minister of War's wife #2001"),
-         keyOf("D |#", stranger.id, "|向兵部尚书|#2000|担保其妻|#2001|")},
+         keyOf("D |#", stranger.id, "|向兵部尚书|#2000|担保", husband, "之妻|#2001|")},
         {{0, stranger.id, ministersDaughter, daughter.id, ministersSon, son.id},
          keyOf("D #", stranger.id, " vouched to the Minister of War's daughter #", daughter.id,
                " for her younger brother #", son.id),
-         keyOf("D |#", stranger.id, "|向兵部尚书之女|#", daughter.id, "|担保其弟|#", son.id, "|")},
+         keyOf("D |#", stranger.id, "|向兵部尚书之女|#", daughter.id, "|担保", sister, "之弟|#", son.id, "|")},
         {{minister, man, 0, stranger.id, ministersDaughter, daughter.id},
          keyOf("D Minister of War #2000 vouched to #", stranger.id, " for daughter #", daughter.id),
          keyOf("D 兵部尚书|#2000|向|#", stranger.id, "|担保自己的女儿|#", daughter.id, "|")},
@@ -525,6 +552,23 @@ TEST_F(ChronicleText, AWidowBeforeTheGameBearsNoWidowsTitle) {
         Ints record = recordOf(11, {Office::empressDowager, woman, 0, man});
         record[RecordCell::time] = time;
         EXPECT_EQ(spelt(history::re(record), "").find(dowager) != std::string::npos, time == slot) << time;
+    }
+}
+
+TEST_F(ChronicleText, AfterTwoPersonsTheRelativeIsSaidToBeWhose) {
+    // 自己 binds to the subject, and after "甲和乙" that is both of them, as 其 may be either: the relative is said to
+    // be whose by name, whichever of the two it belongs to.
+    person& stranger = add({.age = 40});
+    wed(who(man), who(woman));
+    const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
+    useLanguage(0);
+    const auto seated = [&](int first, int second) {
+        const Ints record = recordOf(162, {first == man ? minister : 0, first, second == man ? minister : 0, second,
+                                           PartyKind::welcome, ministersWife, woman});
+        return spelt(history::re(record), "|");
+    };
+    for (const auto& [first, second] : {std::pair{man, stranger.id}, std::pair{stranger.id, man}}) {
+        EXPECT_THAT(seated(first, second), testing::HasSubstr(keyOf("|", dns::rename(man), "之妻|#2001|")));
     }
 }
 
