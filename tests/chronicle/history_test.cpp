@@ -769,7 +769,7 @@ TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
         {Event::generalsInCamp, {0, man, 0, woman, 0}, 7},
         {Event::maidScolded, {0, woman, 0, man}, 7},
         {Event::palaceFlirtation, {0, woman, 0, man, 0, 0}, 35},
-        {Event::practisesHobby, {0, man, Skill::music}, 40},
+        {Event::practisesHobby, {0, man, Skill::music}, 56},
         {Event::shinesBesideGuestOfHonour, {0, man, woman, Cast::ruler}, 7},
     };
     for (const auto& each : daily) {
