@@ -10,6 +10,7 @@
 #include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/history_list.h"
+#include "state/persons.h"
 
 namespace chronicle {
 namespace {
@@ -128,6 +129,25 @@ public:
         return place;
     }
 
+    int placeOnPage(Cells record, int number, const person& reader) {
+        if (record.size() <= RecordCell::type) return -1;
+        catchUp();
+        const int at = numberOf(record, number);
+        if (at < 0) return -1;
+        // A page lists its records in the order they were told.
+        const Ints& page = reader.history;
+        const auto told = std::ranges::lower_bound(page, at);
+        if (told == page.end() || *told != at) return -1;
+        const int day = dayOf(list_.gettime(at));
+        int place = 0;
+        for (auto before = told; before != page.begin();) {
+            --before;
+            if (*before >= list_.Count() || dayOf(list_.gettime(*before)) != day) break;
+            ++place;
+        }
+        return place;
+    }
+
 private:
     /// The number of the record in the chronicle, or -1 where the chronicle lacks it.
     int numberOf(Cells record, int number) const {
@@ -201,6 +221,11 @@ Precedent precedentOf(std::span<const int> record, bool ispast, int number) {
 
 int placeInSlotOf(std::span<const int> record, bool ispast, int number) {
     return actsOf(ispast).placeInSlot(record, number);
+}
+
+int placeOnPageOf(std::span<const int> record, bool ispast, int number, int id) {
+    const person* reader = dns::personsOf(ispast).find(id);
+    return reader ? actsOf(ispast).placeOnPage(record, number, *reader) : -1;
 }
 
 } // namespace chronicle

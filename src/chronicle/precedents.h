@@ -34,4 +34,9 @@ Precedent precedentOf(std::span<const int> record, bool ispast, int number = -1)
 /// otherwise than the one before. `number` is as for `precedentOf`; a record that the chronicle lacks is the first.
 int placeInSlotOf(std::span<const int> record, bool ispast, int number = -1);
 
+/// How many records on the page of person `id`, those told to them, came before this one on its day: 0 for the first.
+/// The player's own page is her feed, so a line can be told in view of the lines she read before it that day. -1
+/// where the chronicle lacks the record or `id` was not told of it. `number` is as for `precedentOf`.
+int placeOnPageOf(std::span<const int> record, bool ispast, int number, int id);
+
 } // namespace chronicle

@@ -779,3 +779,44 @@ TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
         EXPECT_EQ(told.size(), static_cast<std::size_t>(each.tellings)) << "type " << each.type;
     }
 }
+
+TEST_F(ChronicleText, HerOwnPageOpensHerLinesByTitleAloneOrByNameInTurn) {
+    // The feed is the player's page, and would open nearly every line with her full style. Her lines there take
+    // turns with the title alone and the name alone, so that neither a day nor a run of days reads as a list; a line
+    // that she was not told of, or that opens with someone else, keeps its words.
+    person& player = who(Cast::player);
+    const std::string alone = "title alone", titled = "title and name", named = "name alone";
+    const auto opening = [&](int at, bool toHer) {
+        Ints cells = recordOf(Event::schoolroomPrank, {0, man, 0});
+        cells[RecordCell::time] = at;
+        const int number = dns::allhistory.Add(cells, Readable::known);
+        if (toHer) player.history.push_back(number);
+        const Segments line = history::re(cells, /*ispast=*/false, number);
+        const std::string head = line.at(0).text.substr(dns::gettimes(at, true, true, false).size());
+        if (line.at(1).person != Cast::player) return head.starts_with("The Princess Royal upset") ? alone : head;
+        return head.empty() ? named : head == "Princess Royal " ? titled : head;
+    };
+    useLanguage(1);
+    // Four lines of one day, then a line a day.
+    std::vector<std::string> day, days;
+    for (const int at : {301, 301, 302, 303}) day.push_back(opening(at, /*toHer=*/true));
+    for (int at = 304; at < 304 + 4 * slotsPerDay; at += slotsPerDay) days.push_back(opening(at, true));
+    for (const auto* run : {&day, &days}) {
+        EXPECT_EQ(std::ranges::count(*run, alone), 2) << testing::PrintToString(*run);
+        for (std::size_t at = 1; at < run->size(); ++at) EXPECT_NE(run->at(at), run->at(at - 1)) << at;
+        for (const std::string& style : *run) EXPECT_THAT(style, testing::AnyOf(alone, titled, named));
+    }
+    EXPECT_EQ(opening(320, /*toHer=*/false), titled);
+    // Chinese closes the title up with the words after it.
+    useLanguage(0);
+    std::set<std::string> heads;
+    for (int at = 330; at < 334; ++at) {
+        Ints cells = recordOf(Event::schoolroomPrank, {0, man, 0});
+        cells[RecordCell::time] = at;
+        const int number = dns::allhistory.Add(cells, Readable::known);
+        player.history.push_back(number);
+        const Segments line = history::re(cells, /*ispast=*/false, number);
+        heads.insert(line[0].text.substr(dns::gettimes(at, true, true, false).size()));
+    }
+    EXPECT_TRUE(heads.contains(textOf("job", Office::royalPrincess) + dns::af["eventt32510_0"])) << *heads.begin();
+}
