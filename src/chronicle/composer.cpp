@@ -196,6 +196,7 @@ void Composer::addTitledNames(Sentence& sentence, int first) const {
 }
 
 int Composer::ageThen(int id) const {
+    if (playersAge_ > 0 && id == Cast::player) return playersAge_;
     const person* p = dns::personsOf(past_).find(id);
     const int slotsSince = std::max(0, (past_ ? root::endOfLife : dns::time()) - at(RecordCell::time));
     return p ? p->age() - (slotsSince + slotsPerYear - 1) / slotsPerYear : unknownAge;

@@ -41,6 +41,10 @@ public:
         assumed_ = true;
     }
 
+    /// Takes the player for `years` old on the record's date, however old she is: a made-up record is shown for a
+    /// girl and for a grown woman alike. 0 leaves her age as the life has it.
+    void assumePlayersAge(int years) { playersAge_ = years; }
+
     /// When set, it answers for a key that the row names and the dictionary lacks.
     std::function<std::string(const std::string& key)> standIn;
 
@@ -112,6 +116,7 @@ private:
     int number_;
     mutable std::optional<Precedent> precedent_;
     bool assumed_ = false; ///< Whether the precedent was given rather than worked out from the chronicle
+    int playersAge_ = 0; ///< The player's age as given, or 0
     std::span<const int> whole_; ///< The record with all its cells, which say what act it is
     mutable std::vector<std::pair<int, int>> titled_; ///< The row's titles with their bearers, as (code, id)
     mutable std::vector<int> named_; ///< Whom the row's name pieces name

@@ -18,9 +18,15 @@ namespace chronicle {
 namespace {
 
 /// Values for some positions of a record. Four positions below 0 stand for how the act came before: the ordinal, the
-/// days since the last time, the act's own number, which sets its turn, and its place among its type in its slot.
+/// days since the last time, the act's own number, which sets its turn, and its place among its type in its slot. A
+/// fifth stands for the player's age.
 using Values = std::map<int, int>;
-constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3, placeAt = -4;
+constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3, placeAt = -4, playersAgeAt = -5;
+
+int playersAgeIn(const Values& values) {
+    const auto found = values.find(playersAgeAt);
+    return found == values.end() ? 0 : found->second;
+}
 
 Precedent precedentIn(const Values& values) {
     const auto valueAt = [&](int position, int otherwise) {
@@ -219,6 +225,10 @@ private:
                 studyPrecedent(test, position);
                 continue;
             }
+            if (side->op == Op::age && side->args[0].op == Op::player) {
+                studyPlayersAge(test);
+                continue;
+            }
             const bool ofPerson =
                 side->op == Op::sex || side->op == Op::exists || side->op == Op::age || side->op == Op::kin;
             if (!ofPerson && side->op != Op::position) continue;
@@ -262,6 +272,18 @@ private:
         }
     }
 
+    /// Offers ages of the player on both sides of the number that a test compares hers with.
+    void studyPlayersAge(const Test& test) {
+        std::vector<Values>& options = choices_.emplace_back();
+        options.push_back({{playersAgeAt, 0}});
+        for (const Term& other : test.right) {
+            const int value = Composer(usual_, /*ispast=*/false).number(other);
+            for (const int near : {value, value + 1, value - 1}) {
+                if (near > 0) options.push_back({{playersAgeAt, near}});
+            }
+        }
+    }
+
     std::vector<int> recordWith(const Values& values) const {
         std::vector<int> record = usual_;
         for (const auto& [position, value] : values) {
@@ -274,6 +296,7 @@ private:
         const std::vector<int> record = recordWith(values);
         Composer composer(record, samples_.ispast);
         composer.assume(precedentIn(values));
+        composer.assumePlayersAge(playersAgeIn(values));
         return composer.applies(row_);
     }
 
@@ -296,7 +319,7 @@ private:
     void addCompletion(const Values& seed) {
         const auto values = complete(seed, 0);
         if (!values) return;
-        SampleRecord sample{recordWith(*values), "", precedentIn(*values)};
+        SampleRecord sample{recordWith(*values), "", precedentIn(*values), playersAgeIn(*values)};
         for (const int position : keyPositions_) {
             if (position >= 0) sample.label += keyOf("p", position, "=", sample.cells[position], " ");
         }
@@ -304,6 +327,7 @@ private:
         if (sample.precedent.daysSince != neverBefore) sample.label += keyOf("since=", sample.precedent.daysSince, " ");
         if (keyPositions_.contains(seedAt)) sample.label += keyOf("turn=", sample.precedent.seed, " ");
         if (keyPositions_.contains(placeAt)) sample.label += keyOf("place=", sample.precedent.placeInSlot, " ");
+        if (sample.playersAge > 0) sample.label += keyOf("age(H)=", sample.playersAge, " ");
         const auto same = [&](const SampleRecord& other) {
             return other.cells == sample.cells && other.label == sample.label;
         };

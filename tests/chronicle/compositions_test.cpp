@@ -34,6 +34,7 @@ TEST_F(Compositions, EveryRowIsReachedByARecordAndComposesIt) {
         ASSERT_FALSE(samples.records.empty());
         Composer composer(samples.records[0].cells, samples.ispast);
         composer.assume(samples.records[0].precedent);
+        composer.assumePlayersAge(samples.records[0].playersAge);
         composer.standIn = [](const std::string& key) { return key; };
         for (const Row& other : rowsOf(row.type)) EXPECT_EQ(composer.applies(other), &other == &row) << other.when;
         EXPECT_NO_THROW(composer.compose(row));

@@ -126,6 +126,7 @@ TEST_F(Precedents, RowsTakeTurnsAndSayWhenAnActReturnsWithinDays) {
         ASSERT_FALSE(samples.records.empty()) << row.when;
         Composer composer(samples.records[0].cells, samples.ispast);
         composer.assume(samples.records[0].precedent);
+        composer.assumePlayersAge(samples.records[0].playersAge);
         EXPECT_TRUE(composer.applies(row)) << row.when;
     }
 }
