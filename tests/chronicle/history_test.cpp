@@ -636,19 +636,25 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         {Event::epilogueFriendMourns, {young.id}, 2, "", "eventt32201_b"},
     };
     useLanguage(1);
+    // A key may have a second telling beside it, taken in turn (key_1): the line holds one of the two.
+    const auto toldIn = [](const std::string& line, const std::string& key) {
+        const std::string second = key + "_1";
+        const bool takesTurns = dns::af.contains(second) && line.find(dns::af[second]) != std::string::npos;
+        return dns::af[takesTurns ? second : key];
+    };
     for (const auto& each : cases) {
         const auto line = [&](int age) {
             young.setAge(age);
             return spelt(history::re(recordOf(each.type, each.arguments)), " ");
         };
         const std::string older = line(each.lastChildAge + 1), childs = line(each.lastChildAge);
-        const std::string& childsWords = dns::af[each.childsWords];
+        const std::string childsWords = toldIn(childs, each.childsWords);
         EXPECT_THAT(childs, testing::HasSubstr(childsWords)) << each.type;
         EXPECT_THAT(older, testing::Not(testing::HasSubstr(childsWords))) << older;
         if (each.grownUpsWords.empty()) continue;
         // A stem ending in "_" names tellings taken in turn: the line holds one of them.
         std::string grownUpsWords;
-        if (!each.grownUpsWords.ends_with('_')) grownUpsWords = dns::af[each.grownUpsWords];
+        if (!each.grownUpsWords.ends_with('_')) grownUpsWords = toldIn(older, each.grownUpsWords);
         for (int turn = 0; each.grownUpsWords.ends_with('_'); ++turn) {
             const std::string key = each.grownUpsWords + std::to_string(turn);
             if (!dns::af.contains(key)) break;
