@@ -678,7 +678,7 @@ TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
         {Event::visitRequestAnswered, {0, man, 7}, "eventt01_7"},
         {Event::visitRequestAnswered, {0, man, 9}, "eventt01_9"},
         {Event::playerMeetsPair, {0, man, 0, woman, 3}, "eventt12_3"},
-        {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30600"},
+        {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30550"},
         {Event::playerAttendsParty, {0, Cast::player, PartyKind::poetry, 0, man}, "eventt30640"},
         {Event::visitRequestAnswered, {0, man, 0, 0, PartyKind::poetry}, "eventt01_0"},
         {Event::birthdayMoneyForPlayer, {0, man, 0, Cast::player, 400, 0}, "eventt30323_0"},
