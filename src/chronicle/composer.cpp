@@ -114,6 +114,7 @@ int Composer::number(const Term& term) const {
         if (tellings < 1) fail("a place among tellings needs at least one, not", tellings);
         return (assumed_ ? precedent_->placeInSlot : placeInSlotOf(whole_, past_, number_)) % tellings;
     }
+    case Op::mirror: return assumed_ ? precedent_->mirrors : mirrorsOneBefore(whole_, past_, number_);
     default: fail("a composition has no number in term", static_cast<int>(term.op));
     }
 }

@@ -18,10 +18,10 @@ namespace chronicle {
 namespace {
 
 /// Values for some positions of a record. Four positions below 0 stand for how the act came before: the ordinal, the
-/// days since the last time, the act's own number, which sets its turn, and its place among its type in its slot. A
-/// fifth stands for the player's age.
+/// days since the last time, the act's own number, which sets its turn, its place among its type in its slot, and
+/// whether it mirrors one before it there. Another stands for the player's age.
 using Values = std::map<int, int>;
-constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3, placeAt = -4, playersAgeAt = -5;
+constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3, placeAt = -4, playersAgeAt = -5, mirrorAt = -6;
 
 int playersAgeIn(const Values& values) {
     const auto found = values.find(playersAgeAt);
@@ -34,13 +34,14 @@ Precedent precedentIn(const Values& values) {
         return found == values.end() ? otherwise : found->second;
     };
     return {valueAt(ordinalAt, 1), valueAt(daysSinceAt, neverBefore), static_cast<unsigned>(valueAt(seedAt, 0)),
-            valueAt(placeAt, 0)};
+            valueAt(placeAt, 0), valueAt(mirrorAt, 0) != 0};
 }
 
 /// The position of the values that a term of precedent reads; 0 for any other term.
 int precedentPosition(Op op) {
     if (op == Op::lately) return daysSinceAt;
     if (op == Op::inSlot) return placeAt;
+    if (op == Op::mirror) return mirrorAt;
     return op == Op::nth ? ordinalAt : op == Op::since ? daysSinceAt : op == Op::turn ? seedAt : 0;
 }
 
@@ -327,6 +328,7 @@ private:
         if (sample.precedent.daysSince != neverBefore) sample.label += keyOf("since=", sample.precedent.daysSince, " ");
         if (keyPositions_.contains(seedAt)) sample.label += keyOf("turn=", sample.precedent.seed, " ");
         if (keyPositions_.contains(placeAt)) sample.label += keyOf("place=", sample.precedent.placeInSlot, " ");
+        if (sample.precedent.mirrors) sample.label += "mirror ";
         if (sample.playersAge > 0) sample.label += keyOf("age(H)=", sample.playersAge, " ");
         const auto same = [&](const SampleRecord& other) {
             return other.cells == sample.cells && other.label == sample.label;
