@@ -120,6 +120,7 @@ int Composer::number(const Term& term) const {
         if (tellings < 1) fail("a place among tellings needs at least one, not", tellings);
         return (assumed_ ? precedent_->placeInSlot : placeInSlotOf(whole_, past_, number_)) % tellings;
     }
+    case Op::mirror: return assumed_ ? precedent_->mirrors : mirrorsOneBefore(whole_, past_, number_);
     default: fail("a composition has no number in term", static_cast<int>(term.op));
     }
 }
@@ -203,6 +204,7 @@ void Composer::addTitledNames(Sentence& sentence, int first) const {
 }
 
 int Composer::ageThen(int id) const {
+    if (playersAge_ > 0 && id == Cast::player) return playersAge_;
     const person* p = dns::personsOf(past_).find(id);
     const int slotsSince = std::max(0, (past_ ? root::endOfLife : dns::time()) - at(RecordCell::time));
     return p ? p->age() - (slotsSince + slotsPerYear - 1) / slotsPerYear : unknownAge;
@@ -514,7 +516,33 @@ Segments Composer::compose(const Row& row) const {
         }
         sentence.cut();
     }
-    return sentence.segments();
+    return withPlayersOpening(sentence);
+}
+
+Segments Composer::withPlayersOpening(const Sentence& sentence) const {
+    const Segments& line = sentence.segments();
+    const std::size_t dateEnds = sentence.dateEnds();
+    if (dateEnds == 0 || line.size() < 3 || line[1].person != Cast::player || line[2].isName()) return line;
+    // Only the style that is hers alone can stand without the name: "the Princess Royal" is one person.
+    const std::string& title = dns::af["job5000"];
+    std::string_view opening = std::string_view(line[0].text).substr(dateEnds);
+    while (opening.ends_with(' ')) opening.remove_suffix(1);
+    if (title.empty() || opening != title) return line;
+    const int place = placeOnPageOf(whole_, past_, number_, Cast::player);
+    if (place < 0) return line;
+    // Half her lines name her by the title alone; within a day the next line names her, and the day's first line
+    // takes the next style from the day before's, so that neither a day nor a run of days opens alike.
+    const int day = (at(RecordCell::time) - 1) / slotsPerDay;
+    const int style = (place + day) % 4;
+    if (style == 1) return line;
+    Segments opened(line.begin(), line.end());
+    std::string& head = opened[0].text;
+    head.resize(dateEnds);
+    if (style == 3) return opened;
+    // The title alone, closed up with the words after the name: "The Princess Royal went to see mother Yuan Lingyi".
+    head += typography::capitalised(typography::join(dns::af["articlethe"], title)) + opened[2].text;
+    opened.erase(opened.begin() + 1, opened.begin() + 3);
+    return opened;
 }
 
 } // namespace chronicle

@@ -36,6 +36,7 @@ constexpr Service services[] = {
     {"lately", Op::lately, Kind::number, ""},
     {"turn", Op::turn, Kind::number, "n"},
     {"inSlot", Op::inSlot, Kind::number, "n"},
+    {"mirror", Op::mirror, Kind::number, ""},
     {"gettimes", Op::gettimes, Kind::text, "nnnn"},
     {"rejobints", Op::rejobints, Kind::text, "cn"},
     {"reinfojobs", Op::reinfojobs, Kind::text, "nnn"},

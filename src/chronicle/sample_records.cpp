@@ -18,21 +18,15 @@
 namespace chronicle {
 namespace {
 
-/// Values for some positions of a record. Four positions below 0 stand for how the act came before: the ordinal, the
-/// days since the last time, the act's own number, which sets its turn, and its place among its type in its slot. A
-/// fifth is no part of the record: the player's age, which some rows test.
+/// Values for some positions of a record. The positions below 0 stand for how the act came before: the ordinal, the
+/// days since the last time, the act's own number, which sets its turn, its place among its type in its slot, and
+/// whether it mirrors one before it there. Another stands for the player's age.
 using Values = std::map<int, int>;
-constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3, placeAt = -4, playersAgeAt = -5;
+constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3, placeAt = -4, playersAgeAt = -5, mirrorAt = -6;
 
 int playersAgeIn(const Values& values) {
     const auto found = values.find(playersAgeAt);
-    return found == values.end() ? SampleRecord{}.playerAge : found->second;
-}
-
-void setPlayersAge(int age) {
-    for (const bool ispast : {false, true}) {
-        if (person* player = dns::personsOf(ispast).find(Cast::player)) player->setAge(age);
-    }
+    return found == values.end() ? 0 : found->second;
 }
 
 Precedent precedentIn(const Values& values) {
@@ -41,13 +35,14 @@ Precedent precedentIn(const Values& values) {
         return found == values.end() ? otherwise : found->second;
     };
     return {valueAt(ordinalAt, 1), valueAt(daysSinceAt, neverBefore), static_cast<unsigned>(valueAt(seedAt, 0)),
-            valueAt(placeAt, 0)};
+            valueAt(placeAt, 0), valueAt(mirrorAt, 0) != 0};
 }
 
 /// The position of the values that a term of precedent reads; 0 for any other term.
 int precedentPosition(Op op) {
     if (op == Op::lately) return daysSinceAt;
     if (op == Op::inSlot) return placeAt;
+    if (op == Op::mirror) return mirrorAt;
     return op == Op::nth ? ordinalAt : op == Op::since ? daysSinceAt : op == Op::turn ? seedAt : 0;
 }
 
@@ -192,7 +187,6 @@ public:
     RowSamples samples() {
         for (const Values& seed : seeds_) addCompletion(seed);
         if (samples_.records.empty()) addCompletion({});
-        setPlayersAge(SampleRecord{}.playerAge);
         return samples_;
     }
 
@@ -286,14 +280,15 @@ private:
         }
     }
 
-    /// Offers the player's usual age, and ages on both sides of the number it is compared with.
+    /// Offers ages of the player on both sides of the number that a test compares hers with.
     void studyPlayersAge(const Test& test) {
         std::vector<Values>& options = choices_.emplace_back();
-        options.push_back({{playersAgeAt, SampleRecord{}.playerAge}});
+        options.push_back({{playersAgeAt, 0}});
         for (const Term& other : test.right) {
-            if (other.op == Op::age) continue;
             const int value = Composer(usual_, /*ispast=*/false).number(other);
-            for (const int near : {value, value + 1, value - 1}) options.push_back({{playersAgeAt, near}});
+            for (const int near : {value, value + 1, value - 1}) {
+                if (near > 0) options.push_back({{playersAgeAt, near}});
+            }
         }
     }
 
@@ -321,9 +316,9 @@ private:
 
     bool applies(const Values& values) const {
         const std::vector<int> record = recordWith(values);
-        setPlayersAge(playersAgeIn(values));
         Composer composer(record, samples_.ispast);
         composer.assume(precedentIn(values));
+        composer.assumePlayersAge(playersAgeIn(values));
         return composer.applies(row_);
     }
 
@@ -347,7 +342,6 @@ private:
         const auto values = complete(seed, 0);
         if (!values) return;
         SampleRecord sample{recordWith(*values), "", precedentIn(*values), playersAgeIn(*values)};
-        if (sample.playerAge != SampleRecord{}.playerAge) sample.label += keyOf("age(H)=", sample.playerAge, " ");
         for (const int position : keyPositions_) {
             if (position >= 0) sample.label += keyOf("p", position, "=", sample.cells[position], " ");
         }
@@ -355,6 +349,8 @@ private:
         if (sample.precedent.daysSince != neverBefore) sample.label += keyOf("since=", sample.precedent.daysSince, " ");
         if (keyPositions_.contains(seedAt)) sample.label += keyOf("turn=", sample.precedent.seed, " ");
         if (keyPositions_.contains(placeAt)) sample.label += keyOf("place=", sample.precedent.placeInSlot, " ");
+        if (sample.precedent.mirrors) sample.label += "mirror ";
+        if (sample.playersAge > 0) sample.label += keyOf("age(H)=", sample.playersAge, " ");
         const auto same = [&](const SampleRecord& other) {
             return other.cells == sample.cells && other.label == sample.label;
         };
@@ -411,7 +407,5 @@ void makeSampleCast() {
 }
 
 RowSamples samplesOf(const Row& row) { return Sampler(row).samples(); }
-
-void takePlayersAgeFrom(const SampleRecord& sample) { setPlayersAge(sample.playerAge); }
 
 } // namespace chronicle

@@ -16,7 +16,7 @@ struct SampleRecord {
     std::vector<int> cells;
     std::string label;
     Precedent precedent{};
-    int playerAge = 30; ///< How old the made-up player is: some rows tell a girl's doings otherwise than a woman's
+    int playersAge = 0; ///< How old the player is taken to be, where a row asks; 0 for her age in the cast
 };
 
 /// What a row can be shown with.
@@ -31,8 +31,5 @@ void makeSampleCast();
 
 /// The samples of a row; `makeSampleCast` must have run.
 RowSamples samplesOf(const Row& row);
-
-/// Makes the made-up player as old as the sample has her, before the sample is composed.
-void takePlayersAgeFrom(const SampleRecord& sample);
 
 } // namespace chronicle

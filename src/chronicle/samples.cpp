@@ -19,9 +19,9 @@ constexpr int firstPanelType = 9000;
 
 /// A sample as one line, or what kept it from being composed. Keys that are missing go to `missing`.
 std::string lineOf(const Row& row, const SampleRecord& sample, bool ispast, std::set<std::string>& missing) {
-    takePlayersAgeFrom(sample);
     Composer composer(sample.cells, ispast);
     composer.assume(sample.precedent);
+    composer.assumePlayersAge(sample.playersAge);
     composer.standIn = [&](const std::string& key) {
         missing.insert(key);
         return "‹" + key + "›";

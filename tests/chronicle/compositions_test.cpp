@@ -33,9 +33,9 @@ TEST_F(Compositions, EveryRowIsReachedByARecordAndComposesIt) {
         SCOPED_TRACE(keyOf(row.type, " | ", row.when));
         const RowSamples samples = samplesOf(row);
         ASSERT_FALSE(samples.records.empty());
-        takePlayersAgeFrom(samples.records[0]);
         Composer composer(samples.records[0].cells, samples.ispast);
         composer.assume(samples.records[0].precedent);
+        composer.assumePlayersAge(samples.records[0].playersAge);
         composer.standIn = [](const std::string& key) { return key; };
         for (const Row& other : rowsOf(row.type)) EXPECT_EQ(composer.applies(other), &other == &row) << other.when;
         EXPECT_NO_THROW(composer.compose(row));
@@ -60,10 +60,11 @@ TEST_F(Compositions, ARowForAGirlIsShownWithAPlayerOfHerAge) {
         const RowSamples samples = samplesOf(rows.at(young ? 0 : 1));
         ASSERT_EQ(samples.records.size(), 1U) << young;
         const SampleRecord& sample = samples.records[0];
-        EXPECT_EQ(sample.playerAge < 18, young);
-        EXPECT_EQ(sample.label.starts_with("age(H)="), young) << sample.label;
-        takePlayersAgeFrom(sample);
-        EXPECT_TRUE(Composer(sample.cells, /*ispast=*/false).applies(rows.at(young ? 0 : 1))) << young;
+        EXPECT_EQ(sample.playersAge > 0 && sample.playersAge < 18, young);
+        EXPECT_EQ(sample.label.find("age(H)=") != std::string::npos, young) << sample.label;
+        Composer composer(sample.cells, /*ispast=*/false);
+        composer.assumePlayersAge(sample.playersAge);
+        EXPECT_TRUE(composer.applies(rows.at(young ? 0 : 1))) << young;
     }
 }
 

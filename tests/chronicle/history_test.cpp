@@ -680,19 +680,25 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         {Event::epilogueFriendMourns, {young.id}, 2, "", "eventt32201_b"},
     };
     useLanguage(1);
+    // A key may have a second telling beside it, taken in turn (key_1): the line holds one of the two.
+    const auto toldIn = [](const std::string& line, const std::string& key) {
+        const std::string second = key + "_1";
+        const bool takesTurns = dns::af.contains(second) && line.find(dns::af[second]) != std::string::npos;
+        return dns::af[takesTurns ? second : key];
+    };
     for (const auto& each : cases) {
         const auto line = [&](int age) {
             young.setAge(age);
             return spelt(history::re(recordOf(each.type, each.arguments)), " ");
         };
         const std::string older = line(each.lastChildAge + 1), childs = line(each.lastChildAge);
-        const std::string& childsWords = dns::af[each.childsWords];
+        const std::string childsWords = toldIn(childs, each.childsWords);
         EXPECT_THAT(childs, testing::HasSubstr(childsWords)) << each.type;
         EXPECT_THAT(older, testing::Not(testing::HasSubstr(childsWords))) << older;
         if (each.grownUpsWords.empty()) continue;
         // A stem ending in "_" names tellings taken in turn: the line holds one of them.
         std::string grownUpsWords;
-        if (!each.grownUpsWords.ends_with('_')) grownUpsWords = dns::af[each.grownUpsWords];
+        if (!each.grownUpsWords.ends_with('_')) grownUpsWords = toldIn(older, each.grownUpsWords);
         for (int turn = 0; each.grownUpsWords.ends_with('_'); ++turn) {
             const std::string key = each.grownUpsWords + std::to_string(turn);
             if (!dns::af.contains(key)) break;
@@ -716,7 +722,7 @@ TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
         {Event::visitRequestAnswered, {0, man, 7}, "eventt01_7"},
         {Event::visitRequestAnswered, {0, man, 9}, "eventt01_9"},
         {Event::playerMeetsPair, {0, man, 0, woman, 3}, "eventt12_3"},
-        {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30600"},
+        {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30550"},
         {Event::playerAttendsParty, {0, Cast::player, PartyKind::poetry, 0, man}, "eventt30640"},
         {Event::visitRequestAnswered, {0, man, 0, 0, PartyKind::poetry}, "eventt01_0"},
         {Event::birthdayMoneyForPlayer, {0, man, 0, Cast::player, 400, 0}, "eventt30323_0"},
@@ -813,7 +819,7 @@ TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
         {Event::generalsInCamp, {0, man, 0, woman, 0}, 7},
         {Event::maidScolded, {0, woman, 0, man}, 7},
         {Event::palaceFlirtation, {0, woman, 0, man, 0, 0}, 35},
-        {Event::practisesHobby, {0, man, Skill::music}, 40},
+        {Event::practisesHobby, {0, man, Skill::music}, 56},
         {Event::shinesBesideGuestOfHonour, {0, man, woman, Cast::ruler}, 7},
     };
     for (const auto& each : daily) {
@@ -822,4 +828,45 @@ TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
             told.insert(wordsAt(301 + day * slotsPerDay, each.type, each.arguments));
         EXPECT_EQ(told.size(), static_cast<std::size_t>(each.tellings)) << "type " << each.type;
     }
+}
+
+TEST_F(ChronicleText, HerOwnPageOpensHerLinesByTitleAloneOrByNameInTurn) {
+    // The feed is the player's page, and would open nearly every line with her full style. Her lines there take
+    // turns with the title alone and the name alone, so that neither a day nor a run of days reads as a list; a line
+    // that she was not told of, or that opens with someone else, keeps its words.
+    person& player = who(Cast::player);
+    const std::string alone = "title alone", titled = "title and name", named = "name alone";
+    const auto opening = [&](int at, bool toHer) {
+        Ints cells = recordOf(Event::schoolroomPrank, {0, man, 0});
+        cells[RecordCell::time] = at;
+        const int number = dns::allhistory.Add(cells, Readable::known);
+        if (toHer) player.history.push_back(number);
+        const Segments line = history::re(cells, /*ispast=*/false, number);
+        const std::string head = line.at(0).text.substr(dns::gettimes(at, true, true, false).size());
+        if (line.at(1).person != Cast::player) return head.starts_with("The Princess Royal upset") ? alone : head;
+        return head.empty() ? named : head == "Princess Royal " ? titled : head;
+    };
+    useLanguage(1);
+    // Four lines of one day, then a line a day.
+    std::vector<std::string> day, days;
+    for (const int at : {301, 301, 302, 303}) day.push_back(opening(at, /*toHer=*/true));
+    for (int at = 304; at < 304 + 4 * slotsPerDay; at += slotsPerDay) days.push_back(opening(at, true));
+    for (const auto* run : {&day, &days}) {
+        EXPECT_EQ(std::ranges::count(*run, alone), 2) << testing::PrintToString(*run);
+        for (std::size_t at = 1; at < run->size(); ++at) EXPECT_NE(run->at(at), run->at(at - 1)) << at;
+        for (const std::string& style : *run) EXPECT_THAT(style, testing::AnyOf(alone, titled, named));
+    }
+    EXPECT_EQ(opening(320, /*toHer=*/false), titled);
+    // Chinese closes the title up with the words after it.
+    useLanguage(0);
+    std::set<std::string> heads;
+    for (int at = 330; at < 334; ++at) {
+        Ints cells = recordOf(Event::schoolroomPrank, {0, man, 0});
+        cells[RecordCell::time] = at;
+        const int number = dns::allhistory.Add(cells, Readable::known);
+        player.history.push_back(number);
+        const Segments line = history::re(cells, /*ispast=*/false, number);
+        heads.insert(line[0].text.substr(dns::gettimes(at, true, true, false).size()));
+    }
+    EXPECT_TRUE(heads.contains(textOf("job", Office::royalPrincess) + dns::af["eventt32510_0"])) << *heads.begin();
 }
