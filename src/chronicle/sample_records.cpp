@@ -48,12 +48,13 @@ int precedentPosition(Op op) {
 
 constexpr int sampleSlot = 1318, sampleYear = 2;
 
-/// Each position has a man and a woman of its own, a boy and a girl, and a small boy and girl, whose lines a child's
-/// telling may give in words of their own.
+/// Each position has a man and a woman of its own, a boy and a girl, a small boy and girl, and a boy and girl in
+/// between, whose lines a child's telling may give in words of their own.
 int personAt(int position, int sex) { return 2000 + 2 * position + (sex == Sex::female); }
 int childAt(int position, int sex) { return personAt(position, sex) + 2 * (lastPosition + 1); }
 int smallChildAt(int position, int sex) { return childAt(position, sex) + 2 * (lastPosition + 1); }
-constexpr int childsAge = 8, smallChildsAge = 2;
+int youngChildAt(int position, int sex) { return smallChildAt(position, sex) + 2 * (lastPosition + 1); }
+constexpr int childsAge = 8, smallChildsAge = 2, youngChildsAge = 5;
 /// The sexes take turns along a record's (title, person) pairs.
 int usualSex(int position) { return position / 2 % 2 == 0 ? Sex::male : Sex::female; }
 
@@ -237,6 +238,10 @@ private:
                 studyMonth(test, side->args[0].number);
                 continue;
             }
+            if (side->op == Op::job && side->args[0].args[0].op == Op::position) {
+                studyOffice(side->args[0].args[0].number);
+                continue;
+            }
             const bool ofPerson =
                 side->op == Op::sex || side->op == Op::exists || side->op == Op::age || side->op == Op::kin;
             if (!ofPerson && side->op != Op::position) continue;
@@ -259,9 +264,17 @@ private:
             if (side->op == Op::age) {
                 for (const int sex : {Sex::male, Sex::female}) offer(childAt(position, sex));
                 for (const int sex : {Sex::male, Sex::female}) offer(smallChildAt(position, sex));
+                for (const int sex : {Sex::male, Sex::female}) offer(youngChildAt(position, sex));
             }
             if (side->op == Op::kin) offer(Cast::dowager);
         }
+    }
+
+    /// Offers, for a test of the office of the person at `position`, the usual person and a servant: the attendant.
+    void studyOffice(int position) {
+        std::vector<Values>& options = choices_.emplace_back();
+        options.push_back({{position, usual_[position]}});
+        options.push_back({{position, Cast::attendant}});
     }
 
     /// Offers values for a test of how the act came before: a first time, and both sides of the number it is
@@ -402,6 +415,7 @@ void makeSampleCast() {
             addToBothLives(personAt(position, sex), sex, Office::clansman);
             addToBothLives(childAt(position, sex), sex, Office::clansman, childsAge);
             addToBothLives(smallChildAt(position, sex), sex, Office::clansman, smallChildsAge);
+            addToBothLives(youngChildAt(position, sex), sex, Office::clansman, youngChildsAge);
         }
     }
 }

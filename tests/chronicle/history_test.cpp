@@ -623,7 +623,7 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         {Event::birthdayPresent, {0, young.id, 0, man, 0, 0}, 11, "eventt31491_0"},
         {Event::partyHeld, {PartyKind::funeral, 0, young.id, 0, man}, 11, "eventt1307"},
         {Event::drawnTogetherAtParty, {0, young.id, 0, man, 0, 0, 4}, 9, "eventt9231_4"},
-        {Event::epilogueFriendMourns, {young.id}, 11, "eventt32201"},
+        {Event::epilogueFriendMourns, {young.id}, 11, "", "eventt32201_c0"},
         {Event::visitRequestAnswered, {0, young.id, 7}, 11, "eventt02_7"},
     };
     for (const auto& each : cases) {
@@ -651,7 +651,8 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
     // tantrum rather than a slammed door, word sent rather than a letter; a host who plays, clings or hides rather
     // than talks; a child met in the town out with the family; a watcher rather than a connoisseur; a devoted friend
     // who shares her sweets; a playmate kept waiting, mud cakes and cooking at play; and a baby at the fair carried
-    // in arms, and a toddler helped to keep a friend's day.
+    // in arms; a friend's day kept without wine until sixteen, a small child remembering as a child does, and a baby
+    // too small to understand that anyone is gone.
     person& young = add({.id = 2003, .sex = Sex::female});
     const struct {
         int type;
@@ -676,8 +677,10 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         {Event::everydayMeeting, {0, young.id, 0, man, 15}, 6, "eventt5290_15", "eventt5290_15_c"},
         {Event::sharedPastime, {0, young.id, 0, man, Skill::cooking}, 6, "eventt5301_11", "eventt5301_11_c"},
         {Event::drawnTogetherAtParty, {0, man, 0, young.id, 0, 0, 4}, 3, "", "eventt9233_c"},
-        {Event::epilogueFriendDrinks, {young.id}, 3, "eventt32192", "eventt32192_c"},
-        {Event::epilogueFriendMourns, {young.id}, 2, "", "eventt32201_b"},
+        {Event::epilogueFriendDrinks, {young.id}, 15, "eventt32191_0", "eventt32191_y0"},
+        {Event::epilogueFriendDrinks, {young.id}, 7, "eventt32191_y0", "eventt32201_c0"},
+        {Event::epilogueFriendDrinks, {young.id}, 2, "", "eventt32201_i0"},
+        {Event::epilogueFriendMourns, {young.id}, 2, "", "eventt32201_i0"},
     };
     useLanguage(1);
     // A key may have a second telling beside it, taken in turn (key_1): the line holds one of the two.
