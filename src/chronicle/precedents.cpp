@@ -160,23 +160,20 @@ public:
         return false;
     }
 
-    int placeOnPage(Cells record, int number, const person& reader) {
-        if (record.size() <= RecordCell::type) return -1;
+    std::optional<std::vector<int>> beforeOnPage(Cells record, int number, const person& reader) {
+        if (record.size() <= RecordCell::type) return std::nullopt;
         catchUp();
         const int at = numberOf(record, number);
-        if (at < 0) return -1;
+        if (at < 0) return std::nullopt;
         // A page lists its records in the order they were told.
         const Ints& page = reader.history;
         const auto told = std::ranges::lower_bound(page, at);
-        if (told == page.end() || *told != at) return -1;
+        if (told == page.end() || *told != at) return std::nullopt;
         const int day = dayOf(list_.gettime(at));
-        int place = 0;
-        for (auto before = told; before != page.begin();) {
-            --before;
-            if (*before >= list_.Count() || dayOf(list_.gettime(*before)) != day) break;
-            ++place;
-        }
-        return place;
+        auto first = told;
+        while (first != page.begin() && *(first - 1) < list_.Count() && dayOf(list_.gettime(*(first - 1))) == day)
+            --first;
+        return std::vector<int>(first, told);
     }
 
 private:
@@ -258,9 +255,9 @@ bool mirrorsOneBefore(std::span<const int> record, bool ispast, int number) {
     return actsOf(ispast).mirrorsOneBefore(record, number);
 }
 
-int placeOnPageOf(std::span<const int> record, bool ispast, int number, int id) {
+std::optional<std::vector<int>> beforeOnPageOf(std::span<const int> record, bool ispast, int number, int id) {
     const person* reader = dns::personsOf(ispast).find(id);
-    return reader ? actsOf(ispast).placeOnPage(record, number, *reader) : -1;
+    return reader ? actsOf(ispast).beforeOnPage(record, number, *reader) : std::nullopt;
 }
 
 } // namespace chronicle

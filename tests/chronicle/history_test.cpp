@@ -835,10 +835,10 @@ TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
 
 TEST_F(ChronicleText, HerOwnPageOpensHerLinesByTitleAloneOrByNameInTurn) {
     // The feed is the player's page, and would open nearly every line with her full style. Her lines there take
-    // turns with the title alone and the name alone, so that neither a day nor a run of days reads as a list; a line
-    // that she was not told of, or that opens with someone else, keeps its words.
+    // turns with the title alone, the short title and the name alone, so that neither a day nor a run of days reads
+    // as a list; a line that she was not told of keeps its words.
     person& player = who(Cast::player);
-    const std::string alone = "title alone", titled = "title and name", named = "name alone";
+    const std::string alone = "title alone", shortened = "short title", titled = "title and name", named = "name";
     const auto opening = [&](int at, bool toHer) {
         Ints cells = recordOf(Event::schoolroomPrank, {0, man, 0});
         cells[RecordCell::time] = at;
@@ -846,30 +846,31 @@ TEST_F(ChronicleText, HerOwnPageOpensHerLinesByTitleAloneOrByNameInTurn) {
         if (toHer) player.history.push_back(number);
         const Segments line = history::re(cells, /*ispast=*/false, number);
         const std::string head = line.at(0).text.substr(dns::gettimes(at, true, true, false).size());
-        if (line.at(1).person != Cast::player) return head.starts_with("The Princess Royal upset") ? alone : head;
-        return head.empty() ? named : head == "Princess Royal " ? titled : head;
+        const std::string title = textOf("job", Office::royalPrincess);
+        if (line.at(1).person != Cast::player) {
+            // Closed up with the words after it: "The Princess Royal corrected…", 长公主当着先生的面…
+            const std::string article = typography::spaced() ? "The " : "";
+            const auto opensWith = [&](const std::string& words) {
+                return head.starts_with(article + words) && head.size() > (article + words).size() + 1;
+            };
+            return opensWith(title) ? alone : opensWith(dns::af["shorttitle5000"]) ? shortened : head;
+        }
+        return head.empty() ? named : head.starts_with(title) ? titled : head;
     };
-    useLanguage(1);
-    // Four lines of one day, then a line a day.
-    std::vector<std::string> day, days;
-    for (const int at : {301, 301, 302, 303}) day.push_back(opening(at, /*toHer=*/true));
-    for (int at = 304; at < 304 + 4 * slotsPerDay; at += slotsPerDay) days.push_back(opening(at, true));
-    for (const auto* run : {&day, &days}) {
-        EXPECT_EQ(std::ranges::count(*run, alone), 2) << testing::PrintToString(*run);
-        for (std::size_t at = 1; at < run->size(); ++at) EXPECT_NE(run->at(at), run->at(at - 1)) << at;
-        for (const std::string& style : *run) EXPECT_THAT(style, testing::AnyOf(alone, titled, named));
+    for (const int language : {1, 0}) {
+        useLanguage(language);
+        // Four lines of one day, then a line a day.
+        const int first = 301 + 30 * slotsPerDay * language;
+        std::vector<std::string> day, days;
+        for (const int at : {first, first, first + 1, first + 2}) day.push_back(opening(at, /*toHer=*/true));
+        for (int at = first + 3; at < first + 3 + 6 * slotsPerDay; at += slotsPerDay) days.push_back(opening(at, true));
+        for (const auto* run : {&day, &days}) {
+            const auto full = std::ranges::count(*run, titled) + std::ranges::count(*run, named);
+            EXPECT_LE(2 * full, std::ssize(*run)) << testing::PrintToString(*run);
+            for (std::size_t at = 1; at < run->size(); ++at) EXPECT_NE(run->at(at), run->at(at - 1)) << at;
+            for (const std::string& style : *run) EXPECT_THAT(style, testing::AnyOf(alone, shortened, titled, named));
+        }
+        EXPECT_EQ(std::ranges::count(days, shortened), 2) << testing::PrintToString(days);
+        EXPECT_EQ(opening(first + 20 * slotsPerDay, /*toHer=*/false), titled);
     }
-    EXPECT_EQ(opening(320, /*toHer=*/false), titled);
-    // Chinese closes the title up with the words after it.
-    useLanguage(0);
-    std::set<std::string> heads;
-    for (int at = 330; at < 334; ++at) {
-        Ints cells = recordOf(Event::schoolroomPrank, {0, man, 0});
-        cells[RecordCell::time] = at;
-        const int number = dns::allhistory.Add(cells, Readable::known);
-        player.history.push_back(number);
-        const Segments line = history::re(cells, /*ispast=*/false, number);
-        heads.insert(line[0].text.substr(dns::gettimes(at, true, true, false).size()));
-    }
-    EXPECT_TRUE(heads.contains(textOf("job", Office::royalPrincess) + dns::af["eventt32510_0"])) << *heads.begin();
 }
