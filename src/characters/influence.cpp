@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "characters/status.h"
+#include "characters/strong_feelings.h"
 #include "offices/holders.h"
 #include "offices/office_table.h"
 #include "state/persons.h"
@@ -247,7 +248,9 @@ void forgetKeptSupport() {
 void mirrorLoyalty(person& patron, int holder, int loyalty) {
     Supporters& supporters = lastSupportersOf(patron);
     const bool wasKnown = supporters.revision == patron.reloyalty.revision();
+    const FeelingWrite write(patron, Feelings::reloyalty, holder);
     const int before = std::exchange(patron.reloyalty.ensure(holder), loyalty);
+    write.written(before, loyalty);
     if (!wasKnown) return;
     // The list is kept up to date rather than drawn up again.
     supporters.revision = patron.reloyalty.revision();
