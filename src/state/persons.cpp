@@ -92,14 +92,21 @@ struct Seen {
     /// Whether `p` reads as this, in one test: the walk over everyone makes it for each of the living on every tick.
     bool stands(const person& p) const {
         const auto bits = [](auto value) { return static_cast<std::uint32_t>(value); };
-        const std::uint64_t wide = (record ^ reinterpret_cast<std::uintptr_t>(&p)) |
-                                   (feelings ^ p.reloyalty.revision()) |
-                                   (weight ^ std::bit_cast<std::uint64_t>(p._jobeff1));
-        const std::uint32_t narrow =
-            bits(worth ^ p._jobeff) | bits(eff ^ p.eff) | bits(pos ^ p.pos) | bits(job ^ p.job()) |
-            bits(pjob ^ p.pjob) | bits(mjob ^ p.mjob) | bits(hjob ^ p.hjob) | bits(partner ^ p.par()) |
-            (prestige ^ std::bit_cast<std::uint32_t>(p.pre())) | bits(live ^ p.live) | bits(leave ^ p.leave());
-        return (wide | narrow) == 0;
+        std::uint64_t differ = record ^ reinterpret_cast<std::uintptr_t>(&p);
+        differ |= feelings ^ p.reloyalty.revision();
+        differ |= weight ^ std::bit_cast<std::uint64_t>(p._jobeff1);
+        differ |= bits(worth ^ p._jobeff);
+        differ |= bits(eff ^ p.eff);
+        differ |= bits(pos ^ p.pos);
+        differ |= bits(job ^ p.job());
+        differ |= bits(pjob ^ p.pjob);
+        differ |= bits(mjob ^ p.mjob);
+        differ |= bits(hjob ^ p.hjob);
+        differ |= bits(partner ^ p.par());
+        differ |= prestige ^ std::bit_cast<std::uint32_t>(p.pre());
+        differ |= bits(live ^ p.live);
+        differ |= bits(leave ^ p.leave());
+        return differ == 0;
     }
     /// Whether only the influence or the feelings toward the person differ: what a tick changes most.
     bool differsInFeelingsAlone(const Seen& other) const {
@@ -159,7 +166,9 @@ struct Retaken {
     bool lists = false, places = false, standing = false;
 };
 
-Retaken retake(int id, person& p, Taken& taken, const Seen& now) {
+/// Out of the walk's way, which it leaves on most steps.
+[[gnu::noinline]] Retaken retake(int id, person& p, Taken& taken) {
+    const Seen now = Seen::of(p);
     const Taken before = taken;
     if (!before.failed && before.seen.differsInFeelingsAlone(now)) {
         taken.seen = now;
@@ -254,7 +263,7 @@ void takeStock(bool afresh) {
             if (one.everyTick) kept.changed.push_back(id);
             continue;
         }
-        const Retaken what = retake(id, p, one, Seen::of(p));
+        const Retaken what = retake(id, p, one);
         lists = lists || what.lists;
         places = places || what.places;
         standing = standing || what.standing;
