@@ -104,6 +104,12 @@ public:
             if (slot.next >= -1) visit(slot.entry);
         }
     }
+    /// The same, with each entry's slot, as `slotOf` gives it.
+    void forEachSlot(auto&& visit) const {
+        for (int slot = 0; slot < slotCount(); ++slot) {
+            if (slots_[slot].next >= -1) visit(slot, slots_[slot].entry);
+        }
+    }
 
     int size() const { return size_; }
     bool empty() const { return size_ == 0; }
