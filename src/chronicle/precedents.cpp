@@ -57,15 +57,13 @@ const CellsRead& cellsReadBy(int type) {
     return byType.emplace(type, read).first->second;
 }
 
-int cellAt(Cells record, std::size_t cell) { return cell < record.size() ? record[cell] : 0; }
-
 /// Whether two records tell the same act.
 bool sameAct(Cells a, Cells b) {
     const int type = withoutParty(a[RecordCell::type]);
     if (type != withoutParty(b[RecordCell::type])) return false;
     const CellsRead& read = cellsReadBy(type);
     for (std::size_t cell = RecordCell::firstArgument; cell < std::max(a.size(), b.size()); ++cell) {
-        if (read.reads(cell) && cellAt(a, cell) != cellAt(b, cell)) return false;
+        if (read.reads(cell) && cellOf(a, cell) != cellOf(b, cell)) return false;
     }
     return true;
 }
@@ -84,9 +82,6 @@ std::uint64_t hashOfAct(Cells record) {
     }
     return hash;
 }
-
-/// The calendar day of a slot; the world before the game has none.
-int dayOf(int slot) { return (slot - 1) / slotsPerDay; }
 
 /// The acts of one life's chronicle. It takes in the records that were added since it was last asked, and starts anew
 /// when the list was replaced as a whole.
@@ -158,7 +153,7 @@ private:
     };
 
     static int daysBetween(int before, int time) {
-        return before < 1 || time < 1 ? neverBefore : dayOf(time) - dayOf(before);
+        return before < 1 || time < 1 ? neverBefore : dns::dayOf(time) - dns::dayOf(before);
     }
 
     static bool isThisRecord(Cells listed, Cells record) {

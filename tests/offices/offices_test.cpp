@@ -9,6 +9,7 @@
 #include "offices/titles.h"
 
 #include "characters/loyalty.h"
+#include "state/tables.h"
 #include "state/texts.h"
 #include "support/world_fixture.h"
 
@@ -39,6 +40,47 @@ TEST_F(Offices, ProvincialAndArmyCodesFoldToTheirTemplates) {
     }
     EXPECT_THROW(dns::jobstate(4031), Failure);
     EXPECT_EQ(dns::realljob01(-1).count(), 108);
+}
+
+// Neighbouring titles that the rules class differently, so that a code moved into the wrong list shows.
+TEST_F(Offices, EachOfficeIsOfItsOwnClasses) {
+    using enum OfficeClass;
+    const struct {
+        int code;
+        std::initializer_list<OfficeClass> classes;
+    } rows[] = {
+        {Office::premier, {forMen}},
+        {dns::governorOf(5) + 17, {forMen}},
+        {Office::secondArmyCaptain, {forMen}},
+        {Office::palaceMaid, {forWomen}},
+        {Office::dancer, {adultsOnly}},
+        {Office::servant, {}},
+        {Office::ruler, {forMen, imperialFamily}},
+        {Office::empress, {forWomen, adultsOnly, imperialFamily, royalKin, rulingHouseRoll, judgedAsRoyal}},
+        {Office::consort, {forWomen, adultsOnly, imperialFamily, royalKin, rulingHouseRoll, judgedAsLady}},
+        {Office::royalConsort, {forMen, adultsOnly, royalKin, judgedAsRoyal}},
+        {Office::clansman, {nobility, royalKin, judgedAsClan}},
+        {Office::elderPrincessSpouse,
+         {forMen, adultsOnly, imperialFamily, royalKin, rulingHouseRoll, judgedAsRoyal, judgedAsClan}},
+        {Office::grandRoyalPrincess, {forWomen, imperialFamily, royalKin}},
+        {Office::disownedPrincess, {forWomen, imperialFamily, rulingHouseRoll}},
+        {Office::favourite, {adultsOnly}},
+        {Office::countyMistress, {forWomen, nobility, judgedAsPeer}},
+        {Office::dukeHeir, {nobility, judgedAsPeer}},
+        {Office::earlWidow, {adultsOnly, nobility, royalKin, judgedAsLady}},
+        {Office::secondRealmOldQueen, {forWomen, adultsOnly}},
+    };
+    for (const auto& row : rows) {
+        for (int officeClass = 0; officeClass <= static_cast<int>(judgedAsLady); ++officeClass) {
+            const bool expected = std::ranges::find(row.classes, OfficeClass{officeClass}) != row.classes.end();
+            EXPECT_EQ(dns::officeIs(row.code, OfficeClass{officeClass}), expected) << row.code << " " << officeClass;
+        }
+    }
+    for (int code = Office::outcast; code <= Office::earlWidow; ++code)
+        EXPECT_FALSE(dns::officeIs(code, forMen) && dns::officeIs(code, forWomen)) << code;
+    EXPECT_EQ(dns::sexOfOffice(Office::princess), Sex::female);
+    EXPECT_EQ(dns::sexOfOffice(dns::governorOf(9)), Sex::male);
+    EXPECT_EQ(dns::sexOfOffice(Office::dukeSpouse), 0);
 }
 
 TEST_F(Offices, TitlesAreNamedAfterTheHouseAndReadThroughRelatives) {
