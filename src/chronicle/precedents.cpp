@@ -10,6 +10,7 @@
 #include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/history_list.h"
+#include "state/reset.h"
 
 namespace chronicle {
 namespace {
@@ -110,6 +111,14 @@ public:
         return {.seed = seed};
     }
 
+    /// Starts anew at the next question.
+    void forget() {
+        last_.clear();
+        previous_.clear();
+        ordinal_.clear();
+        revision_ = 0;
+    }
+
     int placeInSlot(Cells record, int number) {
         if (record.size() <= RecordCell::type) return 0;
         catchUp();
@@ -162,9 +171,7 @@ private:
 
     void catchUp() {
         if (revision_ != list_.revision.value() || std::ssize(ordinal_) > list_.Count()) {
-            last_.clear();
-            previous_.clear();
-            ordinal_.clear();
+            forget();
             revision_ = list_.revision.value();
         }
         for (int number = static_cast<int>(ordinal_.size()); number < list_.Count(); ++number) {
@@ -185,6 +192,10 @@ private:
 
 Acts& actsOf(bool ispast) {
     static Acts current(dns::allhistory), past(dns::allhistory_past);
+    [[maybe_unused]] static const bool forgotten = dns::forgetOnReset([] {
+        current.forget();
+        past.forget();
+    });
     return ispast ? past : current;
 }
 

@@ -38,8 +38,8 @@ class EchoedText : public ChronicleText {
 protected:
     EchoedText() {
         useLanguage(0);
-        for (auto& [key, text] : dns::af) {
-            if (!key.starts_with("typography")) text = "<" + key + ">";
+        for (const std::string& key : dns::af.keys()) {
+            if (!key.starts_with("typography")) dns::af.set(key, "<" + key + ">");
         }
     }
 
