@@ -39,8 +39,8 @@ class EchoedText : public ChronicleText {
 protected:
     EchoedText() {
         useLanguage(0);
-        for (auto& [key, text] : dns::af) {
-            if (!key.starts_with("typography")) text = "<" + key + ">";
+        for (const std::string& key : dns::af.keys()) {
+            if (!key.starts_with("typography")) dns::af.set(key, "<" + key + ">");
         }
     }
 
@@ -810,26 +810,31 @@ TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
         gifts.insert(wordsAt(slot, Event::birthdayMoneyForPlayer, {0, giver.id, 0, Cast::player, 300, 0}));
     }
     EXPECT_EQ(gifts.size(), 7U);
-    // Told day after day on one page, these come back the same only after as many days as they have tellings.
+    // Told day after day on one page, these come back the same only once all their tellings have been told, and they
+    // have tellings enough for a page of days: however many the texts give them.
+    constexpr std::size_t enough = 5;
+    constexpr int longRun = 120;
     const struct {
         int type;
         Ints arguments;
-        int tellings;
     } daily[] = {
-        {Event::lessonFromElder, {0, woman, 0, man, Skill::music, 18, 0}, 7},
-        {Event::speaksIllOfFoe, {0, man, 0, woman, 0, Cast::ruler, 0}, 5},
-        {Event::speaksUpForFriend, {0, man, 0, woman, 0, Cast::ruler, 0}, 5},
-        {Event::generalsInCamp, {0, man, 0, woman, 0}, 7},
-        {Event::maidScolded, {0, woman, 0, man}, 7},
-        {Event::palaceFlirtation, {0, woman, 0, man, 0, 0}, 35},
-        {Event::practisesHobby, {0, man, Skill::music}, 56},
-        {Event::shinesBesideGuestOfHonour, {0, man, woman, Cast::ruler}, 7},
+        {Event::lessonFromElder, {0, woman, 0, man, Skill::music, 18, 0}},
+        {Event::speaksIllOfFoe, {0, man, 0, woman, 0, Cast::ruler, 0}},
+        {Event::speaksUpForFriend, {0, man, 0, woman, 0, Cast::ruler, 0}},
+        {Event::generalsInCamp, {0, man, 0, woman, 0}},
+        {Event::maidScolded, {0, woman, 0, man}},
+        {Event::palaceFlirtation, {0, woman, 0, man, 0, 0}},
+        {Event::practisesHobby, {0, man, Skill::music}},
+        {Event::shinesBesideGuestOfHonour, {0, man, woman, Cast::ruler}},
     };
     for (const auto& each : daily) {
-        std::set<std::string> told;
-        for (int day = 0; day < each.tellings; ++day)
-            told.insert(wordsAt(301 + day * slotsPerDay, each.type, each.arguments));
-        EXPECT_EQ(told.size(), static_cast<std::size_t>(each.tellings)) << "type " << each.type;
+        std::vector<std::string> days;
+        for (int day = 0; day < longRun; ++day)
+            days.push_back(wordsAt(301 + day * slotsPerDay, each.type, each.arguments));
+        const std::size_t tellings = std::set(days.begin(), days.end()).size();
+        EXPECT_GE(tellings, enough) << "type " << each.type;
+        EXPECT_EQ(std::set(days.begin(), days.begin() + static_cast<std::ptrdiff_t>(tellings)).size(), tellings)
+            << "type " << each.type << " repeats a telling before it has told them all";
     }
 }
 

@@ -336,7 +336,9 @@ TEST_F(SavesOnDisk, APlantedLinkOrPipeCostsAtMostOneSave) {
         EXPECT_THAT(restart(), testing::AnyOf(newest, older));
         liveAMonth();
         const int failures = screens.saveErrors;
-        if (!root::savegame2()) EXPECT_EQ(screens.saveErrors, failures + 1) << "said once";
+        if (!root::savegame2()) {
+            EXPECT_EQ(screens.saveErrors, failures + 1) << "said once";
+        }
         liveAMonth();
         EXPECT_TRUE(root::savegame2()) << screens.reports.back();
         const std::string later = snapshot();
