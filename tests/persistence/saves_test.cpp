@@ -1147,6 +1147,8 @@ TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
     for (const int code : json::read<Ints>(life.read("persons_log_readable").substr(1))) spaced += keyOf(code, ", ");
     spaced.resize(spaced.size() - 2);
     life.write("persons_log_readable", spaced + "]\n");
+    // Lines that hold nothing, one of them in a layout that only the general reader takes, before those in pieces.
+    life.write("persons_log", "\n[]\n[ ]" + life.read("persons_log"));
     EXPECT_EQ(restart(), saved);
 }
 
