@@ -1,6 +1,5 @@
 #include "persistence/life_reader.h"
 
-#include <bit>
 #include <chrono>
 #include <cstring>
 #include <future>

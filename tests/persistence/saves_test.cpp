@@ -1152,6 +1152,21 @@ TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
     EXPECT_EQ(restart(), saved);
 }
 
+// A log cut short just after a comma, where its line is read in pieces, is damage, not a line that ends there.
+TEST_F(Saves, ALogLineCutShortAtACommaIsDamage) {
+    save();
+    liveAMonth();
+    save();
+    const SaveFolder life = {1, Suffix::current};
+    disk.remove(life.path("growing_sums"));
+    std::string cut = "\n[";
+    for (int cell = 0; cell < 1 << 17; ++cell) cut += "1,";
+    life.append("persons_log", cut);
+    restart();
+    EXPECT_EQ(screens.result, LoadResult::loaded);
+    EXPECT_NE(screens.report.set, 0);
+}
+
 TEST_F(Saves, ThePreSaveBackupIsTheSetAsItStood) {
     const auto currentSet = [this] {
         std::map<std::string, std::string> set;
