@@ -1,7 +1,7 @@
 #include "persistence/life_reader.h"
 
-#include <charconv>
 #include <chrono>
+#include <cstring>
 #include <future>
 
 #include "base/compact_json.h"
@@ -88,19 +88,64 @@ std::vector<LogPiece> cutLog(std::string_view text, std::size_t pieceSize) {
     return pieces;
 }
 
-/// Appends the cells of a piece of a list written as the game writes it, "[1,-2,3]", which the logs hold by the ten
-/// million. Anything else answers false, so that the JSON reader can judge the whole line.
-bool appendPlainCells(const LogPiece& piece, Ints& list) {
+/// Whether a piece is a whole line that holds no cells: an empty one, or an empty list.
+bool holdsNothing(const LogPiece& piece) {
+    return piece.text.empty() || (piece.first && piece.last && piece.text == "[]");
+}
+
+/// How many commas a text holds, eight characters at a time.
+std::size_t commasIn(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101'0101'0101'0101;
+    std::size_t count = 0, at = 0;
+    while (at + 8 <= text.size()) {
+        // One count in each byte, for as many words as a byte can count.
+        std::uint64_t counts = 0;
+        for (int word = 0; word < 255 && at + 8 <= text.size(); ++word, at += 8) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, text.data() + at, sizeof bytes);
+            // A comma becomes a zero byte, and only a zero byte keeps its top bit clear in the sum.
+            const std::uint64_t others = bytes ^ (',' * ones);
+            counts += ~(((others & (0x7F * ones)) + 0x7F * ones) | others) >> 7 & ones;
+        }
+        const std::uint64_t pairs = (counts & 0x00FF'00FF'00FF'00FF) + (counts >> 8 & 0x00FF'00FF'00FF'00FF);
+        count += pairs * 0x0001'0001'0001'0001 >> 48;
+    }
+    return count +
+           static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), ','));
+}
+
+/// How many cells a piece holds when it is written as the game writes it: one more than its commas. A line in any
+/// other layout may hold fewer, never more.
+std::size_t cellsIn(const LogPiece& piece) { return holdsNothing(piece) ? 0 : commasIn(piece.text) + 1; }
+
+/// An int as the game writes one: a minus sign at most, then digits, within the range of `int`. A piece is a view of
+/// the whole text, which ends in a zero, so its digits are read up to the first other character without looking for
+/// the end: that is a comma or a bracket, and a run of digits that goes on past the piece does not count.
+bool readCell(const char*& next, const char* end, int& cell) {
+    const bool negative = *next == '-';
+    if (negative) ++next;
+    const char* const first = next;
+    std::uint64_t value = 0;
+    for (unsigned digit; (digit = static_cast<unsigned char>(*next) - '0') <= 9; ++next) value = value * 10 + digit;
+    if (next == first || next > end) return false;
+    // Zeros may lead; past them, more than ten digits leave the range of `int`, and may leave that of the sum.
+    if (next - first > 10 && next - std::find_if(first, next, [](char c) { return c != '0'; }) > 10) return false;
+    if (value > (negative ? 1ULL << 31 : (1ULL << 31) - 1)) return false;
+    cell = static_cast<int>(negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value));
+    return true;
+}
+
+/// Writes the cells of a piece of a list written as the game writes it, "[1,-2,3]", which the logs hold by the ten
+/// million, to `cells`, which has room for as many as `cellsIn` counts. Anything else answers false, so that the JSON
+/// reader can judge the whole line.
+bool readPlainCells(const LogPiece& piece, int* cells) {
+    if (holdsNothing(piece)) return true;
     const char *next = piece.text.data(), *end = next + piece.text.size();
-    if (piece.last && (next == end || *--end != ']')) return false;
-    if (piece.first && (next == end || *next++ != '[')) return false;
+    if (piece.last && *--end != ']') return false;
+    if (piece.first && *next++ != '[') return false;
     if (next == end) return false;
     for (;;) {
-        int cell = 0;
-        const auto [stop, error] = std::from_chars(next, end, cell);
-        if (error != std::errc()) return false;
-        list.push_back(cell);
-        next = stop;
+        if (!readCell(next, end, *cells++)) return false;
         if (next == end) return true;
         if (*next++ != ',' || next == end) return false;
     }
@@ -335,14 +380,17 @@ private:
         const Wait first = show(file.status, file.pastStatus, file.from, counted ? keyOf(0, "/", total) : "");
         co_await first;
         frameStart_ = std::chrono::steady_clock::now();
-        const std::vector<std::optional<Ints>> parsed = inParallel(std::ssize(pieces), [&](int i) {
-            std::optional<Ints> cells(std::in_place);
-            if (pieces[i].text.empty() || !appendPlainCells(pieces[i], *cells)) cells.reset();
-            return cells;
-        });
-        std::size_t size = list.size();
-        for (const auto& cells : parsed) size += cells ? cells->size() : 0;
-        list.reserve(size);
+        // Each piece's cells go straight to their place in the list, which the commas before it tell.
+        const std::vector<std::size_t> counts =
+            inParallel(std::ssize(pieces), [&](int i) { return cellsIn(pieces[i]); });
+        std::vector<std::size_t> starts(pieces.size() + 1, list.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) starts[i + 1] = starts[i] + counts[i];
+        list.resize(starts.back());
+        const std::vector<bool> plain =
+            inParallel(std::ssize(pieces), [&](int i) { return readPlainCells(pieces[i], list.data() + starts[i]); });
+        // Where the cells read so far end. Only after a line in another layout, which may hold fewer cells than its
+        // place, do the later ones move up.
+        std::size_t filled = starts[0];
         for (std::size_t i = 0, next = 0; i < pieces.size(); i = next) {
             if (std::chrono::steady_clock::now() - frameStart_ > frameBudget) {
                 const int line = pieces[i].line;
@@ -351,20 +399,28 @@ private:
                 co_await frame;
                 frameStart_ = std::chrono::steady_clock::now();
             }
-            bool plain = true;
+            bool isPlain = true;
             for (next = i; next < pieces.size() && pieces[next].line == pieces[i].line; ++next)
-                plain = plain && parsed[next];
-            if (plain) {
-                for (std::size_t j = i; j < next; ++j) list.insert(list.end(), parsed[j]->begin(), parsed[j]->end());
+                isPlain = isPlain && plain[next];
+            // A line must end as a list does, not at a comma where it was cut.
+            if (isPlain && pieces[next - 1].last) {
+                if (filled != starts[i])
+                    std::copy(list.begin() + starts[i], list.begin() + starts[next], list.begin() + filled);
+                filled += starts[next] - starts[i];
                 continue;
             }
             const std::size_t from = pieces[i].text.data() - text.data();
             const std::string_view line(
                 text.data() + from, pieces[next - 1].text.data() + pieces[next - 1].text.size() - text.data() - from);
-            if (line.empty()) continue;
             const Ints cells = step(key, [line] { return json::read<Ints>(line); });
-            list.insert(list.end(), cells.begin(), cells.end());
+            if (const std::size_t room = starts[next] - filled; cells.size() > room) {
+                list.insert(list.begin() + starts[next], cells.size() - room, 0);
+                for (std::size_t& start : std::span(starts).subspan(next)) start += cells.size() - room;
+            }
+            std::copy(cells.begin(), cells.end(), list.begin() + filled);
+            filled += cells.size();
         }
+        list.resize(filled);
         sums_[file.base] = GrowingSum{text.size(), digest.get()};
     }
 

@@ -1149,7 +1149,24 @@ TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
     for (const int code : json::read<Ints>(life.read("persons_log_readable").substr(1))) spaced += keyOf(code, ", ");
     spaced.resize(spaced.size() - 2);
     life.write("persons_log_readable", spaced + "]\n");
+    // Lines that hold nothing, one of them in a layout that only the general reader takes, before those in pieces.
+    life.write("persons_log", "\n[]\n[ ]" + life.read("persons_log"));
     EXPECT_EQ(restart(), saved);
+}
+
+// A log cut short just after a comma, where its line is read in pieces, is damage, not a line that ends there.
+TEST_F(Saves, ALogLineCutShortAtACommaIsDamage) {
+    save();
+    liveAMonth();
+    save();
+    const SaveFolder life = {1, Suffix::current};
+    disk.remove(life.path("growing_sums"));
+    std::string cut = "\n[";
+    for (int cell = 0; cell < 1 << 17; ++cell) cut += "1,";
+    life.append("persons_log", cut);
+    restart();
+    EXPECT_EQ(screens.result, LoadResult::loaded);
+    EXPECT_NE(screens.report.set, 0);
 }
 
 TEST_F(Saves, ThePreSaveBackupIsTheSetAsItStood) {
