@@ -158,8 +158,9 @@ public:
 
 private:
     const char* pick(const char* present, const char* past) const { return ispast_ ? past : present; }
-    bool has(const std::string& base) const {
-        return step("exists_", [&] { return folder_.has(base); });
+    bool has(const std::string& base) const { return has(base, folder_); }
+    static bool has(const std::string& base, SaveFolder folder) {
+        return step("exists_", [&] { return folder.has(base); });
     }
 
     Wait show(const char* present, const char* past, float done, const std::string& count = {}) {
@@ -263,24 +264,72 @@ private:
             sums_[base] = std::nullopt;
             if (has(base)) noteRead(base, step("changedlog_", [&] { return folder_.read(base); }));
         }
-        if (!has(growingSumsFile)) return;
-        // Sums that do not read, or whose own digest differs, are damaged themselves and say nothing of the files:
-        // the set is read as one written before they were kept, and they are written anew once it has loaded.
         GrowingSums kept;
         try {
+            if (!has(growingSumsFile)) {
+                if (!keepsSums()) return;
+                fail("the sums are lost");
+            }
             kept = readSums(step("changedlog_", [this] { return folder_.read(growingSumsFile); }));
         } catch (const StepFailure&) {
             throw;
         } catch (const std::exception&) {
+            // Damaged sums say nothing of the files, which may be damaged too: they are taken only where another set
+            // vouches for every one of them, and the sums are written anew once the set has loaded.
             sumsDamaged_ = true;
+            for (const char* base : growingFiles) {
+                if (!isConverted(base) && !isVouchedFor(base)) throw StepFailure(keyOf("uncheckedlog_", base));
+            }
             return;
         }
         for (const char* base : growingFiles) {
-            // An old face file that this load converted was not in the set when its sums were taken.
-            const std::string_view name = base;
-            if (convertedFaces_ && (name == "persons_face_new" || name == "persons_index")) continue;
-            if (kept.at(base) != sums_.at(base)) throw StepFailure(keyOf("changedlog_", base));
+            if (!isConverted(base) && kept.at(base) != sums_.at(base)) throw StepFailure(keyOf("changedlog_", base));
         }
+    }
+
+    /// An old face file that this load converted was not in the set when its sums were taken.
+    bool isConverted(std::string_view base) const {
+        return convertedFaces_ && (base == "persons_face_new" || base == "persons_index");
+    }
+
+    /// Whether a set without sums lost them: the writer that keeps them writes them into every set of a folder, and
+    /// gives the global files of this life's set the number of its save.
+    bool keepsSums() const {
+        if (!ispast_ && has("save_count", globalFiles(folder_.suffix))) return true;
+        return std::ranges::any_of(otherSets(), [](SaveFolder other) { return has(growingSumsFile, other); });
+    }
+
+    /// The same life's folder in the other sets.
+    std::vector<SaveFolder> otherSets() const {
+        std::vector<SaveFolder> others;
+        for (const std::string_view suffix : Suffix::inOrder) {
+            if (suffix != folder_.suffix) others.push_back({folder_.life, suffix});
+        }
+        return others;
+    }
+
+    /// Whether a growing file is as another set's sums say that it was written, or as that set's own copy of it.
+    /// The files only grow, so an older set vouches for none that has grown since; and two copies that agree are
+    /// what the game wrote, since damage does not befall both alike.
+    bool isVouchedFor(const char* base) const {
+        const std::optional<GrowingSum>& mine = sums_.at(base);
+        // A set that is damaged itself vouches for nothing.
+        const auto holds = [](auto&& question) {
+            try {
+                return question();
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        return std::ranges::any_of(otherSets(), [&](SaveFolder other) {
+            return holds([&] {
+                       return has(growingSumsFile, other) && readSums(other.read(growingSumsFile)).at(base) == mine;
+                   }) ||
+                   holds([&] {
+                       return mine && has(base, other) && files().size(other.path(base)) == mine->length &&
+                              FileSum::ofFile(other.path(base)) == *mine;
+                   });
+        });
     }
 
     void readFaceChunks() {

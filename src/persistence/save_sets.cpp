@@ -69,13 +69,6 @@ std::vector<std::string> namesIn(SaveFolder folder) {
     return names;
 }
 
-/// The sum of a file's bytes, read in slices.
-FileSum sumOfFile(const std::string& path) {
-    ContentDigest digest;
-    files().scan(path, [&digest](std::string_view bytes) { digest.add(bytes); });
-    return {digest.length(), digest.value()};
-}
-
 void removeFiles(SaveFolder folder, const std::vector<std::string>& kept = {}) {
     // Backwards, so that an interruption leaves no gap in the numbered files.
     const std::vector<std::string> names = namesIn(folder);
@@ -150,6 +143,12 @@ void copySet(std::string_view oname, std::string_view dname, int sharedLife, int
 
 FileSum FileSum::of(std::string_view bytes) { return {bytes.size(), digestOf(bytes)}; }
 
+FileSum FileSum::ofFile(const std::string& path) {
+    ContentDigest digest;
+    files().scan(path, [&digest](std::string_view bytes) { digest.add(bytes); });
+    return {digest.length(), digest.value()};
+}
+
 namespace {
 std::map<std::string, KnownFiles, std::less<>> knownSets;
 } // namespace
@@ -166,7 +165,7 @@ void knowSet(std::string_view suffix, int life) {
     for (const int folder : {0, life}) {
         const SaveFolder set = {folder, suffix};
         for (const std::string& name : namesIn(set)) {
-            if (!onlyGrows(name)) known[{folder, name}] = sumOfFile(set.path(name));
+            if (!onlyGrows(name)) known[{folder, name}] = FileSum::ofFile(set.path(name));
         }
     }
     knownFiles(suffix) = std::move(known);
@@ -193,7 +192,7 @@ bool isSound(std::string_view suffix, int life, bool withGrowing) {
         const auto& [folder, name] = file;
         if ((folder != 0 && folder != life) || (!withGrowing && onlyGrows(name))) continue;
         const SaveFolder set = {folder, suffix};
-        if (!set.has(name) || files().size(set.path(name)) != sum.length || sumOfFile(set.path(name)) != sum)
+        if (!set.has(name) || files().size(set.path(name)) != sum.length || FileSum::ofFile(set.path(name)) != sum)
             return false;
     }
     return true;

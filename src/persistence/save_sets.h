@@ -44,6 +44,8 @@ struct FileSum {
     std::uint64_t length = 0, digest = 0;
     bool operator==(const FileSum&) const = default;
     static FileSum of(std::string_view bytes);
+    /// The same of a file, read in slices.
+    static FileSum ofFile(const std::string& path);
 };
 /// What the files of a set held when the game last wrote them, or found them sound: the sum of each, by the life of
 /// its folder (0 for the global files) and its base name. A file that it does not list is taken as it stands.

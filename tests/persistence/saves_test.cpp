@@ -351,6 +351,7 @@ struct Moment {
     std::string name;
     std::map<std::string, std::string> disk;
     std::vector<std::string> fits;
+    std::vector<std::string> saved; ///< Every save so far, the newest last.
 };
 
 /// One bit changed in the middle, the length kept: a digit becomes another, and the text still reads.
@@ -366,6 +367,18 @@ const std::function<void(std::string&)> damages[] = {
     flipABit,
 };
 constexpr int flipped = 3;
+/// One digit in the second half changed to another, the last of its number, so that the text reads as before.
+/// Answers false where there is none.
+bool changeADigit(std::string& bytes) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = bytes.size() / 2; at < bytes.size(); ++at) {
+        if (isDigit(bytes[at]) && (at + 1 == bytes.size() || !isDigit(bytes[at + 1]))) {
+            bytes[at] ^= 1;
+            return true;
+        }
+    }
+    return false;
+}
 void damage(std::map<std::string, std::string>& disk, const std::string& path, int way) {
     way < 0 ? static_cast<void>(disk.erase(path)) : damages[way](disk[path]);
 }
@@ -378,7 +391,7 @@ protected:
         std::vector<Moment> moments;
         std::vector<std::string> states = {"new game"};
         const auto keep = [&](const std::string& name) {
-            moments.push_back({name, disk.content, {states.end()[-1], states.end()[-2]}});
+            moments.push_back({name, disk.content, {states.end()[-1], states.end()[-2]}, states});
         };
         const auto saved = [&](const std::string& name, const std::string& state) {
             states.push_back(state);
@@ -387,7 +400,7 @@ protected:
         // Right after a load the last good set holds the state just loaded: no damage to one file loses it.
         const auto loaded = [&](const std::string& name) {
             EXPECT_EQ(restart(), states.back());
-            moments.push_back({name, disk.content, {states.back()}});
+            moments.push_back({name, disk.content, {states.back()}, states});
         };
         saved("the first save", save());
         // Before it there is only the first life's creation, which a lost first life also leads back to.
@@ -442,6 +455,50 @@ TEST_F(DamagedSaves, NoDamagedFileLosesMoreThanAMonth) {
     EXPECT_GT(trials, 5000);
     EXPECT_GT(fallbacks, 1000);
 }
+
+/// One moment of `DamagedSaves::moments()` a test, so that they run side by side.
+class DamagedSavesAtAMoment : public DamagedSaves, public testing::WithParamInterface<int> {};
+
+/// The sums of the logs and faces of any set damaged, and one other file of any set changed where it lies: what loads
+/// is a save as it was made, never one whose history was changed, at most two saves back, and a save passed over is
+/// told.
+TEST_P(DamagedSavesAtAMoment, DamagedSumsAndOneChangedFileNeverLoadAChangedHistory) {
+    const std::vector<Moment> all = moments();
+    ASSERT_LT(GetParam(), std::ssize(all));
+    const Moment& moment = all[GetParam()];
+    SCOPED_TRACE(moment.name);
+    std::vector<std::string> fits(moment.saved.end() - std::min<std::size_t>(3, moment.saved.size()),
+                                  moment.saved.end());
+    fits.insert(fits.end(), moment.fits.begin(), moment.fits.end());
+    // Two damaged sets of the first months may be all that a life has: it begins again, and is told so.
+    fits.insert(fits.end(), {"this life lost", "new game"});
+    int trials = 0;
+    std::map<std::string, int> outcomes;
+    for (const auto& [sums, sumsBytes] : moment.disk) {
+        if (sums.find(growingSumsFile) == sums.npos) continue;
+        for (const auto& [path, bytes] : moment.disk) {
+            for (const int way : {-1, 2}) {
+                SCOPED_TRACE(keyOf(sums, " damaged in way ", way, " and ", path, " changed"));
+                disk.content = moment.disk;
+                if (path == sums || !changeADigit(disk.content[path])) continue;
+                damage(disk.content, sums, way);
+                const std::string loaded = restart();
+                ASSERT_THAT(loaded, testing::AnyOfArray(fits));
+                if (loaded != moment.fits[0] && screens.result == LoadResult::loaded) {
+                    ASSERT_TRUE(screens.report.olderLoaded);
+                }
+                ++trials;
+                ++outcomes[loaded == moment.fits[0]               ? "the newest"
+                           : screens.result == LoadResult::loaded ? "an older save"
+                                                                  : "a life begun again"];
+            }
+        }
+    }
+    for (const auto& [outcome, count] : outcomes) RecordProperty(outcome, count);
+    EXPECT_GT(trials, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMoment, DamagedSavesAtAMoment, testing::Range(0, 12));
 
 /// A file damaged while the game runs, two saves after the last load, is copied into the backup by the next save;
 /// the logs and faces are then appended to, so one changed bit in them would pass into every set.
@@ -831,10 +888,13 @@ TEST_F(Saves, ALoadTellsASaveCutShortFromADamagedOne) {
     EXPECT_TRUE(screens.report.olderLoaded && !screens.report.newestInterrupted);
 }
 
-// The sums of the growing files damaged alone cost no save: they say nothing then of the files, which are read as
-// they stand, and the load writes them anew.
-TEST_F(Saves, DamagedSumsAloneCostNoSave) {
+// Damaged sums say nothing of the logs and faces, which may be damaged too. Where another set vouches for each of
+// them, as right after a load, the sums cost no save and are written anew; otherwise the set is passed over like any
+// damaged one.
+TEST_F(Saves, DamagedSumsCostASaveOnlyWhereNoOtherSetVouchesForTheLogs) {
     save();
+    liveAMonth();
+    const std::string older = save();
     liveAMonth();
     const std::string newest = save();
     const auto whole = disk.content;
@@ -843,12 +903,42 @@ TEST_F(Saves, DamagedSumsAloneCostNoSave) {
         SCOPED_TRACE(keyOf("damaged in way ", way));
         disk.content = whole;
         damage(disk.content, life.path(growingSumsFile), way);
-        EXPECT_EQ(restart(), newest);
+        EXPECT_EQ(restart(), older);
+        EXPECT_TRUE(screens.report.olderLoaded);
+        disk.content = whole;
+        ASSERT_EQ(restart(), newest);
+        damage(disk.content, life.path(growingSumsFile), way);
+        EXPECT_EQ(restart(), newest) << "the last good set holds the same logs";
         EXPECT_FALSE(screens.report.olderLoaded);
         // Sound again: one bit changed in a log is found by them.
         flipABit(disk.content[life.path("persons_log")]);
         EXPECT_EQ(restart(), newest);
         EXPECT_EQ(screens.report.set, 2);
+    }
+}
+
+// Junk in the sums and one digit of the chronicle changed where it lies: the set is passed over, and what the next
+// save writes holds the history as it was.
+TEST_F(Saves, DamagedSumsDoNotLetAChangedLogThrough) {
+    passOn();
+    passOn();
+    save();
+    liveAMonth();
+    const std::string older = save();
+    liveAMonth();
+    save();
+    const auto whole = disk.content;
+    const SaveFolder life = {3, Suffix::current};
+    for (const int way : {-1, 2}) {
+        SCOPED_TRACE(keyOf("sums damaged in way ", way));
+        disk.content = whole;
+        damage(disk.content, life.path(growingSumsFile), way);
+        ASSERT_TRUE(changeADigit(disk.content[life.path("persons_log")]));
+        EXPECT_EQ(restart(), older);
+        EXPECT_TRUE(screens.report.olderLoaded);
+        liveAMonth();
+        const std::string later = save();
+        EXPECT_EQ(restart(), later);
     }
 }
 
@@ -1070,6 +1160,7 @@ TEST_F(Saves, AnEarlyFormatIsConverted) {
     life.write("persons_face", packText(faces));
     for (const char* base : {"fpasthistory", "persons_face_new", "persons_index", "growing_sums"})
         disk.remove(life.path(base));
+    disk.remove(globalFiles(Suffix::current).path("save_count"));
 
     const std::string converted = restart();
     EXPECT_EQ(root::money(), 4321);
@@ -1136,8 +1227,9 @@ TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
     const std::string saved = save();
     const SaveFolder life = {1, Suffix::current};
     ASSERT_GT(life.read("persons_log").size(), 1U << 19);
-    // The earlier writer kept no sums of the growing files.
+    // The earlier writer kept no sums of the growing files, nor the numbers of its saves.
     disk.remove(life.path("growing_sums"));
+    disk.remove(globalFiles(Suffix::current).path("save_count"));
     // The earlier writer packed the general writer's text at the slowest level; the text is the same.
     const auto records = json::read<std::vector<sp>>(unpackText(life.read("persons_value")));
     EXPECT_EQ(decompress(life.read("persons_value")), utf::toUtf16(json::write(records)));
