@@ -223,8 +223,8 @@ private:
             // Said once: later loads find the past life gone and know why.
             dns::flags.set(SaveMark::pastLifeLost, true);
             report_.pastLifeLost = true;
-            if (files().exists(SaveFolder{lostPastLife_, Suffix::current}.folder()))
-                damaged_.push_back(std::to_string(lostPastLife_));
+            // Whatever stands in its place, a link too, is kept aside.
+            if (std::ranges::count(savedLives(), lostPastLife_) > 0) damaged_.push_back(std::to_string(lostPastLife_));
         }
         report_.set = bb;
         // Before anything is copied over them.

@@ -270,13 +270,19 @@ static std::vector<std::string> everySave() {
     return names;
 }
 
+/// Whether anything stands at a path of the data folder: a file, a folder, or what someone put in the place of one.
+static bool standsThere(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return std::ranges::count(files().list(path.substr(0, slash)), path.substr(slash + 1)) > 0;
+}
+
 int abandon(const std::vector<std::string>& names) {
     const std::string heap = root::dataFolder + "/abandoned/";
     int number = 1;
     while (files().exists(keyOf(heap, number))) ++number;
     for (const std::string& name : names) {
         const std::string from = keyOf(root::dataFolder, "/", name);
-        if (files().exists(from)) files().rename(from, keyOf(heap, number, "/", name));
+        if (standsThere(from)) files().rename(from, keyOf(heap, number, "/", name));
     }
     files().flush();
     return number;

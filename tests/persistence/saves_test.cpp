@@ -346,6 +346,68 @@ TEST_F(SavesOnDisk, APlantedLinkOrPipeCostsAtMostOneSave) {
     }
 }
 
+/// The files below a folder, by their paths within it, with what they hold.
+std::map<std::string, std::string> filesBelow(const std::string& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string path = std::filesystem::relative(entry.path(), folder);
+        found[path] = entry.is_regular_file() ? readFile(entry.path()) : "(folder)";
+    }
+    return found;
+}
+
+// Each folder that the saves use, and each that they are about to make, made a link to a folder outside that holds a
+// copy of what was there, while a damaged set is to be kept aside: nothing outside changes through a load, a save, a
+// life's end, the next life's first save and a load, and what the game writes there loads again.
+TEST_F(SavesOnDisk, APlantedLinkInAFoldersPlaceLeadsNowhere) {
+    passOn();
+    save();
+    liveAMonth();
+    save();
+    const std::string damaged = SaveFolder{2, Suffix::current}.path("ints_key");
+    writeFile(damaged, "junk");
+    ASSERT_EQ(restart().substr(0, 6), "life 2");
+    ASSERT_TRUE(std::filesystem::is_directory(root::dataFolder + "/abandoned/1/2"));
+    liveAMonth();
+    save();
+    keep();
+    // The next life's folder and the next folder of what could not be read are not there yet.
+    std::vector<std::string> folders = {"3", "abandoned/2"};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root::dataFolder)) {
+        if (entry.is_directory()) folders.push_back(std::filesystem::relative(entry.path(), root::dataFolder));
+    }
+    ASSERT_GE(folders.size(), 7U);
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder + " made a link");
+        putBack();
+        writeFile(damaged, "junk");
+        const std::string planted = root::dataFolder + "/" + folder;
+        std::filesystem::remove_all(outside());
+        if (std::filesystem::exists(planted)) {
+            std::filesystem::copy(planted, outside(), std::filesystem::copy_options::recursive);
+        } else {
+            std::filesystem::create_directory(outside());
+        }
+        writeFile(outside() + "/kept", "kept");
+        const auto before = filesBelow(outside());
+        std::filesystem::remove_all(planted);
+        std::filesystem::create_directory_symlink(outside(), planted);
+
+        const std::string loaded = restart();
+        ASSERT_NE(screens.result, LoadResult::newGame);
+        if (screens.result == LoadResult::restartLife) {
+            beginLife(dns::lifenum());
+        } else {
+            liveAMonth();
+        }
+        save();
+        passOn();
+        const std::string later = save();
+        EXPECT_EQ(restart(), later);
+        EXPECT_EQ(filesBelow(outside()), before);
+    }
+}
+
 /// The disk as a save or a load leaves it, and what a load of it may give: the newest save, or the one before it.
 struct Moment {
     std::string name;
