@@ -1072,6 +1072,35 @@ TEST_F(Saves, ALostPastLifeKeepsThisOneAndIsToldOnce) {
     EXPECT_THAT(screens.reports, testing::IsEmpty());
 }
 
+// A copy of the past life that cannot be read is damage like any other, though another copy holds the past life: it
+// is told, even when the newest set was only cut short, and kept aside, so that it is told once.
+TEST_F(Saves, ADamagedCopyOfThePastLifeIsToldAndKeptAside) {
+    passOn();
+    save();
+    liveAMonth();
+    save();
+    const auto whole = disk.content;
+    for (const char* base : {"ints_value", "persons_log"}) {
+        for (const bool cutShort : {false, true}) {
+            SCOPED_TRACE(keyOf(base, cutShort ? ", the newest set cut short" : ""));
+            disk.content = whole;
+            disk.content[SaveFolder{1, Suffix::current}.path(base)] = "junk";
+            if (cutShort) markSet({2, Suffix::current});
+            restart();
+            ASSERT_EQ(screens.result, LoadResult::loaded);
+            EXPECT_TRUE(screens.report.pastCopyDamaged);
+            EXPECT_FALSE(screens.report.newestInterrupted);
+            EXPECT_FALSE(screens.report.pastLifeLost);
+            EXPECT_TRUE(dns::persons_past.contains(Cast::player));
+            EXPECT_EQ(disk.content[keyOf("data/abandoned/", screens.report.setAside, "/1/", base, ".sa")], "junk");
+            EXPECT_FALSE(disk.exists(SaveFolder{1, Suffix::current}.path("ints_key"))) << "the whole copy";
+            const std::string loaded = snapshot();
+            EXPECT_EQ(restart(), loaded);
+            EXPECT_FALSE(screens.report.pastCopyDamaged);
+        }
+    }
+}
+
 // The log tells each fallback apart by whether the past life is read again with the next set: the settings and the
 // past life are, this life alone is not. A set without settings is no damage, yet its fallback is logged too.
 TEST_F(Saves, EachFallbackLogsWhetherThePastLifeIsReadAgain) {
