@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/content_digest.h"
+#include "base/log.h"
 #include "persistence/file_system.h"
 #include "persistence/saves.h"
 #include "state/cipher.h"
@@ -314,15 +315,27 @@ void deleteOldLives() {
     }
 }
 
+namespace {
+
+/// Copies the current set, of `currentLife`, to the pre-save backup when each file that the game knows of it is as it
+/// was written or read; the growing ones only `withGrowing`. In the folder of `sharedLife`, the files that a save is
+/// about to write anew are linked rather than copied.
+bool backUpIfSound(int currentLife, bool withGrowing, int sharedLife, int otherwiseLife) {
+    if (!isSound(Suffix::current, currentLife, withGrowing)) return false;
+    copySet(Suffix::current, Suffix::preSave, sharedLife, otherwiseLife);
+    return true;
+}
+
+} // namespace
+
 // Only in the folder of the life being saved: that of the life before, which the first save of a life backs up, is not
 // written again, so its sets keep copies of their own, as the last good set always does: they must outlast damage to
 // the current set.
 bool backUpBeforeSave(int life, int setLife) {
-    // At a life's first save the growing files of the set are those of the life before, which no one has checked.
+    // At a life's first save the growing files of the set are those of the life before, which no one has checked. Those
+    // of this life the save checks itself, and writes anew where they have changed.
     const int currentLife = lifeOf(Suffix::current, setLife);
-    if (!isSound(Suffix::current, currentLife, /*withGrowing=*/currentLife != life)) return false;
-    copySet(Suffix::current, Suffix::preSave, currentLife == life ? life : -1, setLife);
-    return true;
+    return backUpIfSound(currentLife, /*withGrowing=*/currentLife != life, currentLife == life ? life : -1, setLife);
 }
 
 /// The number with its digest: a damaged number must not pass for another, or an older set would load first.
@@ -385,7 +398,12 @@ void deletesavewithname(std::string_view backup) {
     unmarkSet({dns::lifenum(), backup});
 }
 
-void savebackup() { copysavewithname(Suffix::current, Suffix::preSave); }
+// With no save after it to mend the growing files or to write files anew, it checks them all, and copies every one.
+void savebackup() {
+    const int life = lifeOf(Suffix::current, dns::lifenum());
+    if (!backUpIfSound(life, /*withGrowing=*/true, /*sharedLife=*/-1, life))
+        logLine("a save file has changed since it was written; the backup keeps the save before");
+}
 
 void resaveclear() {
     baseSet = Suffix::preSave;

@@ -117,7 +117,8 @@ namespace root {
 void copysavewithname(std::string_view oname, std::string_view dname);
 /// Deletes a set's global files and its files of this life.
 void deletesavewithname(std::string_view backup);
-/// Copies the current set to the pre-save backup.
+/// Copies the current set to the pre-save backup, as every save does first; leaves the backup as it is when a file
+/// of the current set is no longer as it was written or read.
 void savebackup();
 /// Copies the pre-save backup back.
 void resaveclear();

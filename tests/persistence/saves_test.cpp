@@ -1365,6 +1365,31 @@ TEST_F(Saves, ThePreSaveBackupIsTheSetAsItStood) {
     }
 }
 
+// The backup taken on its own, as every save takes it first: a copy of the current set, each file of its own, unless a
+// file of the set is no longer as it was written, growing ones too; then the backup stays as it was.
+TEST_F(Saves, ABackupOnItsOwnIsTakenOnlyOfASoundSet) {
+    save();
+    liveAMonth();
+    save();
+    const auto setOf = [this](std::string_view suffix) {
+        std::map<std::string, std::string> set;
+        for (const auto& [path, bytes] : disk.content) {
+            if (suffixOf(path) == suffix && !path.ends_with(keyOf("unfinished", suffix)))
+                set[path.substr(0, path.size() - suffix.size())] = bytes;
+        }
+        return set;
+    };
+    const auto whole = disk.content;
+    for (const char* base : {"", "ints_value", "persons_value", "persons_log", "persons_face_new"}) {
+        SCOPED_TRACE(base);
+        disk.content = whole;
+        if (*base != '\0') flipABit(disk.content[SaveFolder{1, Suffix::current}.path(base)]);
+        const auto backup = setOf(Suffix::preSave);
+        root::savebackup();
+        EXPECT_EQ(setOf(Suffix::preSave), *base == '\0' ? setOf(Suffix::current) : backup);
+    }
+}
+
 TEST(RealSaves, ALoadedLifeRunsOnLikeOneThatWasNeverUnloaded) {
     const ScratchFolder folder;
     root::dataFolder = folder.path();
@@ -1435,6 +1460,8 @@ TEST(RealSaves, OnceASaveIsDoneNoTwoSetsShareAFile) {
     dns::resetAll();
     routines::finish(root::loadgame());
     ASSERT_TRUE(root::savegame2());
+    // A backup taken on its own copies every file: no save follows that would write them anew.
+    root::savebackup();
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
         if (!entry.is_regular_file()) continue;
