@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 
 #include "base/compact_json.h"
 #include "base/compression.h"
@@ -59,6 +61,51 @@ namespace {
 constexpr int faceIdCell = 2 * Schedule::periods;
 /// How long the log is read before a frame is drawn.
 constexpr std::chrono::milliseconds frameBudget(12);
+
+/// What the packed files of a load may unpack to at once. A life's files are unpacked side by side, and the sound ones
+/// of a late life come to some ninety megabytes together, parsed as much again; a file that a planted frame makes
+/// larger waits for the others to be done rather than unpack beside them, and one larger than all of it waits until
+/// it is alone. Nothing fails for want of it.
+class UnpackBudget {
+public:
+    /// A part of it, held until it goes.
+    class Share {
+    public:
+        Share(UnpackBudget& budget, std::size_t bytes) : budget_(budget), bytes_(bytes) {}
+        Share(const Share&) = delete;
+        ~Share() { budget_.give(bytes_); }
+
+    private:
+        UnpackBudget& budget_;
+        std::size_t bytes_;
+    };
+
+    /// Waits for `bytes` of it.
+    [[nodiscard]] Share take(std::size_t bytes) {
+        std::unique_lock lock(mutex_);
+        given_.wait(lock, [&] { return held_ == 0 || held_ + bytes <= limit; });
+        held_ += bytes;
+        return {*this, bytes};
+    }
+
+private:
+    void give(std::size_t bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ -= bytes;
+        }
+        given_.notify_all();
+    }
+
+    static constexpr std::size_t limit = std::size_t{320} << 20;
+    std::mutex mutex_;
+    std::condition_variable given_;
+    std::size_t held_ = 0;
+};
+UnpackBudget unpackBudget;
+
+/// The part of the budget for packed bytes: what they unpack to, and what is parsed from that before it goes.
+UnpackBudget::Share shareFor(std::size_t unpacked) { return unpackBudget.take(2 * unpacked); }
 
 void requireLength(const Ints& row, int least) {
     if (row.count() < least) fail("a row is too short:", row.count());
@@ -234,6 +281,7 @@ private:
         for (const PersonFile& file : files)
             bytes.push_back(step(file.readKey, [&] { return folder_.read(file.base); }));
         return inParallel(std::ssize(files), [&, isold = !flags_["newsave0"]](int i) {
+            const UnpackBudget::Share share = shareFor(unpackedBound(bytes[i]));
             const std::string utf16 = step(files[i].readKey, [&] { return unpackUtf16(bytes[i]); });
             return step(files[i].parseKey, [&] {
                 Persons loaded;
@@ -342,18 +390,26 @@ private:
         const Ints bounds = json::read<Ints>('[' + index + std::to_string(chunks.size()) + ']');
         if (bounds[0] != 0 || bounds.back() != std::ssize(chunks) || !std::is_sorted(bounds.begin(), bounds.end()))
             fail("the face index does not fit");
-        const auto faces = inParallel(bounds.count() - 1, [&](int i) {
-            return compact::readIntLists(
-                unpackUtf16(std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i])));
-        });
+        const auto chunk = [&](int i) { return std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i]); };
+        // All its frames together unpack to no more than one frame of its size could: many small frames, each as
+        // large as a small one may be, are no file of the game's.
+        std::size_t unpacked = 0;
+        for (int i = 0; i + 1 < bounds.count(); ++i) unpacked += unpackedBound(chunk(i));
+        if (unpacked > frameBound(chunks.size())) fail("the faces unpack to more than their file could hold");
+        // Their faces are kept until the last frame is read.
+        const UnpackBudget::Share share = shareFor(unpacked);
+        const auto faces =
+            inParallel(bounds.count() - 1, [&](int i) { return compact::readIntLists(unpackUtf16(chunk(i))); });
         for (const std::vector<Ints>& chunk : faces) applyFaces(chunk);
     }
 
     /// Early saves kept all faces in one file. It goes last, so that an interrupted conversion is simply done again.
     void convertOldFaces() {
         convertedFaces_ = true;
-        std::string text =
-            step(pick("1personface", "p1personface_"), [this] { return unpackText(folder_.read("persons_face")); });
+        const std::string packed =
+            step(pick("1personface", "p1personface_"), [this] { return folder_.read("persons_face"); });
+        const UnpackBudget::Share share = shareFor(unpackedBound(packed));
+        std::string text = step(pick("1personface", "p1personface_"), [&] { return unpackText(packed); });
         step(pick("2personface", "p2personface"), [&] {
             if (!text.empty()) text.pop_back();
             text = '[' + text + ']';

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,7 +24,9 @@
 #include "state/purse.h"
 #include "state/reset.h"
 #include "state/texts.h"
+#include "support/child_process.h"
 #include "support/compressed_bomb.h"
+#include "support/planted_frames.h"
 #include "support/scratch_folder.h"
 #include "support/world_fixture.h"
 
@@ -263,8 +264,8 @@ TEST_F(Saves, CompressedBombsCostALoadNoMemory) {
     const std::string newest = save();
     EXPECT_EQ(restart(), newest);
     const auto whole = disk.content;
-    rusage sound{}, planted{};
-    getrusage(RUSAGE_SELF, &sound);
+    const auto load = [this] { restart(); };
+    const double sound = peakMegabytesOf(load);
     for (const std::string& bomb : {compressedBomb(), frameOfRatio(1 << 20, 1000), frameOfRatio(16 << 20, 31.5)}) {
         disk.content = whole;
         int bombs = 0;
@@ -273,11 +274,38 @@ TEST_F(Saves, CompressedBombsCostALoadNoMemory) {
             if (current && bytes.starts_with("\x28\xB5\x2F\xFD")) bytes = bomb, ++bombs;
         }
         ASSERT_GE(bombs, 2) << "every packed file of the current set";
+        EXPECT_LT(peakMegabytesOf(load), sound + 200) << "past frames of " << bomb.size();
         EXPECT_THAT(restart(), testing::AnyOf(older, newest))
             << "from a backup, past " << bombs << " frames of " << bomb.size();
-        getrusage(RUSAGE_SELF, &planted);
-        EXPECT_LT(planted.ru_maxrss - sound.ru_maxrss, 200'000) << "kilobytes, past frames of " << bomb.size();
     }
+}
+
+// Planted packed files take a load little memory: all the frames of a file together unpack to no more than the file's
+// own size allows, and the files of a load wait for each other rather than all unpack at once. Many tiny frames of
+// faces, each as large as a small frame may unpack, and a large frame in place of every file of persons.
+TEST_F(Saves, PlantedFramesCostALoadLittleMemory) {
+    save();
+    liveAMonth();
+    const std::string older = save();
+    liveAMonth();
+    const std::string newest = save();
+    const auto whole = disk.content;
+    const SaveFolder life = {1, Suffix::current};
+    const auto load = [this] { restart(); };
+    const double sound = peakMegabytesOf(load);
+    ASSERT_GE(sound, 0);
+    ASSERT_LT(tinyFrameOfFaces().size(), 400U);
+    for (const int frames : {500, 2000, 5000}) {
+        disk.content = whole;
+        plantFramesOfFaces(life, frames);
+        EXPECT_LT(peakMegabytesOf(load), sound + 64) << frames << " frames of faces";
+        EXPECT_THAT(restart(), testing::AnyOf(older, newest));
+    }
+    // One of them at a time: what it unpacks to, and at most as much again while it is parsed.
+    disk.content = whole;
+    plantLargeFramesOfPersons(life);
+    EXPECT_LT(peakMegabytesOf(load), sound + 2 * 172.8 + 64) << "large frames of persons";
+    EXPECT_THAT(restart(), testing::AnyOf(older, newest));
 }
 
 /// The same world, saved on the real disk.
