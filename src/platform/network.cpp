@@ -75,11 +75,11 @@ private:
 };
 
 /// How a reply ended, in the client's words.
-HttpResult resultOf(const QNetworkReply& reply) {
+HttpResult resultOf(QNetworkReply& reply) {
     if (reply.property(tooLong).toBool()) return {false, "The reply is too long"};
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply.error() != QNetworkReply::NoError || status / 100 != 2) return {false, errorText(reply.error(), status)};
-    return {true, const_cast<QNetworkReply&>(reply).readAll().toStdString()};
+    return {true, reply.readAll().toStdString()};
 }
 
 /// What the network thread tells the game of a request.
