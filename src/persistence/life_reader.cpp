@@ -1,8 +1,10 @@
 #include "persistence/life_reader.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <future>
+#include <mutex>
 
 #include "base/compact_json.h"
 #include "base/compression.h"
@@ -59,6 +61,51 @@ namespace {
 constexpr int faceIdCell = 2 * Schedule::periods;
 /// How long the log is read before a frame is drawn.
 constexpr std::chrono::milliseconds frameBudget(12);
+
+/// What the packed files of a load may unpack to at once. A life's files are unpacked side by side, and the sound ones
+/// of a late life come to some ninety megabytes together, parsed as much again; a file that a planted frame makes
+/// larger waits for the others to be done rather than unpack beside them, and one larger than all of it waits until
+/// it is alone. Nothing fails for want of it.
+class UnpackBudget {
+public:
+    /// A part of it, held until it goes.
+    class Share {
+    public:
+        Share(UnpackBudget& budget, std::size_t bytes) : budget_(budget), bytes_(bytes) {}
+        Share(const Share&) = delete;
+        ~Share() { budget_.give(bytes_); }
+
+    private:
+        UnpackBudget& budget_;
+        std::size_t bytes_;
+    };
+
+    /// Waits for `bytes` of it.
+    [[nodiscard]] Share take(std::size_t bytes) {
+        std::unique_lock lock(mutex_);
+        given_.wait(lock, [&] { return held_ == 0 || held_ + bytes <= limit; });
+        held_ += bytes;
+        return {*this, bytes};
+    }
+
+private:
+    void give(std::size_t bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ -= bytes;
+        }
+        given_.notify_all();
+    }
+
+    static constexpr std::size_t limit = std::size_t{320} << 20;
+    std::mutex mutex_;
+    std::condition_variable given_;
+    std::size_t held_ = 0;
+};
+UnpackBudget unpackBudget;
+
+/// The part of the budget for packed bytes: what they unpack to, and what is parsed from that before it goes.
+UnpackBudget::Share shareFor(std::size_t unpacked) { return unpackBudget.take(2 * unpacked); }
 
 void requireLength(const Ints& row, int least) {
     if (row.count() < least) fail("a row is too short:", row.count());
@@ -203,8 +250,9 @@ public:
 
 private:
     const char* pick(const char* present, const char* past) const { return ispast_ ? past : present; }
-    bool has(const std::string& base) const {
-        return step("exists_", [&] { return folder_.has(base); });
+    bool has(const std::string& base) const { return has(base, folder_); }
+    static bool has(const std::string& base, SaveFolder folder) {
+        return step("exists_", [&] { return folder.has(base); });
     }
 
     Wait show(const char* present, const char* past, float done, const std::string& count = {}) {
@@ -278,6 +326,7 @@ private:
         for (const PersonFile& file : files)
             bytes.push_back(step(file.readKey, [&] { return folder_.read(file.base); }));
         return inParallel(std::ssize(files), [&, isold = !flags_["newsave0"]](int i) {
+            const UnpackBudget::Share share = shareFor(unpackedBound(bytes[i]));
             const std::string utf16 = step(files[i].readKey, [&] { return unpackUtf16(bytes[i]); });
             return step(files[i].parseKey, [&] {
                 Persons loaded;
@@ -308,24 +357,72 @@ private:
             sums_[base] = std::nullopt;
             if (has(base)) noteRead(base, step("changedlog_", [&] { return folder_.read(base); }));
         }
-        if (!has(growingSumsFile)) return;
-        // Sums that do not read, or whose own digest differs, are damaged themselves and say nothing of the files:
-        // the set is read as one written before they were kept, and they are written anew once it has loaded.
         GrowingSums kept;
         try {
+            if (!has(growingSumsFile)) {
+                if (!keepsSums()) return;
+                fail("the sums are lost");
+            }
             kept = readSums(step("changedlog_", [this] { return folder_.read(growingSumsFile); }));
         } catch (const StepFailure&) {
             throw;
         } catch (const std::exception&) {
+            // Damaged sums say nothing of the files, which may be damaged too: they are taken only where another set
+            // vouches for every one of them, and the sums are written anew once the set has loaded.
             sumsDamaged_ = true;
+            for (const char* base : growingFiles) {
+                if (!isConverted(base) && !isVouchedFor(base)) throw StepFailure(keyOf("uncheckedlog_", base));
+            }
             return;
         }
         for (const char* base : growingFiles) {
-            // An old face file that this load converted was not in the set when its sums were taken.
-            const std::string_view name = base;
-            if (convertedFaces_ && (name == "persons_face_new" || name == "persons_index")) continue;
-            if (kept.at(base) != sums_.at(base)) throw StepFailure(keyOf("changedlog_", base));
+            if (!isConverted(base) && kept.at(base) != sums_.at(base)) throw StepFailure(keyOf("changedlog_", base));
         }
+    }
+
+    /// An old face file that this load converted was not in the set when its sums were taken.
+    bool isConverted(std::string_view base) const {
+        return convertedFaces_ && (base == "persons_face_new" || base == "persons_index");
+    }
+
+    /// Whether a set without sums lost them: the writer that keeps them writes them into every set of a folder, and
+    /// gives the global files of this life's set the number of its save.
+    bool keepsSums() const {
+        if (!ispast_ && has("save_count", globalFiles(folder_.suffix))) return true;
+        return std::ranges::any_of(otherSets(), [](SaveFolder other) { return has(growingSumsFile, other); });
+    }
+
+    /// The same life's folder in the other sets.
+    std::vector<SaveFolder> otherSets() const {
+        std::vector<SaveFolder> others;
+        for (const std::string_view suffix : Suffix::inOrder) {
+            if (suffix != folder_.suffix) others.push_back({folder_.life, suffix});
+        }
+        return others;
+    }
+
+    /// Whether a growing file is as another set's sums say that it was written, or as that set's own copy of it.
+    /// The files only grow, so an older set vouches for none that has grown since; and two copies that agree are
+    /// what the game wrote, since damage does not befall both alike.
+    bool isVouchedFor(const char* base) const {
+        const std::optional<GrowingSum>& mine = sums_.at(base);
+        // A set that is damaged itself vouches for nothing.
+        const auto holds = [](auto&& question) {
+            try {
+                return question();
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        return std::ranges::any_of(otherSets(), [&](SaveFolder other) {
+            return holds([&] {
+                       return has(growingSumsFile, other) && readSums(other.read(growingSumsFile)).at(base) == mine;
+                   }) ||
+                   holds([&] {
+                       return mine && has(base, other) && files().size(other.path(base)) == mine->length &&
+                              FileSum::ofFile(other.path(base)) == *mine;
+                   });
+        });
     }
 
     void readFaceChunks() {
@@ -338,18 +435,26 @@ private:
         const Ints bounds = json::read<Ints>('[' + index + std::to_string(chunks.size()) + ']');
         if (bounds[0] != 0 || bounds.back() != std::ssize(chunks) || !std::is_sorted(bounds.begin(), bounds.end()))
             fail("the face index does not fit");
-        const auto faces = inParallel(bounds.count() - 1, [&](int i) {
-            return compact::readIntLists(
-                unpackUtf16(std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i])));
-        });
+        const auto chunk = [&](int i) { return std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i]); };
+        // All its frames together unpack to no more than one frame of its size could: many small frames, each as
+        // large as a small one may be, are no file of the game's.
+        std::size_t unpacked = 0;
+        for (int i = 0; i + 1 < bounds.count(); ++i) unpacked += unpackedBound(chunk(i));
+        if (unpacked > frameBound(chunks.size())) fail("the faces unpack to more than their file could hold");
+        // Their faces are kept until the last frame is read.
+        const UnpackBudget::Share share = shareFor(unpacked);
+        const auto faces =
+            inParallel(bounds.count() - 1, [&](int i) { return compact::readIntLists(unpackUtf16(chunk(i))); });
         for (const std::vector<Ints>& chunk : faces) applyFaces(chunk);
     }
 
     /// Early saves kept all faces in one file. It goes last, so that an interrupted conversion is simply done again.
     void convertOldFaces() {
         convertedFaces_ = true;
-        std::string text =
-            step(pick("1personface", "p1personface_"), [this] { return unpackText(folder_.read("persons_face")); });
+        const std::string packed =
+            step(pick("1personface", "p1personface_"), [this] { return folder_.read("persons_face"); });
+        const UnpackBudget::Share share = shareFor(unpackedBound(packed));
+        std::string text = step(pick("1personface", "p1personface_"), [&] { return unpackText(packed); });
         step(pick("2personface", "p2personface"), [&] {
             if (!text.empty()) text.pop_back();
             text = '[' + text + ']';
