@@ -103,7 +103,6 @@ bool exchanged(Cells a, Cells b) {
     return differs;
 }
 
-
 /// The acts of one life's chronicle. It takes in the records that were added since it was last asked, and starts anew
 /// when the list was replaced as a whole.
 class Acts {
