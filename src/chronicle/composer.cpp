@@ -220,8 +220,7 @@ bool hasNamed(const Sentence& sentence, int id) {
 void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) const {
     // "Li Wei, at the banquet that Li Wei gave" says the host twice, and so does "at wife Qiao Bizhen's welcome
     // banquet … waited on wife Qiao Bizhen": once is enough.
-    const int slot = at(RecordCell::time);
-    const bool afterDark = slot >= 1 && dns::gettimenum(slot) == DayPart::evening;
+    const bool afterDark = occasionAfterDark(at(RecordCell::time));
     if (presider.id >= 0 && (hasNamed(sentence, presider.id) || std::ranges::find(named_, presider.id) != named_.end()))
         return namelessOccasion(sentence, kind, afterDark);
     if (isRomantic(at(RecordCell::type)) && mayHaveBeenChild(presider.id))
@@ -349,6 +348,12 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
     return std::nullopt;
 }
 
+KinTie kinTie(std::span<const std::size_t> named, std::size_t owner, bool rightAfterOwner) {
+    if (named.empty() || named.front() == owner || rightAfterOwner) return KinTie::bare;
+    // 其妻 points back to the one just named, so a bare 姐姐 becomes 其姐.
+    return !typography::spaced() && named.back() == owner ? KinTie::pointingBack : KinTie::none;
+}
+
 std::optional<std::string> Composer::tiedTo(const Sentence& sentence, std::size_t owner, int bearer, std::string word,
                                             int relation) const {
     // A reader ties a bare kin word to the subject of the line, or, right after "and", to the one just named:
@@ -358,15 +363,15 @@ std::optional<std::string> Composer::tiedTo(const Sentence& sentence, std::size_
     for (std::size_t at = 0; at < line.size(); ++at) {
         if (line[at].person && !sentence.inAside(at)) named.push_back(at);
     }
-    if (named.empty() || named.front() == owner) return word;
-    const bool justNamed = owner + 1 == line.size() && line[owner].isName();
-    if (justNamed) return word;
+    // The word goes right after the owner's name, with "and" between.
+    const KinTie tie = kinTie(named, owner, /*rightAfterOwner=*/owner + 1 == line.size() && line[owner].isName());
+    if (tie == KinTie::bare) return word;
     const PersonTable& life = dns::personsOf(past_);
     const person* owning = life.find(*line[owner].person);
     if (!owning) return std::nullopt;
     if (!typography::spaced()) {
-        // 其妻 points back to the one just named, so a bare 姐姐 becomes 其姐; for anyone named earlier the title stands.
-        if (named.back() != owner) return std::nullopt;
+        // For anyone named earlier than the last the title stands.
+        if (tie != KinTie::pointingBack) return std::nullopt;
         if (relation < 0) return word;
         const std::string* tied = dns::af.find(keyOf("srelaof", relation));
         return tied ? std::optional(*tied) : std::nullopt;

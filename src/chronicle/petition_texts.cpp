@@ -4,6 +4,7 @@
 
 #include "base/failure.h"
 #include "chronicle/composer.h"
+#include "state/calendar.h"
 #include "state/persons.h"
 #include "state/texts.h"
 #include "state/vocabulary/justice.h"
@@ -21,13 +22,6 @@ constexpr int retirement = 0, namingOfHeir = 1, recommendation = 2, houseHeir = 
 bool isOneOf(int value, std::initializer_list<int> values) { return std::ranges::find(values, value) != values.end(); }
 
 const std::string& partyName(int kind) { return textOf("apply2", kind, "0"); }
-
-/// A party as the occasion of something that happened there. A hunt is over by dark: what happens in the evening
-/// happens round the bonfire after it, told with the host (`hosted`) or without.
-const std::string& occasionName(int kind, bool afterDark, bool hosted) {
-    if (!afterDark || kind != PartyKind::hunt) return partyName(kind);
-    return textOf("apply2", kind, hosted ? "0_1" : "0_2");
-}
 
 /// The festivals, which have no host.
 bool isFestival(int kind) { return kind < PartyKind::flowerViewing; }
@@ -129,6 +123,14 @@ void request(Sentence& sentence, const Petition& petition) {
 }
 
 } // namespace
+
+bool occasionAfterDark(int slot) { return slot >= 1 && dns::gettimenum(slot) == DayPart::evening; }
+
+// A hunt is over by dark: what happens in the evening happens round the bonfire after it.
+const std::string& occasionName(int kind, bool afterDark, bool hosted) {
+    if (!afterDark || kind != PartyKind::hunt) return partyName(kind);
+    return textOf("apply2", kind, hosted ? "0_1" : "0_2");
+}
 
 void reapply0s(Sentence& sentence, const Petition& charge) {
     officialCharge(add(sentence, charge.first), charge, "applyt01");

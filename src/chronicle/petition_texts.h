@@ -27,6 +27,11 @@ void reapply0s(Sentence& sentence, const Petition& charge);
 void reapplys0(Sentence& sentence, const Petition& petition);
 /// A whole petition, or a party with its host.
 void reapplys2(Sentence& sentence, const Petition& petition);
+/// Whether an incident at a party in slot `slot` happens after dark, when a hunt has turned into the supper after it.
+bool occasionAfterDark(int slot);
+/// A party's name as the occasion of something that happened there: a hunt's evening is the supper round the bonfire
+/// after it, told with the host (`hosted`) or without.
+const std::string& occasionName(int kind, bool afterDark, bool hosted);
 /// A party as the occasion of an incident; `presider` is its host or the one it is for. `afterDark` for an incident
 /// of the evening, when a hunt has turned into the supper after it.
 void reapply2s(Sentence& sentence, int partytype, TitledPerson presider, bool afterDark = false);

@@ -1,0 +1,63 @@
+// Occasions, dates and the phrases that read wrongly wherever they stand.
+#include "proofreading/made_up_lines.h"
+#include "state/events/party_incidents.h"
+#include "state/texts.h"
+#include "state/vocabulary/parties.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using Occasions = WorldFixture;
+
+TEST_F(Occasions, AFuneralNamesItsDeadAndIsNoFeast) {
+    useLanguage(1);
+    const int host = add().id, dead = add().id;
+    const Ints funeral{40, 0, -1, Event::partyHeld, PartyKind::funeral, host, 0, 0, dead};
+    const std::string rite = textOf("apply2", PartyKind::funeral, "0");
+    const struct {
+        Segments line;
+        std::string fault;
+        int count;
+    } cases[] = {
+        {{"", Segment::name(host), " held the " + rite}, "funeral that names no dead", 1},
+        {{"", Segment::name(host), " held the " + rite + " for ", Segment::name(dead)},
+         "funeral that names no dead",
+         0},
+        {{"", Segment::name(host), " laughed at the " + rite + " for ", Segment::name(dead)},
+         "a funeral told as a party",
+         1},
+        {{"", Segment::name(host), " wept at the " + rite + " for ", Segment::name(dead)},
+         "a funeral told as a party",
+         0},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(counted({{funeral, each.line}}, "all: " + each.fault), each.count)
+            << proofreading::plainText(each.line);
+    }
+}
+
+TEST_F(Occasions, AWrongPhraseCountsOnceUnderItsClassAndNamesAreNotItsWords) {
+    useLanguage(1);
+    const int man = add().id;
+    const std::string fault = "all: a mile where the chronicle measures in li";
+    EXPECT_EQ(counted({{{40, 0, -1, 99}, {"", Segment::name(man), " rode a mile and then three miles more"}}}, fault),
+              1);
+    EXPECT_EQ(counted({{{40, 0, -1, 99}, {"", Segment::name(man), " smiled"}}}, fault), 0);
+}
+
+TEST_F(Occasions, AnyoneNamedThriceAndADateInsideTheSentenceAreCounted) {
+    useLanguage(1);
+    const int man = add().id;
+    const auto name = Segment::name;
+    EXPECT_EQ(counted({{{40, 0, -1, 99}, {"", name(man), " met ", name(man), " and ", name(man)}}},
+                      "all: name said three times in one line"),
+              1);
+    EXPECT_EQ(counted({{{40, 0, -1, 99}, {dated(40), name(man), " announced a feast for Yongan 2, 3/23, morning"}}},
+                      "all: a date written inside the sentence"),
+              1);
+    EXPECT_EQ(counted({{{40, 0, -1, 99}, {dated(40), name(man), " announced a feast"}}},
+                      "all: a date written inside the sentence"),
+              0);
+}
+
+} // namespace
