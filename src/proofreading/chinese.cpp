@@ -4,6 +4,7 @@
 // themselves as the unwed do, the reigning Emperor called on at his door, a word out of the chronicle's register, and
 // the small slips where a name meets the words around it.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,13 @@
 namespace proofreading {
 namespace {
 
-const std::vector<std::string>& chinese(std::string_view list) { return phrases("chinese", list); }
+/// A list of chinese.txt. Each check asks for its lists on every line, so they are kept at hand by name.
+const std::vector<std::string>& chinese(std::string_view list) {
+    static std::map<std::string, const std::vector<std::string>*, std::less<>> lists;
+    const auto found = lists.find(list);
+    if (found != lists.end()) return *found->second;
+    return *lists.emplace(std::string(list), &phrases("chinese", list)).first->second;
+}
 
 /// Whether the text of some segment just before a name, in a Chinese line, shows what `test` looks for.
 template <class Test>

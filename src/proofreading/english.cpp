@@ -215,11 +215,17 @@ bool againBeforeAnAuxiliary(const Line& line) {
 
 /// A part of the body with an article where English says whose it is: "pressed it into a hand", "combed out the long
 /// hair". Our fragments cannot say "his" or "her", so they must be worded to need neither.
-bool anArticleForWhoseBody(const Line& line) { return holdsAny(line.text, phrases("english", "body with an article")); }
+bool anArticleForWhoseBody(const Line& line) {
+    static const auto& body = phrases("english", "body with an article");
+    return holdsAny(line.text, body);
+}
 
 /// A reciprocal that wants two subjects, after the fragments that follow "X went with Y to ...": a line with one
 /// subject must say "the two" first.
-bool eachOtherAfterOnePerson(const Line& line) { return holdsAny(line.text, phrases("english", "reciprocal endings")); }
+bool eachOtherAfterOnePerson(const Line& line) {
+    static const auto& endings = phrases("english", "reciprocal endings");
+    return holdsAny(line.text, endings);
+}
 
 bool aTradeCapitalisedAsAnOffice(const Line& line) { return holdsAny(line.text, capitalisedTrades()); }
 
@@ -255,7 +261,7 @@ bool aCallingCapitalisedAfterMere(const Line& line) {
 /// "the ailing the Censor's daughter X": a word for the person's state, then a title borrowed from someone else,
 /// so that the word reads as the lender's.
 bool aStateBeforeABorrowedTitle(const Line& line) {
-    const std::vector<std::string>& states = phrases("titles", "states of a person");
+    static const auto& states = phrases("titles", "states of a person");
     bool open = false;
     for (const Segment& segment : line.segments) {
         if (segment.isName()) {

@@ -70,11 +70,11 @@ class FeedSentences : public Watch {
 public:
     void read(const Line& line, Tally& tally) override {
         if (!line.fed) return;
-        const std::string shape = shapeOf(line.slot, line.segments);
+        const std::string& shape = line.shape();
         ++lines_;
         ++sentences_[shape];
         ++types_[line.type];
-        const std::string frame = frameOf(line.record, line.segments);
+        const std::string& frame = line.frame();
         const int day = line.day();
         ++sentencesOfDay_[{day, frame}];
         ++openingsOfDay_[{day, openingOf(frame)}];
@@ -115,8 +115,7 @@ class CommonestOfPages : public Watch {
 public:
     void read(const Line& line, Tally& /*tally*/) override {
         if (line.audience.empty()) return;
-        const auto [entry, added] =
-            shapeIds_.try_emplace(shapeOf(line.slot, line.segments), static_cast<std::uint32_t>(shapeIds_.size()));
+        const auto [entry, added] = shapeIds_.try_emplace(line.shape(), static_cast<std::uint32_t>(shapeIds_.size()));
         for (const int id : line.audience) pageLines_.push_back(static_cast<std::uint64_t>(id) << 32 | entry->second);
     }
 
@@ -207,13 +206,21 @@ class Epilogue : public Watch {
 public:
     void read(const Line& line, Tally& tally) override {
         if (!isEpilogue(line.type)) return;
-        tally.add("measure: epilogue lines");
-        if (!tellings_.insert(withoutAgain(frameOf(line.record, line.segments))).second)
+        ++lines_;
+        if (!tellings_.insert(withoutAgain(line.frame())).second) {
+            ++retold_;
             tally.count(line, "an epilogue line told as another's, with another name");
+        }
         const bool infant = std::ranges::any_of(
             line.named(), [](int id) { return id != Cast::player && inRange(who(id).age(), 0, 2); });
-        if (infant && !holdsAny(line.words, phrases("feed", "a small child's mourning")))
+        static const auto& infants = phrases("feed", "a small child's mourning");
+        if (infant && !holdsAny(line.words, infants))
             tally.count(line, "an infant of two or under mourning in a grown-up's telling");
+    }
+
+    void finish(Tally& tally) override {
+        tally.add("measure: epilogue lines", lines_);
+        tally.add("measure: epilogue, told as another's, per mille", perMille(retold_, lines_));
     }
 
 private:
@@ -224,6 +231,7 @@ private:
     }
 
     std::set<std::string> tellings_;
+    int lines_ = 0, retold_ = 0;
 };
 
 } // namespace

@@ -227,7 +227,8 @@ bool joinsTwo(const Line& line, std::size_t at) {
     const person* second = dns::persons.find(*segments[at + 1].person);
     const int code = titleCodeOf(line.record, *segments[at + 1].person);
     const std::string title = second ? titleWords(code, *second) : std::string();
-    return std::ranges::any_of(phrases("chinese", "joining two persons"), [&](const std::string& word) {
+    static const auto& joining = phrases("chinese", "joining two persons");
+    return std::ranges::any_of(joining, [&](const std::string& word) {
         if (!segments[at].text.starts_with(word)) return false;
         const std::string_view rest = trimmed(std::string_view(segments[at].text).substr(word.size()));
         return rest.empty() || rest == title || rest == titleText(code);
@@ -291,7 +292,7 @@ bool pointsBackAmbiguously(const Line& line) {
 bool selfAfterTwoPersons(const Line& line) {
     if (line.english) return false;
     const Segments& segments = line.segments;
-    const std::string& self = phrases("chinese", "self").front();
+    static const std::string& self = phrases("chinese", "self").front();
     bool pair = false;
     for (std::size_t at = 0; at < segments.size(); ++at) {
         if (segments[at].isName()) continue;
@@ -306,7 +307,7 @@ bool selfAfterTwoPersons(const Line& line) {
 bool ownKinWordForAnothersKin(const Line& line) {
     if (line.english) return false;
     const Segments& segments = line.segments;
-    const std::string& own = phrases("chinese", "self").front() + "的";
+    static const std::string own = phrases("chinese", "self").front() + "的";
     const std::vector<int> named = line.named();
     if (named.empty()) return false;
     for (std::size_t at = 1; at < segments.size(); ++at) {

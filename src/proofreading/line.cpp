@@ -100,4 +100,14 @@ const std::set<std::size_t>& Line::hosts() const {
     return *hosts_;
 }
 
+const std::string& Line::shape() const {
+    if (!shape_) shape_ = shapeOf(slot, segments);
+    return *shape_;
+}
+
+const std::string& Line::frame() const {
+    if (!frame_) frame_ = frameOf(record, segments);
+    return *frame_;
+}
+
 } // namespace proofreading

@@ -57,9 +57,14 @@ struct Line {
     /// The segments that name a party's host inside the party's phrase ("at Li Wei's banquet"), found by the
     /// composition that wrote the line. A reader ties no kin word to them.
     const std::set<std::size_t>& hosts() const;
+    /// The sentence with its names and digits left out (see `shapeOf`).
+    const std::string& shape() const;
+    /// The sentence as one skims it, without its names, the titles before them and its numbers (see `frameOf`).
+    const std::string& frame() const;
 
 private:
     mutable std::optional<std::set<std::size_t>> hosts_;
+    mutable std::optional<std::string> shape_, frame_;
 };
 
 } // namespace proofreading

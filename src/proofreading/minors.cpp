@@ -320,7 +320,7 @@ bool aSmallChildSlandered(const Line& line) {
 
 /// A child under 10 brought forward as a grown-up's "good friend".
 bool aChildAsAGoodFriend(const Line& line) {
-    const std::vector<std::string>& friends = phrases("minors", "friends");
+    static const auto& friends = phrases("minors", "friends");
     const Segments& segments = line.segments;
     for (std::size_t at = 1; at < segments.size(); ++at) {
         if (!segments[at].isName() || segments[at - 1].isName()) continue;
@@ -337,15 +337,16 @@ bool aChildAsAGoodFriend(const Line& line) {
 bool anAdultFondOfTheYoungPrincess(const Line& line) {
     const person* player = dns::persons.find(Cast::player);
     if (!player || isAdult(*player) || !line.names(Cast::player)) return false;
-    if (!holdsAny(lowered(line.text), phrases("minors", "fondness"))) return false;
+    static const auto& fondness = phrases("minors", "fondness");
+    if (!holdsAny(lowered(line.text), fondness)) return false;
     return std::ranges::any_of(line.named(), [](int id) { return id != Cast::player && isAdult(who(id)); });
 }
 
 /// The young princess in a grown-up's words: tasting the new vintage, buying an estate.
 bool theYoungPrincessInGrownUpsWords(const Line& line) {
+    static const auto& deeds = phrases("minors", "grown-ups' deeds");
     const person* player = dns::persons.find(Cast::player);
-    return player && !isAdult(*player) && line.names(Cast::player) &&
-           holdsAny(line.words, phrases("minors", "grown-ups' deeds"));
+    return player && !isAdult(*player) && line.names(Cast::player) && holdsAny(line.words, deeds);
 }
 
 } // namespace proofreading

@@ -45,7 +45,8 @@ public:
     void read(const Line& line, Tally& tally) override {
         // A line that holds two phrases of one class counts once.
         std::set<std::string_view> found;
-        for (const Phrase& phrase : phraseList("wrong", "wrong phrases")) {
+        static const auto& list = phraseList("wrong", "wrong phrases");
+        for (const Phrase& phrase : list) {
             if (holds(line.words, phrase.words)) found.insert(phrase.note);
         }
         for (const std::string_view name : found) tally.count(line, name);
@@ -87,13 +88,15 @@ bool theTargetAsTheRescuer(const Line& line) {
 
 /// Words of a feast in a line that tells of a funeral.
 bool aFuneralWithAFeastsWords(const Line& line) {
-    return tellsOfAFuneral(line) && holdsAny(lowered(line.text), phrases("occasions", "words of a feast"));
+    static const auto& feasting = phrases("occasions", "words of a feast");
+    return tellsOfAFuneral(line) && holdsAny(lowered(line.text), feasting);
 }
 
 /// A funeral told with what belongs at a party: jokes and laughter, bickering and blows, courting and love at first
 /// sight, or the mourners "invited" to it.
 bool aFuneralAsAParty(const Line& line) {
-    return tellsOfAFuneral(line) && holdsAny(lowered(line.text), phrases("occasions", "merriment"));
+    static const auto& merriment = phrases("occasions", "merriment");
+    return tellsOfAFuneral(line) && holdsAny(lowered(line.text), merriment);
 }
 
 /// A second date written out inside the sentence: "announced a feast for Yongan 2, 3/23, morning".

@@ -1,5 +1,7 @@
 #include "proofreading/proofreader.h"
 
+#include <algorithm>
+
 #include "proofreading/checks.h"
 #include "state/stores.h"
 
@@ -94,14 +96,22 @@ constexpr Check table[] = {
 
 std::span<const Check> checks() { return table; }
 
-void Tally::count(const Line& line, std::string_view name) { count(name, line.type, line.fed); }
+void Tally::count(const Line& line, std::string_view name) {
+    countIn("all", name, line.type);
+    if (line.fed) countIn("feed", name, line.type);
+}
 
 void Tally::count(std::string_view name, int type, bool fed) {
-    countIn("all", name, type);
-    if (fed) countIn("feed", name, type);
+    add("all", name, type, 1);
+    if (fed) add("feed", name, type, 1);
 }
 
 void Tally::countIn(std::string_view population, std::string_view name, int type, int amount) {
+    add(population, name, type, amount);
+    if (std::ranges::find(ofLine, name) == ofLine.end()) ofLine.emplace_back(name);
+}
+
+void Tally::add(std::string_view population, std::string_view name, int type, int amount) {
     findings.counts[keyOf(population, ": ", name)] += amount;
     findings.byType[keyOf(population, ": ", name, ": type ", type)] += amount;
 }
@@ -127,6 +137,7 @@ void Proofreader::observe() {
 }
 
 void Proofreader::read(const Line& line) {
+    tally_.ofLine.clear();
     if (line.segments.empty()) return;
     tally_.add("measure: lines");
     for (const Check& check : table) {
@@ -136,6 +147,7 @@ void Proofreader::read(const Line& line) {
 }
 
 Findings Proofreader::finish() {
+    tally_.ofLine.clear();
     for (const auto& watch : watches_) watch->finish(tally_);
     return tally_.findings;
 }

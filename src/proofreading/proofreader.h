@@ -43,6 +43,11 @@ public:
     /// Sets a measure to the larger of its value and `value`.
     void atLeast(const std::string& key, int value);
     Findings findings;
+    /// The classes of the line being read, as they were counted; those counted under "all" and "feed" once.
+    std::vector<std::string> ofLine;
+
+private:
+    void add(std::string_view population, std::string_view name, int type, int amount);
 };
 
 /// What reads many lines before it can say what it found: a sentence that came before, a share of all lines.
@@ -77,6 +82,8 @@ public:
     void observe();
     /// Reads one line as it is written.
     void read(const Line& line);
+    /// The classes that the line read last showed, as far as a single line shows them.
+    const std::vector<std::string>& classesOfLastLine() const { return tally_.ofLine; }
     /// Ends the life: counts what only the whole of it shows, and answers all that was found.
     Findings finish();
 

@@ -113,7 +113,7 @@ class SentencesOfAYearsFeed : public Watch {
 public:
     void read(const Line& line, Tally& tally) override {
         if (!line.fed || line.slot < 1) return;
-        const std::string sentence = withoutAgain(frameOf(line.record, line.segments));
+        const std::string sentence = withoutAgain(line.frame());
         if (++told_[{dns::getyearnum(line.slot), sentence}] > 12)
             tally.countIn("feed", "a sentence met more than twelve times in a year, whoever it names", line.type);
     }
@@ -205,11 +205,12 @@ private:
     static void read(const Line& line, Population& population) {
         ++population.lines;
         const std::string_view text = trimmedEnd(line.text);
-        for (const std::string& tail : phrases("repetition", "stock tails")) {
+        static const auto& tails = phrases("repetition", "stock tails");
+        for (const std::string& tail : tails) {
             if (text.ends_with(tail)) ++population.tails[{tail, line.type}];
         }
         // The words after the last comma, where no name stands and one clause came before.
-        const std::string shape = shapeOf(line.slot, line.segments);
+        const std::string& shape = line.shape();
         std::size_t comma = shape.rfind(line.english ? "," : "，");
         if (comma == std::string::npos) return;
         const std::string clause(trimmed(std::string_view(shape).substr(comma + (line.english ? 1 : 3))));

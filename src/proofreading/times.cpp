@@ -22,7 +22,8 @@ std::string wordsAfterDate(const Line& line) {
         eraseAll(words, dns::af.get("typography.beforetime") + (line.english ? " " : "日") + textOf("time", part));
     }
     words = lowered(words);
-    for (const std::string& phrase : phrases("times", "timeless")) eraseAll(words, phrase);
+    static const auto& timeless = phrases("times", "timeless");
+    for (const std::string& phrase : timeless) eraseAll(words, phrase);
     return words;
 }
 
@@ -34,7 +35,8 @@ public:
         const std::vector<int> named = line.named();
         if (named.empty() || line.slot < 1) return;
         if (line.part() == DayPart::morning) {
-            if (holdsAny(lowered(line.afterDate), phrases("times", "the whole day")))
+            static const auto& wholeDay = phrases("times", "the whole day");
+            if (holdsAny(lowered(line.afterDate), wholeDay))
                 mornings_[named.front()] = {line.day(), line.type, line.fed};
             return;
         }

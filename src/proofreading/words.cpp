@@ -134,7 +134,8 @@ std::string frameOf(IntSpan record, const Segments& segments) {
     if (frame.starts_with(date)) frame.erase(0, date.size());
     std::erase_if(frame, [](char c) { return c >= '0' && c <= '9'; });
     // The numerals of Chinese amounts differ from gift to gift as digits do.
-    for (const std::string& numeral : phrases("chinese", "numerals")) eraseAll(frame, numeral);
+    static const auto& numerals = phrases("chinese", "numerals");
+    for (const std::string& numeral : numerals) eraseAll(frame, numeral);
     return frame;
 }
 
@@ -160,7 +161,8 @@ void eraseWords(std::string& text, std::string_view words) {
 } // namespace
 
 std::string withoutAgain(std::string text) {
-    for (const std::string& again : phrases("repetition", "again")) eraseWords(text, again);
+    static const auto& agains = phrases("repetition", "again");
+    for (const std::string& again : agains) eraseWords(text, again);
     // The blanks that stood around the word, so that "went again to" reads as "went to".
     std::string closed;
     for (const char c : text) {

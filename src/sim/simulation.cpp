@@ -65,7 +65,8 @@ private:
     std::unordered_set<int> fed_;
 };
 
-void writeRecord(std::ostream& stream, IntSpan record, const Ints& audience, const Segments& segments, bool fed) {
+void writeRecord(std::ostream& stream, IntSpan record, const Ints& audience, const Segments& segments, bool fed,
+                 const std::vector<std::string>& classes) {
     IntMap ages;
     for (const int id : audience) ages.set(id, who(id).age());
     json::Writer out;
@@ -80,6 +81,12 @@ void writeRecord(std::ostream& stream, IntSpan record, const Ints& audience, con
     out.value(fed);
     out.key("text");
     segments.empty() ? out.null() : out.value(proofreading::plainText(segments));
+    if (!classes.empty()) {
+        out.key("proofreading");
+        out.beginArray();
+        for (const std::string& name : classes) out.value(name);
+        out.endArray();
+    }
     out.endObject();
     stream << out.text() << '\n';
 }
@@ -156,7 +163,8 @@ private:
             const auto told = audiences.find(report_.records);
             const Ints& audience = told == audiences.end() ? noOne : told->second;
             proofreader_.read({record, segments, proofreading::plainText(segments), fed, audience});
-            if (options_.records) writeRecord(*options_.records, record, audience, segments, fed);
+            if (options_.records)
+                writeRecord(*options_.records, record, audience, segments, fed, proofreader_.classesOfLastLine());
         }
     }
 

@@ -1,5 +1,6 @@
 // What a Chinese reader stops at in a line put together from fragments.
 #include "proofreading/made_up_lines.h"
+#include "state/vocabulary/cast.h"
 #include "state/vocabulary/offices.h"
 #include "support/world_fixture.h"
 
@@ -10,6 +11,7 @@ using ChinesePhrasing = WorldFixture;
 TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
     useLanguage(0);
     const int man = add().id, girl = add({.age = 15, .sex = Sex::female}).id, consort = add({.sex = Sex::female}).id;
+    const int other = add().id;
     const auto name = Segment::name;
     const struct {
         Segments line;
@@ -26,6 +28,13 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
         {{"", name(man), "拜见了妃", name(consort)}, "妃 bare before a name"},
         {{"", name(man), "向", name(girl), "道贺，口称“福寿绵长”"}, "a wish for the old to someone young"},
         {{"", name(man), "练了一堂剑法"}, "练 for book learning", 0},
+        {{"", name(man), "见其夫", name(other), "技压群英，从此念念不忘"}, "one's own spouse met as a new love"},
+        {{"", name(man), "拜见上官", name(other)}, "上官 before a name, read as its surname"},
+        {{"", name(man), "等妻子", name(consort), "等了大半日"}, "等 said on both sides of a name"},
+        {{"", name(man), "与从兄", name(other), "对弈"}, "a father's-side cousin of another family name"},
+        {{"", name(man), "说起旧事，众人哄笑，都不敢作声"}, "onlookers silent after a scene they shared"},
+        {{"", name(man), "登门求见", name(Cast::ruler)}, "the Emperor called on at the door or brought by family"},
+        {{"", name(man), "入宫求见", name(Cast::ruler)}, "the Emperor called on at the door or brought by family", 0},
         {{"", name(man), "拜见了贵妃", name(consort)}, "妃 bare before a name", 0},
         {{"", name(man), "向", name(man), "道贺，口称“福寿绵长”"}, "a wish for the old to someone young", 0},
         {{"", name(man), "难得清闲"}, "a marked word said twice in one line", 0},

@@ -72,4 +72,17 @@ TEST_F(ALine, TheTableNamesEachCheckOnceAndEveryClassIsCountedAmongAllLinesAndTh
     EXPECT_EQ(tally.findings.byType.at("all: a fault: type 98"), 1);
 }
 
+TEST_F(ALine, TheProofreaderTellsWhichClassesTheLineItReadLastShowed) {
+    useLanguage(1);
+    const int man = add().id;
+    const Ints record{4, 0, -1, 99, 0, man};
+    const Segments thrice{"", Segment::name(man), " met ", Segment::name(man), " and ", Segment::name(man)};
+    const Segments once{"", Segment::name(man), " smiled"};
+    proofreading::Proofreader proofreader;
+    proofreader.read({record, thrice, proofreading::plainText(thrice), /*fed=*/true, {}});
+    EXPECT_THAT(proofreader.classesOfLastLine(), testing::Contains("name said three times in one line"));
+    proofreader.read({record, once, proofreading::plainText(once), /*fed=*/true, {}});
+    EXPECT_TRUE(proofreader.classesOfLastLine().empty());
+}
+
 } // namespace

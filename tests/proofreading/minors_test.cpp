@@ -2,8 +2,10 @@
 #include "proofreading/made_up_lines.h"
 #include "state/events/party_notices.h"
 #include "state/events/society.h"
+#include "state/events/working_life.h"
 #include "state/texts.h"
 #include "state/vocabulary/cast.h"
+#include "state/vocabulary/skills.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -58,6 +60,40 @@ TEST_F(Minors, ThePlayersKinGivingAsGuestsIsCountedInTheWordsOfAnyPlace) {
     };
     EXPECT_EQ(faultsOf(dns::af["eventt30323_7"] + " x " + dns::af["eventt30324_7"] + " 100 taels"), 1);
     EXPECT_EQ(faultsOf(dns::af["eventt30323_k0"] + " x " + dns::af["eventt30324_k0"] + " 100 taels"), 0);
+}
+
+TEST_F(Minors, AChildIsKeptFromTheWineAnEstatesSaleAndAGrownUpsPart) {
+    useLanguage(1);
+    const int child = add({.age = 15}).id, grownUp = add({.age = 30}).id, twin = add({.id = 2000 + 3600}).id;
+    const auto name = Segment::name;
+    const struct {
+        Ints record;
+        Segments line;
+        std::string fault;
+        int count;
+    } cases[] = {
+        {{40, 0, -1, Event::sharedPastime, 0, child, 0, grownUp, Skill::wine},
+         {"", name(child), " tasted wine"},
+         "a child over the wine",
+         1},
+        {{40, 0, -1, Event::sharedPastime, 0, grownUp, 0, grownUp, Skill::wine},
+         {"", name(grownUp), " tasted wine"},
+         "a child over the wine",
+         0},
+        {{40, 0, -1, Event::sellsEstate, 0, child, 100, 0, grownUp},
+         {"", name(child), " sold an estate"},
+         "child in an estate's sale",
+         1},
+        {{40, 0, -1, Event::accompaniesElder, 0, grownUp},
+         {"", name(grownUp), " went about with an elder"},
+         "a debut long past youth",
+         1},
+        {{40, 0, -1, 99, 0, 2000}, {"", name(2000), " met ", name(twin)}, "two persons of one full name in a line", 1},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(counted({{each.record, each.line}}, "all: " + each.fault), each.count)
+            << proofreading::plainText(each.line);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Occasions, dates and the phrases that read wrongly wherever they stand.
 #include "proofreading/made_up_lines.h"
+#include "state/calendar.h"
+#include "state/events/births_and_identities.h"
 #include "state/events/party_incidents.h"
 #include "state/texts.h"
 #include "state/vocabulary/parties.h"
@@ -58,6 +60,44 @@ TEST_F(Occasions, AnyoneNamedThriceAndADateInsideTheSentenceAreCounted) {
     EXPECT_EQ(counted({{{40, 0, -1, 99}, {dated(40), name(man), " announced a feast"}}},
                       "all: a date written inside the sentence"),
               0);
+}
+
+TEST_F(Occasions, TellingsThatDoNotFitTheirRecordAreCounted) {
+    useLanguage(1);
+    const int man = add().id, woman = add({.sex = Sex::female}).id;
+    const auto name = Segment::name;
+    const std::string party = textOf("apply2", PartyKind::flowerViewing, "0");
+    const struct {
+        Ints record;
+        Segments line;
+        std::string fault;
+        int count;
+    } cases[] = {
+        {{40, 0, -1, Event::shieldsBeloved, 0, man, 0, man, 0, woman},
+         {"", name(man), " shielded ", name(woman)},
+         "assassin's target as the rescuer",
+         1},
+        {{40, 0, -1, Event::givesBirth, 0, woman},
+         {"", name(woman), " gave birth far from home"},
+         "a birth away from the house told as far from home",
+         1},
+        {{40, 0, -1, Event::partyHeld, PartyKind::flowerViewing, woman},
+         {"", name(woman), " held the " + party},
+         "party with a host held as 'the' party",
+         1},
+        {{0, 0, -1, 99, 0, man},
+         {dns::gettimes(0, false, false, false) + " ", name(man), " was born"},
+         "a line from before the game with a date",
+         1},
+        {{0, 0, -1, 99, 0, man},
+         {dns::af["beforethegame"] + " ", name(man), " was born"},
+         "a line from before the game with a date",
+         0},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(counted({{each.record, each.line}}, "all: " + each.fault), each.count)
+            << proofreading::plainText(each.line);
+    }
 }
 
 } // namespace
