@@ -32,6 +32,7 @@ bool callsOneNotWedASpouse(const Line& line);
 bool meetsOwnFamilyForTheFirstTime(const Line& line);
 bool anInfantToldOfAFriendsDeath(const Line& line);
 bool aChildInTheWayOfEnemies(const Line& line);
+bool anEstateSoldToOnesSpouse(const Line& line);
 std::unique_ptr<Watch> marriagesReadAtTheEnd();
 
 // English phrasing (english.cpp).

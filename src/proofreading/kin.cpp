@@ -340,6 +340,11 @@ bool aChildInTheWayOfEnemies(const Line& line) {
     return line.cell(RecordCell::type) == Event::dangerousDuty && friendly && friendly->age() < 12;
 }
 
+/// An estate sold to one's own husband or wife: the seller at 5, the buyer at 8.
+bool anEstateSoldToOnesSpouse(const Line& line) {
+    return line.type == Event::sellsEstate && wedNow(line.cell(5), line.cell(8));
+}
+
 std::unique_ptr<Watch> marriagesReadAtTheEnd() { return std::make_unique<MarriagesReadAtTheEnd>(); }
 
 } // namespace proofreading

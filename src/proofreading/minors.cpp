@@ -245,12 +245,12 @@ bool tellsAsGrownUps(std::string_view text, const Keys& words, const Keys& child
     return words[0] ? holdsAnyKey(text, words) : childWords[0] != nullptr;
 }
 
-/// Whoever a grown-up may slander is a child of 7 or more: the one spoken against, by type.
+/// Whoever a grown-up may slander is a child of 7 or more: the one who speaks and the one spoken against, by type.
 constexpr struct {
     int type;
-    int target;
+    int speaker, target;
 } slanders[] = {
-    {Event::speaksIllOfFoe, 9},
+    {Event::speaksIllOfFoe, 5, 9},
 };
 
 } // namespace
@@ -311,10 +311,12 @@ bool aChildInAnEstatesSale(const Line& line) {
     return line.type == Event::sellsEstate && (isMinor(line, 5) || isMinor(line, 8));
 }
 
-/// "to speak quietly against the Director of Justice's daughter Ren Qingxiu (6), and was half believed".
+/// "to speak quietly against the Director of Justice's daughter Ren Qingxiu (6), and was half believed". Children who
+/// tell tales of each other are children at play.
 bool aSmallChildSlandered(const Line& line) {
     return std::ranges::any_of(slanders, [&](const auto& slander) {
-        return slander.type == line.type && inRange(line.ageAt(slander.target), 0, 6);
+        return slander.type == line.type && line.ageAt(slander.speaker) >= person::adultAge &&
+               inRange(line.ageAt(slander.target), 0, 6);
     });
 }
 

@@ -36,6 +36,7 @@ constexpr Check table[] = {
     {"the player's own family met for the first time", meetsOwnFamilyForTheFirstTime},
     {"an infant told of a friend's death", anInfantToldOfAFriendsDeath},
     {"a child in the way of an official's enemies", aChildInTheWayOfEnemies},
+    {"an estate sold to one's own husband or wife", anEstateSoldToOnesSpouse},
     // English phrasing.
     {"a title standing bare where English wants an article", aTitleStandingBare},
     {"two possessives stacked on one name", twoPossessivesOnOneName},

@@ -13,11 +13,7 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
     const int man = add().id, girl = add({.age = 15, .sex = Sex::female}).id, consort = add({.sex = Sex::female}).id;
     const int other = add().id;
     const auto name = Segment::name;
-    const struct {
-        Segments line;
-        std::string fault;
-        int count = 1;
-    } cases[] = {
+    const Case cases[] = {
         {{"", name(man), "难得清闲，难得这般畅快"}, "a marked word said twice in one line"},
         {{"", name(man), "在书房中秉烛夜谈，流连忘返"}, "an outing's ending on a scene at home"},
         {{"", name(man), "问了许多问题"}, "a modern word in a chronicle"},
@@ -39,10 +35,7 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
         {{"", name(man), "向", name(man), "道贺，口称“福寿绵长”"}, "a wish for the old to someone young", 0},
         {{"", name(man), "难得清闲"}, "a marked word said twice in one line", 0},
     };
-    for (const auto& each : cases) {
-        EXPECT_EQ(counted({{{40, 0, -1, 99, 0, man}, each.line}}, "all: " + each.fault), each.count)
-            << proofreading::plainText(each.line);
-    }
+    expectCounts(cases, {40, 0, -1, 99, 0, man});
 }
 
 } // namespace

@@ -12,11 +12,7 @@ TEST_F(EnglishPhrasing, TitlesAndPhrasesThatReadWrongAreCountedByTheirClass) {
     const int name = add().id, other = add().id;
     const std::string bare = "a title standing bare where English wants an article",
                       pronoun = "a name repeated where a pronoun would do", again = "again before an auxiliary";
-    const struct {
-        Segments line;
-        std::string fault;
-        int count;
-    } cases[] = {
+    const Case cases[] = {
         {{dated(1) + "Servant's daughter ", Segment::name(name), " spent some idle hours"}, bare, 1},
         {{dated(1) + "Li Wei called on Maid ", Segment::name(name)}, bare, 1},
         {{dated(1) + "Heir to the Duke of Shule's daughter ", Segment::name(name), " sang"}, bare, 1},
@@ -50,10 +46,7 @@ TEST_F(EnglishPhrasing, TitlesAndPhrasesThatReadWrongAreCountedByTheirClass) {
         {{dated(1), Segment::name(name), " walked three miles home"}, "a mile where the chronicle measures in li", 1},
         {{dated(1), Segment::name(name), " smiled at the smiles"}, "a mile where the chronicle measures in li", 0},
     };
-    for (const auto& each : cases) {
-        EXPECT_EQ(counted({{{1, 0, -1, 99, 0, name}, each.line}}, "all: " + each.fault), each.count)
-            << proofreading::plainText(each.line);
-    }
+    expectCounts(cases, {1, 0, -1, 99, 0, name});
 }
 
 TEST_F(EnglishPhrasing, ABorrowedTitleBesideAnotherHolderOfItIsCounted) {

@@ -1,5 +1,6 @@
 // Kin words, 其 and 自己 as a reader ties them, and husbands and wives as the record's date has them.
 #include "proofreading/made_up_lines.h"
+#include "state/events/working_life.h"
 #include "state/texts.h"
 #include "state/vocabulary/cast.h"
 #include "support/world_fixture.h"
@@ -26,11 +27,7 @@ protected:
 TEST_F(KinWords, ChineseKinWordsAreCountedWhereAReaderTakesThemForSomeoneElses) {
     useLanguage(0);
     const auto name = Segment::name;
-    const struct {
-        Segments line;
-        std::string fault;
-        int count;
-    } cases[] = {
+    const Case cases[] = {
         // 自己 after two who act together is either's.
         {{"", name(speaker.id), "和", name(listener.id), "在自己的妻子", name(spouse.id), "举办的宴上相谈甚欢"},
          "自己 after two persons who act together",
@@ -60,26 +57,31 @@ TEST_F(KinWords, ChineseKinWordsAreCountedWhereAReaderTakesThemForSomeoneElses) 
          "a spouse's word for one not wed on the record's date",
          0},
     };
-    for (const auto& each : cases) {
-        EXPECT_EQ(counted({{{40, 0, -1, 99}, each.line}}, "all: " + each.fault), each.count)
-            << proofreading::plainText(each.line);
+    expectCounts(cases);
+}
+
+TEST_F(KinWords, AnEstateIsNotSoldToOnesOwnSpouse) {
+    useLanguage(1);
+    const std::string fault = "all: an estate sold to one's own husband or wife";
+    for (const auto& [buyer, count] : {std::pair{spouse.id, 1}, std::pair{stranger.id, 0}}) {
+        const Ints record{40, 0, -1, Event::sellsEstate, 0, speaker.id, 5000, 0, buyer};
+        EXPECT_EQ(
+            counted({{record, {"", Segment::name(speaker.id), " sold an estate to ", Segment::name(buyer)}}}, fault),
+            count);
     }
 }
 
 TEST_F(KinWords, AnEnglishKinWordIsTheSubjectsOrRightAfterAndTheOneJustNamed) {
     useLanguage(1);
     const auto name = Segment::name;
-    const std::string fault = "all: a kin word that belongs to someone other than the one a reader ties it to";
-    const struct {
-        Segments line;
-        int count;
-    } cases[] = {
-        {{"", name(speaker.id), " met ", name(listener.id), " and daughter ", name(listenersDaughter.id)}, 0},
-        {{"", name(speaker.id), " vouched to ", name(listener.id), " for daughter ", name(listenersDaughter.id)}, 1},
-        {{"", name(speaker.id), " sent daughter ", name(speakersDaughter.id), " to ", name(listener.id)}, 0},
+    const std::string fault = "a kin word that belongs to someone other than the one a reader ties it to";
+    const Case cases[] = {
+        {{"", name(speaker.id), " met ", name(listener.id), " and daughter ", name(listenersDaughter.id)}, fault, 0},
+        {{"", name(speaker.id), " vouched to ", name(listener.id), " for daughter ", name(listenersDaughter.id)},
+         fault},
+        {{"", name(speaker.id), " sent daughter ", name(speakersDaughter.id), " to ", name(listener.id)}, fault, 0},
     };
-    for (const auto& each : cases)
-        EXPECT_EQ(counted({{{40, 0, -1, 99}, each.line}}, fault), each.count) << proofreading::plainText(each.line);
+    expectCounts(cases);
 }
 
 TEST_F(KinWords, ALineReadAgainAtTheEndOfTheLifeCountsASpouseWedOnlyLater) {

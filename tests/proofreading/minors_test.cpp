@@ -12,15 +12,17 @@ namespace {
 
 using Minors = WorldFixture;
 
-TEST_F(Minors, AChildOfSixOrUnderSlanderedIsCounted) {
+TEST_F(Minors, AChildOfSixOrUnderSlanderedByAGrownUpIsCounted) {
     useLanguage(1);
     const int speaker = add().id, listener = add().id;
     const std::string fault = "all: a child of 6 or under slandered by a grown-up";
-    for (const auto& [age, count] : {std::pair{6, 1}, std::pair{7, 0}}) {
-        const int foe = add({.age = age}).id;
-        const Ints record{40, 0, -1, Event::speaksIllOfFoe, 0, speaker, 0, listener, 0, foe, 0};
-        const Segments line{"", Segment::name(speaker), " spoke against ", Segment::name(foe)};
-        EXPECT_EQ(counted({{record, line}}, fault), count) << age;
+    const int child = add({.age = 8}).id;
+    const struct { int speaker, foesAge, count; } cases[] = {{speaker, 6, 1}, {speaker, 7, 0}, {child, 6, 0}};
+    for (const auto& each : cases) {
+        const int foe = add({.age = each.foesAge}).id;
+        const Ints record{40, 0, -1, Event::speaksIllOfFoe, 0, each.speaker, 0, listener, 0, foe, 0};
+        const Segments line{"", Segment::name(each.speaker), " spoke against ", Segment::name(foe)};
+        EXPECT_EQ(counted({{record, line}}, fault), each.count) << each.foesAge;
     }
 }
 
@@ -66,34 +68,26 @@ TEST_F(Minors, AChildIsKeptFromTheWineAnEstatesSaleAndAGrownUpsPart) {
     useLanguage(1);
     const int child = add({.age = 15}).id, grownUp = add({.age = 30}).id, twin = add({.id = 2000 + 3600}).id;
     const auto name = Segment::name;
-    const struct {
-        Ints record;
-        Segments line;
-        std::string fault;
-        int count;
-    } cases[] = {
-        {{40, 0, -1, Event::sharedPastime, 0, child, 0, grownUp, Skill::wine},
-         {"", name(child), " tasted wine"},
+    const Case cases[] = {
+        {{"", name(child), " tasted wine"},
          "a child over the wine",
-         1},
-        {{40, 0, -1, Event::sharedPastime, 0, grownUp, 0, grownUp, Skill::wine},
-         {"", name(grownUp), " tasted wine"},
+         1,
+         {40, 0, -1, Event::sharedPastime, 0, child, 0, grownUp, Skill::wine}},
+        {{"", name(grownUp), " tasted wine"},
          "a child over the wine",
-         0},
-        {{40, 0, -1, Event::sellsEstate, 0, child, 100, 0, grownUp},
-         {"", name(child), " sold an estate"},
+         0,
+         {40, 0, -1, Event::sharedPastime, 0, grownUp, 0, grownUp, Skill::wine}},
+        {{"", name(child), " sold an estate"},
          "child in an estate's sale",
-         1},
-        {{40, 0, -1, Event::accompaniesElder, 0, grownUp},
-         {"", name(grownUp), " went about with an elder"},
+         1,
+         {40, 0, -1, Event::sellsEstate, 0, child, 100, 0, grownUp}},
+        {{"", name(grownUp), " went about with an elder"},
          "a debut long past youth",
-         1},
-        {{40, 0, -1, 99, 0, 2000}, {"", name(2000), " met ", name(twin)}, "two persons of one full name in a line", 1},
+         1,
+         {40, 0, -1, Event::accompaniesElder, 0, grownUp}},
+        {{"", name(2000), " met ", name(twin)}, "two persons of one full name in a line", 1, {40, 0, -1, 99, 0, 2000}},
     };
-    for (const auto& each : cases) {
-        EXPECT_EQ(counted({{each.record, each.line}}, "all: " + each.fault), each.count)
-            << proofreading::plainText(each.line);
-    }
+    expectCounts(cases);
 }
 
 } // namespace

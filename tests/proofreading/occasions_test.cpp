@@ -16,11 +16,7 @@ TEST_F(Occasions, AFuneralNamesItsDeadAndIsNoFeast) {
     const int host = add().id, dead = add().id;
     const Ints funeral{40, 0, -1, Event::partyHeld, PartyKind::funeral, host, 0, 0, dead};
     const std::string rite = textOf("apply2", PartyKind::funeral, "0");
-    const struct {
-        Segments line;
-        std::string fault;
-        int count;
-    } cases[] = {
+    const Case cases[] = {
         {{"", Segment::name(host), " held the " + rite}, "funeral that names no dead", 1},
         {{"", Segment::name(host), " held the " + rite + " for ", Segment::name(dead)},
          "funeral that names no dead",
@@ -32,10 +28,7 @@ TEST_F(Occasions, AFuneralNamesItsDeadAndIsNoFeast) {
          "a funeral told as a party",
          0},
     };
-    for (const auto& each : cases) {
-        EXPECT_EQ(counted({{funeral, each.line}}, "all: " + each.fault), each.count)
-            << proofreading::plainText(each.line);
-    }
+    expectCounts(cases, funeral);
 }
 
 TEST_F(Occasions, AWrongPhraseCountsOnceUnderItsClassAndNamesAreNotItsWords) {
@@ -67,37 +60,29 @@ TEST_F(Occasions, TellingsThatDoNotFitTheirRecordAreCounted) {
     const int man = add().id, woman = add({.sex = Sex::female}).id;
     const auto name = Segment::name;
     const std::string party = textOf("apply2", PartyKind::flowerViewing, "0");
-    const struct {
-        Ints record;
-        Segments line;
-        std::string fault;
-        int count;
-    } cases[] = {
-        {{40, 0, -1, Event::shieldsBeloved, 0, man, 0, man, 0, woman},
-         {"", name(man), " shielded ", name(woman)},
+    const Case cases[] = {
+        {{"", name(man), " shielded ", name(woman)},
          "assassin's target as the rescuer",
-         1},
-        {{40, 0, -1, Event::givesBirth, 0, woman},
-         {"", name(woman), " gave birth far from home"},
+         1,
+         {40, 0, -1, Event::shieldsBeloved, 0, man, 0, man, 0, woman}},
+        {{"", name(woman), " gave birth far from home"},
          "a birth away from the house told as far from home",
-         1},
-        {{40, 0, -1, Event::partyHeld, PartyKind::flowerViewing, woman},
-         {"", name(woman), " held the " + party},
+         1,
+         {40, 0, -1, Event::givesBirth, 0, woman}},
+        {{"", name(woman), " held the " + party},
          "party with a host held as 'the' party",
-         1},
-        {{0, 0, -1, 99, 0, man},
-         {dns::gettimes(0, false, false, false) + " ", name(man), " was born"},
+         1,
+         {40, 0, -1, Event::partyHeld, PartyKind::flowerViewing, woman}},
+        {{dns::gettimes(0, false, false, false) + " ", name(man), " was born"},
          "a line from before the game with a date",
-         1},
-        {{0, 0, -1, 99, 0, man},
-         {dns::af["beforethegame"] + " ", name(man), " was born"},
+         1,
+         {0, 0, -1, 99, 0, man}},
+        {{dns::af["beforethegame"] + " ", name(man), " was born"},
          "a line from before the game with a date",
-         0},
+         0,
+         {0, 0, -1, 99, 0, man}},
     };
-    for (const auto& each : cases) {
-        EXPECT_EQ(counted({{each.record, each.line}}, "all: " + each.fault), each.count)
-            << proofreading::plainText(each.line);
-    }
+    expectCounts(cases);
 }
 
 } // namespace

@@ -17,36 +17,28 @@ TEST_F(Titles, ATitleThatDoesNotFitWhoBearsItIsCounted) {
     who(Cast::player).mo = mother.id;
     const std::string ruler = dns::rejobints(dns::jobtoi(who(Cast::ruler))) + " ";
     const auto name = Segment::name;
-    const struct {
-        Ints record;
-        Segments line;
-        std::string fault;
-        int count;
-    } cases[] = {
-        {{40, 0, -1, 99, Office::warMinister, child},
-         {minister, name(child), " rode out"},
+    const Case cases[] = {
+        {{minister, name(child), " rode out"},
          "child under 16 with a grown-up's title",
-         1},
-        {{40, 0, -1, 99, Office::warMinister, grownUp},
-         {minister, name(grownUp), " rode out"},
+         1,
+         {40, 0, -1, 99, Office::warMinister, child}},
+        {{minister, name(grownUp), " rode out"},
          "child under 16 with a grown-up's title",
-         0},
-        {{40, 0, -1, 99, 0, Cast::ruler}, {"", name(Cast::ruler), " rode out"}, "the reigning ruler named bare", 1},
-        {{40, 0, -1, 99, 0, Cast::ruler}, {ruler, name(Cast::ruler), " rode out"}, "the reigning ruler named bare", 0},
+         0,
+         {40, 0, -1, 99, Office::warMinister, grownUp}},
+        {{"", name(Cast::ruler), " rode out"}, "the reigning ruler named bare", 1, {40, 0, -1, 99, 0, Cast::ruler}},
+        {{ruler, name(Cast::ruler), " rode out"}, "the reigning ruler named bare", 0, {40, 0, -1, 99, 0, Cast::ruler}},
         // Her mother is met as her mother, not as a stranger in office.
-        {{40, 0, -1, 99, 0, Cast::player, Office::warMinister, mother.id},
-         {"", name(Cast::player), " called on " + minister, name(mother.id)},
+        {{"", name(Cast::player), " called on " + minister, name(mother.id)},
          "the player's kin met as a stranger",
-         1},
-        {{40, 0, -1, 99, 0, Cast::player, Office::warMinister, mother.id},
-         {"", name(Cast::player), " called on mother ", name(mother.id)},
+         1,
+         {40, 0, -1, 99, 0, Cast::player, Office::warMinister, mother.id}},
+        {{"", name(Cast::player), " called on mother ", name(mother.id)},
          "the player's kin met as a stranger",
-         0},
+         0,
+         {40, 0, -1, 99, 0, Cast::player, Office::warMinister, mother.id}},
     };
-    for (const auto& each : cases) {
-        EXPECT_EQ(counted({{each.record, each.line}}, "all: " + each.fault), each.count)
-            << proofreading::plainText(each.line);
-    }
+    expectCounts(cases);
 }
 
 } // namespace
