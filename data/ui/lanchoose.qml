@@ -1,4 +1,5 @@
-// The choice of a language. It is shown before one is chosen, so its own words are in both.
+// The choice of a language. It is shown before one is chosen, so its own words are in both; opened from the settings
+// it says in the chosen one that a tap closes it.
 import QtQuick
 import Kit
 
@@ -15,5 +16,6 @@ Overlay {
         Label { width: parent.width; height: 150; text: "请选择语言 · Choose a language"; color: Theme.inkSoft; centred: true }
         Button { objectName: "bt0"; x: 120; width: 520; height: 120; size: Theme.large; primary: true }
         Button { objectName: "bt1"; x: 120; width: 520; height: 120; size: Theme.large; primary: true }
+        Label { objectName: "hint"; width: parent.width; height: 80; size: 30; color: Theme.inkSoft; centred: true }
     }
 }

@@ -70,6 +70,11 @@ Composer::Composer(std::span<const int> record, bool ispast, int number)
 
 int Composer::at(int position) const { return position < std::ssize(record_) ? record_[position] : 0; }
 
+int Composer::partOfDay() const {
+    const int slot = at(RecordCell::time);
+    return slot >= 1 ? dns::gettimenum(slot) : anyPartOfDay;
+}
+
 const Precedent& Composer::precedent() const {
     if (!precedent_) precedent_ = precedentOf(whole_, past_, number_);
     return *precedent_;
@@ -93,6 +98,7 @@ int Composer::number(const Term& term) const {
     }
     case Op::getprov: return dns::getprov(number(term.args[0]), past_);
     case Op::onename: return dns::renamel(number(term.args[0]), past_) == dns::renamel(number(term.args[1]), past_);
+    case Op::month: return dns::getmonthnum(number(term.args[0]));
     case Op::exists: return dns::persons.contains(number(term.args[0]));
     case Op::job: return character(term.args[0]).job();
     case Op::hjob0: return character(term.args[0]).hjob0;
@@ -114,6 +120,7 @@ int Composer::number(const Term& term) const {
         if (tellings < 1) fail("a place among tellings needs at least one, not", tellings);
         return (assumed_ ? precedent_->placeInSlot : placeInSlotOf(whole_, past_, number_)) % tellings;
     }
+    case Op::mirror: return assumed_ ? precedent_->mirrors : mirrorsOneBefore(whole_, past_, number_);
     default: fail("a composition has no number in term", static_cast<int>(term.op));
     }
 }
@@ -146,6 +153,7 @@ std::string Composer::text(const Term& term) const {
     case Op::reinfojobs: return dns::reinfojobs(arg(0), arg(1), arg(2));
     case Op::repjob: return dns::repjob(arg(0), arg(1));
     case Op::num: return typography::numeral(arg(0));
+    case Op::party: return occasionName(arg(0), partOfDay(), /*hosted=*/false);
     case Op::dynasty: return dns::helps["dname"];
     case Op::word: return wordFor[term.number](arg(0), past_);
     case Op::repos: return dns::repos(arg(0));
@@ -196,6 +204,7 @@ void Composer::addTitledNames(Sentence& sentence, int first) const {
 }
 
 int Composer::ageThen(int id) const {
+    if (playersAge_ > 0 && id == Cast::player) return playersAge_;
     const person* p = dns::personsOf(past_).find(id);
     const int slotsSince = std::max(0, (past_ ? root::endOfLife : dns::time()) - at(RecordCell::time));
     return p ? p->age() - (slotsSince + slotsPerYear - 1) / slotsPerYear : unknownAge;
@@ -220,13 +229,13 @@ bool hasNamed(const Sentence& sentence, int id) {
 void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) const {
     // "Li Wei, at the banquet that Li Wei gave" says the host twice, and so does "at wife Qiao Bizhen's welcome
     // banquet … waited on wife Qiao Bizhen": once is enough.
-    const bool afterDark = occasionAfterDark(at(RecordCell::time));
+    const int dayPart = partOfDay();
     if (presider.id >= 0 && (hasNamed(sentence, presider.id) || std::ranges::find(named_, presider.id) != named_.end()))
-        return namelessOccasion(sentence, kind, afterDark);
+        return namelessOccasion(sentence, kind, dayPart);
     if (isRomantic(at(RecordCell::type)) && mayHaveBeenChild(presider.id))
-        return namelessOccasion(sentence, kind, afterDark);
+        return namelessOccasion(sentence, kind, dayPart);
     const std::size_t first = sentence.segments().size();
-    reapply2s(sentence, kind, presider, afterDark);
+    reapply2s(sentence, kind, presider, dayPart);
     sentence.aside(first);
 }
 
@@ -370,11 +379,15 @@ std::optional<std::string> Composer::tiedTo(const Sentence& sentence, std::size_
     const person* owning = life.find(*line[owner].person);
     if (!owning) return std::nullopt;
     if (!typography::spaced()) {
-        // For anyone named earlier than the last the title stands.
+        // 其妻 points back to the one just named, so a bare 姐姐 becomes 其姐; for anyone named earlier the title stands.
         if (tie != KinTie::pointingBack) return std::nullopt;
-        if (relation < 0) return word;
-        const std::string* tied = dns::af.find(keyOf("srelaof", relation));
-        return tied ? std::optional(*tied) : std::nullopt;
+        const std::string* tied = relation < 0 ? &word : dns::af.find(keyOf("srelaof", relation));
+        if (!tied) return std::nullopt;
+        // But the line began with someone else, whom 其 may as well mean: the relative is said to be the owner's by
+        // name ("甲找到乙，为其引见了乙之妻丙").
+        constexpr std::string_view qi = "其", of = "之";
+        if (!tied->starts_with(qi)) return *tied;
+        return dns::rename(owning->id, past_) + std::string(of) + tied->substr(qi.size());
     }
     // "his daughter" is plain where no one else of his sex has been named, inside the line or in the names to come.
     const auto sameSex = [&](int id) {
@@ -397,7 +410,15 @@ std::string Composer::relationWord(const Sentence& sentence, std::size_t relativ
         std::any_of(line.begin() + static_cast<std::ptrdiff_t>(relative) + 1, line.end(),
                     [&](const Segment& segment) { return segment.person && segment.person != line[relative].person; });
     const std::string self = keyOf("fjobsself", relation);
-    return opensLine && dns::af.contains(self) ? dns::af[self] : textOf("fjobsnamed", relation);
+    if (!opensLine || !dns::af.contains(self)) return textOf("fjobsnamed", relation);
+    if (typography::spaced()) return dns::af[self];
+    // 自己 binds to whoever a clause makes its subject: after "A和B" that is both, so the relative is said to be A's
+    // by name ("A和B在A之妻C举办的洗尘宴上"); 其 would point to B.
+    // A name that ends in 和 is followed by 与 instead.
+    const auto joins = [](std::string_view text) { return text.starts_with(dns::af["he"]) || text.starts_with("与"); };
+    const bool paired = relative + 1 < line.size() && !line[relative + 1].isName() && joins(line[relative + 1].text);
+    if (paired) return dns::rename(*line[relative].person, past_) + textOf("fjobs", relation);
+    return dns::af[self];
 }
 
 void Composer::addName(Sentence& sentence, int id) const {
@@ -501,7 +522,33 @@ Segments Composer::compose(const Row& row) const {
         }
         sentence.cut();
     }
-    return sentence.segments();
+    return withPlayersOpening(sentence);
+}
+
+Segments Composer::withPlayersOpening(const Sentence& sentence) const {
+    const Segments& line = sentence.segments();
+    const std::size_t dateEnds = sentence.dateEnds();
+    if (dateEnds == 0 || line.size() < 3 || line[1].person != Cast::player || line[2].isName()) return line;
+    // Only the style that is hers alone can stand without the name: "the Princess Royal" is one person.
+    const std::string& title = dns::af["job5000"];
+    std::string_view opening = std::string_view(line[0].text).substr(dateEnds);
+    while (opening.ends_with(' ')) opening.remove_suffix(1);
+    if (title.empty() || opening != title) return line;
+    const int place = placeOnPageOf(whole_, past_, number_, Cast::player);
+    if (place < 0) return line;
+    // Half her lines name her by the title alone; within a day the next line names her, and the day's first line
+    // takes the next style from the day before's, so that neither a day nor a run of days opens alike.
+    const int day = (at(RecordCell::time) - 1) / slotsPerDay;
+    const int style = (place + day) % 4;
+    if (style == 1) return line;
+    Segments opened(line.begin(), line.end());
+    std::string& head = opened[0].text;
+    head.resize(dateEnds);
+    if (style == 3) return opened;
+    // The title alone, closed up with the words after the name: "The Princess Royal went to see mother Yuan Lingyi".
+    head += typography::capitalised(typography::join(dns::af["articlethe"], title)) + opened[2].text;
+    opened.erase(opened.begin() + 1, opened.begin() + 3);
+    return opened;
 }
 
 } // namespace chronicle

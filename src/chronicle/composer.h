@@ -53,8 +53,15 @@ public:
         assumed_ = true;
     }
 
+    /// Takes the player for `years` old on the record's date, however old she is: a made-up record is shown for a
+    /// girl and for a grown woman alike. 0 leaves her age as the life has it.
+    void assumePlayersAge(int years) { playersAge_ = years; }
+
     /// When set, it answers for a key that the row names and the dictionary lacks.
     std::function<std::string(const std::string& key)> standIn;
+
+    /// The record's part of day (a `DayPart`); `anyPartOfDay` before the game.
+    int partOfDay() const;
 
 private:
     int at(int position) const;
@@ -114,12 +121,17 @@ private:
     int titleCodeOf(int id) const;
     /// The date that opens the line; the world before the game has none of its own.
     void addDate(Sentence& sentence, const Term& piece) const;
+    /// The line as it reads once the player's own style at its head is chosen: a line of her page that opens with
+    /// "Princess Royal" and her name opens, by its place among that day's lines, with the title alone, the title and
+    /// the name, or the name alone, so that her feed does not open every line alike.
+    Segments withPlayersOpening(const Sentence& sentence) const;
 
     std::span<const int> record_;
     bool past_;
     int number_;
     mutable std::optional<Precedent> precedent_;
     bool assumed_ = false; ///< Whether the precedent was given rather than worked out from the chronicle
+    int playersAge_ = 0; ///< The player's age as given, or 0
     std::span<const int> whole_; ///< The record with all its cells, which say what act it is
     mutable std::vector<std::pair<int, int>> titled_; ///< The row's titles with their bearers, as (code, id)
     mutable std::vector<int> named_; ///< Whom the row's name pieces name

@@ -27,6 +27,7 @@ enum class Op {
     age, ///< How old a person was, at most, on the record's date; `unknownAge` when the life does not have them
     getprov, ///< A person's home province
     onename, ///< 1 when two persons bear one family name
+    month, ///< The month of a slot, 1 to 12
     exists, ///< 1 when this life has the person
     job, ///< A character's office
     hjob0, ///< A character's first title word
@@ -37,6 +38,7 @@ enum class Op {
     lately, ///< 1 when the record's act last came within ten days, else 0
     turn, ///< Which of n tellings is the record's turn: successive records of one act take successive ones
     inSlot, ///< Which of n tellings falls to the record by its place among the records of its type in its slot
+    mirror, ///< 1 when a record before it in its slot tells the same act with its persons' places exchanged
     // Characters.
     character, ///< A character of this life
     pastCharacter, ///< A character of the past life
@@ -50,6 +52,7 @@ enum class Op {
     reinfojobs, ///< An office with the given title words
     repjob, ///< The name of an office
     num, ///< A number in digits
+    party, ///< The name of a kind of party, as it is held at the record's part of day
     dynasty, ///< The name the player gave the dynasty
     word, ///< A word that depends on a person: entry `number` of `personWords`
     repos, ///< A place

@@ -124,12 +124,12 @@ void request(Sentence& sentence, const Petition& petition) {
 
 } // namespace
 
-bool occasionAfterDark(int slot) { return slot >= 1 && dns::gettimenum(slot) == DayPart::evening; }
-
-// A hunt is over by dark: what happens in the evening happens round the bonfire after it.
-const std::string& occasionName(int kind, bool afterDark, bool hosted) {
-    if (!afterDark || kind != PartyKind::hunt) return partyName(kind);
-    return textOf("apply2", kind, hosted ? "0_1" : "0_2");
+const std::string& occasionName(int kind, int dayPart, bool hosted) {
+    // A hunt is over by dark: what happens in the evening happens round the bonfire after it, told with the host or
+    // without. Nobody sits down to drink in the morning: a drinking party given then is a tea party.
+    if (kind == PartyKind::hunt && dayPart == DayPart::evening) return textOf("apply2", kind, hosted ? "0_1" : "0_2");
+    if (kind == PartyKind::revel && dayPart == DayPart::morning) return textOf("apply2", kind, "0_1");
+    return partyName(kind);
 }
 
 void reapply0s(Sentence& sentence, const Petition& charge) {
@@ -167,23 +167,24 @@ void reapplys2(Sentence& sentence, const Petition& petition) {
     reapplys0(sentence.cut(), petition);
 }
 
-void reapply2s(Sentence& sentence, int partytype, TitledPerson presider, bool afterDark) {
+void reapply2s(Sentence& sentence, int partytype, TitledPerson presider, int dayPart) {
     const bool hunt = partytype == PartyKind::hunt;
     if (partytype >= PartyKind::newYear && isFestival(partytype)) {
         article(sentence, "articlethe");
     } else if (holdsPossessive(sentence, presider)) {
-        partyOf(sentence, partytype, presider, {}, occasionName(partytype, afterDark, /*hosted=*/true));
+        partyOf(sentence, partytype, presider, {}, occasionName(partytype, dayPart, /*hosted=*/true));
         return;
     } else if (honoursSomeone(partytype)) {
         add(sentence, presider).text(textOf("de"));
     } else {
+        const bool afterDark = dayPart == DayPart::evening;
         add(sentence, presider).text(textOf(!hunt ? "reapply3s" : afterDark ? "reapply3s2" : "reapply3s1"));
     }
-    sentence.text(occasionName(partytype, afterDark, /*hosted=*/true));
+    sentence.text(occasionName(partytype, dayPart, /*hosted=*/true));
 }
 
-void namelessOccasion(Sentence& sentence, int partytype, bool afterDark) {
-    article(sentence, "articlethe").text(occasionName(partytype, afterDark, /*hosted=*/false));
+void namelessOccasion(Sentence& sentence, int partytype, int dayPart) {
+    article(sentence, "articlethe").text(occasionName(partytype, dayPart, /*hosted=*/false));
 }
 
 void reapply2_1s(Sentence& sentence, int partytype, int p1id, int p2id) {

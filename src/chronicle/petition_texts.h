@@ -27,16 +27,17 @@ void reapply0s(Sentence& sentence, const Petition& charge);
 void reapplys0(Sentence& sentence, const Petition& petition);
 /// A whole petition, or a party with its host.
 void reapplys2(Sentence& sentence, const Petition& petition);
-/// Whether an incident at a party in slot `slot` happens after dark, when a hunt has turned into the supper after it.
-bool occasionAfterDark(int slot);
-/// A party's name as the occasion of something that happened there: a hunt's evening is the supper round the bonfire
-/// after it, told with the host (`hosted`) or without.
-const std::string& occasionName(int kind, bool afterDark, bool hosted);
-/// A party as the occasion of an incident; `presider` is its host or the one it is for. `afterDark` for an incident
-/// of the evening, when a hunt has turned into the supper after it.
-void reapply2s(Sentence& sentence, int partytype, TitledPerson presider, bool afterDark = false);
+/// For a party whose part of day the line does not know.
+constexpr int anyPartOfDay = -1;
+
+/// The name of a party of kind `partytype` as it is held at part of day `dayPart` (a `DayPart`, or `anyPartOfDay`),
+/// `hosted` where the host is named before it.
+const std::string& occasionName(int partytype, int dayPart, bool hosted);
+/// A party as the occasion of an incident; `presider` is its host or the one it is for. `dayPart` is the incident's,
+/// which may make the party read otherwise: in the evening a hunt has turned into the supper after it.
+void reapply2s(Sentence& sentence, int partytype, TitledPerson presider, int dayPart = anyPartOfDay);
 /// The same by its kind alone, naming nobody.
-void namelessOccasion(Sentence& sentence, int partytype, bool afterDark = false);
+void namelessOccasion(Sentence& sentence, int partytype, int dayPart = anyPartOfDay);
 /// A party, named by those it is for.
 void reapply2_1s(Sentence& sentence, int partytype, int p1id, int p2id);
 

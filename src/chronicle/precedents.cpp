@@ -10,6 +10,7 @@
 #include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/history_list.h"
+#include "state/persons.h"
 
 namespace chronicle {
 namespace {
@@ -85,6 +86,24 @@ std::uint64_t hashOfAct(Cells record) {
     return hash;
 }
 
+/// Whether `b` is `a` with some cells exchanged in pairs, and not `a` itself.
+bool exchanged(Cells a, Cells b) {
+    const CellsRead& read = cellsReadBy(withoutParty(a[RecordCell::type]));
+    const std::size_t end = std::max(a.size(), b.size());
+    bool differs = false;
+    for (std::size_t cell = RecordCell::firstArgument; cell < end; ++cell) {
+        if (!read.reads(cell) || cellAt(a, cell) == cellAt(b, cell)) continue;
+        differs = true;
+        bool partner = false;
+        for (std::size_t other = RecordCell::firstArgument; other < end && !partner; ++other) {
+            partner = other != cell && read.reads(other) && cellAt(a, cell) == cellAt(b, other) &&
+                      cellAt(a, other) == cellAt(b, cell);
+        }
+        if (!partner) return false;
+    }
+    return differs;
+}
+
 /// The calendar day of a slot; the world before the game has none.
 int dayOf(int slot) { return (slot - 1) / slotsPerDay; }
 
@@ -124,6 +143,38 @@ public:
         int place = 0;
         for (int before = at - 1; before >= 0 && list_.gettime(before) == time; --before) {
             if (withoutParty(list_.st(before)[RecordCell::type]) == type) ++place;
+        }
+        return place;
+    }
+
+    bool mirrorsOneBefore(Cells record, int number) {
+        if (record.size() <= RecordCell::type) return false;
+        catchUp();
+        const int at = numberOf(record, number);
+        if (at < 0) return false;
+        const int time = record[RecordCell::time], type = withoutParty(record[RecordCell::type]);
+        for (int before = at - 1; before >= 0 && list_.gettime(before) == time; --before) {
+            const Cells other = list_.st(before);
+            if (withoutParty(other[RecordCell::type]) == type && exchanged(other, record)) return true;
+        }
+        return false;
+    }
+
+    int placeOnPage(Cells record, int number, const person& reader) {
+        if (record.size() <= RecordCell::type) return -1;
+        catchUp();
+        const int at = numberOf(record, number);
+        if (at < 0) return -1;
+        // A page lists its records in the order they were told.
+        const Ints& page = reader.history;
+        const auto told = std::ranges::lower_bound(page, at);
+        if (told == page.end() || *told != at) return -1;
+        const int day = dayOf(list_.gettime(at));
+        int place = 0;
+        for (auto before = told; before != page.begin();) {
+            --before;
+            if (*before >= list_.Count() || dayOf(list_.gettime(*before)) != day) break;
+            ++place;
         }
         return place;
     }
@@ -201,6 +252,15 @@ Precedent precedentOf(std::span<const int> record, bool ispast, int number) {
 
 int placeInSlotOf(std::span<const int> record, bool ispast, int number) {
     return actsOf(ispast).placeInSlot(record, number);
+}
+
+bool mirrorsOneBefore(std::span<const int> record, bool ispast, int number) {
+    return actsOf(ispast).mirrorsOneBefore(record, number);
+}
+
+int placeOnPageOf(std::span<const int> record, bool ispast, int number, int id) {
+    const person* reader = dns::personsOf(ispast).find(id);
+    return reader ? actsOf(ispast).placeOnPage(record, number, *reader) : -1;
 }
 
 } // namespace chronicle

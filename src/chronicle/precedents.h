@@ -22,6 +22,7 @@ struct Precedent {
     unsigned seed = 0; ///< A number that the act itself gives, the same for each of its records
     int placeInSlot =
         0; ///< How many records of the same type came before it in its slot; only a made-up one has it here
+    bool mirrors = false; ///< Whether it mirrors a record before it in its slot; only a made-up one has it here
 };
 
 /// The precedent of a record of this life's chronicle, or the past life's when `ispast`. `number` is the record's
@@ -33,5 +34,16 @@ Precedent precedentOf(std::span<const int> record, bool ispast, int number = -1)
 /// first. A crowd that acts in one slot (a hundred guests with their gifts) can so be told in turn, each guest
 /// otherwise than the one before. `number` is as for `precedentOf`; a record that the chronicle lacks is the first.
 int placeInSlotOf(std::span<const int> record, bool ispast, int number = -1);
+
+/// Whether a record before this one in its slot tells the same act with its persons' places exchanged: "A strolled
+/// beside B" after "B strolled beside A", one scene that two records hold. Only the cells that the type's rows read
+/// count, and each that differs must have changed places with another. `number` is as for `precedentOf`; a record
+/// that the chronicle lacks mirrors none.
+bool mirrorsOneBefore(std::span<const int> record, bool ispast, int number = -1);
+
+/// How many records on the page of person `id`, those told to them, came before this one on its day: 0 for the first.
+/// The player's own page is her feed, so a line can be told in view of the lines she read before it that day. -1
+/// where the chronicle lacks the record or `id` was not told of it. `number` is as for `precedentOf`.
+int placeOnPageOf(std::span<const int> record, bool ispast, int number, int id);
 
 } // namespace chronicle

@@ -9,6 +9,7 @@
 
 #include "chronicle/composer.h"
 #include "offices/holders.h"
+#include "state/calendar.h"
 #include "state/persons.h"
 #include "state/reset.h"
 #include "state/texts.h"
@@ -17,10 +18,16 @@
 namespace chronicle {
 namespace {
 
-/// Values for some positions of a record. Four positions below 0 stand for how the act came before: the ordinal, the
-/// days since the last time, the act's own number, which sets its turn, and its place among its type in its slot.
+/// Values for some positions of a record. The positions below 0 stand for how the act came before: the ordinal, the
+/// days since the last time, the act's own number, which sets its turn, its place among its type in its slot, and
+/// whether it mirrors one before it there. Another stands for the player's age.
 using Values = std::map<int, int>;
-constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3, placeAt = -4;
+constexpr int ordinalAt = -1, daysSinceAt = -2, seedAt = -3, placeAt = -4, playersAgeAt = -5, mirrorAt = -6;
+
+int playersAgeIn(const Values& values) {
+    const auto found = values.find(playersAgeAt);
+    return found == values.end() ? 0 : found->second;
+}
 
 Precedent precedentIn(const Values& values) {
     const auto valueAt = [&](int position, int otherwise) {
@@ -28,24 +35,26 @@ Precedent precedentIn(const Values& values) {
         return found == values.end() ? otherwise : found->second;
     };
     return {valueAt(ordinalAt, 1), valueAt(daysSinceAt, neverBefore), static_cast<unsigned>(valueAt(seedAt, 0)),
-            valueAt(placeAt, 0)};
+            valueAt(placeAt, 0), valueAt(mirrorAt, 0) != 0};
 }
 
 /// The position of the values that a term of precedent reads; 0 for any other term.
 int precedentPosition(Op op) {
     if (op == Op::lately) return daysSinceAt;
     if (op == Op::inSlot) return placeAt;
+    if (op == Op::mirror) return mirrorAt;
     return op == Op::nth ? ordinalAt : op == Op::since ? daysSinceAt : op == Op::turn ? seedAt : 0;
 }
 
-constexpr int sampleSlot = 1318;
+constexpr int sampleSlot = 1318, sampleYear = 2;
 
-/// Each position has a man and a woman of its own, a boy and a girl, and a small boy and girl, whose lines a child's
-/// telling may give in words of their own.
+/// Each position has a man and a woman of its own, a boy and a girl, a small boy and girl, and a boy and girl in
+/// between, whose lines a child's telling may give in words of their own.
 int personAt(int position, int sex) { return 2000 + 2 * position + (sex == Sex::female); }
 int childAt(int position, int sex) { return personAt(position, sex) + 2 * (lastPosition + 1); }
 int smallChildAt(int position, int sex) { return childAt(position, sex) + 2 * (lastPosition + 1); }
-constexpr int childsAge = 8, smallChildsAge = 2;
+int youngChildAt(int position, int sex) { return smallChildAt(position, sex) + 2 * (lastPosition + 1); }
+constexpr int childsAge = 8, smallChildsAge = 2, youngChildsAge = 5;
 /// The sexes take turns along a record's (title, person) pairs.
 int usualSex(int position) { return position / 2 % 2 == 0 ? Sex::male : Sex::female; }
 
@@ -84,6 +93,7 @@ std::string_view rolesOf(Op op) {
     case Op::reinfojobs: return "t";
     case Op::repjob: return "o";
     case Op::date:
+    case Op::month:
     case Op::gettimes: return "d";
     case Op::repos:
     case Op::reposs:
@@ -92,6 +102,7 @@ std::string_view rolesOf(Op op) {
     case Op::reapply0s: return "-ctptptp";
     case Op::reapplys2: return "--ctptptp";
     case Op::reapply2s: return "-ktp";
+    case Op::party: return "k";
     case Op::reapply2_1s: return "-kpp";
     default: return "";
     }
@@ -219,6 +230,18 @@ private:
                 studyPrecedent(test, position);
                 continue;
             }
+            if (side->op == Op::age && side->args[0].op == Op::player) {
+                studyPlayersAge(test);
+                continue;
+            }
+            if (side->op == Op::month && side->args[0].op == Op::position) {
+                studyMonth(test, side->args[0].number);
+                continue;
+            }
+            if (side->op == Op::job && side->args[0].args[0].op == Op::position) {
+                studyOffice(side->args[0].args[0].number);
+                continue;
+            }
             const bool ofPerson =
                 side->op == Op::sex || side->op == Op::exists || side->op == Op::age || side->op == Op::kin;
             if (!ofPerson && side->op != Op::position) continue;
@@ -241,9 +264,17 @@ private:
             if (side->op == Op::age) {
                 for (const int sex : {Sex::male, Sex::female}) offer(childAt(position, sex));
                 for (const int sex : {Sex::male, Sex::female}) offer(smallChildAt(position, sex));
+                for (const int sex : {Sex::male, Sex::female}) offer(youngChildAt(position, sex));
             }
             if (side->op == Op::kin) offer(Cast::dowager);
         }
+    }
+
+    /// Offers, for a test of the office of the person at `position`, the usual person and a servant: the attendant.
+    void studyOffice(int position) {
+        std::vector<Values>& options = choices_.emplace_back();
+        options.push_back({{position, usual_[position]}});
+        options.push_back({{position, Cast::attendant}});
     }
 
     /// Offers values for a test of how the act came before: a first time, and both sides of the number it is
@@ -262,6 +293,32 @@ private:
         }
     }
 
+    /// Offers ages of the player on both sides of the number that a test compares hers with.
+    void studyPlayersAge(const Test& test) {
+        std::vector<Values>& options = choices_.emplace_back();
+        options.push_back({{playersAgeAt, 0}});
+        for (const Term& other : test.right) {
+            const int value = Composer(usual_, /*ispast=*/false).number(other);
+            for (const int near : {value, value + 1, value - 1}) {
+                if (near > 0) options.push_back({{playersAgeAt, near}});
+            }
+        }
+    }
+
+    /// Offers slots at every part of day in each month that a test of the month names, and in the months beside it.
+    void studyMonth(const Test& test, int position) {
+        std::vector<Values>& options = choices_.emplace_back();
+        options.push_back({{position, usual_[position]}});
+        for (const Term& other : test.right) {
+            if (other.op == Op::month) continue;
+            const int month = Composer(usual_, /*ispast=*/false).number(other);
+            for (const int near : {month, month + 1, month - 1}) {
+                const int first = dns::gettimestartandend(sampleYear, (near + 11) % 12 + 1)[0];
+                for (int part = 0; part < slotsPerDay; ++part) options.push_back({{position, first + part}});
+            }
+        }
+    }
+
     std::vector<int> recordWith(const Values& values) const {
         std::vector<int> record = usual_;
         for (const auto& [position, value] : values) {
@@ -274,6 +331,7 @@ private:
         const std::vector<int> record = recordWith(values);
         Composer composer(record, samples_.ispast);
         composer.assume(precedentIn(values));
+        composer.assumePlayersAge(playersAgeIn(values));
         return composer.applies(row_);
     }
 
@@ -296,7 +354,7 @@ private:
     void addCompletion(const Values& seed) {
         const auto values = complete(seed, 0);
         if (!values) return;
-        SampleRecord sample{recordWith(*values), "", precedentIn(*values)};
+        SampleRecord sample{recordWith(*values), "", precedentIn(*values), playersAgeIn(*values)};
         for (const int position : keyPositions_) {
             if (position >= 0) sample.label += keyOf("p", position, "=", sample.cells[position], " ");
         }
@@ -304,6 +362,8 @@ private:
         if (sample.precedent.daysSince != neverBefore) sample.label += keyOf("since=", sample.precedent.daysSince, " ");
         if (keyPositions_.contains(seedAt)) sample.label += keyOf("turn=", sample.precedent.seed, " ");
         if (keyPositions_.contains(placeAt)) sample.label += keyOf("place=", sample.precedent.placeInSlot, " ");
+        if (sample.precedent.mirrors) sample.label += "mirror ";
+        if (sample.playersAge > 0) sample.label += keyOf("age(H)=", sample.playersAge, " ");
         const auto same = [&](const SampleRecord& other) {
             return other.cells == sample.cells && other.label == sample.label;
         };
@@ -355,6 +415,7 @@ void makeSampleCast() {
             addToBothLives(personAt(position, sex), sex, Office::clansman);
             addToBothLives(childAt(position, sex), sex, Office::clansman, childsAge);
             addToBothLives(smallChildAt(position, sex), sex, Office::clansman, smallChildsAge);
+            addToBothLives(youngChildAt(position, sex), sex, Office::clansman, youngChildsAge);
         }
     }
 }

@@ -16,6 +16,7 @@ struct SampleRecord {
     std::vector<int> cells;
     std::string label;
     Precedent precedent{};
+    int playersAge = 0; ///< How old the player is taken to be, where a row asks; 0 for her age in the cast
 };
 
 /// What a row can be shown with.

@@ -21,6 +21,7 @@ constexpr int firstPanelType = 9000;
 std::string lineOf(const Row& row, const SampleRecord& sample, bool ispast, std::set<std::string>& missing) {
     Composer composer(sample.cells, ispast);
     composer.assume(sample.precedent);
+    composer.assumePlayersAge(sample.playersAge);
     composer.standIn = [&](const std::string& key) {
         missing.insert(key);
         return "‹" + key + "›";

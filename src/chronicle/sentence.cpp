@@ -99,6 +99,7 @@ Sentence& Sentence::date(std::string_view words) {
     } else {
         text(words);
     }
+    if (opensLine && segments_.size() == 1) dateEnds_ = segments_.back().text.size();
     capitalDue_ = opensLine;
     return *this;
 }

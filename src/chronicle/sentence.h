@@ -46,6 +46,8 @@ public:
     bool inAside(std::size_t index) const;
 
     const Segments& segments() const { return segments_; }
+    /// Where the sentence proper begins in the first segment: after the date that opens the line, or 0.
+    std::size_t dateEnds() const { return dateEnds_; }
     /// Whether the last piece was a title, which waits for its name.
     bool followsTitle() const { return titled_; }
 
@@ -65,6 +67,7 @@ private:
     bool capitalDue_ = true; ///< No word but a date has been written
     bool afterName_ = false; ///< The last piece was a name
     bool titled_ = false; ///< The last piece was a title
+    std::size_t dateEnds_ = 0; ///< The length of the date that opens the line
 };
 
 } // namespace chronicle

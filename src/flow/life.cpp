@@ -108,6 +108,9 @@ ChosenNames currentNames() {
 }
 
 std::string_view confirmCharacter(const ChosenNames& names) {
+    for (const std::string_view typed : {names.family, names.given, names.realm, names.era}) {
+        if (typography::isMixedAndTooLong(typed)) return "namemixed";
+    }
     if (!storeName("hnamel0", names.family) || !storeName(keyOf("hnamef", playersGivenName), names.given))
         return "noname1";
     keepListedName("hnamel0");

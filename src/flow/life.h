@@ -25,7 +25,8 @@ void beginNextLife();
 /// The texts that the form starts with.
 ChosenNames currentNames();
 /// Takes the form's texts, cut to the language's length, and carries the past life's bonds over. Answers the key of a
-/// tip when a text is empty, and the empty text when the life is ready.
+/// tip when a text is empty or mixes characters and letters past that length, and the empty text when the life is
+/// ready.
 std::string_view confirmCharacter(const ChosenNames& names);
 /// After the first save or a load: the life is running, and notices queued while it was set up are dropped.
 void startPlaying();

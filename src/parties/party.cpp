@@ -1,7 +1,5 @@
 #include "parties/party.h"
 
-#include <span>
-
 #include "families/weddings.h"
 #include "parties/incidents.h"
 #include "parties/invitations.h"
@@ -46,20 +44,14 @@ void foretoldIncidents(Party& party) {
 
 using GuestIncident = void (*)(Party&, person&);
 
-/// What may befall each guest, and, for those who move in society, what follows.
-constexpr GuestIncident feastIncidents[] = {mayBeTaunted,    mayCourt,    mayFallForGuest,    mayFallForEntertainer,
+/// What may befall each guest, at a funeral as at a feast, and, for those who move in society, what follows.
+constexpr GuestIncident guestIncidents[] = {mayBeTaunted,    mayCourt,    mayFallForGuest,    mayFallForEntertainer,
                                             mayGiveFineGift, mayBeHelped, mayHavePoemWritten, mayCompete,
                                             mayBeJudged,     mayTalk,     mayBicker};
 constexpr GuestIncident societyIncidents[] = {mayMeetStranger, mayBeIntroduced, mayDispute, mayHaveServantStruck};
-/// Mourners neither court nor fall in love: at a funeral those scenes are left out, and the rest keep their order.
-constexpr GuestIncident mournersIncidents[] = {mayBeTaunted, mayGiveFineGift, mayBeHelped, mayHavePoemWritten,
-                                               mayCompete,   mayBeJudged,     mayTalk,     mayBicker};
 
 void guestsTurn(Party& party, person& guest) {
-    const bool funeral = party.kind == PartyKind::funeral;
-    for (const GuestIncident incident :
-         funeral ? std::span<const GuestIncident>(mournersIncidents) : std::span<const GuestIncident>(feastIncidents))
-        incident(party, guest);
+    for (const GuestIncident incident : guestIncidents) incident(party, guest);
     if (!movesInSociety(guest)) return;
     for (const GuestIncident incident : societyIncidents) incident(party, guest);
 }

@@ -223,11 +223,9 @@ void mayDispute(Party& party, person& guest) {
 
 namespace {
 
-/// A grudge taken out on a rival's servant needs a crowd of guests, which a private feast lacks; and at a funeral it
-/// would be a brawl among mourners by the coffin, so it is barred there too.
-bool servantMayBeStruckAt(const Party& party) {
-    return !oneOf(party.kind, {PartyKind::privateFeast, PartyKind::funeral});
-}
+/// A grudge taken out on a rival's servant needs a crowd of guests, which a private feast lacks. Among mourners it
+/// is a servant punished after the rites for a blunder at the funeral.
+bool servantMayBeStruckAt(const Party& party) { return party.kind != PartyKind::privateFeast; }
 
 } // namespace
 

@@ -4,16 +4,19 @@
 
 #include "characters/names.h"
 #include "characters/titles.h"
+#include "state/calendar.h"
 #include "state/persons.h"
 #include "state/texts.h"
 
 void root::addchangelo(ChangeNotice notice) {
+    notice.moment = dns::time();
     const auto same = [&notice](const ChangeNotice& waiting) {
         return waiting.kind == notice.kind && waiting.subject == notice.subject;
     };
     const auto waiting = std::ranges::find_if(lotexts, same);
     if (waiting == lotexts.end()) return lotexts.push_back(notice);
     waiting->delta += notice.delta;
+    waiting->moment = notice.moment;
     if (waiting->delta == 0) lotexts.erase(waiting);
 }
 

@@ -66,8 +66,7 @@ std::set<std::size_t> hostsInOccasions(IntSpan record, const Segments& line) {
         for (const chronicle::Term& piece : pieces) {
             if (piece.op != chronicle::Op::reapply2s) continue;
             const int kind = composer.number(piece.args[1]);
-            const std::string& party =
-                chronicle::occasionName(kind, chronicle::occasionAfterDark(record[RecordCell::time]), /*hosted=*/true);
+            const std::string& party = chronicle::occasionName(kind, composer.partOfDay(), /*hosted=*/true);
             const int host = composer.number(piece.args[3]);
             // English names the party first where the host's title holds a possessive: "the wine party of the
             // Governor's son Guo Xiujun".

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "proofreading/checks.h"
@@ -122,8 +123,9 @@ private:
     std::map<std::pair<int, std::string>, int> told_;
 };
 
-/// Two records of one act in one slot whose persons are the same with the roles swapped: "A strolled … never far from
-/// the side of B" and then "B strolled … never far from the side of A" are one scene told twice.
+/// Two records of one act in one slot told in one sentence whose persons are the same with the roles swapped: "A
+/// strolled … never far from the side of B" and then "B strolled … never far from the side of A" are one scene told
+/// twice. The second told as the one scene it is ("the two strolled together") is not counted.
 class RolesSwapped : public Watch {
 public:
     void read(const Line& line, Tally& tally) override {
@@ -134,18 +136,20 @@ public:
         }
         std::vector<int> named = line.named();
         if (named.size() < 2) return;
-        if (swapped(all_, line.type, named)) tally.countIn("all", name, line.type);
-        if (line.fed && swapped(feed_, line.type, named)) tally.countIn("feed", name, line.type);
+        const std::string sentence = withoutAgain(line.shape());
+        if (swapped(all_, line.type, sentence, named)) tally.countIn("all", name, line.type);
+        if (line.fed && swapped(feed_, line.type, sentence, named)) tally.countIn("feed", name, line.type);
     }
 
 private:
-    using Orders = std::map<std::pair<int, std::vector<int>>, std::vector<std::vector<int>>>;
+    using Orders = std::map<std::tuple<int, std::string, std::vector<int>>, std::vector<std::vector<int>>>;
 
-    /// Notes the persons in their order, and answers whether one of the same type named them in another order.
-    static bool swapped(Orders& seen, int type, const std::vector<int>& named) {
+    /// Notes the persons in their order, and answers whether a line of the same type and sentence named them in another
+    /// order.
+    static bool swapped(Orders& seen, int type, const std::string& sentence, const std::vector<int>& named) {
         std::vector<int> set = named;
         std::ranges::sort(set);
-        std::vector<std::vector<int>>& orders = seen[{type, set}];
+        std::vector<std::vector<int>>& orders = seen[{type, sentence, set}];
         const bool mirrored =
             std::ranges::any_of(orders, [&](const std::vector<int>& order) { return order != named; });
         if (std::ranges::find(orders, named) == orders.end()) orders.push_back(named);

@@ -33,7 +33,25 @@ std::size_t firstPageLength(const Node& box, std::u32string_view text, double ro
     return fits;
 }
 
+/// The popups that take Escape, oldest first.
+std::vector<std::pair<Node, Action>> escapes;
+
 } // namespace
+
+void onEscape(const Node& popup, Action answer) {
+    std::erase_if(escapes, [](const auto& entry) { return !entry.first; });
+    escapes.emplace_back(popup, std::move(answer));
+}
+
+bool answerEscape() {
+    std::erase_if(escapes, [](const auto& entry) { return !entry.first; });
+    const auto open = std::ranges::find_if(escapes.rbegin(), escapes.rend(),
+                                           [](const auto& entry) { return entry.first.onScreen(); });
+    if (open == escapes.rend()) return false;
+    const Action answer = open->second; // a copy: the answer closes its popup
+    if (answer) answer();
+    return true;
+}
 
 Node showask(const std::string& text, Action yesfunc) {
     const bool wasPaused = onpause();
@@ -50,6 +68,7 @@ Node showask(const std::string& text, Action yesfunc) {
         close();
         yesfunc();
     });
+    onEscape(dialog, close);
     return dialog;
 }
 
@@ -67,6 +86,8 @@ Node showaskwithrect(const Segments& text, const std::string& yestext, Action ye
     showtextwithbt(dialog["Image/content"], text, /*ispast=*/false, /*clear=*/true);
     onPress(dialog["Image/yesbt"], yestext, answer(std::move(yesfunc)));
     onPress(dialog["Image/nobt"], notext, answer(std::move(nofunc)));
+    // Either answer turns the story, so neither is given by a key.
+    onEscape(dialog);
     return dialog;
 }
 
@@ -74,10 +95,12 @@ Node showenter(const std::string& text, Action yesfunc) {
     playse("ask");
     const Node dialog = this1().add("ui/enter");
     dialog["Image/Text"].text(text);
-    onPress(dialog["Image/bt"], dns::af["enterbt"], [dialog, yesfunc = std::move(yesfunc)] {
+    const Action acknowledge = withClickSound([dialog, yesfunc = std::move(yesfunc)] {
         dialog.destroy();
         yesfunc();
     });
+    dialog["Image/bt"].text(dns::af["enterbt"]).onClick(acknowledge);
+    onEscape(dialog, acknowledge);
     return dialog;
 }
 
@@ -90,10 +113,12 @@ void showtip(const std::string& tip) {
     box["Image"].set("height", tipHeight(box, text.substr(0, shown)));
     // A box with no button must say that a tap closes it, or turns to what did not fit.
     box["Image/hint"].text(dns::af[whole ? "tiptapclose" : "tiptapmore"]);
-    onPress(box, [box, rest = utf::encode(text.substr(shown))] {
+    const Action tap = withClickSound([box, rest = utf::encode(text.substr(shown))] {
         box.destroy();
         if (!rest.empty()) showtip(rest);
     });
+    box.onClick(tap);
+    onEscape(box, tap);
 }
 
 void showhelp() {

@@ -18,6 +18,12 @@ Node showenter(const std::string& text, Action yesfunc);
 /// Shows a text until it is tapped, in place of any other tip, in pages if it is taller than the screen.
 void showtip(const std::string& tip);
 
+/// What Escape, the back key of a keyboard, does while `popup` is open: it answers a question as its answer that
+/// changes nothing does, or closes what a tap closes. With no action it does nothing, as for a choice that must be made.
+void onEscape(const Node& popup, Action answer = {});
+/// Gives Escape to the popup opened last of those on screen; false when none is.
+bool answerEscape();
+
 /// The next text of the help cycle.
 inline int helpnum = 0;
 /// Shows the next of the twenty help texts.

@@ -6,12 +6,14 @@
 
 namespace root {
 
-Node onPress(const Node& button, Action action) {
-    return button.onClick([action = std::move(action)] {
+Action withClickSound(Action action) {
+    return [action = std::move(action)] {
         playsebt();
         action();
-    });
+    };
 }
+
+Node onPress(const Node& button, Action action) { return button.onClick(withClickSound(std::move(action))); }
 
 Node onPress(const Node& button, std::string_view caption, Action action) {
     return onPress(button.text(caption), std::move(action));

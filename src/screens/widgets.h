@@ -17,6 +17,8 @@ inline constexpr ui::Color colorg{255, 255, 255, 100}; ///< the name of someone 
 
 namespace root {
 
+/// The action preceded by the click sound, as a button's is.
+Action withClickSound(Action action);
 /// Gives a button its one action, which follows the click sound.
 Node onPress(const Node& button, Action action);
 /// As above, with a caption.

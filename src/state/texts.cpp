@@ -121,18 +121,32 @@ std::string numeral(long long amount) {
     return words;
 }
 
+namespace {
+
+// Chinese characters, their marks and the full-width forms all lie above the scripts of letters.
+constexpr char32_t firstIdeographicBlock = 0x2E80;
+
+bool isLetter(char32_t c) { return c < firstIdeographicBlock; }
+
+} // namespace
+
 int nameLength(std::string_view typed) {
     // As long as an English name; the Chinese screens have the room, since they show English names as well.
     constexpr int lettersInAName = 12;
     const int length = parseInt(dns::af["typography.namelength"]);
-    // Chinese characters, their marks and the full-width forms all lie above the scripts of letters.
-    constexpr char32_t firstIdeographicBlock = 0x2E80;
-    const std::u32string characters = utf::decode(typed);
-    const bool inLetters = std::ranges::all_of(characters, [](char32_t c) { return c < firstIdeographicBlock; });
+    const bool inLetters = std::ranges::all_of(utf::decode(typed), isLetter);
     return inLetters ? std::max(length, lettersInAName) : length;
 }
 
-std::string typedName(std::string_view typed) { return utf::left(typed, nameLength(typed)); }
+bool isMixedAndTooLong(std::string_view typed) {
+    const std::u32string characters = utf::decode(typed);
+    const bool mixed = std::ranges::any_of(characters, isLetter) && !std::ranges::all_of(characters, isLetter);
+    return mixed && std::ssize(characters) > nameLength(typed);
+}
+
+std::string typedName(std::string_view typed) {
+    return isMixedAndTooLong(typed) ? std::string(typed) : utf::left(typed, nameLength(typed));
+}
 
 } // namespace typography
 

@@ -65,7 +65,10 @@ std::string numeral(long long amount);
 /// How many characters a typed name may have: as many as the language gives a name, and in Chinese, where that is
 /// two, as many as in English for a name typed in letters ("Xiaoyu" is one name, not "Xi").
 int nameLength(std::string_view typed);
-/// A typed name cut to that length.
+/// Whether a typed name mixes characters with letters and is longer than a name in characters may be. It is held to
+/// the count of characters, since it has some, but not cut to it: "Lin林" would become "Li", keeping neither script.
+bool isMixedAndTooLong(std::string_view typed);
+/// A typed name cut to that length; one that mixes the scripts stays whole, to be refused.
 std::string typedName(std::string_view typed);
 
 } // namespace typography

@@ -4,6 +4,7 @@
 #include "chronicle/sample_records.h"
 #include "chronicle/samples.h"
 #include "chronicle/sentence.h"
+#include "state/calendar.h"
 #include "state/texts.h"
 #include "support/world_fixture.h"
 
@@ -34,6 +35,7 @@ TEST_F(Compositions, EveryRowIsReachedByARecordAndComposesIt) {
         ASSERT_FALSE(samples.records.empty());
         Composer composer(samples.records[0].cells, samples.ispast);
         composer.assume(samples.records[0].precedent);
+        composer.assumePlayersAge(samples.records[0].playersAge);
         composer.standIn = [](const std::string& key) { return key; };
         for (const Row& other : rowsOf(row.type)) EXPECT_EQ(composer.applies(other), &other == &row) << other.when;
         EXPECT_NO_THROW(composer.compose(row));
@@ -51,6 +53,21 @@ TEST_F(Compositions, TwoPositionsSaidToBeOneAreShownAsOnePerson) {
     EXPECT_TRUE(dns::persons.contains(cells[7]));
 }
 
+TEST_F(Compositions, ARowForAGirlIsShownWithAPlayerOfHerAge) {
+    makeSampleCast();
+    const std::vector<Row> rows = parseRows("1 | age(H)<18 | D · NH · K0\n1 | age(H)>=18 | D · NH · K1", "rows.txt");
+    for (const bool young : {true, false}) {
+        const RowSamples samples = samplesOf(rows.at(young ? 0 : 1));
+        ASSERT_EQ(samples.records.size(), 1U) << young;
+        const SampleRecord& sample = samples.records[0];
+        EXPECT_EQ(sample.playersAge > 0 && sample.playersAge < 18, young);
+        EXPECT_EQ(sample.label.find("age(H)=") != std::string::npos, young) << sample.label;
+        Composer composer(sample.cells, /*ispast=*/false);
+        composer.assumePlayersAge(sample.playersAge);
+        EXPECT_TRUE(composer.applies(rows.at(young ? 0 : 1))) << young;
+    }
+}
+
 TEST(Notation, APositionTakenModuloAnswersThePartOfDay) {
     const std::vector<Row> rows = parseRows("1 | p0%3=1 | K0\n1 | p0%3!=1, p6%10*2+1=7 | K1", "rows.txt");
     const auto applies = [&](int row, std::vector<int> record) {
@@ -61,6 +78,32 @@ TEST(Notation, APositionTakenModuloAnswersThePartOfDay) {
     EXPECT_TRUE(applies(1, {1302, 0, 0, 1, 0, 0, 23}));
     EXPECT_FALSE(applies(1, {1302, 0, 0, 1, 0, 0, 24}));
     EXPECT_THAT([] { parseRows("1 | p0%0=1 | K0", "rows.txt"); }, testing::Throws<NotationError>());
+}
+
+/// A season's things go by the month of the record's slot, and the writer's samples show each month that a row asks for.
+TEST_F(Compositions, AMonthIsReadFromTheSlotAndSampled) {
+    const std::vector<Row> rows =
+        parseRows("1 | month(p0) in {11,12,1,2} | K0\n1 | 3<=month(p0)<=10, p0%3=0 | K1\n1 | always | K2", "rows.txt");
+    const auto applies = [&](int row, int slot) {
+        return Composer(std::vector<int>{slot, 0, 0, 1}, /*ispast=*/false).applies(rows.at(row));
+    };
+    const int marchFirst = dns::gettimestartandend(1, 3)[0], novemberFirst = dns::gettimestartandend(1, 11)[0];
+    EXPECT_TRUE(applies(0, 1)); // the first morning of the first year
+    EXPECT_TRUE(applies(0, marchFirst - 1)); // the last evening of February
+    EXPECT_FALSE(applies(0, marchFirst));
+    EXPECT_FALSE(applies(0, novemberFirst - 1));
+    EXPECT_TRUE(applies(0, novemberFirst));
+    EXPECT_TRUE(applies(0, slotsPerYear)); // the last evening of the year
+    EXPECT_TRUE(applies(0, slotsPerYear + 1));
+    EXPECT_TRUE(applies(1, marchFirst + 2)); // an evening in March
+    EXPECT_FALSE(applies(1, marchFirst + 1));
+
+    makeSampleCast();
+    for (int row = 0; row < 2; ++row) {
+        const RowSamples samples = samplesOf(rows.at(row));
+        ASSERT_FALSE(samples.records.empty()) << row;
+        EXPECT_TRUE(applies(row, samples.records[0].cells[0])) << row;
+    }
 }
 
 TEST_F(Compositions, WritersSeeEachVariantAndWhatItLacks) {

@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "characters/names.h"
 #include "characters/titles.h"
 #include "chronicle/sentence.h"
 #include "offices/holders.h"
@@ -107,22 +108,46 @@ TEST_F(EchoedText, PetitionsAndParties) {
                "<eventt99960>D<eventt99961>|<job91>|#2000|<reapplyholds><job5003>|#1461|<de><apply280>|<eventt99962>");
 }
 
-/// What happened at a hunt in the evening happened round the bonfire after it, the host named or not.
-TEST_F(EchoedText, AHuntsEveningIsTheSupperAfterIt) {
+/// A party reads as what it is at its hour, whether it is where something happened or what the line tells: in the
+/// evening a hunt is the supper round the bonfire after it, the host named or not, and in the morning a drinking
+/// party is a tea party.
+TEST_F(EchoedText, APartyReadsAsWhatItIsAtItsHour) {
     constexpr int companion = 2002;
     add({.id = companion, .sex = Sex::female});
-    const auto line = [&](int at, int host) {
-        for (const char* key : {"reapply3s1", "reapply3s2", "apply2120", "apply2120_1", "apply2120_2"})
-            dns::af.set(key, std::string("<") + key + ">");
-        // A companion kept company at the party: the host at 8.
-        const Ints record{at, 0, -1, 143, 0, man, PartyKind::hunt, 0, host, 0, companion};
-        return spelt(history::re(record), "|", at);
+    for (const char* key : {"reapply3s", "reapply3s1", "reapply3s2", "apply260", "apply260_1", "apply2120",
+                            "apply2120_1", "apply2120_2", "articlea", "articlethe"})
+        dns::af.set(key, std::string("<") + key + ">");
+    const int morning = 40, afternoon = 41, evening = 42;
+    // A companion kept company at the party, the host at 8; a host held a party; two sat side by side at a party
+    // that one of them gave.
+    const auto keptCompany = [&](int kind, int host) { return Ints{0, man, kind, 0, host, 0, companion}; };
+    const auto held = [&](int kind) { return Ints{kind, 0, man}; };
+    const auto satTogether = [&](int kind) { return Ints{0, man, 0, companion, kind, 0, man}; };
+    const struct {
+        int type;
+        Ints arguments;
+        int at;
+        std::string expected;
+    } cases[] = {
+        {143, keptCompany(PartyKind::hunt, woman), morning, "|#2001|<reapply3s1><apply2120>|"},
+        {143, keptCompany(PartyKind::hunt, woman), evening, "|#2001|<reapply3s2><apply2120_1>|"},
+        {143, keptCompany(PartyKind::hunt, man), morning, "|<apply2120>|"},
+        {143, keptCompany(PartyKind::hunt, man), evening, "|<apply2120_2>|"},
+        {143, keptCompany(PartyKind::revel, woman), morning, "|#2001|<reapply3s><apply260_1>|"},
+        {143, keptCompany(PartyKind::revel, woman), afternoon, "|#2001|<reapply3s><apply260>|"},
+        {143, keptCompany(PartyKind::revel, man), evening, "|<apply260>|"},
+        {130, held(PartyKind::revel), morning, "<articlea><apply260_1>"},
+        {130, held(PartyKind::revel), evening, "<articlea><apply260>"},
+        {162, satTogether(PartyKind::revel), morning, "<articlethe><apply260_1>"},
+        {162, satTogether(PartyKind::hunt), evening, "<articlethe><apply2120_2>"},
+        {162, satTogether(PartyKind::hunt), afternoon, "<articlethe><apply2120>"},
     };
-    const int morning = 40, evening = 42;
-    EXPECT_THAT(line(morning, woman), testing::HasSubstr("|#2001|<reapply3s1><apply2120>|"));
-    EXPECT_THAT(line(evening, woman), testing::HasSubstr("|#2001|<reapply3s2><apply2120_1>|"));
-    EXPECT_THAT(line(morning, man), testing::HasSubstr("|<apply2120>|"));
-    EXPECT_THAT(line(evening, man), testing::HasSubstr("|<apply2120_2>|"));
+    for (const auto& each : cases) {
+        Ints record{each.at, 0, -1, each.type};
+        record.insert(record.end(), each.arguments.begin(), each.arguments.end());
+        EXPECT_THAT(spelt(history::re(record), "|", each.at), testing::HasSubstr(each.expected))
+            << "type " << each.type << " at " << each.at;
+    }
 }
 
 TEST_F(EchoedText, AChargeNeverHasANamelessAccuserOrVictim) {
@@ -353,8 +378,8 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
 
 TEST_F(ChronicleText, AKinWordIsTiedToTheRelativeItBelongsTo) {
     // A bare kin word reads as the subject's relative: "X vouched to the Minister for wife Y" makes Y the wife of X.
-    // The relative of someone named later is "his wife" where that is plain, or else keeps the title; Chinese 其
-    // points back to the one named last.
+    // The relative of someone named later is "his wife" where that is plain, or else keeps the title. Chinese 其
+    // would point back to the one named last and as well to the one the line began with, so it says whose by name.
     wed(who(man), who(woman));
     const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
     const int ministersSon = ministersWife + 3, ministersDaughter = ministersWife + 4;
@@ -362,20 +387,22 @@ TEST_F(ChronicleText, AKinWordIsTiedToTheRelativeItBelongsTo) {
     person& son = add({.age = 16, .fa = man, .mo = woman});
     person& stranger = add({.age = 40});
     person& lady = add({.age = 40, .sex = Sex::female});
+    useLanguage(0);
+    const std::string husband = dns::rename(man), sister = dns::rename(daughter.id);
     const struct {
         Ints arguments;
         std::string english, chinese;
     } cases[] = {
         {{0, lady.id, minister, man, ministersWife, woman},
          keyOf("D #", lady.id, " vouched to Minister of War #2000 for his wife #2001"),
-         keyOf("D |#", lady.id, "|向兵部尚书|#2000|担保其妻|#2001|")},
+         keyOf("D |#", lady.id, "|向兵部尚书|#2000|担保", husband, "之妻|#2001|")},
         {{0, stranger.id, minister, man, ministersWife, woman},
          keyOf("D #", stranger.id, " vouched to Minister of War #2000 for the Minister of War's wife #2001"),
-         keyOf("D |#", stranger.id, "|向兵部尚书|#2000|担保其妻|#2001|")},
+         keyOf("D |#", stranger.id, "|向兵部尚书|#2000|担保", husband, "之妻|#2001|")},
         {{0, stranger.id, ministersDaughter, daughter.id, ministersSon, son.id},
          keyOf("D #", stranger.id, " vouched to the Minister of War's daughter #", daughter.id,
                " for her younger brother #", son.id),
-         keyOf("D |#", stranger.id, "|向兵部尚书之女|#", daughter.id, "|担保其弟|#", son.id, "|")},
+         keyOf("D |#", stranger.id, "|向兵部尚书之女|#", daughter.id, "|担保", sister, "之弟|#", son.id, "|")},
         {{minister, man, 0, stranger.id, ministersDaughter, daughter.id},
          keyOf("D Minister of War #2000 vouched to #", stranger.id, " for daughter #", daughter.id),
          keyOf("D 兵部尚书|#2000|向|#", stranger.id, "|担保自己的女儿|#", daughter.id, "|")},
@@ -528,6 +555,23 @@ TEST_F(ChronicleText, AWidowBeforeTheGameBearsNoWidowsTitle) {
     }
 }
 
+TEST_F(ChronicleText, AfterTwoPersonsTheRelativeIsSaidToBeWhose) {
+    // 自己 binds to the subject, and after "甲和乙" that is both of them, as 其 may be either: the relative is said to
+    // be whose by name, whichever of the two it belongs to.
+    person& stranger = add({.age = 40});
+    wed(who(man), who(woman));
+    const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
+    useLanguage(0);
+    const auto seated = [&](int first, int second) {
+        const Ints record = recordOf(162, {first == man ? minister : 0, first, second == man ? minister : 0, second,
+                                           PartyKind::welcome, ministersWife, woman});
+        return spelt(history::re(record), "|");
+    };
+    for (const auto& [first, second] : {std::pair{man, stranger.id}, std::pair{stranger.id, man}}) {
+        EXPECT_THAT(seated(first, second), testing::HasSubstr(keyOf("|", dns::rename(man), "之妻|#2001|")));
+    }
+}
+
 TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
     // "X, at the Minister's flower viewing, met wife Y" reads as X's wife: the host named in the party's phrase lends
     // no kin word to the line, and his wife keeps the title she has from him. Named as the subject he does; Chinese
@@ -579,7 +623,7 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         {Event::birthdayPresent, {0, young.id, 0, man, 0, 0}, 11, "eventt31491_0"},
         {Event::partyHeld, {PartyKind::funeral, 0, young.id, 0, man}, 11, "eventt1307"},
         {Event::drawnTogetherAtParty, {0, young.id, 0, man, 0, 0, 4}, 9, "eventt9231_4"},
-        {Event::epilogueFriendMourns, {young.id}, 11, "eventt32201"},
+        {Event::epilogueFriendMourns, {young.id}, 11, "", "eventt32201_c0"},
         {Event::visitRequestAnswered, {0, young.id, 7}, 11, "eventt02_7"},
     };
     for (const auto& each : cases) {
@@ -607,7 +651,8 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
     // tantrum rather than a slammed door, word sent rather than a letter; a host who plays, clings or hides rather
     // than talks; a child met in the town out with the family; a watcher rather than a connoisseur; a devoted friend
     // who shares her sweets; a playmate kept waiting, mud cakes and cooking at play; and a baby at the fair carried
-    // in arms, and a toddler helped to keep a friend's day.
+    // in arms; a friend's day kept without wine until sixteen, a small child remembering as a child does, and a baby
+    // too small to understand that anyone is gone.
     person& young = add({.id = 2003, .sex = Sex::female});
     const struct {
         int type;
@@ -632,23 +677,31 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         {Event::everydayMeeting, {0, young.id, 0, man, 15}, 6, "eventt5290_15", "eventt5290_15_c"},
         {Event::sharedPastime, {0, young.id, 0, man, Skill::cooking}, 6, "eventt5301_11", "eventt5301_11_c"},
         {Event::drawnTogetherAtParty, {0, man, 0, young.id, 0, 0, 4}, 3, "", "eventt9233_c"},
-        {Event::epilogueFriendDrinks, {young.id}, 3, "eventt32192", "eventt32192_c"},
-        {Event::epilogueFriendMourns, {young.id}, 2, "", "eventt32201_b"},
+        {Event::epilogueFriendDrinks, {young.id}, 15, "eventt32191_0", "eventt32191_y0"},
+        {Event::epilogueFriendDrinks, {young.id}, 7, "eventt32191_y0", "eventt32201_c0"},
+        {Event::epilogueFriendDrinks, {young.id}, 2, "", "eventt32201_i0"},
+        {Event::epilogueFriendMourns, {young.id}, 2, "", "eventt32201_i0"},
     };
     useLanguage(1);
+    // A key may have a second telling beside it, taken in turn (key_1): the line holds one of the two.
+    const auto toldIn = [](const std::string& line, const std::string& key) {
+        const std::string second = key + "_1";
+        const bool takesTurns = dns::af.contains(second) && line.find(dns::af[second]) != std::string::npos;
+        return dns::af[takesTurns ? second : key];
+    };
     for (const auto& each : cases) {
         const auto line = [&](int age) {
             young.setAge(age);
             return spelt(history::re(recordOf(each.type, each.arguments)), " ");
         };
         const std::string older = line(each.lastChildAge + 1), childs = line(each.lastChildAge);
-        const std::string& childsWords = dns::af[each.childsWords];
+        const std::string childsWords = toldIn(childs, each.childsWords);
         EXPECT_THAT(childs, testing::HasSubstr(childsWords)) << each.type;
         EXPECT_THAT(older, testing::Not(testing::HasSubstr(childsWords))) << older;
         if (each.grownUpsWords.empty()) continue;
         // A stem ending in "_" names tellings taken in turn: the line holds one of them.
         std::string grownUpsWords;
-        if (!each.grownUpsWords.ends_with('_')) grownUpsWords = dns::af[each.grownUpsWords];
+        if (!each.grownUpsWords.ends_with('_')) grownUpsWords = toldIn(older, each.grownUpsWords);
         for (int turn = 0; each.grownUpsWords.ends_with('_'); ++turn) {
             const std::string key = each.grownUpsWords + std::to_string(turn);
             if (!dns::af.contains(key)) break;
@@ -672,7 +725,7 @@ TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
         {Event::visitRequestAnswered, {0, man, 7}, "eventt01_7"},
         {Event::visitRequestAnswered, {0, man, 9}, "eventt01_9"},
         {Event::playerMeetsPair, {0, man, 0, woman, 3}, "eventt12_3"},
-        {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30600"},
+        {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30550"},
         {Event::playerAttendsParty, {0, Cast::player, PartyKind::poetry, 0, man}, "eventt30640"},
         {Event::visitRequestAnswered, {0, man, 0, 0, PartyKind::poetry}, "eventt01_0"},
         {Event::birthdayMoneyForPlayer, {0, man, 0, Cast::player, 400, 0}, "eventt30323_0"},
@@ -769,7 +822,7 @@ TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
         {Event::generalsInCamp, {0, man, 0, woman, 0}, 7},
         {Event::maidScolded, {0, woman, 0, man}, 7},
         {Event::palaceFlirtation, {0, woman, 0, man, 0, 0}, 35},
-        {Event::practisesHobby, {0, man, Skill::music}, 40},
+        {Event::practisesHobby, {0, man, Skill::music}, 56},
         {Event::shinesBesideGuestOfHonour, {0, man, woman, Cast::ruler}, 7},
     };
     for (const auto& each : daily) {
@@ -778,4 +831,45 @@ TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
             told.insert(wordsAt(301 + day * slotsPerDay, each.type, each.arguments));
         EXPECT_EQ(told.size(), static_cast<std::size_t>(each.tellings)) << "type " << each.type;
     }
+}
+
+TEST_F(ChronicleText, HerOwnPageOpensHerLinesByTitleAloneOrByNameInTurn) {
+    // The feed is the player's page, and would open nearly every line with her full style. Her lines there take
+    // turns with the title alone and the name alone, so that neither a day nor a run of days reads as a list; a line
+    // that she was not told of, or that opens with someone else, keeps its words.
+    person& player = who(Cast::player);
+    const std::string alone = "title alone", titled = "title and name", named = "name alone";
+    const auto opening = [&](int at, bool toHer) {
+        Ints cells = recordOf(Event::schoolroomPrank, {0, man, 0});
+        cells[RecordCell::time] = at;
+        const int number = dns::allhistory.Add(cells, Readable::known);
+        if (toHer) player.history.push_back(number);
+        const Segments line = history::re(cells, /*ispast=*/false, number);
+        const std::string head = line.at(0).text.substr(dns::gettimes(at, true, true, false).size());
+        if (line.at(1).person != Cast::player) return head.starts_with("The Princess Royal upset") ? alone : head;
+        return head.empty() ? named : head == "Princess Royal " ? titled : head;
+    };
+    useLanguage(1);
+    // Four lines of one day, then a line a day.
+    std::vector<std::string> day, days;
+    for (const int at : {301, 301, 302, 303}) day.push_back(opening(at, /*toHer=*/true));
+    for (int at = 304; at < 304 + 4 * slotsPerDay; at += slotsPerDay) days.push_back(opening(at, true));
+    for (const auto* run : {&day, &days}) {
+        EXPECT_EQ(std::ranges::count(*run, alone), 2) << testing::PrintToString(*run);
+        for (std::size_t at = 1; at < run->size(); ++at) EXPECT_NE(run->at(at), run->at(at - 1)) << at;
+        for (const std::string& style : *run) EXPECT_THAT(style, testing::AnyOf(alone, titled, named));
+    }
+    EXPECT_EQ(opening(320, /*toHer=*/false), titled);
+    // Chinese closes the title up with the words after it.
+    useLanguage(0);
+    std::set<std::string> heads;
+    for (int at = 330; at < 334; ++at) {
+        Ints cells = recordOf(Event::schoolroomPrank, {0, man, 0});
+        cells[RecordCell::time] = at;
+        const int number = dns::allhistory.Add(cells, Readable::known);
+        player.history.push_back(number);
+        const Segments line = history::re(cells, /*ispast=*/false, number);
+        heads.insert(line[0].text.substr(dns::gettimes(at, true, true, false).size()));
+    }
+    EXPECT_TRUE(heads.contains(textOf("job", Office::royalPrincess) + dns::af["eventt32510_0"])) << *heads.begin();
 }

@@ -125,8 +125,39 @@ TEST_F(Precedents, RowsTakeTurnsAndSayWhenAnActReturnsWithinDays) {
         ASSERT_FALSE(samples.records.empty()) << row.when;
         Composer composer(samples.records[0].cells, samples.ispast);
         composer.assume(samples.records[0].precedent);
+        composer.assumePlayersAge(samples.records[0].playersAge);
         EXPECT_TRUE(composer.applies(row)) << row.when;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Precedents, ARecordWithItsPersonsExchangedInTheSameSlotMirrorsTheOneBefore) {
+    // Two who stroll together are recorded once each way: the second record is the same scene.
+    constexpr int stroll = 142, third = 2002;
+    const Ints hisStroll{10, man, 20, woman, 0, 0, 1}, hersStroll{20, woman, 10, man, 0, 0, 1};
+    const struct {
+        int slot;
+        Ints arguments;
+        bool mirrors;
+    } chronicle[] = {
+        {40, hisStroll, false},
+        {40, hisStroll, false}, // the same act twice exchanges no places
+        {40, {10, man, 20, third, 0, 0, 1}, false}, // another person
+        {40, hersStroll, true},
+        {40, {20, woman, 10, man, 0, 0, 2}, false}, // another telling of the fair
+        {41, hersStroll, false}, // the next slot is another scene
+    };
+    for (const auto& each : chronicle) record(each.slot, stroll, each.arguments);
+    for (int number = 0; number < std::ssize(chronicle); ++number)
+        EXPECT_EQ(mirrorsOneBefore(dns::allhistory.st(number), false, number), chronicle[number].mirrors) << number;
+    EXPECT_FALSE(mirrorsOneBefore(recordAt(50, stroll, hersStroll), false)) << "a record the chronicle lacks";
+    // Rows read it as mirror().
+    const std::vector<Row> rows = parseRows("142 | mirror()=1 | K0", "rows.txt");
+    EXPECT_TRUE(Composer(dns::allhistory.st(3), false, 3).applies(rows[0]));
+    EXPECT_FALSE(Composer(dns::allhistory.st(0), false, 0).applies(rows[0]));
 }
 
 } // namespace

@@ -208,10 +208,15 @@ TEST_F(DailyRelations, AFriendIsTurnedAgainstAFoe) {
     EXPECT_LT(listener.getloyalty(foe.id), 0);
 }
 
-TEST_F(DailyRelations, ASmallChildsTalesOfAGrownUpDoNotStick) {
+TEST_F(DailyRelations, TalesAreToldFromTheAgeOfSixAboutAnyoneOfSixOrOver) {
     const struct {
         int speaker, foe, event;
-    } cases[] = {{7, 30, -1}, {8, 30, Event::speaksIllOfFoe}, {6, 7, Event::speaksIllOfFoe}};
+    } cases[] = {{5, 30, -1},
+                 {6, 30, Event::speaksIllOfFoe},
+                 {7, 30, Event::speaksIllOfFoe},
+                 {6, 7, Event::speaksIllOfFoe},
+                 {30, 6, Event::speaksIllOfFoe},
+                 {30, 5, -1}};
     for (const auto& each : cases) {
         person& speaker = add({.age = each.speaker});
         person& listener = add();

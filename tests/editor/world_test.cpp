@@ -152,6 +152,8 @@ TEST_F(PresetWorld, TheValidatorRefusesWhatTheRulesCannotHold) {
          },
          him + "is their own master, through a loop of masters"},
         {[] { thePlayer().live = false; }, named(Cast::player) + ": the player is dead or gone"},
+        {[] { who(Cast::ruler).setJob(Office::none); }, named(Cast::ruler) + ": must reign"},
+        {[] { who(Cast::ruler).live = false; }, named(Cast::ruler) + ": must reign"},
         {[] {
              dns::helps.set("hnamef77", "");
              thePlayer().namefs = true;

@@ -2,6 +2,7 @@
 #include "editor/screens/editor.h"
 
 #include <gmock/gmock.h>
+#include <set>
 #include <sstream>
 
 #include "base/log.h"
@@ -80,6 +81,16 @@ protected:
     static void goTo(int id) {
         type("text0", std::to_string(id));
         press("text0/Button");
+    }
+
+    /// Adds the texts of a list's line, or of its head, that do not fit their cells.
+    static void addClipped(const Node& line, std::set<std::string>& clipped) {
+        for (const Node& cell : line.children().back().children()) {
+            try {
+                if (cell.flag("truncated")) clipped.insert(cell.text());
+            } catch (const Failure&) { // the repeater that makes the cells
+            }
+        }
     }
 
     /// Dismisses the message on screen and returns it; empty when there is none.
@@ -394,6 +405,29 @@ TEST_P(Editor, AChildIsRefusedWhatIsForAdults) {
     EXPECT_TRUE(thePlayer().save() == before);
 }
 
+// Every office's title, level and seats fit their cells, in the rows as in the head of the list.
+TEST_P(Editor, TheOfficePickersClipNoCell) {
+    std::set<std::string> clipped;
+    for (const auto& [button, slot] : {std::pair("bt17", OfficeSlot::job), std::pair("bt10", OfficeSlot::pjob),
+                                       std::pair("bt12", OfficeSlot::hjob)}) {
+        press(button);
+        const int rows = std::ssize(officeChoices(slot));
+        for (int shown = 0; shown < rows; shown += 8) {
+            row("list1/rect/content", shown);
+            for (int number = 0; number < rows; ++number) {
+                if (const Node line = at("list1/rect/content").find(keyOf("row", number))) addClipped(line, clipped);
+            }
+        }
+        addClipped(at("list1/head"), clipped);
+        if (slot == OfficeSlot::job) {
+            row("list1/rect/content", officeChoices(slot).indexOf(Office::justiceMinister) + 12);
+            shot("office-picker");
+        }
+        robot::back();
+    }
+    EXPECT_THAT(clipped, IsEmpty());
+}
+
 TEST_P(Editor, PickersChangeTheCharacterAndTheSheet) {
     const int id = Cast::tutor;
     robot::click(row("lrect/content", rosterOrder().indexOf(id)));
@@ -462,10 +496,17 @@ TEST_P(Editor, FeelingsAreAppliedAllOrNone) {
 }
 
 TEST_P(Editor, AnUnsoundWorldKeepsItsResources) {
+    goTo(Cast::ruler);
+    pickOffice(Office::none);
     goTo(Cast::dowager);
     type("text3", "25");
     click("savebt");
     shot("faults");
+    EXPECT_THAT(robot::texts(at("report")), HasSubstr(say("faultNoRuler"))) << "a life without a ruler";
+    std::set<std::string> clipped;
+    for (int number = 0; const Node line = at("report/Image/details").find(keyOf("row", number)); ++number)
+        addClipped(line, clipped);
+    EXPECT_THAT(clipped, IsEmpty());
     EXPECT_EQ(message(), say("faults"));
     EXPECT_FALSE(fs::exists(world + "/resources"));
     click("lovebt");

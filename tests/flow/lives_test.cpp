@@ -70,6 +70,25 @@ TEST(Lives, ATypedNameFromTheNameListsIsSpelledAsEachLanguageSpellsIt) {
     EXPECT_EQ(showIn(0), "Brontë|芷心|Brontë");
 }
 
+// In Chinese a name is two characters, or up to twelve letters. One that mixes the scripts is held to two, and past
+// that it is refused rather than cut: "Lin林" cut to "Li" would keep neither.
+TEST(Lives, ANameThatMixesCharactersAndLettersIsNeverCutIntoNonsense) {
+    struct Typed {
+        int language;
+        std::string given, stored; ///< what is stored; empty where the name is refused
+    };
+    const Typed names[] = {
+        {0, "Lin林", ""},      {0, "林Lin", ""},        {0, "Mary安", ""},     {0, "林a", "林a"},
+        {0, "林小雨", "林小"}, {0, "Xiaoyu", "Xiaoyu"}, {1, "Lin林", "Lin林"}, {1, "Mary安Anexceedingly", ""},
+    };
+    for (const Typed& name : names) {
+        sim::startGame(1, name.language);
+        const std::string_view refusal = root::confirmCharacter({"Yun", name.given, "Liang", "Taihe"});
+        EXPECT_EQ(refusal, name.stored.empty() ? "namemixed" : "") << name.given;
+        if (refusal.empty()) EXPECT_EQ(dns::renamef(Cast::player), name.stored) << name.given;
+    }
+}
+
 TEST(Lives, TheRecordListNamesWhomEachRecordReached) {
     std::ostringstream records;
     sim::run({.seed = 1, .lives = 1, .years = 5, .randomPlayer = true, .records = &records});

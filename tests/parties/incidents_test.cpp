@@ -85,32 +85,40 @@ TEST_F(PartyIncidents, ChanceTauntsStopAtFiveAndNeverComeAtAForetoldParty) {
     EXPECT_EQ(tauntsAmongEightPairs(/*foretold=*/false), 5);
 }
 
-TEST_F(PartyIncidents, MournersNeitherCourtNorFallInLoveButMayStillSlightEachOther) {
+TEST_F(PartyIncidents, MournersMeetWithWhatBefallsTheGuestsOfAnyParty) {
     const auto tally = [] {
         return std::array{timesRecorded(Event::showsLoveOpenly) + timesRecorded(Event::servantCarriesNote) +
                               timesRecorded(Event::noteIntercepted) + timesRecorded(Event::fallsForGuest),
-                          timesRecorded(Event::tauntsGuest) + timesRecorded(Event::tauntAnswered)};
+                          timesRecorded(Event::tauntsGuest) + timesRecorded(Event::tauntAnswered),
+                          timesRecorded(Event::strikesRivalsServant)};
     };
-    // What a party of this kind brings about between a suitor and his beloved, and between a victim and her enemy.
+    // What a party of this kind brings about between a suitor and his beloved, between a victim and her enemy, and
+    // between a young woman with her servant at hand and her rival.
     const auto scenes = [&](int kind) {
         person &host = add({.age = 50}), &deceased = add({.age = 70});
         deceased.live = false;
         person &suitor = add({.age = 25}), &beloved = addWoman(22), &victim = addWoman(), &enemy = addEnemyOf(victim);
         setlove(suitor, beloved.id, 90);
         suitor.setCha(3);
+        person &mistress = addWoman(24), &servant = add({.job = Office::servant}), &rival = addWoman(26);
+        mistress.employee.add(servant.id);
+        setloyalty(mistress, rival.id, -20);
         victim.eff = 0;
         enemy.eff = 1000;
         alwaysByChance();
         const auto before = tally();
-        const Ints named = kind == PartyKind::funeral ? Ints{host.id, deceased.id} : Ints{host.id};
-        hold(kind, named, {suitor.id, beloved.id, victim.id, enemy.id});
+        const Ints named = kind == PartyKind::revel ? Ints{host.id} : Ints{host.id, deceased.id};
+        hold(kind, named, {suitor.id, beloved.id, victim.id, enemy.id, mistress.id, servant.id, rival.id});
         const auto after = tally();
-        return std::array{after[0] - before[0], after[1] - before[1]};
+        return std::array{after[0] - before[0], after[1] - before[1], after[2] - before[2]};
     };
-    EXPECT_GT(scenes(PartyKind::revel)[0], 0) << "a wine party lets the suitor court";
-    const auto atFuneral = scenes(PartyKind::funeral);
-    EXPECT_EQ(atFuneral[0], 0);
-    EXPECT_GT(atFuneral[1], 0) << "a slight is still possible among mourners";
+    for (const int kind : {PartyKind::revel, PartyKind::funeral}) {
+        const auto seen = scenes(kind);
+        EXPECT_GT(seen[0], 0) << "the suitor courts at kind " << kind;
+        EXPECT_GT(seen[1], 0) << "a slight passes at kind " << kind;
+        EXPECT_GT(seen[2], 0) << "a rival's servant is punished at kind " << kind;
+    }
+    EXPECT_EQ(scenes(PartyKind::privateFeast)[2], 0) << "a private feast has no crowd for a grudge";
 }
 
 TEST_F(PartyIncidents, ThePlayerDefendsAFavouriteBeforeAnAdmirerWhoOutweighsTheTaunter) {

@@ -90,6 +90,10 @@ TEST_F(TheFeed, EachMournerOfTheEpilogueHasATellingOfTheirOwnAndAnInfantAnInfant
     EXPECT_EQ(counts.at("all: an epilogue line told as another's, with another name"), 2);
     EXPECT_EQ(counts.at("feed: an epilogue line told as another's, with another name"), 2);
     EXPECT_EQ(counts.at("all: an infant of two or under mourning in a grown-up's telling"), 1);
+    const Reading small{
+        {30, 0, -1, Event::epilogueFriendMourns, 0, infant},
+        {dated(30), Segment::name(infant), ", too small to understand, kept reaching out toward the door"}};
+    EXPECT_EQ(counted({small}, "all: an infant of two or under mourning in a grown-up's telling"), 0);
 }
 
 } // namespace

@@ -80,6 +80,10 @@ TEST_F(Repetition, OneActWithTheRolesSwappedInOneSlotIsCounted) {
     EXPECT_EQ(counted({stroll(man, woman, true), stroll(woman, man, true)}, "feed: " + key), 1);
     EXPECT_EQ(counted({stroll(man, woman, false), stroll(woman, man, true)}, "feed: " + key), 0);
     EXPECT_EQ(counted({stroll(man, woman, true), stroll(man, woman, true)}, "all: " + key), 0);
+    // The second told as the one scene it is.
+    const Reading together{{10, 0, -1, pastime, 0, woman, 0, man},
+                           {dated(10), Segment::name(woman), " and ", Segment::name(man), " strolled together"}};
+    EXPECT_EQ(counted({stroll(man, woman, false), together}, "all: " + key), 0);
 }
 
 TEST_F(Repetition, ALineThatNamesNoOneToldAgainIsCounted) {

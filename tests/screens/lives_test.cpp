@@ -19,6 +19,7 @@
 #include "state/cipher.h"
 #include "state/persons.h"
 #include "state/texts.h"
+#include "state/words.h"
 
 using namespace root;
 
@@ -71,7 +72,10 @@ TEST_P(Lives, ANewcomerPlaysFromTheFirstStartToAMonthIn) {
     const bool english = GetParam() == 1;
     shot("language");
     robot::clickAt(20, 20);
+    robot::back();
     ASSERT_TRUE(canvas2().find("lanchoose")) << "the first choice cannot be skipped";
+    EXPECT_FALSE(this1().find("yesorno"));
+    EXPECT_EQ(canvas2()["lanchoose/hint"].text(), "");
     EXPECT_EQ(platform::preference("uuid0").size(), 36U);
     playToForm();
 
@@ -139,6 +143,9 @@ TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {
     shot("colours");
     robot::clickAt(540, 1600);
     EXPECT_FALSE(form["colors"].shown());
+    robot::click(form["bgbody/face0/cbt"]);
+    robot::back();
+    EXPECT_FALSE(form["colors"].shown() || this1().find("yesorno")) << "Escape closes what a tap closes";
 
     robot::type(form["bgname0/text1/InputField"], "");
     robot::click(form["enterbt"]);
@@ -168,6 +175,25 @@ TEST_P(Lives, ANameInLettersIsKeptWholeAndOneCutIsToldOf) {
     robot::click(screen()["top/timebt"]);
     robot::wait(2);
     shot("main-letters");
+}
+
+TEST_P(Lives, ANameThatMixesCharactersAndLettersIsKeptWholeAndRefusedWhereTooLong) {
+    playToForm();
+    const Node form = this1()["startgame/content"], given = form["bgname/text1/InputField"];
+    robot::type(given, "Lin林");
+    EXPECT_EQ(given.text(), "Lin林");
+    shot("name-mixed");
+    if (GetParam() == 0) {
+        EXPECT_EQ(takeTip(), dns::af["namemixed"]);
+        robot::click(form["enterbt"]);
+        EXPECT_EQ(takeTip(), dns::af["namemixed"]);
+        EXPECT_EQ(given.text(), "Lin林");
+        robot::type(given, "林a");
+    }
+    EXPECT_FALSE(this1().find("tip"));
+    playFromForm();
+    EXPECT_FALSE(this1().find("startgame"));
+    EXPECT_EQ(dns::renamef(Cast::player), GetParam() == 0 ? "林a" : "Lin林");
 }
 
 // A second game on the same folder would mix its saves with the first one's: it says so, and reads and writes nothing.

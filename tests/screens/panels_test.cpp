@@ -227,6 +227,25 @@ TEST_P(Panels, SettingsChangeTheLanguageAndAskBeforeStartingOver) {
     EXPECT_TRUE(await("startgame").onScreen());
 }
 
+// Opened from the settings, the language chooser says that a tap closes it, and Escape closes it too. Escape answers
+// "Start over?" with no, and asks nothing over it.
+TEST_P(Panels, EscapeClosesTheChooserAndAnswersTheQuestionOfTheSettings) {
+    const Node content = open("config");
+    robot::click(content["bg1/bt0"]);
+    EXPECT_EQ(canvas2()["lanchoose/hint"].text(), dns::af["tiptapclose"]);
+    shot("language-from-settings");
+    robot::back();
+    EXPECT_FALSE(canvas2().find("lanchoose"));
+    EXPECT_FALSE(this1().find("yesorno"));
+
+    robot::click(content["bg4/restartbt"]);
+    shot("start-over");
+    robot::back();
+    EXPECT_FALSE(this1().find("yesorno"));
+    EXPECT_TRUE(content.onScreen());
+    EXPECT_FALSE(this1().find("startgame"));
+}
+
 IN_BOTH_LANGUAGES(Panels);
 
 } // namespace

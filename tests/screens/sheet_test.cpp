@@ -389,6 +389,10 @@ TEST_P(Sheets, SkillsFarAboveThePlayersAreNotTold) {
     EXPECT_TRUE(untold["img2"].shown() && !untold["img1"].shown());
     robot::click(untold);
     EXPECT_FALSE(this1().find("skill"));
+    robot::click(this1()["info/skillbt"]);
+    robot::back();
+    EXPECT_FALSE(this1().find("skill")) << "Escape closes what a tap closes";
+    EXPECT_FALSE(this1().find("yesorno"));
 }
 
 TEST_P(Sheets, ThePastLifeIsReadBesideThisOneAndWhatLiesAheadIsFollowed) {

@@ -1,5 +1,6 @@
 #include "screen_fixture.h"
 
+#include <functional>
 #include <ranges>
 #include <set>
 
@@ -47,7 +48,6 @@ TEST_P(Shell, AQuestionRestoresThePauseButAPromptLetsTimeRun) {
     for (const bool paused : {false, true}) {
         setOnpause(paused);
         robot::back();
-        robot::back();
         EXPECT_TRUE(onpause());
         robot::click(this1()["yesorno/Image/nobt"]);
         EXPECT_FALSE(this1().find("yesorno"));
@@ -56,11 +56,36 @@ TEST_P(Shell, AQuestionRestoresThePauseButAPromptLetsTimeRun) {
     dns::ints.set("suitor", Cast::commander);
     showyn(Prompt::armyTally, {Segment::name(Cast::commander), dns::af["eventp90"]});
     shot("prompt");
+    robot::back();
+    EXPECT_TRUE(this1().find("yesornowithrect")) << "a turn of the story is answered only by its buttons";
+    EXPECT_FALSE(this1().find("yesorno")) << "and nothing is asked over it";
     EXPECT_EQ(this1()["yesornowithrect/Image/content/namebt0/Text"].text(), dns::rename(Cast::commander));
     EXPECT_EQ(this1()["yesornowithrect/Image/content/text0"].text().starts_with(' '), GetParam() == 1);
     robot::click(this1()["yesornowithrect/Image/yesbt"]);
     EXPECT_EQ(dns::ints[Holding::secondArmyTally], 1);
     EXPECT_FALSE(onpause());
+}
+
+// Escape answers the question that is open as its answer that changes nothing does, acknowledges a message and
+// closes a tip; only over the game itself does it ask whether to quit, and a second Escape says no.
+TEST_P(Shell, EscapeAnswersWhatIsOpenAndAsksToQuitOnlyOverTheGame) {
+    int acknowledged = 0;
+    const std::pair<std::function<void()>, const char*> popups[] = {
+        {[] { showask("?", [] { ADD_FAILURE() << "Escape said yes"; }); }, "yesorno"},
+        {[&] { showenter("!", [&] { ++acknowledged; }); }, "enter"},
+        {[] { showtip("."); }, "tip"},
+    };
+    for (const auto& [open, name] : popups) {
+        open();
+        robot::back();
+        EXPECT_FALSE(this1().find(name)) << name;
+        EXPECT_FALSE(this1().find("yesorno")) << "over " << name;
+    }
+    EXPECT_EQ(acknowledged, 1);
+    robot::back();
+    EXPECT_EQ(this1()["yesorno/Image/Text"].text(), dns::af["askquit"]);
+    robot::back();
+    EXPECT_FALSE(this1().find("yesorno"));
 }
 
 TEST_P(Shell, AnOverlongTipIsReadPageByPageWithNothingLost) {
@@ -181,6 +206,22 @@ TEST_P(Shell, NoticesOfOneFeelingAreGatheredAndStaleOnesDropped) {
     robot::wait(0.8);
     EXPECT_THAT(this1()["lotexta"].text(), HasSubstr("+5"));
     robot::wait(3.5);
+    EXPECT_TRUE(lotexts.empty()) << lotexts.size() << " still waiting";
+}
+
+// Run fast, time gives more notices than can be read; when it stops, those of earlier turns are past and dropped, and
+// those of its last moment, or of what the player does while it stands, are still told.
+TEST_P(Shell, NoticesOfTurnsBeforeTimeStoppedAreDropped) {
+    spawnWait = 0.1F;
+    setOnpause(false);
+    for (const int id : dns::persons.ids() | std::views::take(6)) addchangelo({ChangeNotice::loyalty, id, -1});
+    const int queued = dns::time();
+    ASSERT_TRUE(robot::waitUntil([queued] { return dns::time() > queued; }));
+    setOnpause(true);
+    addchangelo({ChangeNotice::skill, Skill::music, 5});
+    ASSERT_GE(lotexts.size(), 2U) << "some of the earlier notices are still waiting";
+    robot::wait(0.8);
+    EXPECT_THAT(this1()["lotexta"].text(), HasSubstr("+5"));
     EXPECT_TRUE(lotexts.empty()) << lotexts.size() << " still waiting";
 }
 

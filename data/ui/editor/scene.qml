@@ -66,7 +66,7 @@ Rectangle {
     ClockPane { objectName: "runhistory" }
     GeneratorPane { objectName: "generators" }
     ListPane { objectName: "list" }
-    ListPane { objectName: "list1"; panelWidth: 1400; columns: [840, 260] }
+    ListPane { objectName: "list1"; panelWidth: 1400; columns: [640, 360] }
     Report { objectName: "report" }
     Question { objectName: "question" }
 

@@ -221,9 +221,6 @@ Outcome mayMeetFriend(Day& day) {
                    sparks.second);
 }
 
-/// From this age a child's word about a grown-up is taken seriously.
-constexpr int talesCarryFrom = 8;
-
 Outcome swaysFriend(Day& day) {
     person& self = day.self;
     if (self.age() < 6 || oneOf(self.job(), {Office::firstRealmOfficer, Office::secondRealmOfficer}))
@@ -235,8 +232,6 @@ Outcome swaysFriend(Day& day) {
     const bool praises = !anyFoe || chance(0.5F);
     person& listener = who(pick(friends));
     const int subject = pick(praises ? friends : available(circle.foes, circle.foeCount));
-    // Tales from a small child about a grown-up carry no weight: what a boy of six says of a censor sticks with no one.
-    if (self.age() < talesCarryFrom && who(subject).age() >= person::adultAge) return Outcome::goOn;
 
     const int trust = listener.getloyalty(day.id);
     const int opinion = listener.getloyalty(subject);

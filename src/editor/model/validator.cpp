@@ -396,6 +396,15 @@ void checkPlayer(Faults& faults) {
     if (!player->live || player->leave()) faults.push_back(faultOf(Cast::player, say("faultPlayerGone")));
 }
 
+/// Many rules need a ruler, and they know him by his number: he must begin on the throne, alive and present. A life
+/// without one runs with rules that fail at every turn they reach for him.
+void checkRuler(Faults& faults) {
+    const person* ruler = dns::persons.find(Cast::ruler);
+    if (!ruler) return;
+    if (ruler->job() != Office::ruler || !ruler->live || ruler->leave())
+        faults.push_back(faultOf(Cast::ruler, say("faultNoRuler")));
+}
+
 } // namespace
 
 bool isAdultsOnlyOffice(int code) {
@@ -433,6 +442,7 @@ std::vector<std::string> validateWorld() {
     checkSeats(faults);
     checkNamesakes(faults);
     checkPlayer(faults);
+    checkRuler(faults);
     for (const int id : storyCast) {
         if (!dns::persons.contains(id)) faults.push_back(faultOf(id, say("faultMissingCast")));
     }

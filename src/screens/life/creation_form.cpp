@@ -61,7 +61,8 @@ void startface(const Node& content) {
     showPortraitAt(content["bgf1/Image"], Cast::player, PortraitAge::adult);
 }
 
-/// Cuts a field's text to the length of a name; true when it had to.
+/// Cuts a field's text to the length of a name; true when it had to. A name that mixes characters and letters stays
+/// whole, and the player is told how long it may be.
 bool LockInput(const Node& field) {
     const std::string typed = field.text(), name = typography::typedName(typed);
     if (name != typed) field.text(name);
@@ -70,8 +71,13 @@ bool LockInput(const Node& field) {
 
 void fillNames(const Node& content) {
     const auto fill = [](const Node& field, const std::string& text) {
-        field.text(text).on("edited", [field, text] {
-            if (field.text() != text) LockInput(field);
+        // A field is left again when the tip is tapped away: the same name is told of once.
+        field.text(text).on("edited", [field, text, told = std::make_shared<std::string>()] {
+            if (field.text() == text) return;
+            LockInput(field);
+            const bool mixed = typography::isMixedAndTooLong(field.text());
+            if (mixed && *told != field.text()) showtip(dns::af["namemixed"]);
+            *told = mixed ? field.text() : "";
         });
     };
     const ChosenNames names = currentNames();
@@ -177,7 +183,9 @@ void fillForm(const Node& form) {
     fillBirthday(content["bgbirth/text0"]);
     fillTitle(content["bgtitle/text0/bt0"]);
     for (const Feature& feature : features) fillFeature(content, feature);
-    onPress(content["colors"], [content] { content["colors"].hide(); });
+    const Action hideColours = withClickSound([content] { content["colors"].hide(); });
+    content["colors"].onClick(hideColours);
+    onEscape(content["colors"], hideColours);
     onPress(content["enterbt"], dns::af["enterbt"], [form] { disstartgame(form); });
     startface(content);
 }

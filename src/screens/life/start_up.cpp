@@ -34,11 +34,10 @@ Routine followPointer() {
     }
 }
 
+/// Escape answers what is open, and the quit question is asked only over the game itself: one over another question
+/// would leave that one waiting underneath.
 void askToQuit() {
-    // A question under the chooser could be neither seen nor answered, and one is enough however often the key is hit.
-    static Node question;
-    if (canvas2().find("lanchoose") || (question && question.onScreen())) return;
-    question = showask(dns::af["askquit"], al0);
+    if (!answerEscape()) showask(dns::af["askquit"], al0);
 }
 
 } // namespace
@@ -83,7 +82,11 @@ void start() {
 void showsetlan(LanguageChoice occasion, Action next) {
     const bool fromSettings = occasion == LanguageChoice::fromSettings;
     const Node chooser = canvas2().replace("ui/lanchoose", "lanchoose");
-    onPress(chooser.interactable(fromSettings), [chooser] { chooser.destroy(); });
+    // Outside the settings a language must be chosen, and neither a tap nor Escape closes the chooser.
+    const Action close = withClickSound([chooser] { chooser.destroy(); });
+    chooser.interactable(fromSettings).onClick(close);
+    onEscape(chooser, fromSettings ? close : Action());
+    chooser["hint"].text(fromSettings ? dns::af["tiptapclose"] : "");
     for (const int language : {0, 1}) {
         onPress(chooser[keyOf("bt", language)], dns::lf[keyOf("lan", language)], [=] {
             dns::sf.set("lan", std::to_string(language));

@@ -1,4 +1,5 @@
 // A character's fourteen skills. The player can judge one only up to a level above her own.
+#include "screens/dialogs.h"
 #include "screens/sheet/sheet.h"
 #include "screens/widgets.h"
 #include "state/texts.h"
@@ -32,7 +33,9 @@ void showSkill(const Node& row, const person& p, int skill) {
 
 void showinfoskill(const Sheet& sheet) {
     const Node panel = this1().replace("ui/skill", "skill");
-    onPress(panel, [panel] { panel.destroy(); });
+    const Action close = withClickSound([panel] { panel.destroy(); });
+    panel.onClick(close);
+    onEscape(panel, close);
     explains(panel["bg/helpbt"], "helpskill");
     label(panel, {{"bg/title", "skillbt"}, {"bg/hint", "tiptapclose"}});
     for (int skill = 0; skill < person::skillCount; ++skill)

@@ -1,9 +1,11 @@
 #include "screens/shell/feed.h"
 
 #include "chronicle/history.h"
+#include "flow/tick.h"
 #include "pending/notices.h"
 #include "screens/text/rows.h"
 #include "screens/widgets.h"
+#include "state/calendar.h"
 #include "state/reset.h"
 
 namespace root {
@@ -29,6 +31,8 @@ constexpr int staleTurns = 4;
 void showNextNotice() {
     for (ChangeNotice& waiting : lotexts) ++waiting.waited;
     std::erase_if(lotexts, [](const ChangeNotice& waiting) { return waiting.waited > staleTurns; });
+    // Once time has stopped, only its last moment is still told: what came before had its turn while time ran.
+    if (onpause()) std::erase_if(lotexts, [](const ChangeNotice& waiting) { return waiting.moment < dns::time(); });
     if (lotexts.empty()) return;
     const ChangeNotice notice = lotexts.front();
     lotexts.pop_front();
