@@ -3,6 +3,7 @@
 // the one just named, and 自己 to the subject. A husband or wife is one wed on the record's date: a betrothed is not
 // yet a wife, and a marriage made later must not turn an old line's lover into "her husband".
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -159,23 +160,24 @@ bool wedNow(int one, int other) {
     return wed(a, b) || wed(b, a);
 }
 
-/// Keeps the day on which each marriage was first seen, so that the lines can be read again at the end of a life, as
-/// the chronicle reads them long after, and their spouses' words be checked against the marriages of their dates.
+/// Keeps when each marriage was first and last seen, so that the lines can be read again at the end of a life, as the
+/// chronicle reads them long after, and their spouses' words be checked against the marriages of their dates. A couple
+/// parted for a while and wed again were wed in the lines of their first years too.
 class MarriagesReadAtTheEnd : public Watch {
 public:
     void read(const Line& /*line*/, Tally& /*tally*/) override {}
 
-    /// Notes the marriages made since the last call; those of the first call stand from before the game.
+    /// Notes the marriages made and ended since the last call; those of the first call stand from before the game.
     void observe() override {
-        const int since = first_ ? 0 : dns::time();
+        const int now = first_ ? 0 : dns::time();
         first_ = false;
         for (const person& p : dns::persons) {
-            if (p.par() < 0 || p.waitm > 0) {
-                marriages_.erase(p.id);
-                continue;
-            }
-            const auto found = marriages_.find(p.id);
-            if (found == marriages_.end() || found->second.spouse != p.par()) marriages_[p.id] = {p.par(), since};
+            const int spouse = p.par() >= 0 && p.waitm <= 0 ? p.par() : -1;
+            std::vector<Marriage>& marriages = marriages_[p.id];
+            const bool open = !marriages.empty() && marriages.back().until == stillWed;
+            if (open && marriages.back().spouse == spouse) continue;
+            if (open) marriages.back().until = now;
+            if (spouse >= 0) marriages.push_back({spouse, now, stillWed});
         }
     }
 
@@ -186,7 +188,9 @@ public:
             return [this, slot](int one, int other) {
                 const auto seen = [&](int p, int q) {
                     const auto found = marriages_.find(p);
-                    return found != marriages_.end() && found->second.spouse == q && found->second.since <= slot;
+                    return found != marriages_.end() && std::ranges::any_of(found->second, [&](const Marriage& each) {
+                               return each.spouse == q && each.since <= slot && slot <= each.until;
+                           });
                 };
                 return seen(one, other) || seen(other, one);
             };
@@ -210,11 +214,13 @@ public:
     }
 
 private:
+    /// Marks a marriage that has not ended.
+    static constexpr int stillWed = std::numeric_limits<int>::max();
     struct Marriage {
         int spouse;
-        int since;
+        int since, until; ///< The slots in which it was first and last seen
     };
-    std::unordered_map<int, Marriage> marriages_;
+    std::unordered_map<int, std::vector<Marriage>> marriages_; ///< By person, one after another
     bool first_ = true;
 };
 

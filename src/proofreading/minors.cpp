@@ -29,6 +29,7 @@
 #include "state/events/working_life.h"
 #include "state/history_list.h"
 #include "state/persons.h"
+#include "state/stores.h"
 #include "state/texts.h"
 #include "state/vocabulary/cast.h"
 #include "state/vocabulary/skills.h"
@@ -245,13 +246,35 @@ bool tellsAsGrownUps(std::string_view text, const Keys& words, const Keys& child
     return words[0] ? holdsAnyKey(text, words) : childWords[0] != nullptr;
 }
 
-/// Whoever a grown-up may slander is a child of 7 or more: the one who speaks and the one spoken against, by type.
+/// Whoever a grown-up may slander is a child of 7 or more: the one who speaks and the one spoken against, by type, and
+/// the stems of the keys that tell it as a child's scene, each told in turn ("…_k0", "…_k1") or once.
 constexpr struct {
     int type;
     int speaker, target;
+    std::array<std::pair<const char*, const char*>, 2> childsTellings; ///< The closing fragment, and the one before
 } slanders[] = {
-    {Event::speaksIllOfFoe, 5, 9},
+    // Grown-ups grumble of a small child's mischief or manners.
+    {Event::speaksIllOfFoe, 5, 9, {{{"eventt8155_k", "eventt8154_k"}, {"eventt8152_1_k", "eventt8151_1_k"}}}},
 };
+
+/// Whether the line holds the words of a telling: those of its closing fragment, or where that says nothing in this
+/// language, of the fragment before it.
+bool holdsTelling(const Line& line, const std::string& closing, const std::string& before) {
+    const std::string* words = dns::af.find(closing);
+    if (!words || words->empty()) words = dns::af.find(before);
+    return words && !words->empty() && line.says(*words);
+}
+
+/// Whether the line is told in one of the tellings of the stems.
+bool toldAsAChilds(const Line& line, const std::array<std::pair<const char*, const char*>, 2>& stems) {
+    for (const auto& [closing, before] : stems) {
+        if (holdsTelling(line, closing, before)) return true;
+        for (int turn = 0; turn < 10; ++turn) {
+            if (holdsTelling(line, keyOf(closing, turn), keyOf(before, turn))) return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -312,11 +335,11 @@ bool aChildInAnEstatesSale(const Line& line) {
 }
 
 /// "to speak quietly against the Director of Justice's daughter Ren Qingxiu (6), and was half believed". Children who
-/// tell tales of each other are children at play.
+/// tell tales of each other are children at play, and grown-ups who grumble of a child's mischief a child's scene.
 bool aSmallChildSlandered(const Line& line) {
     return std::ranges::any_of(slanders, [&](const auto& slander) {
         return slander.type == line.type && line.ageAt(slander.speaker) >= person::adultAge &&
-               inRange(line.ageAt(slander.target), 0, 6);
+               inRange(line.ageAt(slander.target), 0, 6) && !toldAsAChilds(line, slander.childsTellings);
     });
 }
 

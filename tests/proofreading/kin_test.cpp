@@ -90,13 +90,23 @@ TEST_F(KinWords, ALineReadAgainAtTheEndOfTheLifeCountsASpouseWedOnlyLater) {
     dns::af.set("eventt110", "met wife");
     dns::af.set("eventt111", "");
     person& bride = add({.age = 25, .sex = Sex::female});
-    const auto countAtTheEnd = [&](bool wedLater) {
+    enum Marriage { never, later, throughoutButParted };
+    const auto countAtTheEnd = [&](Marriage marriage) {
         dns::allhistory.Clear();
         dns::allhistory.Add(Ints{40, 0, -1, 11, 0, stranger.id, 0, bride.id}, Readable::known);
+        stranger.setPar(-1);
+        bride.setPar(-1);
         proofreading::Proofreader proofreader;
         setDate(1, 1, 1);
+        if (marriage == throughoutButParted) wed(stranger, bride);
         proofreader.observe();
-        if (wedLater) {
+        if (marriage == throughoutButParted) {
+            setDate(1, 2, 1);
+            stranger.setPar(-1);
+            bride.setPar(-1);
+            proofreader.observe();
+        }
+        if (marriage != never) {
             setDate(1, 3, 1);
             wed(stranger, bride);
         }
@@ -106,9 +116,11 @@ TEST_F(KinWords, ALineReadAgainAtTheEndOfTheLifeCountsASpouseWedOnlyLater) {
             counts.find("all: a spouse's word, read at the end of the life, for one not wed on the record's date");
         return found == counts.end() ? 0 : found->second;
     };
-    EXPECT_EQ(countAtTheEnd(/*wedLater=*/true), 1);
+    EXPECT_EQ(countAtTheEnd(later), 1);
+    // Wed when it was written, parted for a while and wed again.
+    EXPECT_EQ(countAtTheEnd(throughoutButParted), 0);
     // Unwed at the end, the line names no couple and is not read again.
-    EXPECT_EQ(countAtTheEnd(/*wedLater=*/false), 0);
+    EXPECT_EQ(countAtTheEnd(never), 0);
 }
 
 } // namespace

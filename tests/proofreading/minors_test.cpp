@@ -24,6 +24,16 @@ TEST_F(Minors, AChildOfSixOrUnderSlanderedByAGrownUpIsCounted) {
         const Segments line{"", Segment::name(each.speaker), " spoke against ", Segment::name(foe)};
         EXPECT_EQ(counted({{record, line}}, fault), each.count) << each.foesAge;
     }
+    // Grumbling of a small child's mischief is a child's scene.
+    const int foe = add({.age = 5}).id;
+    const Ints record{40, 0, -1, Event::speaksIllOfFoe, 0, speaker, 0, listener, 0, foe, 0};
+    const Segments grumbles{"",
+                            Segment::name(speaker),
+                            " " + dns::af["eventt8153_k0"] + " ",
+                            Segment::name(listener),
+                            " " + dns::af["eventt8154_k0"] + " ",
+                            Segment::name(foe)};
+    EXPECT_EQ(counted({{record, grumbles}}, fault), 0);
 }
 
 TEST_F(Minors, AChildUnderTenIsNoGrownUpsGoodFriend) {
