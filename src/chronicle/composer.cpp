@@ -357,6 +357,12 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
     return std::nullopt;
 }
 
+KinTie kinTie(std::span<const std::size_t> named, std::size_t owner, bool rightAfterOwner) {
+    if (named.empty() || named.front() == owner || rightAfterOwner) return KinTie::bare;
+    // 其妻 points back to the one just named, so a bare 姐姐 becomes 其姐.
+    return !typography::spaced() && named.back() == owner ? KinTie::pointingBack : KinTie::none;
+}
+
 std::optional<std::string> Composer::tiedTo(const Sentence& sentence, std::size_t owner, int bearer, std::string word,
                                             int relation) const {
     // A reader ties a bare kin word to the subject of the line, or, right after "and", to the one just named:
@@ -366,15 +372,15 @@ std::optional<std::string> Composer::tiedTo(const Sentence& sentence, std::size_
     for (std::size_t at = 0; at < line.size(); ++at) {
         if (line[at].person && !sentence.inAside(at)) named.push_back(at);
     }
-    if (named.empty() || named.front() == owner) return word;
-    const bool justNamed = owner + 1 == line.size() && line[owner].isName();
-    if (justNamed) return word;
+    // The word goes right after the owner's name, with "and" between.
+    const KinTie tie = kinTie(named, owner, /*rightAfterOwner=*/owner + 1 == line.size() && line[owner].isName());
+    if (tie == KinTie::bare) return word;
     const PersonTable& life = dns::personsOf(past_);
     const person* owning = life.find(*line[owner].person);
     if (!owning) return std::nullopt;
     if (!typography::spaced()) {
         // 其妻 points back to the one just named, so a bare 姐姐 becomes 其姐; for anyone named earlier the title stands.
-        if (named.back() != owner) return std::nullopt;
+        if (tie != KinTie::pointingBack) return std::nullopt;
         const std::string* tied = relation < 0 ? &word : dns::af.find(keyOf("srelaof", relation));
         if (!tied) return std::nullopt;
         // But the line began with someone else, whom 其 may as well mean: the relative is said to be the owner's by

@@ -19,6 +19,18 @@ const std::vector<Row>& allRows();
 /// The rows of one type.
 std::span<const Row> rowsOf(int type);
 
+/// How a reader takes a kin word that stands before a name, as the relative of someone named before it.
+enum class KinTie {
+    bare, ///< The bare word ("wife", 妻子) is theirs
+    pointingBack, ///< Only a word that points back (其妻) is theirs
+    none, ///< No kin word is taken as theirs
+};
+/// How a reader ties a kin word to the person of segment `owner`, where `named` are the segments that name someone it
+/// may be tied to, in order, and `rightAfterOwner` says that it follows the owner's name with only "and" between. A
+/// bare kin word reads as the subject's relative, or, right after "and", the one just named's; Chinese points back with
+/// 其 only to the one named last.
+KinTie kinTie(std::span<const std::size_t> named, std::size_t owner, bool rightAfterOwner);
+
 /// The age of a person whom the life does not have, who is taken for grown up.
 constexpr int unknownAge = 999;
 
@@ -48,10 +60,11 @@ public:
     /// When set, it answers for a key that the row names and the dictionary lacks.
     std::function<std::string(const std::string& key)> standIn;
 
-private:
-    int at(int position) const;
     /// The record's part of day (a `DayPart`); `anyPartOfDay` before the game.
     int partOfDay() const;
+
+private:
+    int at(int position) const;
     /// How the record's act has come before; worked out the first time that a row asks.
     const Precedent& precedent() const;
 

@@ -15,12 +15,10 @@
 #include "flow/prompts.h"
 #include "flow/tick.h"
 #include "pending/notices.h"
-#include "sim/faults_kin.h"
-#include "sim/faults_repetition.h"
+#include "proofreading/proofreader.h"
+#include "proofreading/words.h"
 #include "sim/invariants.h"
 #include "sim/random_player.h"
-#include "sim/reading.h"
-#include "sim/reading_faults.h"
 #include "state/calendar.h"
 #include "state/cipher.h"
 #include "state/history_list.h"
@@ -41,13 +39,6 @@ void beginLife() {
 
 std::string digestOf(IntSpan cells) {
     return dns::md5get({reinterpret_cast<const char*>(cells.data()), cells.size_bytes()});
-}
-
-std::string plainText(const Segments& segments) {
-    std::string line;
-    for (const Segment& segment : segments)
-        typography::append(line, segment.isName() ? dns::rename(*segment.person) : segment.text);
-    return line;
 }
 
 /// The records that only carry an effect, and are never read.
@@ -74,7 +65,8 @@ private:
     std::unordered_set<int> fed_;
 };
 
-void writeRecord(std::ostream& stream, IntSpan record, const Ints& audience, const Segments& segments, bool fed) {
+void writeRecord(std::ostream& stream, IntSpan record, const Ints& audience, const Segments& segments, bool fed,
+                 const std::vector<std::string>& classes) {
     IntMap ages;
     for (const int id : audience) ages.set(id, who(id).age());
     json::Writer out;
@@ -88,7 +80,13 @@ void writeRecord(std::ostream& stream, IntSpan record, const Ints& audience, con
     out.key("feed");
     out.value(fed);
     out.key("text");
-    segments.empty() ? out.null() : out.value(plainText(segments));
+    segments.empty() ? out.null() : out.value(proofreading::plainText(segments));
+    if (!classes.empty()) {
+        out.key("proofreading");
+        out.beginArray();
+        for (const std::string& name : classes) out.value(name);
+        out.endArray();
+    }
     out.endObject();
     stream << out.text() << '\n';
 }
@@ -115,7 +113,15 @@ public:
     }
 
 private:
+    /// Whether the run reads the lines it writes, which is no part of the game's ticks.
+    bool reads() const { return options_.render || options_.records; }
+
     void timeTick() {
+        if (reads()) {
+            root::addtime();
+            ++report_.ticks;
+            return;
+        }
         const auto start = std::chrono::steady_clock::now();
         root::addtime();
         tickSeconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -140,8 +146,8 @@ private:
     void readNewRecords() {
         static const Ints noOne;
         const std::unordered_map<int, Ints> audiences =
-            options_.records || options_.render ? audiencesSince(report_.records) : std::unordered_map<int, Ints>{};
-        if (options_.render || options_.records) marriages_.note();
+            reads() ? audiencesSince(report_.records) : std::unordered_map<int, Ints>{};
+        if (reads()) proofreader_.observe();
         for (; report_.records < dns::allhistory.Count(); ++report_.records) {
             const IntSpan record = dns::allhistory.st(report_.records);
             const std::string type = std::to_string(record[RecordCell::type]);
@@ -149,18 +155,16 @@ private:
             if (record[RecordCell::parent] >= report_.records)
                 ++report_.violations["a parent record is older than its child"];
             const bool fed = feed_.take(report_.records);
-            if (!options_.render && !options_.records) continue;
+            if (!reads()) continue;
             const Segments segments = history::re(record, /*ispast=*/false, report_.records);
-            countReadingFaults(record, segments, report_.readingFaults);
             if (segments.empty()) ++report_.unrendered[type];
             if (segments.empty() && !isWordless(record[RecordCell::type]))
                 ++report_.violations["a record of type " + type + " has no text"];
             const auto told = audiences.find(report_.records);
             const Ints& audience = told == audiences.end() ? noOne : told->second;
-            const std::string text = plainText(segments);
-            reader_.read(record, segments, text, fed, audience);
-            repeats_.read(record, segments, text, fed, audience);
-            if (options_.records) writeRecord(*options_.records, record, audience, segments, fed);
+            proofreader_.read({record, segments, proofreading::plainText(segments), fed, audience});
+            if (options_.records)
+                writeRecord(*options_.records, record, audience, segments, fed, proofreader_.classesOfLastLine());
         }
     }
 
@@ -170,11 +174,17 @@ private:
     }
 
     LifeReport finish() {
-        if (options_.render || options_.records) marriages_.countRelabelled(report_.readingFaults);
-        report_.ticks = static_cast<int>(tickSeconds_.size());
+        if (reads()) {
+            proofreading::Findings findings = proofreader_.finish();
+            report_.proofreading = std::move(findings.counts);
+            report_.proofreadingByType = std::move(findings.byType);
+        } else {
+            report_.timed = true;
+            report_.ticks = static_cast<int>(tickSeconds_.size());
+        }
         for (const double seconds : tickSeconds_) report_.seconds += seconds;
         std::sort(tickSeconds_.begin(), tickSeconds_.end());
-        if (report_.ticks > 0) {
+        if (!tickSeconds_.empty()) {
             report_.tickMsP99 = tickSeconds_[tickSeconds_.size() * 99 / 100] * 1000;
             report_.tickMsMax = tickSeconds_.back() * 1000;
         }
@@ -182,16 +192,12 @@ private:
             static_cast<int>(tickSeconds_.end() - std::upper_bound(tickSeconds_.begin(), tickSeconds_.end(), 0.004));
         report_.persons = dns::persons.size();
         report_.swallowed = swallowedFailures();
-        report_.reading = reader_.counts();
-        repeats_.report(report_.readingFaults, report_.repeats);
         return report_;
     }
 
     const Options& options_;
     FeedWatch feed_;
-    Reader reader_;
-    RepetitionWatch repeats_;
-    MarriageWatch marriages_;
+    proofreading::Proofreader proofreader_;
     LifeReport report_;
     std::unordered_map<int, std::size_t> heard_; ///< How much of each person's history has been read
     std::vector<double> tickSeconds_;

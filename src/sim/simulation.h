@@ -18,36 +18,38 @@ struct Options {
     int years = 0; ///< Stops each life after so many years; 0 plays it out.
     int language = 1;
     bool randomPlayer = false; ///< The idle player does nothing and answers no.
-    bool render = false; ///< Renders every record, to count those without a text.
+    /// Renders every record, counts those without a text and proofreads every line. The ticks of such a run are not
+    /// timed, since the reading would slow them as the game never does.
+    bool render = false;
     std::ostream* records = nullptr; ///< Receives one JSON line for each record, marked if it reached the feed.
     std::function<void(int life, int year, int month)> progress;
 };
 
 struct LifeReport {
     int ticks = 0, persons = 0, records = 0;
+    bool timed = false; ///< Whether the ticks were timed: only in a run that does not read its lines
     double seconds = 0; ///< In ticks alone, without the checks.
-    Counts readingFaults; ///< The rendered lines that read wrongly, by the kind of fault
     double tickMsP99 = 0, tickMsMax = 0;
     int ticksOver4ms = 0; ///< A tick that long is felt on a slow phone.
     Counts types, swallowed, unrendered, violations;
-    Counts reading; ///< What a reader of the lines would stumble on, and how much the feed repeats
-    Counts repeats; ///< The lines that repeat a sentence of their page or of the feed, by the type that made them
+    Counts proofreading; ///< What a careful reader of the lines stops at, by class (see proofreading/proofreader.h)
+    Counts proofreadingByType; ///< The same by the type of the records
 
     static void members(auto& self, auto&& member) {
         member("ticks", self.ticks);
+        member("timed", self.timed);
         member("seconds", self.seconds);
         member("tick_ms_p99", self.tickMsP99);
         member("tick_ms_max", self.tickMsMax);
         member("ticks_over_4ms", self.ticksOver4ms);
         member("persons", self.persons);
         member("records", self.records);
-        member("reading_faults", self.readingFaults);
         member("types", self.types);
         member("swallowed", self.swallowed);
         member("unrendered", self.unrendered);
         member("violations", self.violations);
-        member("reading", self.reading);
-        member("repeats", self.repeats);
+        member("proofreading", self.proofreading);
+        member("proofreading_by_type", self.proofreadingByType);
     }
 };
 

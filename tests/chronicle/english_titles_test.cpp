@@ -1,6 +1,5 @@
 #include "chronicle/history.h"
 #include "chronicle/sentence.h"
-#include "sim/faults_english.h"
 #include "state/calendar.h"
 #include "state/texts.h"
 #include "state/vocabulary/offices.h"
@@ -56,44 +55,6 @@ TEST_F(EnglishTitles, AHostWhoseTitleHoldsAPossessiveIsNamedAfterTheParty) {
         Ints record{slot, 0, -1, 166, 0, guest.id, PartyKind::flowerViewing, each.hostTitle, each.host, 0, guest.id};
         const std::string line = spelt(history::re(record), each.language == 1 ? "" : "|");
         EXPECT_NE(line.find(each.expected), std::string::npos) << line;
-    }
-}
-
-TEST_F(EnglishTitles, TheSimulatorCountsTitlesThatReadWrongInEnglish) {
-    useLanguage(1);
-    const int name = 2000;
-    const struct {
-        Segments line;
-        std::string fault;
-    } cases[] = {
-        {{"Yongan 1, 1/1, morning Servant's daughter ", Segment::name(name), " spent some idle hours"},
-         "a title standing bare where English wants an article"},
-        {{"Yongan 1, 1/1, morning Li Wei called on Maid ", Segment::name(name)},
-         "a title standing bare where English wants an article"},
-        {{"Yongan 1, 1/1, morning Li Wei, at the Governor's son ", Segment::name(name), "'s wine party, sang"},
-         "two possessives stacked on one name"},
-        {{"Yongan 1, 1/1, morning Li Wei asked after the ailing the page ", Segment::name(name)},
-         "two articles before one title"},
-        {{"Yongan 1, 1/1, morning The servant's daughter ", Segment::name(name), " sang"}, ""},
-        {{"Yongan 1, 1/1, morning Palace Servant ", Segment::name(name), " sang"}, ""},
-        {{"Yongan 1, 1/1, morning Li Wei asked after the ailing Director of Frontiers' wife ", Segment::name(name)},
-         ""},
-        {{"Yongan 1, 1/1, morning Li Wei, at the wine party of the Governor's son ", Segment::name(name), ", sang"},
-         ""},
-        {{"Yongan 1, 1/1, morning Li Wei gave the stranger the name ", Segment::name(name)}, ""},
-        {{"Yongan 1, 1/1, morning For their child's sake, ", Segment::name(name), " sang"}, ""},
-        {{"Yongan 1, 1/1, morning Heir to the Duke of Shule's daughter ", Segment::name(name), " sang"},
-         "a title standing bare where English wants an article"},
-    };
-    for (const auto& each : cases) {
-        sim::Counts faults;
-        sim::countCompositionFaults({}, each.line, faults);
-        if (each.fault.empty()) {
-            EXPECT_TRUE(faults.empty()) << spelt(each.line, "") << ": " << faults.begin()->first;
-        } else {
-            EXPECT_EQ(faults.size(), 1U) << spelt(each.line, "");
-            EXPECT_EQ(faults[each.fault], 1) << spelt(each.line, "");
-        }
     }
 }
 
@@ -158,18 +119,6 @@ TEST_F(WhoIsWho, AHostNamedLaterInTheLineIsNotNamedForTheParty) {
         ASSERT_FALSE(line.empty());
         EXPECT_EQ(std::ranges::count_if(line, [&](const Segment& segment) { return segment.person == wife.id; }), 1)
             << spelt(line, "|");
-    }
-}
-
-TEST_F(WhoIsWho, TheSimulatorCountsABorrowedTitleBesideAnotherHolderOfIt) {
-    useLanguage(1);
-    for (const person* holder : {&otherMinister, &minister}) {
-        const Ints record{slot, 0, -1, 11, ministersWife, wife.id, Office::warMinister, holder->id};
-        const Segments line{"Yongan 1, 1/1, morning The Minister of War's wife ", Segment::name(wife.id),
-                            " met Minister of War ", Segment::name(holder->id)};
-        sim::Counts faults;
-        sim::countCompositionFaults(record, line, faults);
-        EXPECT_EQ(faults["a borrowed title beside another holder of it"], holder == &otherMinister ? 1 : 0);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "chronicle/composer.h"
 #include "chronicle/sample_records.h"
-#include "sim/faults_repetition.h"
 #include "state/event_bands.h"
 #include "support/world_fixture.h"
 
@@ -159,38 +158,6 @@ TEST_F(Precedents, ARecordWithItsPersonsExchangedInTheSameSlotMirrorsTheOneBefor
     const std::vector<Row> rows = parseRows("142 | mirror()=1 | K0", "rows.txt");
     EXPECT_TRUE(Composer(dns::allhistory.st(3), false, 3).applies(rows[0]));
     EXPECT_FALSE(Composer(dns::allhistory.st(0), false, 0).applies(rows[0]));
-}
-
-TEST_F(Precedents, TheSimulatorCountsASentenceThatComesBackOnAPageOrInTheFeed) {
-    useLanguage(1);
-    sim::RepetitionWatch watch;
-    const auto read = [&](int day, const Ints& audience, bool fed, const std::string& words = "painted the lake",
-                          int name = man) {
-        const int slot = 1 + day * slotsPerDay;
-        const Ints record = recordAt(slot, pastime, {0, name, 3});
-        const Segments line{Segment::name(name), " " + words};
-        const std::string text = dns::gettimes(slot, true, true, false) + keyOf("#", name, " ", words);
-        watch.read(record, line, text, fed, audience);
-    };
-    // One page has the sentence on days 0, 5, 25 and 60; another only on day 5. The feed shows it on days 0 and 8.
-    read(0, {man}, /*fed=*/true);
-    read(5, {man, woman}, false);
-    read(8, {}, true);
-    read(25, {man}, false);
-    read(60, {man}, false);
-    read(61, {man}, false, "painted the hills");
-    // Three guests in one slot whose lines end alike, and one that ends otherwise.
-    for (const int guest : {2100, 2101, 2102}) read(90, {}, true, "gave a gift of 300 taels", guest);
-    read(90, {}, true, "gave a gift of 400 taels, and stayed", 2103);
-    sim::Counts faults, byType;
-    watch.report(faults, byType);
-    EXPECT_EQ(faults["repetition: page lines"], 6);
-    EXPECT_EQ(faults["repetition: page, the same sentence within 10 days"], 1);
-    EXPECT_EQ(faults["repetition: page, the same sentence within 30 days"], 2);
-    EXPECT_EQ(faults["repetition: feed, the same sentence within 10 days"], 1);
-    EXPECT_EQ(faults["repetition: feed, the same sentence within 30 days"], 1);
-    EXPECT_EQ(faults["repetition: feed, most lines of one type in one slot that end alike"], 3);
-    EXPECT_EQ(byType["page, the same sentence within 30 days: type 99"], 2);
 }
 
 } // namespace

@@ -1,0 +1,256 @@
+// The same sentence again where a reader has just read it. A page that tells one pastime in one set of words every
+// other day reads as a ledger, and "again" or 又 before the same sentence does not make it another. So the proofreader
+// counts the lines that repeat a sentence of their page or of the feed within ten or thirty days, about the same
+// persons; the sentences that a year's feed meets more than a dozen times, whoever they name; two records of one act
+// in one slot with the roles swapped; a line that names no one told again and again; and the stock tails that close
+// more than one line in a hundred.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+#include "proofreading/checks.h"
+#include "proofreading/phrases.h"
+#include "proofreading/words.h"
+#include "state/calendar.h"
+#include "state/stores.h"
+
+namespace proofreading {
+namespace {
+
+/// The feed stands among the pages as a page of its own.
+constexpr int feedPage = -1;
+
+std::uint64_t hashOf(std::string_view text, int page) {
+    std::uint64_t hash = 0xCBF29CE484222325ULL ^ static_cast<std::uint32_t>(page);
+    for (const unsigned char c : text) hash = (hash ^ c) * 0x100000001B3ULL;
+    return hash;
+}
+
+/// Where a sentence last came, page by page: answers how many days ago, or -1 the first time.
+class LastSeen {
+public:
+    int daysSince(std::uint64_t sentenceOnPage, int day) {
+        const auto [last, first] = lastDay_.try_emplace(sentenceOnPage, day);
+        const int days = day - last->second;
+        last->second = day;
+        return first ? -1 : days;
+    }
+
+private:
+    std::unordered_map<std::uint64_t, int> lastDay_;
+};
+
+/// How a line ends: its words after the last name, without numbers, which differ from gift to gift.
+std::string endingOf(const Segments& segments) {
+    std::string ending;
+    for (const Segment& segment : segments) {
+        if (segment.isName()) {
+            ending.clear();
+        } else {
+            ending += segment.text;
+        }
+    }
+    std::erase_if(ending, [](char c) { return c >= '0' && c <= '9'; });
+    return ending;
+}
+
+/// The exact sentence again, names and all, on each page that lists it and in the feed; and a crowd of one kind in
+/// one slot of the feed (a hundred guests' gifts in an afternoon) read by how it ends.
+class SentencesOnPages : public Watch {
+public:
+    void read(const Line& line, Tally& tally) override {
+        // Before the game there are no days to count.
+        if (line.slot < 1) return;
+        const int day = line.day();
+        for (const int page : line.audience) see(tally, hashOf(line.afterDate, page), day, line.type, "pages");
+        tally.add("measure: lines on pages", static_cast<int>(line.audience.size()));
+        if (!line.fed) return;
+        see(tally, hashOf(line.afterDate, feedPage), day, line.type, "feed");
+        const int alike = ++endingsOfSlot_[hashOf(endingOf(line.segments), line.slot) ^ std::uint64_t(line.type)];
+        tally.atLeast("measure: feed, most lines of one type in one slot that end alike", alike);
+    }
+
+private:
+    void see(Tally& tally, std::uint64_t sentenceOnPage, int day, int type, std::string_view where) {
+        const int days = lastSeen_.daysSince(sentenceOnPage, day);
+        if (days < 0) return;
+        for (const int window : {10, 30}) {
+            if (days <= window) tally.countIn(where, keyOf("the same sentence within ", window, " days"), type);
+        }
+    }
+
+    LastSeen lastSeen_;
+    std::unordered_map<std::uint64_t, int> endingsOfSlot_; ///< By slot, type and how the line ends, how many fed lines
+};
+
+/// The same sentence about the same persons within ten days, with "again" left out: a line that came back on any page
+/// that lists it, or in the feed.
+class SentencesWithoutAgain : public Watch {
+public:
+    void read(const Line& line, Tally& tally) override {
+        if (line.slot < 1) return;
+        const std::string sentence = withoutAgain(line.afterDate);
+        const auto lately = [&](int page) {
+            const int days = lastSeen_.daysSince(hashOf(sentence, page), line.day());
+            return days >= 0 && days <= 10;
+        };
+        bool again = false;
+        for (const int page : line.audience) again = lately(page) || again;
+        const bool fedAgain = line.fed && lately(feedPage);
+        if (again || fedAgain) tally.countIn("all", name, line.type);
+        if (fedAgain) tally.countIn("feed", name, line.type);
+    }
+
+private:
+    static constexpr std::string_view name = "the same sentence about the same persons within ten days, again or not";
+    LastSeen lastSeen_;
+};
+
+/// One telling that fills a year of the feed: a sentence met more than a dozen times in a year, whoever it names.
+class SentencesOfAYearsFeed : public Watch {
+public:
+    void read(const Line& line, Tally& tally) override {
+        if (!line.fed || line.slot < 1) return;
+        const std::string sentence = withoutAgain(line.frame());
+        if (++told_[{dns::getyearnum(line.slot), sentence}] > 12)
+            tally.countIn("feed", "a sentence met more than twelve times in a year, whoever it names", line.type);
+    }
+
+private:
+    std::map<std::pair<int, std::string>, int> told_;
+};
+
+/// Two records of one act in one slot told in one sentence whose persons are the same with the roles swapped: "A
+/// strolled … never far from the side of B" and then "B strolled … never far from the side of A" are one scene told
+/// twice. The second told as the one scene it is ("the two strolled together") is not counted.
+class RolesSwapped : public Watch {
+public:
+    void read(const Line& line, Tally& tally) override {
+        if (line.slot != slot_) {
+            slot_ = line.slot;
+            all_.clear();
+            feed_.clear();
+        }
+        std::vector<int> named = line.named();
+        if (named.size() < 2) return;
+        const std::string sentence = withoutAgain(line.shape());
+        if (swapped(all_, line.type, sentence, named)) tally.countIn("all", name, line.type);
+        if (line.fed && swapped(feed_, line.type, sentence, named)) tally.countIn("feed", name, line.type);
+    }
+
+private:
+    using Orders = std::map<std::tuple<int, std::string, std::vector<int>>, std::vector<std::vector<int>>>;
+
+    /// Notes the persons in their order, and answers whether a line of the same type and sentence named them in another
+    /// order.
+    static bool swapped(Orders& seen, int type, const std::string& sentence, const std::vector<int>& named) {
+        std::vector<int> set = named;
+        std::ranges::sort(set);
+        std::vector<std::vector<int>>& orders = seen[{type, sentence, set}];
+        const bool mirrored =
+            std::ranges::any_of(orders, [&](const std::vector<int>& order) { return order != named; });
+        if (std::ranges::find(orders, named) == orders.end()) orders.push_back(named);
+        return mirrored;
+    }
+
+    static constexpr std::string_view name = "one act told twice in one slot with the roles swapped";
+    int slot_ = -1;
+    Orders all_, feed_;
+};
+
+/// A line that names no one, told again in the same slot or within ten days: the reader cannot tell the two apart.
+class NamelessLines : public Watch {
+public:
+    void read(const Line& line, Tally& tally) override {
+        if (line.slot < 1 || std::ranges::any_of(line.segments, [](const Segment& s) { return s.isName(); })) return;
+        std::string sentence = withoutAgain(line.afterDate);
+        std::erase_if(sentence, [](char c) { return c >= '0' && c <= '9'; });
+        const auto see = [&](std::string_view population, std::map<std::string, int>& last) {
+            const auto [at, first] = last.try_emplace(sentence, line.slot);
+            const int since = line.slot - at->second;
+            at->second = line.slot;
+            if (first) return;
+            if (since == 0) tally.countIn(population, "a line that names no one, again in the same slot", line.type);
+            if (since <= 10 * slotsPerDay)
+                tally.countIn(population, "a line that names no one, again within ten days", line.type);
+        };
+        see("all", all_);
+        if (line.fed) see("feed", feed_);
+    }
+
+private:
+    std::map<std::string, int> all_, feed_; ///< By sentence, the slot it was last told in
+};
+
+/// The tails that close lines: each listed stock tail, and the closing clause of every line, counted where it closes
+/// more than one line in a hundred.
+class StockTails : public Watch {
+public:
+    void read(const Line& line, Tally& /*tally*/) override {
+        if (line.text.empty()) return;
+        read(line, all_);
+        if (line.fed) read(line, feed_);
+    }
+
+    void finish(Tally& tally) override {
+        finish(tally, "all", all_);
+        finish(tally, "feed", feed_);
+    }
+
+private:
+    struct Population {
+        int lines = 0;
+        std::map<std::pair<std::string, int>, int> tails, clauses; ///< By tail and type
+    };
+
+    static void read(const Line& line, Population& population) {
+        ++population.lines;
+        const std::string_view text = trimmedEnd(line.text);
+        static const auto& tails = phrases("repetition", "stock tails");
+        for (const std::string& tail : tails) {
+            if (text.ends_with(tail)) ++population.tails[{tail, line.type}];
+        }
+        // The words after the last comma, where no name stands and one clause came before.
+        const std::string& shape = line.shape();
+        std::size_t comma = shape.rfind(line.english ? "," : "，");
+        if (comma == std::string::npos) return;
+        const std::string clause(trimmed(std::string_view(shape).substr(comma + (line.english ? 1 : 3))));
+        if (!clause.empty() && clause.find('@') == std::string::npos) ++population.clauses[{clause, line.type}];
+    }
+
+    static void finish(Tally& tally, std::string_view where, const Population& population) {
+        const auto overShare = [&](const std::map<std::pair<std::string, int>, int>& byType, std::string_view name) {
+            std::map<std::string_view, int> totals;
+            for (const auto& [tail, count] : byType) totals[tail.first] += count;
+            for (const auto& [tail, count] : byType) {
+                const int lines = totals[tail.first];
+                if (lines > 1 && 100 * lines > population.lines) tally.countIn(where, name, tail.second, count);
+            }
+        };
+        overShare(population.tails, "a stock tail that closes more than one line in a hundred");
+        overShare(population.clauses, "a closing clause shared by more than one line in a hundred");
+        for (const std::string& tail : phrases("repetition", "stock tails")) {
+            int count = 0;
+            for (const auto& [key, lines] : population.tails) count += key.first == tail ? lines : 0;
+            if (count > 0 && population.lines > 0)
+                tally.add(keyOf("measure: ", where, ", lines closed by \"", tail, "\", per mille"),
+                          static_cast<int>(1000LL * count / population.lines));
+        }
+    }
+
+    Population all_, feed_;
+};
+
+} // namespace
+
+std::unique_ptr<Watch> sentencesOnPages() { return std::make_unique<SentencesOnPages>(); }
+std::unique_ptr<Watch> sentencesWithoutAgain() { return std::make_unique<SentencesWithoutAgain>(); }
+std::unique_ptr<Watch> sentencesOfAYearsFeed() { return std::make_unique<SentencesOfAYearsFeed>(); }
+std::unique_ptr<Watch> rolesSwapped() { return std::make_unique<RolesSwapped>(); }
+std::unique_ptr<Watch> namelessLines() { return std::make_unique<NamelessLines>(); }
+std::unique_ptr<Watch> stockTails() { return std::make_unique<StockTails>(); }
+
+} // namespace proofreading

@@ -1,0 +1,56 @@
+// The small readings that many checks share: a text lowered or trimmed, whether it holds a phrase, the words of a title
+// as the record gives it, and the sentence of a line with its names, numbers or "again" left out, so that two lines
+// that differ only in those read as one.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/ints.h"
+#include "state/segments.h"
+
+class person;
+
+namespace proofreading {
+
+/// The text with its ASCII letters in lower case.
+std::string lowered(std::string text);
+/// The text without the blanks at its end.
+std::string_view trimmedEnd(std::string_view text);
+/// The text without the blanks at either end.
+std::string_view trimmed(std::string_view text);
+/// Whether the text, blanks at its end aside, ends in the non-empty `end`.
+bool endsWith(std::string_view text, std::string_view end);
+bool holds(std::string_view text, std::string_view phrase);
+/// Whether the text holds any of the phrases.
+bool holdsAny(std::string_view text, std::span<const std::string> phrases);
+bool holdsAny(std::string_view text, std::initializer_list<std::string_view> phrases);
+/// Removes every occurrence of `words`.
+void eraseAll(std::string& text, std::string_view words);
+
+/// The line as a screen spells it, the names written out.
+std::string plainText(const Segments& segments);
+/// The line's own words without its names, each segment followed by '|' so that no phrase is found across two.
+std::string wordsWithoutNames(const Segments& segments);
+/// The text without the date of `slot` where it opens with it.
+std::string withoutDate(int slot, const std::string& text);
+
+/// The words of a title code; empty where the number before a name in the record is not one.
+std::string titleText(int code);
+/// The words of a title code as the bearer wears it: a merchant's son of five is "Merchant's son".
+std::string titleWords(int code, const person& bearer);
+/// The title code that the record gives the person `id`, who follows it; -1 when it gives none.
+int titleCodeOf(IntSpan record, int id);
+
+/// The sentence of a line with its names and digits left out, so that lines that differ only in them are the same.
+std::string shapeOf(int slot, const Segments& segments);
+/// A line as a reader skimming a day of the feed takes it in: the sentence with its names, the titles just before
+/// them and its numbers left out, so that a hundred guests who each "entered a gift in the book" read as one sentence
+/// however their offices and amounts differ.
+std::string frameOf(IntSpan record, const Segments& segments);
+/// The text without the words that only say a thing happens again ("again", "once more", 又), which do not make the
+/// same sentence another.
+std::string withoutAgain(std::string text);
+
+} // namespace proofreading

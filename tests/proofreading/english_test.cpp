@@ -1,0 +1,68 @@
+// English phrasings and titles that a reader stops at.
+#include "proofreading/made_up_lines.h"
+#include "state/vocabulary/offices.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using EnglishPhrasing = WorldFixture;
+
+TEST_F(EnglishPhrasing, TitlesAndPhrasesThatReadWrongAreCountedByTheirClass) {
+    useLanguage(1);
+    const int name = add().id, other = add().id;
+    const std::string bare = "a title standing bare where English wants an article",
+                      pronoun = "a name repeated where a pronoun would do", again = "again before an auxiliary";
+    const Case cases[] = {
+        {{dated(1) + "Servant's daughter ", Segment::name(name), " spent some idle hours"}, bare, 1},
+        {{dated(1) + "Li Wei called on Maid ", Segment::name(name)}, bare, 1},
+        {{dated(1) + "Heir to the Duke of Shule's daughter ", Segment::name(name), " sang"}, bare, 1},
+        {{dated(1) + "The servant's daughter ", Segment::name(name), " sang"}, bare, 0},
+        {{dated(1) + "Palace Servant ", Segment::name(name), " sang"}, bare, 0},
+        {{dated(1) + "Li Wei asked after the ailing Director of Frontiers' wife ", Segment::name(name)}, bare, 0},
+        {{dated(1) + "For their child's sake, ", Segment::name(name), " sang"}, bare, 0},
+        {{dated(1) + "Li Wei, at the Governor's son ", Segment::name(name), "'s wine party, sang"},
+         "two possessives stacked on one name",
+         1},
+        {{dated(1) + "Li Wei, at the wine party of the Governor's son ", Segment::name(name), ", sang"},
+         "two possessives stacked on one name",
+         0},
+        {{dated(1) + "Li Wei asked after the ailing the page ", Segment::name(name)},
+         "two articles before one title",
+         1},
+        {{dated(1) + "Li Wei learned that wife ", Segment::name(name), " had left"},
+         "a bare kin word after \"that\"",
+         1},
+        {{dated(1), Segment::name(name), " again was caught in the rain"}, again, 1},
+        {{dated(1), Segment::name(name), " was again caught in the rain"}, again, 0},
+        {{dated(1), Segment::name(name), " pressed it into a hand"},
+         "an article where English says whose body it is",
+         1},
+        {{dated(1), Segment::name(name), " did well, and the elders praised ", Segment::name(name)}, pronoun, 1},
+        // Another of the same sex between the two makes the name needed.
+        {{dated(1), Segment::name(name), " did well, and ", Segment::name(other), " praised ", Segment::name(name)},
+         pronoun,
+         0},
+        {{dated(1), Segment::name(name), " was only a mere Singer"}, "a calling capitalised after a mere", 1},
+        {{dated(1), Segment::name(name), " walked three miles home"}, "a mile where the chronicle measures in li", 1},
+        {{dated(1), Segment::name(name), " smiled at the smiles"}, "a mile where the chronicle measures in li", 0},
+    };
+    expectCounts(cases, {1, 0, -1, 99, 0, name});
+}
+
+TEST_F(EnglishPhrasing, ABorrowedTitleBesideAnotherHolderOfItIsCounted) {
+    useLanguage(1);
+    const person& minister = add({.age = 45, .job = Office::warMinister});
+    const person& wife = add({.age = 40, .sex = Sex::female});
+    wed(const_cast<person&>(minister), const_cast<person&>(wife));
+    const person& otherMinister = add({.age = 50, .job = Office::warMinister});
+    const int ministersWife = 10000 + 10 * Office::warMinister;
+    for (const person* holder : {&otherMinister, &minister}) {
+        const Ints record{40, 0, -1, 11, ministersWife, wife.id, Office::warMinister, holder->id};
+        const Segments line{dated(40) + "The Minister of War's wife ", Segment::name(wife.id), " met Minister of War ",
+                            Segment::name(holder->id)};
+        EXPECT_EQ(counted({{record, line}}, "all: a borrowed title beside another holder of it"),
+                  holder == &otherMinister ? 1 : 0);
+    }
+}
+
+} // namespace

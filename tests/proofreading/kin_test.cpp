@@ -1,0 +1,126 @@
+// Kin words, 其 and 自己 as a reader ties them, and husbands and wives as the record's date has them.
+#include "proofreading/made_up_lines.h"
+#include "state/events/working_life.h"
+#include "state/texts.h"
+#include "state/vocabulary/cast.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+class KinWords : public WorldFixture {
+protected:
+    KinWords() {
+        wed(speaker, spouse);
+        wed(listener, listenersWife);
+    }
+
+    person& speaker = add({.age = 50});
+    person& spouse = add({.age = 48, .sex = Sex::female});
+    person& speakersDaughter = add({.age = 20, .sex = Sex::female, .fa = speaker.id, .mo = spouse.id});
+    person& listener = add({.age = 45});
+    person& listenersWife = add({.age = 44, .sex = Sex::female});
+    person& listenersSon = add({.age = 18, .fa = listener.id, .mo = listenersWife.id});
+    person& listenersDaughter = add({.age = 16, .sex = Sex::female, .fa = listener.id, .mo = listenersWife.id});
+    person& stranger = add({.age = 30});
+};
+
+TEST_F(KinWords, ChineseKinWordsAreCountedWhereAReaderTakesThemForSomeoneElses) {
+    useLanguage(0);
+    const auto name = Segment::name;
+    const Case cases[] = {
+        // 自己 after two who act together is either's.
+        {{"", name(speaker.id), "和", name(listener.id), "在自己的妻子", name(spouse.id), "举办的宴上相谈甚欢"},
+         "自己 after two persons who act together",
+         1},
+        {{"", name(speaker.id), "对", name(listener.id), "说起自己的妻子", name(spouse.id)},
+         "自己 after two persons who act together",
+         0},
+        // 自己的女儿 is the subject's daughter, not the sister of the son just named.
+        {{"", name(speaker.id), "对", name(listener.id), "说，教其子", name(listenersSon.id), "多向自己的女儿",
+          name(listenersDaughter.id), "学着些"},
+         "自己的 before a relative who is not the subject's",
+         1},
+        {{"", name(speaker.id), "对", name(listener.id), "说，教其子", name(listenersSon.id), "多向自己的女儿",
+          name(speakersDaughter.id), "学着些"},
+         "自己的 before a relative who is not the subject's",
+         0},
+        // 其妻 after two persons.
+        {{"", name(speaker.id), "找到", name(stranger.id), "，为其引见了其妻", name(spouse.id)},
+         "其 for a relative after two persons are named",
+         1},
+        {{"", name(speaker.id), "为人引见了其妻", name(spouse.id)}, "其 for a relative after two persons are named", 0},
+        // A wife who is someone else's.
+        {{"", name(speaker.id), "遇见了", name(stranger.id), "和妻子", name(listenersWife.id)},
+         "a spouse's word for one not wed on the record's date",
+         1},
+        {{"", name(listener.id), "携妻子", name(listenersWife.id), "出游"},
+         "a spouse's word for one not wed on the record's date",
+         0},
+    };
+    expectCounts(cases);
+}
+
+TEST_F(KinWords, AnEstateIsNotSoldToOnesOwnSpouse) {
+    useLanguage(1);
+    const std::string fault = "all: an estate sold to one's own husband or wife";
+    for (const auto& [buyer, count] : {std::pair{spouse.id, 1}, std::pair{stranger.id, 0}}) {
+        const Ints record{40, 0, -1, Event::sellsEstate, 0, speaker.id, 5000, 0, buyer};
+        EXPECT_EQ(
+            counted({{record, {"", Segment::name(speaker.id), " sold an estate to ", Segment::name(buyer)}}}, fault),
+            count);
+    }
+}
+
+TEST_F(KinWords, AnEnglishKinWordIsTheSubjectsOrRightAfterAndTheOneJustNamed) {
+    useLanguage(1);
+    const auto name = Segment::name;
+    const std::string fault = "a kin word that belongs to someone other than the one a reader ties it to";
+    const Case cases[] = {
+        {{"", name(speaker.id), " met ", name(listener.id), " and daughter ", name(listenersDaughter.id)}, fault, 0},
+        {{"", name(speaker.id), " vouched to ", name(listener.id), " for daughter ", name(listenersDaughter.id)},
+         fault},
+        {{"", name(speaker.id), " sent daughter ", name(speakersDaughter.id), " to ", name(listener.id)}, fault, 0},
+    };
+    expectCounts(cases);
+}
+
+TEST_F(KinWords, ALineReadAgainAtTheEndOfTheLifeCountsASpouseWedOnlyLater) {
+    // A telling that calls her his wife in a line written before the two were wed.
+    useLanguage(1);
+    dns::af.set("eventt110", "met wife");
+    dns::af.set("eventt111", "");
+    person& bride = add({.age = 25, .sex = Sex::female});
+    enum Marriage { never, later, throughoutButParted };
+    const auto countAtTheEnd = [&](Marriage marriage) {
+        dns::allhistory.Clear();
+        dns::allhistory.Add(Ints{40, 0, -1, 11, 0, stranger.id, 0, bride.id}, Readable::known);
+        stranger.setPar(-1);
+        bride.setPar(-1);
+        proofreading::Proofreader proofreader;
+        setDate(1, 1, 1);
+        if (marriage == throughoutButParted) wed(stranger, bride);
+        proofreader.observe();
+        if (marriage == throughoutButParted) {
+            setDate(1, 2, 1);
+            stranger.setPar(-1);
+            bride.setPar(-1);
+            proofreader.observe();
+        }
+        if (marriage != never) {
+            setDate(1, 3, 1);
+            wed(stranger, bride);
+        }
+        proofreader.observe();
+        const proofreading::Counts counts = proofreader.finish().counts;
+        const auto found =
+            counts.find("all: a spouse's word, read at the end of the life, for one not wed on the record's date");
+        return found == counts.end() ? 0 : found->second;
+    };
+    EXPECT_EQ(countAtTheEnd(later), 1);
+    // Wed when it was written, parted for a while and wed again.
+    EXPECT_EQ(countAtTheEnd(throughoutButParted), 0);
+    // Unwed at the end, the line names no couple and is not read again.
+    EXPECT_EQ(countAtTheEnd(never), 0);
+}
+
+} // namespace

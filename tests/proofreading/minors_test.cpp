@@ -1,0 +1,103 @@
+// Children where only a grown-up belongs, and the young princess.
+#include "proofreading/made_up_lines.h"
+#include "state/events/party_notices.h"
+#include "state/events/society.h"
+#include "state/events/working_life.h"
+#include "state/texts.h"
+#include "state/vocabulary/cast.h"
+#include "state/vocabulary/skills.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using Minors = WorldFixture;
+
+TEST_F(Minors, AChildOfSixOrUnderSlanderedByAGrownUpIsCounted) {
+    useLanguage(1);
+    const int speaker = add().id, listener = add().id;
+    const std::string fault = "all: a child of 6 or under slandered by a grown-up";
+    const int child = add({.age = 8}).id;
+    const struct { int speaker, foesAge, count; } cases[] = {{speaker, 6, 1}, {speaker, 7, 0}, {child, 6, 0}};
+    for (const auto& each : cases) {
+        const int foe = add({.age = each.foesAge}).id;
+        const Ints record{40, 0, -1, Event::speaksIllOfFoe, 0, each.speaker, 0, listener, 0, foe, 0};
+        const Segments line{"", Segment::name(each.speaker), " spoke against ", Segment::name(foe)};
+        EXPECT_EQ(counted({{record, line}}, fault), each.count) << each.foesAge;
+    }
+    // Grumbling of a small child's mischief is a child's scene.
+    const int foe = add({.age = 5}).id;
+    const Ints record{40, 0, -1, Event::speaksIllOfFoe, 0, speaker, 0, listener, 0, foe, 0};
+    const Segments grumbles{"",
+                            Segment::name(speaker),
+                            " " + dns::af["eventt8153_k0"] + " ",
+                            Segment::name(listener),
+                            " " + dns::af["eventt8154_k0"] + " ",
+                            Segment::name(foe)};
+    EXPECT_EQ(counted({{record, grumbles}}, fault), 0);
+}
+
+TEST_F(Minors, AChildUnderTenIsNoGrownUpsGoodFriend) {
+    useLanguage(1);
+    const int host = add().id;
+    const std::string fault = "all: a child under 10 as a grown-up's good friend";
+    for (const auto& [age, count] : {std::pair{9, 1}, std::pair{10, 0}}) {
+        const int child = add({.age = age}).id;
+        const Segments line{"", Segment::name(host), " introduced the Princess to a good friend, ",
+                            Segment::name(child)};
+        EXPECT_EQ(counted({{{40, 0, -1, 99}, line}}, fault), count) << age;
+    }
+}
+
+TEST_F(Minors, TheYoungPrincessIsNeitherDotedOnNorInAGrownUpsDeed) {
+    useLanguage(1);
+    const int host = add().id;
+    const Segments fondly{"", Segment::name(host), " watched fondly while ", Segment::name(Cast::player), " danced"};
+    const Segments vintage{"", Segment::name(Cast::player), " went with ", Segment::name(host),
+                           " to taste the new vintage"};
+    for (const auto& [age, count] : {std::pair{15, 1}, std::pair{18, 0}}) {
+        who(Cast::player).setAge(age);
+        EXPECT_EQ(counted({{{40, 0, -1, 99}, fondly}}, "all: a grown-up fond of the young princess"), count) << age;
+        EXPECT_EQ(counted({{{40, 0, -1, 99}, vintage}}, "all: the young princess in a grown-up's deed"), count) << age;
+    }
+}
+
+TEST_F(Minors, ThePlayersKinGivingAsGuestsIsCountedInTheWordsOfAnyPlace) {
+    // The player's mother gives as family; were she told as a guest, in whichever telling her place gave, it counts.
+    useLanguage(1);
+    const person& mother = add({.age = 40, .sex = Sex::female});
+    who(Cast::player).mo = mother.id;
+    const Ints record{2, 0, -1, Event::birthdayMoneyForPlayer, 0, mother.id, 0, Cast::player, 100, 0};
+    const auto faultsOf = [&](const std::string& text) {
+        return counted({{record, {text}}}, "all: the player's own kin met as a host to call on");
+    };
+    EXPECT_EQ(faultsOf(dns::af["eventt30323_7"] + " x " + dns::af["eventt30324_7"] + " 100 taels"), 1);
+    EXPECT_EQ(faultsOf(dns::af["eventt30323_k0"] + " x " + dns::af["eventt30324_k0"] + " 100 taels"), 0);
+}
+
+TEST_F(Minors, AChildIsKeptFromTheWineAnEstatesSaleAndAGrownUpsPart) {
+    useLanguage(1);
+    const int child = add({.age = 15}).id, grownUp = add({.age = 30}).id, twin = add({.id = 2000 + 3600}).id;
+    const auto name = Segment::name;
+    const Case cases[] = {
+        {{"", name(child), " tasted wine"},
+         "a child over the wine",
+         1,
+         {40, 0, -1, Event::sharedPastime, 0, child, 0, grownUp, Skill::wine}},
+        {{"", name(grownUp), " tasted wine"},
+         "a child over the wine",
+         0,
+         {40, 0, -1, Event::sharedPastime, 0, grownUp, 0, grownUp, Skill::wine}},
+        {{"", name(child), " sold an estate"},
+         "child in an estate's sale",
+         1,
+         {40, 0, -1, Event::sellsEstate, 0, child, 100, 0, grownUp}},
+        {{"", name(grownUp), " went about with an elder"},
+         "a debut long past youth",
+         1,
+         {40, 0, -1, Event::accompaniesElder, 0, grownUp}},
+        {{"", name(2000), " met ", name(twin)}, "two persons of one full name in a line", 1, {40, 0, -1, 99, 0, 2000}},
+    };
+    expectCounts(cases);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// Occasions, dates and the phrases that read wrongly wherever they stand.
+#include "proofreading/made_up_lines.h"
+#include "state/calendar.h"
+#include "state/events/births_and_identities.h"
+#include "state/events/party_incidents.h"
+#include "state/texts.h"
+#include "state/vocabulary/parties.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using Occasions = WorldFixture;
+
+TEST_F(Occasions, AFuneralNamesItsDeadAndIsNoFeast) {
+    useLanguage(1);
+    const int host = add().id, dead = add().id;
+    const Ints funeral{40, 0, -1, Event::partyHeld, PartyKind::funeral, host, 0, 0, dead};
+    const std::string rite = textOf("apply2", PartyKind::funeral, "0");
+    const Case cases[] = {
+        {{"", Segment::name(host), " held the " + rite}, "funeral that names no dead", 1},
+        {{"", Segment::name(host), " held the " + rite + " for ", Segment::name(dead)},
+         "funeral that names no dead",
+         0},
+        {{"", Segment::name(host), " laughed at the " + rite + " for ", Segment::name(dead)},
+         "a funeral told as a party",
+         1},
+        {{"", Segment::name(host), " wept at the " + rite + " for ", Segment::name(dead)},
+         "a funeral told as a party",
+         0},
+    };
+    expectCounts(cases, funeral);
+}
+
+TEST_F(Occasions, AWrongPhraseCountsOnceUnderItsClassAndNamesAreNotItsWords) {
+    useLanguage(1);
+    const int man = add().id;
+    const std::string fault = "all: a mile where the chronicle measures in li";
+    EXPECT_EQ(counted({{{40, 0, -1, 99}, {"", Segment::name(man), " rode a mile and then three miles more"}}}, fault),
+              1);
+    EXPECT_EQ(counted({{{40, 0, -1, 99}, {"", Segment::name(man), " smiled"}}}, fault), 0);
+}
+
+TEST_F(Occasions, AnyoneNamedThriceAndADateInsideTheSentenceAreCounted) {
+    useLanguage(1);
+    const int man = add().id;
+    const auto name = Segment::name;
+    EXPECT_EQ(counted({{{40, 0, -1, 99}, {"", name(man), " met ", name(man), " and ", name(man)}}},
+                      "all: name said three times in one line"),
+              1);
+    EXPECT_EQ(counted({{{40, 0, -1, 99}, {dated(40), name(man), " announced a feast for Yongan 2, 3/23, morning"}}},
+                      "all: a date written inside the sentence"),
+              1);
+    EXPECT_EQ(counted({{{40, 0, -1, 99}, {dated(40), name(man), " announced a feast"}}},
+                      "all: a date written inside the sentence"),
+              0);
+}
+
+TEST_F(Occasions, TellingsThatDoNotFitTheirRecordAreCounted) {
+    useLanguage(1);
+    const int man = add().id, woman = add({.sex = Sex::female}).id;
+    const auto name = Segment::name;
+    const std::string party = textOf("apply2", PartyKind::flowerViewing, "0");
+    const Case cases[] = {
+        {{"", name(man), " shielded ", name(woman)},
+         "assassin's target as the rescuer",
+         1,
+         {40, 0, -1, Event::shieldsBeloved, 0, man, 0, man, 0, woman}},
+        {{"", name(woman), " gave birth far from home"},
+         "a birth away from the house told as far from home",
+         1,
+         {40, 0, -1, Event::givesBirth, 0, woman}},
+        {{"", name(woman), " held the " + party},
+         "party with a host held as 'the' party",
+         1,
+         {40, 0, -1, Event::partyHeld, PartyKind::flowerViewing, woman}},
+        {{dns::gettimes(0, false, false, false) + " ", name(man), " was born"},
+         "a line from before the game with a date",
+         1,
+         {0, 0, -1, 99, 0, man}},
+        {{dns::af["beforethegame"] + " ", name(man), " was born"},
+         "a line from before the game with a date",
+         0,
+         {0, 0, -1, 99, 0, man}},
+    };
+    expectCounts(cases);
+}
+
+} // namespace

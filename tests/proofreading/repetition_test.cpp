@@ -1,0 +1,112 @@
+// Sentences that come back where a reader has just read them.
+#include "proofreading/made_up_lines.h"
+#include "state/calendar.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+constexpr int pastime = 99;
+
+class Repetition : public WorldFixture {
+protected:
+    /// A line of `name` on day `day` (from 0), at `part` of it.
+    static Reading line(int day, int name, const std::string& words, bool fed = false, Ints audience = {},
+                        int part = DayPart::morning) {
+        const int slot = 1 + day * slotsPerDay + (part + 2) % slotsPerDay;
+        return {{slot, 0, -1, pastime, 0, name, 3},
+                {dated(slot), Segment::name(name), " " + words},
+                fed,
+                std::move(audience)};
+    }
+
+    const int man = add().id, woman = add({.sex = Sex::female}).id;
+};
+
+TEST_F(Repetition, TheSameSentenceOnAPageOrInTheFeedIsCountedWithinTenAndThirtyDays) {
+    // One page has the sentence on days 0, 5, 25 and 60; another only on day 5. The feed shows it on days 0 and 8.
+    const std::vector<Reading> lines = {
+        line(0, man, "painted the lake", true, {man}),   line(5, man, "painted the lake", false, {man, woman}),
+        line(8, man, "painted the lake", true),          line(25, man, "painted the lake", false, {man}),
+        line(60, man, "painted the lake", false, {man}), line(61, man, "painted the hills", false, {man}),
+    };
+    const proofreading::Counts counts = proofread(lines);
+    EXPECT_EQ(counts.at("measure: lines on pages"), 6);
+    EXPECT_EQ(counts.at("pages: the same sentence within 10 days"), 1);
+    EXPECT_EQ(counts.at("pages: the same sentence within 30 days"), 2);
+    EXPECT_EQ(counts.at("feed: the same sentence within 10 days"), 1);
+    EXPECT_EQ(counts.at("feed: the same sentence within 30 days"), 1);
+}
+
+TEST_F(Repetition, AgainBeforeTheSameSentenceDoesNotMakeItAnother) {
+    const std::string key = "all: the same sentence about the same persons within ten days, again or not";
+    EXPECT_EQ(
+        counted({line(0, man, "painted the lake", false, {man}), line(4, man, "again painted the lake", false, {man})},
+                key),
+        1);
+    EXPECT_EQ(counted({line(0, man, "painted the lake", true), line(4, man, "painted the lake once more", true)},
+                      "feed: the same sentence about the same persons within ten days, again or not"),
+              1);
+    // Another person, or after ten days.
+    EXPECT_EQ(counted({line(0, man, "painted the lake", false, {man}),
+                       line(4, woman, "again painted the lake", false, {man})},
+                      key),
+              0);
+    EXPECT_EQ(
+        counted({line(0, man, "painted the lake", false, {man}), line(14, man, "again painted the lake", false, {man})},
+                key),
+        0);
+    useLanguage(0);
+    EXPECT_EQ(counted({line(0, man, "在湖边作画", false, {man}), line(4, man, "又在湖边作画", false, {man})}, key), 1);
+}
+
+TEST_F(Repetition, ASentenceMetMoreThanADozenTimesInAYearOfTheFeedIsCountedWhoeverItNames) {
+    std::vector<Reading> lines;
+    for (int day = 0; day < 13; ++day)
+        lines.push_back(line(day * 20, add().id, "capped verses for forty rhymes", true));
+    EXPECT_EQ(counted(lines, "feed: a sentence met more than twelve times in a year, whoever it names"), 1);
+    lines.pop_back();
+    EXPECT_EQ(counted(lines, "feed: a sentence met more than twelve times in a year, whoever it names"), 0);
+}
+
+TEST_F(Repetition, OneActWithTheRolesSwappedInOneSlotIsCounted) {
+    const auto stroll = [](int first, int second, bool fed) {
+        return Reading{
+            {10, 0, -1, pastime, 0, first, 0, second},
+            {dated(10), Segment::name(first), " strolled, never far from the side of ", Segment::name(second)},
+            fed};
+    };
+    const std::string key = "one act told twice in one slot with the roles swapped";
+    EXPECT_EQ(counted({stroll(man, woman, true), stroll(woman, man, true)}, "all: " + key), 1);
+    EXPECT_EQ(counted({stroll(man, woman, true), stroll(woman, man, true)}, "feed: " + key), 1);
+    EXPECT_EQ(counted({stroll(man, woman, false), stroll(woman, man, true)}, "feed: " + key), 0);
+    EXPECT_EQ(counted({stroll(man, woman, true), stroll(man, woman, true)}, "all: " + key), 0);
+    // The second told as the one scene it is.
+    const Reading together{{10, 0, -1, pastime, 0, woman, 0, man},
+                           {dated(10), Segment::name(woman), " and ", Segment::name(man), " strolled together"}};
+    EXPECT_EQ(counted({stroll(man, woman, false), together}, "all: " + key), 0);
+}
+
+TEST_F(Repetition, ALineThatNamesNoOneToldAgainIsCounted) {
+    const auto cry = [](int slot) {
+        return Reading{{slot, 0, -1, 3150}, {dated(slot) + "A newborn's first cry was heard"}};
+    };
+    EXPECT_EQ(counted({cry(10), cry(10)}, "all: a line that names no one, again in the same slot"), 1);
+    EXPECT_EQ(counted({cry(10), cry(16)}, "all: a line that names no one, again within ten days"), 1);
+    EXPECT_EQ(counted({cry(10), cry(10 + 11 * slotsPerDay)}, "all: a line that names no one, again within ten days"),
+              0);
+}
+
+TEST_F(Repetition, AStockTailIsCountedWhereItClosesMoreThanOneLineInAHundred) {
+    // Two lines in a hundred end in the tail; then two in three hundred.
+    std::vector<Reading> lines;
+    for (int at = 0; at < 100; ++at) {
+        const std::string words = at < 2 ? "read a book, and looked very pleased with it" : keyOf("wrote letter ", at);
+        lines.push_back(line(at, man, words));
+    }
+    EXPECT_EQ(counted(lines, "all: a stock tail that closes more than one line in a hundred"), 2);
+    EXPECT_EQ(counted(lines, "all: a closing clause shared by more than one line in a hundred"), 2);
+    for (int at = 100; at < 300; ++at) lines.push_back(line(at, man, keyOf("wrote letter ", at)));
+    EXPECT_EQ(counted(lines, "all: a stock tail that closes more than one line in a hundred"), 0);
+}
+
+} // namespace
