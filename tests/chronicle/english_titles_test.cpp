@@ -48,7 +48,7 @@ TEST_F(EnglishTitles, AHostWhoseTitleHoldsAPossessiveIsNamedAfterTheParty) {
     } cases[] = {
         {1, ministersWife, wife.id, keyOf("the flower-viewing party of the Minister of War's wife #", wife.id)},
         {1, Office::warMinister, minister.id, keyOf("Minister of War #", minister.id, "'s flower-viewing party")},
-        {0, ministersWife, wife.id, keyOf("兵部尚书之妻|#", wife.id, "|举办的赏花宴")},
+        {0, ministersWife, wife.id, keyOf("兵部尚书之妻|#", wife.id, "|所设的赏花宴")},
     };
     for (const auto& each : cases) {
         useLanguage(each.language);
