@@ -233,10 +233,16 @@ IntSpan takeUnweighed() {
     return handedOut;
 }
 
+bool supportStands(const person& p) {
+    const auto id = static_cast<std::size_t>(p.id);
+    if (id >= knownSupporters.size()) return false;
+    const Supporters& kept = knownSupporters[id];
+    return kept.supportKnown && kept.revision == p.reloyalty.revision();
+}
+
 void reckonInfluence(person& p) {
     const Supporters& kept = lastSupportersOf(p);
-    const bool stands = kept.supportKnown && kept.revision == p.reloyalty.revision();
-    setInfluence(p, stands ? kept.support : keptSupportOf(p, weightOfId));
+    setInfluence(p, supportStands(p) ? kept.support : keptSupportOf(p, weightOfId));
 }
 
 void forgetKeptSupport() {

@@ -26,6 +26,8 @@ void weighSupporter(int id, double weight);
 IntSpan takeUnweighed();
 /// Does what `reseteff` does for one of the living, with the weights last taken, and uses a kept sum that stands.
 void reckonInfluence(person& p);
+/// Whether the kept sum of `p`'s support stands for the feelings toward `p` as they are: `reckonInfluence` would use it.
+bool supportStands(const person& p);
 /// Forgets every kept sum and takes every weight as nothing, so that what comes next is worked out afresh.
 void forgetKeptSupport();
 /// Enters the loyalty of `holder` in the `reloyalty` of `patron`.

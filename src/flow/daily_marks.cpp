@@ -25,18 +25,26 @@ void ageRefusal(person& p) {
     }
 }
 
-void clearDatedMarks(person& p) {
+/// Which of the marks that last ten days, a month or a year end this morning: the same for everyone.
+struct DatedMarks {
+    bool tenDays = oneOf(dns::eday, {1, 11, 21});
+    bool month = dns::eday == 1;
+    bool year = month && dns::emon == 1;
+    bool companions = month && dns::emon == 3;
+};
+
+void clearDatedMarks(person& p, const DatedMarks& ending) {
     p.removeflag(Flag::storyStepDue);
     p.removeflag(Flag::giftGiven);
-    if (oneOf(dns::eday, {1, 11, 21})) removeFlags(p, {Flag::letterSent, Flag::visitBooked});
-    if (dns::eday != 1) return;
+    if (ending.tenDays) removeFlags(p, {Flag::letterSent, Flag::visitBooked});
+    if (!ending.month) return;
     p.removeflag(Flag::inSeclusion);
-    if (dns::emon == 1) {
+    if (ending.year) {
         removeFlags(p, {Flag::calledToAudience, Flag::marriageActUsed, Flag::askedForTransfer, Flag::sentAwayThisYear,
                         Flag::movedThisYear});
         ageRefusal(p);
     }
-    if (dns::emon == 3) p.removeflag(Flag::refusedAsCompanion);
+    if (ending.companions) p.removeflag(Flag::refusedAsCompanion);
 }
 
 bool fightsFirstWar(const person& p) {
@@ -54,12 +62,14 @@ void phase::dailyMarks() {
     const int now = dns::time();
     const bool firstWar = dns::flags[StoryMark::northernWarRunning],
                secondWar = dns::flags[StoryMark::westernWarRunning];
+    const bool morning = dns::etime == DayPart::morning;
+    const DatedMarks ending;
     for (const int id : dns::liveperson) {
         person& p = who(id);
         p.removeflag(Flag::busy);
         p.removeflag(Flag::slotMark);
         p.removeflag(Flag::weddingArranged);
-        if (dns::etime == DayPart::morning) clearDatedMarks(p);
+        if (morning) clearDatedMarks(p, ending);
         if (p.jailtime() != 0 && p.jailtime() <= now) p.setJailtime(0);
         const bool jailed = p.jailtime() >= 1 && !p.isPlayer();
         if (jailed || (firstWar && fightsFirstWar(p)) || (secondWar && fightsSecondWar(p))) p.addflag(Flag::busy);

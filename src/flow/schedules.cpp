@@ -74,25 +74,27 @@ void secondUpdate(person& p, const ForetoldLaterToday& foretold) {
 
 /// Asks early for the persons a few steps on, and for the day of this period in the schedules of those nearer,
 /// which lie elsewhere again: a person fetched a few steps ago shows where.
-void fetchAheadWithSchedule(const std::vector<person*>& snapshot, std::size_t index) {
+void fetchAheadWithSchedule(std::span<person* const> snapshot, std::size_t index) {
     if (index + 6 < snapshot.size()) fetchAhead(snapshot[index + 6]);
     if (index + 3 < snapshot.size() && snapshot[index + 3]->schedule)
         __builtin_prefetch(snapshot[index + 3]->schedule->days.data() + dns::eday10_0);
 }
 
-/// The records as they are now: one that is replaced under its id during a pass is still walked as it was.
-std::vector<person*> everyone() {
-    const Ints& ids = dns::persons.ids();
-    std::vector<person*> snapshot(ids.size());
-    for (std::size_t index = 0; index < ids.size(); ++index) snapshot[index] = dns::persons.find(ids.data()[index]);
-    return snapshot;
+/// The records as they are now: one that is replaced under its id during a pass is still walked as it was. One pass
+/// takes it at a time, so the list is kept from one to the next. Valid until the next call.
+std::span<person* const> everyone() {
+    static std::vector<person*> snapshot;
+    const IntSpan ids = dns::persons.ids();
+    if (snapshot.size() < ids.size()) snapshot.resize(ids.size());
+    for (std::size_t index = 0; index < ids.size(); ++index) snapshot[index] = dns::persons.find(ids[index]);
+    return std::span(snapshot).first(ids.size());
 }
 
 } // namespace
 
 void phase::storylines() {
     if (dns::etime != DayPart::morning) return;
-    const std::vector<person*> snapshot = everyone();
+    const std::span<person* const> snapshot = everyone();
     for (std::size_t index = 0; index < snapshot.size(); ++index) {
         fetchAheadWithSchedule(snapshot, index);
         person* p = snapshot[index];
@@ -105,7 +107,7 @@ void phase::storylines() {
 void phase::characterUpdates() {
     dns::liveperson.remove(Cast::player);
     const ForetoldLaterToday foretold;
-    const std::vector<person*> snapshot = everyone();
+    const std::span<person* const> snapshot = everyone();
     for (std::size_t index = 0; index < snapshot.size(); ++index) {
         fetchAheadWithSchedule(snapshot, index);
         person* p = snapshot[index];

@@ -21,7 +21,7 @@ public:
         return stray == strays_.end() ? nobody_ : stray->second;
     }
     IntSet& edit(int job) {
-        IntSet& set = inRange(job, lowestCode, highestCode) ? sets_[job - lowestCode] : strays_[job];
+        IntSet& set = setOf(job);
         if (set.empty()) used_.push_back(&set);
         return set;
     }
@@ -29,8 +29,35 @@ public:
         for (IntSet* set : used_) set->clear();
         used_.clear();
     }
+    /// Builds the sets of some codes anew from a census, in its order, as a rebuild of all of them would, in one walk.
+    void refill(IntSpan codes, std::span<const dns::Standing> census) {
+        static std::vector<char> chosen;
+        chosen.assign(sets_.size(), 0);
+        std::vector<int> strays;
+        for (const int job : codes) {
+            IntSet& set = setOf(job);
+            if (set.empty()) used_.push_back(&set);
+            set.clear();
+            if (inRange(job, lowestCode, highestCode)) {
+                chosen[job - lowestCode] = 1;
+            } else {
+                strays.push_back(job);
+            }
+        }
+        const auto isChosen = [&](int job) {
+            return inRange(job, lowestCode, highestCode) ? chosen[job - lowestCode] != 0 : contains(strays, job);
+        };
+        for (const dns::Standing& standing : census) {
+            for (std::size_t slot = 0; slot < standing.codes.size(); ++slot) {
+                const int code = standing.codes[slot];
+                if ((slot == 0 || code != standing.codes[slot - 1]) && isChosen(code)) setOf(code).add(standing.id);
+            }
+        }
+    }
 
 private:
+    IntSet& setOf(int job) { return inRange(job, lowestCode, highestCode) ? sets_[job - lowestCode] : strays_[job]; }
+
     static constexpr int lowestCode = Office::outcast, highestCode = Office::earlWidow;
     std::array<IntSet, highestCode - lowestCode + 1> sets_;
     std::map<int, IntSet> strays_;
@@ -120,6 +147,19 @@ void dns::holdFrom(std::span<const Standing> census) {
             if (slot == 0 || code != standing.codes[slot - 1]) holders.edit(code).add(standing.id);
         }
     }
+    dropFormerConsorts();
+    builtFrom.assign(census.begin(), census.end());
+}
+
+void dns::holdAnew(std::span<const Standing> census, IntSpan codes) {
+    if (builtFrom.empty()) return holdFrom(census);
+    ++revision;
+    static Ints affected;
+    affected.assign(codes.begin(), codes.end());
+    affected.insert(affected.end(), wifepjob.begin(), wifepjob.end());
+    std::ranges::sort(affected);
+    affected.erase(std::unique(affected.begin(), affected.end()), affected.end());
+    holders.refill(affected, census);
     dropFormerConsorts();
     builtFrom.assign(census.begin(), census.end());
 }

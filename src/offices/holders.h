@@ -44,6 +44,9 @@ struct Standing {
 /// Rebuilds every holder set from a census, the player's standing first and then those of the living in order,
 /// unless the sets stand as they were last built from the same census.
 void holdFrom(std::span<const Standing> census);
+/// The same when the sets stand as they were last built, and only the standings of persons who hold one of `codes`, or
+/// held it in that census, differ: only those sets, and the consorts' titles, are built anew.
+void holdAnew(std::span<const Standing> census, IntSpan codes);
 /// Changes whenever a holder set is built or edited.
 std::uint64_t holdersRevision();
 

@@ -80,11 +80,34 @@ Participants companionsOfPlayer(const Participants& actors) {
     return companions;
 }
 
+/// A record while it is being made. Thousands are made on a busy tick, and one may be made within another, so the
+/// lists are lent from a store rather than taken anew.
+class RecordBeingMade {
+public:
+    RecordBeingMade() {
+        if (spare_.empty()) return;
+        record_ = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    RecordBeingMade(const RecordBeingMade&) = delete;
+    RecordBeingMade& operator=(const RecordBeingMade&) = delete;
+    ~RecordBeingMade() {
+        record_.clear();
+        spare_.push_back(std::move(record_));
+    }
+    Ints& get() { return record_; }
+
+private:
+    Ints record_;
+    static inline std::vector<Ints> spare_;
+};
+
 } // namespace
 
 int addhistory(IntSpan list, int eventnum) {
     const int type = storedType(at(list, 0));
-    Ints record;
+    RecordBeingMade made;
+    Ints& record = made.get();
     record.reserve(RecordCell::type + list.size());
     record.insert(record.end(), {time(), 0, eventnum, type});
     record.insert(record.end(), list.begin() + 1, list.end());
