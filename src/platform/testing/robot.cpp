@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <mutex>
+
 namespace robot {
 namespace {
 
@@ -36,6 +38,7 @@ private:
 
 SteppedAnimations* animations = nullptr;
 std::unique_ptr<QTemporaryDir> home;
+std::mutex warningsMutex; ///< Qt warns on its network threads too.
 std::vector<std::string> warnings;
 QPoint pointerAt;
 
@@ -58,7 +61,13 @@ void startOffScreen() {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         const bool aboutTheTestMachine =
             message.contains("XDG_RUNTIME_DIR") || message.contains("This plugin does not");
-        if (type != QtDebugMsg && type != QtInfoMsg && !aboutTheTestMachine) warnings.push_back(message.toStdString());
+        // When a server's certificate is refused, Qt's HTTP thread may hand the reply both the failed handshake and
+        // the closed connection; the reply keeps the first and notes the second as a slip of Qt's own, now and then,
+        // as the two race. The reply still ends once, with the handshake's error.
+        const bool qtsOwnRace = message.contains("QNetworkReplyImplPrivate::error: Internal problem");
+        if (type == QtDebugMsg || type == QtInfoMsg || aboutTheTestMachine || qtsOwnRace) return;
+        const std::lock_guard lock(warningsMutex);
+        warnings.push_back(message.toStdString());
     });
 }
 
@@ -222,7 +231,10 @@ std::string texts(const ui::Node& under) {
     return lines;
 }
 
-std::vector<std::string> takeWarnings() { return std::exchange(warnings, {}); }
+std::vector<std::string> takeWarnings() {
+    const std::lock_guard lock(warningsMutex);
+    return std::exchange(warnings, {});
+}
 
 void screenshot(const std::string& name) {
     for (int i = 0; i < 30; ++i) {
