@@ -44,11 +44,15 @@ int awakenedFriend(const person& p, bool atParty) {
     return -1;
 }
 
-void awakenByItem(int type, int id) {
-    person& p = who(id);
-    const int eventnum = record(type, titled(p));
+/// The character has met the player, and is awakened by the record `eventnum`.
+void awaken(person& p, int eventnum) {
     p.addflag(Flag::metPlayer, /*withoutact=*/true);
     p.addtag(Tag::awakened, eventnum);
+}
+
+void awakenByItem(int type, int id) {
+    person& p = who(id);
+    awaken(p, record(type, titled(p)));
 }
 
 /// For love of the player, `p` ends the match that `self`, the present record or the former one, has with `partner`.
@@ -161,7 +165,14 @@ void checktt3(int infoid) {
 void checktt5(int infoid) { awakenByItem(Event::memoryRestoredByItem, infoid); }
 void checktt6(int infoid) { awakenByItem(Event::awakenedByDream, infoid); }
 void checktt7(int infoid) { awakenByItem(Event::awakenedByOmen, infoid); }
-void checktt8(int infoid) { awakenByItem(Event::leavesPartnerForPlayer, infoid); }
+// The parting names the one who leaves and the partner left, as a parting for the player's sake always does; with no
+// partner to leave there is no parting to tell, and the awakening takes without a record.
+void checktt8(int infoid) {
+    person& p = who(infoid);
+    const int partner = p.par();
+    const bool parts = dns::checklive1(partner) && partner != hid;
+    awaken(p, parts ? record(Event::leavesPartnerForPlayer, p.id, partner) : -1);
+}
 
 void setrepar(person& p1, person& p2, person& p0, int eventnum) {
     // Only grown people are made partners again.

@@ -25,7 +25,7 @@ void checktt5(int infoid);
 void checktt6(int infoid);
 /// An awakening, told in a third way.
 void checktt7(int infoid);
-/// An awakening told as a parting.
+/// An awakening told as a parting: the character leaves its partner for love of the player.
 void checktt8(int infoid);
 
 /// `p1` and `p2` are partners again, `p1` taking the place of the former self `p0`.

@@ -43,6 +43,12 @@ void onEscape(const Node& popup, Action answer) {
     escapes.emplace_back(popup, std::move(answer));
 }
 
+Node onBack(const Node& popup, const Node& button, std::string_view caption, Action action) {
+    const Action back = withClickSound(std::move(action));
+    onEscape(popup, back);
+    return button.text(caption).onClick(back);
+}
+
 bool answerEscape() {
     std::erase_if(escapes, [](const auto& entry) { return !entry.first; });
     const auto open = std::ranges::find_if(escapes.rbegin(), escapes.rend(),

@@ -21,6 +21,9 @@ void showtip(const std::string& tip);
 /// What Escape, the back key of a keyboard, does while `popup` is open: it answers a question as its answer that
 /// changes nothing does, or closes what a tap closes. With no action it does nothing, as for a choice that must be made.
 void onEscape(const Node& popup, Action answer = {});
+/// Gives the button that closes a screen over the game (a sheet, a letter, a chooser, the shop) its caption and its
+/// action, which Escape takes as well while that screen is the last opened of those on screen.
+Node onBack(const Node& popup, const Node& button, std::string_view caption, Action action);
 /// Gives Escape to the popup opened last of those on screen; false when none is.
 bool answerEscape();
 

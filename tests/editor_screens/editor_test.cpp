@@ -151,6 +151,42 @@ TEST_P(Editor, SavingWithoutAnEditChangesNothing) {
     }
 }
 
+// Every name of the world stands whole in the roster, a typed one of the longest too, and no column's text runs into
+// the next one's.
+TEST_P(Editor, TheRosterShowsEveryNameWholeAndItsColumnsApart) {
+    goTo(Cast::player);
+    type("text1", "Montgomeryan");
+    type("text2", "Alexandrinas");
+    click("savebt");
+    const int rows = static_cast<int>(rosterOrder().size());
+    std::set<std::string> clipped, crowded;
+    const auto look = [&](const Node& line) {
+        addClipped(line, clipped);
+        std::vector<Node> cells;
+        for (const Node& cell : line.children().back().children()) {
+            try {
+                if (!cell.text().empty()) cells.push_back(cell);
+            } catch (const Failure&) { // the repeater
+            }
+        }
+        for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+            if (cells[i].number("x") + cells[i].number("contentWidth") + 8 > cells[i + 1].number("x"))
+                crowded.insert(cells[i].text() + "|" + cells[i + 1].text());
+        }
+    };
+    look(at("lrect/head"));
+    for (int number = 0; number < rows; number += 16) {
+        row("lrect/content", number);
+        for (int near = number; near < std::min(rows, number + 16); ++near) {
+            if (const Node line = at("lrect/content").find(keyOf("row", near))) look(line);
+        }
+    }
+    look(row("lrect/content", rosterOrder().indexOf(Cast::player)));
+    shot("roster-long-name");
+    EXPECT_THAT(clipped, IsEmpty());
+    EXPECT_THAT(crowded, IsEmpty());
+}
+
 TEST_P(Editor, ANewCharacterIsFoundInANewLife) {
     click("addp0");
     const int id = infoid;

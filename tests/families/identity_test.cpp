@@ -58,6 +58,22 @@ TEST_F(Identity, EachAwakeningItemLeavesItsOwnRecordAndAnAwakenedCharacter) {
     }
 }
 
+// The parting reads two persons, the one who leaves and the partner left: the record carries both ids, and no title
+// stands where a person is read. Without a partner to leave, nothing is told of a parting.
+TEST_F(Identity, AnAwakeningToldAsAPartingNamesTheOneWhoLeavesAndThePartnerLeft) {
+    person &husband = add({.job = Office::warMinister}), &wife = add();
+    wed(husband, wife);
+    dns::checktt8(husband.id);
+    EXPECT_THAT(argumentsOf(Event::leavesPartnerForPlayer), testing::ElementsAre(husband.id, wife.id));
+    EXPECT_TRUE(husband.has(Flag::metPlayer) && husband.has(Tag::awakened));
+
+    person& single = add({.job = Office::warMinister});
+    const int records = dns::allhistory.Count();
+    dns::checktt8(single.id);
+    EXPECT_EQ(dns::allhistory.Count(), records);
+    EXPECT_TRUE(single.has(Flag::metPlayer) && single.has(Tag::awakened));
+}
+
 TEST_F(Identity, RememberedFeelingsWinOnlyWhereTheyAreStrongerAndOfTheSameSign) {
     person& p = add();
     const struct {

@@ -1437,6 +1437,35 @@ TEST_F(Saves, ABackupOnItsOwnIsTakenOnlyOfASoundSet) {
     }
 }
 
+// The spare copy of the current set holds each of its files as it stands, and no save touches it; deleting the current
+// set takes every file of it and nothing of another set.
+TEST_F(Saves, ASpareCopyStaysAsTakenAndDeletingTheSetTakesOnlyItsFiles) {
+    const auto setOf = [this](std::string_view suffix) {
+        std::map<std::string, std::string> set;
+        for (const auto& [path, bytes] : disk.content) {
+            if (suffixOf(path) == suffix && !path.ends_with(keyOf("unfinished", suffix)))
+                set[path.substr(0, path.size() - suffix.size())] = bytes;
+        }
+        return set;
+    };
+    save();
+    liveAMonth();
+    save();
+    root::copysavetemp();
+    const auto spare = setOf(Suffix::temporary);
+    EXPECT_EQ(spare, setOf(Suffix::current));
+    EXPECT_GT(spare.size(), 20U);
+    liveAMonth();
+    save();
+    EXPECT_EQ(setOf(Suffix::temporary), spare);
+
+    const auto backup = setOf(Suffix::preSave);
+    root::deletesave();
+    EXPECT_TRUE(setOf(Suffix::current).empty());
+    EXPECT_EQ(setOf(Suffix::temporary), spare);
+    EXPECT_EQ(setOf(Suffix::preSave), backup);
+}
+
 TEST(RealSaves, ALoadedLifeRunsOnLikeOneThatWasNeverUnloaded) {
     const ScratchFolder folder;
     root::dataFolder = folder.path();

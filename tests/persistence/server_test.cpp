@@ -32,7 +32,7 @@ protected:
                          .primary = server::primaryAddress(host),
                          .fallback = server::fallbackAddress(fallback),
                          .plan = plan,
-                         .showWaitIcon = [](bool) {}});
+                         .showWaitIcon = [this](bool shown) { waitIconShown = shown; }});
     }
     static void ask() {
         root::getpost(Endpoint::status, nullptr);
@@ -49,7 +49,7 @@ protected:
     }
     void showtip(const std::string& text) override { tips.push_back(text); }
 
-    bool online = true;
+    bool online = true, waitIconShown = false;
     std::vector<std::string> urls, tips;
 };
 
@@ -90,6 +90,16 @@ TEST_F(ServerClient, WithoutANetworkThereIsOnlyATip) {
     ask();
     EXPECT_THAT(urls, IsEmpty());
     EXPECT_THAT(tips, ElementsAre(typography::literal("未能连接到网络")));
+}
+
+TEST_F(ServerClient, TheWaitIconIsHiddenTenSecondsAfterItsTimerStarts) {
+    connect("a.test");
+    root::showwaiticon();
+    root::waitdiswaiticon();
+    routines::step(9.9);
+    EXPECT_TRUE(waitIconShown);
+    routines::step(0.2);
+    EXPECT_FALSE(waitIconShown);
 }
 
 TEST(CheckCodes, AreTheDocumentedOnes) {

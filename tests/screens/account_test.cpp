@@ -1,6 +1,7 @@
 // The account and the shop, by real clicks against a real server on this machine.
 #include "screen_fixture.h"
 
+#include <functional>
 #include <thread>
 
 #include "base/log.h"
@@ -224,6 +225,28 @@ TEST_P(Account, TheShopSellsWhatTheKoiCoverAndGrantsGiftsOnlyWithTheCheckCode) {
     EXPECT_EQ(fish(), 0);
     robot::click(this1()["shop/enterbt"]);
     EXPECT_TRUE(onpause() && !this1().find("shop"));
+}
+
+// Escape closes the sign-up and sign-in dialogs and the shop as their back and close buttons do, and asks nothing.
+TEST_P(Account, EscapeClosesTheDialogsAndTheShop) {
+    answers[Endpoint::status] = {R"({"c0":3,"c1":0,"c2":5})"};
+    const struct {
+        std::function<void()> open;
+        const char* name;
+    } screens[] = {
+        {[] { robot::click(setting("bt0")); }, "signup"},
+        {[] { robot::click(setting("bt2")); }, "signin"},
+        {[] { press(screen()["top/fish/Text/addbt"]); }, "shop"},
+    };
+    for (const auto& [open, name] : screens) {
+        open();
+        ASSERT_TRUE(this1().find(name)) << name;
+        robot::back();
+        EXPECT_FALSE(this1().find(name)) << name;
+        EXPECT_FALSE(this1().find("yesorno")) << "over " << name;
+    }
+    robot::back();
+    EXPECT_EQ(this1()["yesorno/Image/Text"].text(), dns::af["askquit"]);
 }
 
 TEST_P(Server, AnExchangePaysOnlyWithTheCheckCodeAndIsSaved) {

@@ -1,6 +1,7 @@
 #include "screen_fixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "characters/names.h"
@@ -393,6 +394,47 @@ TEST_P(Sheets, SkillsFarAboveThePlayersAreNotTold) {
     robot::back();
     EXPECT_FALSE(this1().find("skill")) << "Escape closes what a tap closes";
     EXPECT_FALSE(this1().find("yesorno"));
+}
+
+// Escape closes the screen opened last as its back button does, and leaves what lies beneath it open; only over the
+// game itself does it ask whether to quit.
+TEST_P(Sheets, EscapeClosesTheTopmostScreenAsItsBackButtonDoes) {
+    person& p = stranger();
+    setLoyalty(p, thePlayer(), 80);
+    open(p.id);
+    const auto click = [](std::string_view path) { return [path] { robot::click(this1()[path]); }; };
+    // What lies beneath each, and whether time stands still once it has closed: the letter holds time still.
+    const struct {
+        std::function<void()> open;
+        const char *name, *beneath;
+        bool paused;
+    } screens[] = {
+        {click("info/historybt"), "infolog", "info", false},
+        {click("info/famibt"), "infofami", "info", false},
+        {click("info/bg/content/actbt2"), "chooselist1", "info", false},
+        {click("info/bg/content/actbt0"), "letter", "info", false},
+        {[] {
+             robot::click(this1()["info/bg/content/actbt0"]);
+             robot::click(this1()["letter/Image/bg0/bt0"]);
+         },
+         "chooselist1", "letter", true},
+        {[] {}, "letter", "info", false},
+        {[] {}, "info", "", false},
+    };
+    setOnpause(false);
+    for (const auto& screen : screens) {
+        screen.open();
+        ASSERT_TRUE(this1().find(screen.name)) << screen.name;
+        robot::back();
+        if (std::string_view(screen.beneath) == "letter") shot("escape-leaves-the-letter");
+        EXPECT_FALSE(this1().find(screen.name)) << screen.name;
+        EXPECT_TRUE(*screen.beneath == '\0' || this1().find(screen.beneath)) << screen.name;
+        EXPECT_FALSE(this1().find("yesorno")) << "over " << screen.name;
+        EXPECT_EQ(onpause(), screen.paused) << screen.name;
+    }
+    EXPECT_EQ(infoid, -1);
+    robot::back();
+    EXPECT_EQ(this1()["yesorno/Image/Text"].text(), dns::af["askquit"]);
 }
 
 TEST_P(Sheets, ThePastLifeIsReadBesideThisOneAndWhatLiesAheadIsFollowed) {

@@ -1,11 +1,14 @@
 // A list of any length of one-line `rows`; only those in view exist. A click sets `picked` and sends "picked".
-// Tabs in a row divide it into cells as wide as `columns` says; the last cell takes the rest.
+// Tabs in a row divide it into cells as wide as `columns` says, `gap` apart; the last cell takes the rest. With `fit`
+// a text too wide for its cell shrinks before it is cut.
 import QtQuick
 
 ListView {
     id: list
     property var rows: []
     property var columns: []
+    property int gap: 16
+    property bool fit: false
     property int picked: -1
     property int rowHeight: 48
     property int size: Theme.small
@@ -42,6 +45,7 @@ ListView {
         }
         Row {
             x: 12
+            spacing: list.gap
             Repeater {
                 model: list.columns.length + 1
                 Label {
@@ -51,6 +55,7 @@ ListView {
                     text: row.cells[index] ?? ""
                     size: list.size
                     color: row.index === list.picked ? Theme.paperLight : Theme.ink
+                    fit: list.fit
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight
                 }

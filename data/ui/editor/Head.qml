@@ -1,4 +1,4 @@
-// The names of a list's columns, parted by tabs like its rows.
+// The names of a list's columns, parted by tabs like its rows and as far apart as its cells.
 import QtQuick
 import Kit
 
@@ -6,6 +6,7 @@ Rectangle {
     id: head
     property string text
     property var columns: []
+    property int gap: 16
     readonly property var cells: text.split("\t")
 
     width: parent.width
@@ -14,6 +15,7 @@ Rectangle {
 
     Row {
         x: 12
+        spacing: head.gap
         Repeater {
             model: head.cells.length
             Caption {

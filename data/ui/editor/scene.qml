@@ -40,12 +40,15 @@ Rectangle {
         width: 520
         height: parent.height - 192
 
-        Head { objectName: "head"; x: 32; y: 64; width: 456; columns: roster.columns }
+        // The name's column is as wide as a name of the world's own at full size; a longer typed one shrinks.
+        Head { objectName: "head"; x: 20; y: 64; width: 480; columns: roster.columns; gap: roster.gap }
         List {
             id: roster
             objectName: "content"
-            anchors { fill: parent; margins: 32; topMargin: 116; bottomMargin: 64 }
-            columns: [72, 214, 84]
+            anchors { fill: parent; margins: 20; topMargin: 116; bottomMargin: 64 }
+            columns: [60, 238, 56]
+            gap: 12
+            fit: true
         }
     }
     Panel {

@@ -111,7 +111,7 @@ Node openDialog(const std::string& name, void (*enter)(const Node&)) {
     const Node dialog = this1().replace("ui/" + name, name);
     label(dialog["Image"], {{"text0", name + "0"}, {"text1", "signup1"}, {"text2", "signup2"}});
     onPress(dialog["Image/yesbt"], dns::af["enterbt"], [dialog, enter] { enter(dialog); });
-    onPress(dialog["Image/nobt"], dns::af["backbt"], [dialog] { dialog.destroy(); });
+    onBack(dialog, dialog["Image/nobt"], dns::af["backbt"], [dialog] { dialog.destroy(); });
     return dialog;
 }
 

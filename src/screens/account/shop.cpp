@@ -58,7 +58,7 @@ void showshop0() {
     setOnpause(true);
     const Node shop = this1().replace("ui/shop", "shop");
     label(shop, {{"line/title", "shop"}});
-    onPress(shop["enterbt"], dns::af["closebt"], [shop] { shop.destroy(); });
+    onBack(shop, shop["enterbt"], dns::af["closebt"], [shop] { shop.destroy(); });
     for (int ware = 0; ware < std::ssize(dns::shop); ++ware) {
         const Node row = onPress(shop[keyOf("rect/content/bt", ware)], [ware] { askToBuy(ware); });
         row["text1"].text(join(std::to_string(dns::shop[ware]), dns::af["shopbt0"]));

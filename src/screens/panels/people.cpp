@@ -5,6 +5,7 @@
 #include "characters/names.h"
 #include "characters/titles.h"
 #include "offices/holders.h"
+#include "screens/dialogs.h"
 #include "screens/panels.h"
 #include "screens/panels/categories.h"
 #include "screens/portraits.h"
@@ -150,7 +151,7 @@ void showpeople() {
 void choosePerson(int addressee, std::function<void(int id)> chosen) {
     const Node page = this1().replace("ui/chooselist1", "chooselist1");
     label(page, {{"title", "people_choose"}});
-    onPress(page["backbt"], dns::af["backbt"], [page] { page.destroy(); });
+    onBack(page, page["backbt"], dns::af["backbt"], [page] { page.destroy(); });
     const auto choose = [page, chosen = std::move(chosen)](int id) {
         chosen(id);
         page.destroy();

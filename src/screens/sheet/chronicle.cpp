@@ -5,6 +5,7 @@
 #include "characters/names.h"
 #include "chronicle/history.h"
 #include "pending/foreknowledge.h"
+#include "screens/dialogs.h"
 #include "screens/sheet/chronicle_pages.h"
 #include "screens/sheet/sheet.h"
 #include "screens/text/rows.h"
@@ -89,7 +90,7 @@ void showinfohistoryking(const Sheet& sheet) {
     const Node page = this1().replace("ui/infolog", "infolog").set("bygone", sheet.ispast);
     label(page, {{"text0/Text", "infolog0"}, {"text1/Text", "infolog1"}});
     page["title"].text(dns::rename(sheet.id, sheet.ispast));
-    onPress(page["backbt"], dns::af["backbt"], [page] { page.destroy(); });
+    onBack(page, page["backbt"], dns::af["backbt"], [page] { page.destroy(); });
     explains(page["helpbt"], "helphistory");
     const PageRange range = pageRangeOf(sheet.id);
     showPage(page, sheet.id, range, range.opening());

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "characters/names.h"
+#include "screens/dialogs.h"
 #include "screens/portraits.h"
 #include "screens/sheet/family_placement.h"
 #include "screens/sheet/sheet.h"
@@ -36,7 +37,7 @@ void addTile(const Node& area, const Sheet& sheet, int id, const FamilyTile& pla
 void showinfofami(const Sheet& sheet) {
     const Node page = this1().replace("ui/infofami", "infofami").set("bygone", sheet.ispast);
     page["title"].text(typography::join(dns::rename(sheet.id, sheet.ispast), dns::af["sheet_family_of"]));
-    onPress(page["backbt"], dns::af["backbt"], [page] { page.destroy(); });
+    onBack(page, page["backbt"], dns::af["backbt"], [page] { page.destroy(); });
 
     const FamilyTree tree = placeFamily(sheet.persons(), sheet.id);
     int firstColumn = 0, lastColumn = 0;

@@ -29,7 +29,7 @@ Chooser openChooser(const std::string& title) {
     const Chooser chooser{this1().replace("ui/giftlist", "chooselist1"), onpause()};
     setOnpause(true);
     chooser.page["title"].text(title);
-    onPress(chooser.page["backbt"], dns::af["backbt"], [chooser] { chooser.close(); });
+    onBack(chooser.page, chooser.page["backbt"], dns::af["backbt"], [chooser] { chooser.close(); });
     return chooser;
 }
 

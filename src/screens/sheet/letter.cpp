@@ -50,7 +50,7 @@ void showinfoact0(const Sheet& sheet) {
     onPress(paper["bg0/bt0"], dns::af["selectbt"], [=] { choosePerson(reader, writeAbout); });
     onPress(paper["bg1/bt0"], dns::af["letter2"], turnTo(LetterKind::praise));
     onPress(paper["bg1/bt1"], dns::af["letter3"], turnTo(LetterKind::slander));
-    onPress(paper["backbt"], dns::af["backbt"], close);
+    onBack(dialog, paper["backbt"], dns::af["backbt"], close);
     onPress(paper["enterbt"], dns::af["letter4"], [=] {
         if (draft->subject == -1) return showtip(dns::af["nolettercha"]);
         close();

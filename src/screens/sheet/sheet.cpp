@@ -39,7 +39,7 @@ void showHeading(const Sheet& sheet) {
 }
 
 void bindNavigation(const Sheet& sheet) {
-    onPress(sheet.page["backbt"], dns::af["backbt"], [sheet] {
+    onBack(sheet.page, sheet.page["backbt"], dns::af["backbt"], [sheet] {
         infoid = -1;
         sheet.page.destroy();
     });
