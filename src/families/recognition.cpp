@@ -166,12 +166,13 @@ void checktt5(int infoid) { awakenByItem(Event::memoryRestoredByItem, infoid); }
 void checktt6(int infoid) { awakenByItem(Event::awakenedByDream, infoid); }
 void checktt7(int infoid) { awakenByItem(Event::awakenedByOmen, infoid); }
 // The parting names the one who leaves and the partner left, as a parting for the player's sake always does; with no
-// partner to leave there is no parting to tell, and the awakening takes without a record.
+// partner to leave there is no parting to tell, and the awakening is recorded as an item's plain awakening, so that
+// it still has its record.
 void checktt8(int infoid) {
     person& p = who(infoid);
     const int partner = p.par();
-    const bool parts = dns::checklive1(partner) && partner != hid;
-    awaken(p, parts ? record(Event::leavesPartnerForPlayer, p.id, partner) : -1);
+    if (!dns::checklive1(partner) || partner == hid) return checktt0(infoid);
+    awaken(p, record(Event::leavesPartnerForPlayer, p.id, partner));
 }
 
 void setrepar(person& p1, person& p2, person& p0, int eventnum) {

@@ -59,7 +59,7 @@ TEST_F(Identity, EachAwakeningItemLeavesItsOwnRecordAndAnAwakenedCharacter) {
 }
 
 // The parting reads two persons, the one who leaves and the partner left: the record carries both ids, and no title
-// stands where a person is read. Without a partner to leave, nothing is told of a parting.
+// stands where a person is read. Without a partner to leave, the awakening is the plain one an item gives.
 TEST_F(Identity, AnAwakeningToldAsAPartingNamesTheOneWhoLeavesAndThePartnerLeft) {
     person &husband = add({.job = Office::warMinister}), &wife = add();
     wed(husband, wife);
@@ -68,9 +68,9 @@ TEST_F(Identity, AnAwakeningToldAsAPartingNamesTheOneWhoLeavesAndThePartnerLeft)
     EXPECT_TRUE(husband.has(Flag::metPlayer) && husband.has(Tag::awakened));
 
     person& single = add({.job = Office::warMinister});
-    const int records = dns::allhistory.Count();
     dns::checktt8(single.id);
-    EXPECT_EQ(dns::allhistory.Count(), records);
+    EXPECT_THAT(argumentsOf(Event::leavesPartnerForPlayer), testing::ElementsAre(husband.id, wife.id));
+    EXPECT_THAT(argumentsOf(Event::awakenedByItem), testing::ElementsAre(rejobint(single), single.id));
     EXPECT_TRUE(single.has(Flag::metPlayer) && single.has(Tag::awakened));
 }
 
