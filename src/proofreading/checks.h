@@ -104,6 +104,7 @@ std::unique_ptr<Watch> sentencesOnPages();
 std::unique_ptr<Watch> sentencesWithoutAgain();
 std::unique_ptr<Watch> sentencesOfAYearsFeed();
 std::unique_ptr<Watch> rolesSwapped();
+std::unique_ptr<Watch> pastimesRedressed();
 std::unique_ptr<Watch> namelessLines();
 std::unique_ptr<Watch> stockTails();
 

@@ -210,6 +210,12 @@ const struct {
     {Event::everydayMeeting, 5, 0, 7, 8, {2, 2}, {"eventt5291_2"}, {}, 7},
     {Event::everydayMeeting, 5, 0, 6, 8, {15, 15}, {"eventt5290_15"}},
     {Event::sharedPastime, 5, 0, 6, 8, {Skill::cooking, Skill::cooking}, {"eventt5301_11"}, {}, 7},
+    // Nurses a sick younger brother or sister night after night, and gives the medicine by hand.
+    {Event::elderNursesSick, 4, 0, 9, 0, {anyValue, anyValue}, {"eventt6680", "eventt6680_1"}},
+    // Admires the guest who shone at a banquet as a grown-up would: in awe of the art, congratulating the star, asking
+    // after the master who taught it, praising it round the table.
+    {Event::admiresStarGuest, 5, 0, 7, 0, {anyValue, anyValue}, {"eventt920_0", "eventt920_4", "eventt920_5"}},
+    {Event::admiresStarGuest, 5, 0, 7, 0, {anyValue, anyValue}, {"eventt920_6"}},
     // Comes face to face with someone at the lantern fair while still carried in arms.
     {Event::drawnTogetherAtParty, 7, 0, 3, 0, {anyValue, anyValue}, {}, {"eventt9232_c", "eventt9233_c"}},
 };

@@ -125,9 +125,10 @@ void Tally::atLeast(const std::string& key, int value) {
 }
 
 Proofreader::Proofreader() {
-    for (auto* const make : {wrongPhrases, marriagesReadAtTheEnd, wholeDaysBeforeAfternoons, sentencesOnPages,
-                             sentencesWithoutAgain, sentencesOfAYearsFeed, rolesSwapped, namelessLines, stockTails,
-                             feedSentences, commonestOfPages, feedOpenings, lessons, epilogue})
+    for (auto* const make :
+         {wrongPhrases, marriagesReadAtTheEnd, wholeDaysBeforeAfternoons, sentencesOnPages, sentencesWithoutAgain,
+          sentencesOfAYearsFeed, rolesSwapped, pastimesRedressed, namelessLines, stockTails, feedSentences,
+          commonestOfPages, feedOpenings, lessons, epilogue})
         watches_.push_back(make());
 }
 

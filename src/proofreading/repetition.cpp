@@ -2,9 +2,10 @@
 // other day reads as a ledger, and "again" or 又 before the same sentence does not make it another. So the proofreader
 // counts the lines that repeat a sentence of their page or of the feed within ten or thirty days, about the same
 // persons; the sentences that a year's feed meets more than a dozen times, whoever they name; two records of one act
-// in one slot with the roles swapped; a line that names no one told again and again; and the stock tails that close
-// more than one line in a hundred.
+// in one slot with the roles swapped; the same persons' same pastime told within ten days in other words, as if it were
+// new; a line that names no one told again and again; and the stock tails that close more than one line in a hundred.
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "proofreading/phrases.h"
 #include "proofreading/words.h"
 #include "state/calendar.h"
+#include "state/events/working_life.h"
 #include "state/stores.h"
 
 namespace proofreading {
@@ -161,6 +163,50 @@ private:
     Orders all_, feed_;
 };
 
+/// The pastimes, lessons and duties that a person's days are full of, with the cells that say what was done: the
+/// skill, and for a duty how it was gone about.
+constexpr struct {
+    int type;
+    std::array<int, 2> cells;
+} pastimes[] = {
+    {Event::practisesHobby, {6, 6}},
+    {Event::lessonFromElder, {8, 8}},
+    {Event::lessonFromMentor, {8, 8}},
+    {Event::trainsAtWork, {6, 8}},
+};
+
+/// The same persons at the same pastime within ten days, told in other words than the time before and not as going on
+/// from it: "spent some idle hours at the zither" and three days later "had an hour to spare and spent it tuning the
+/// zither" read as the one sentence come back in new clothes. "Again" alone does not make it a sequel; words that take
+/// up from the time before do ("was soon back at", "where the last lesson had left off").
+class PastimesRedressed : public Watch {
+public:
+    void read(const Line& line, Tally& tally) override {
+        if (line.slot < 1) return;
+        const auto* pastime = std::ranges::find(pastimes, line.type, &std::remove_cvref_t<decltype(pastimes[0])>::type);
+        if (pastime == std::end(pastimes)) return;
+        Act act{line.type, line.named(), line.cell(pastime->cells[0]), line.cell(pastime->cells[1])};
+        std::string sentence = withoutAgain(line.afterDate);
+        const auto [last, first] = last_.try_emplace(std::move(act), Told{line.day(), sentence});
+        const Told before = last->second;
+        last->second = {line.day(), std::move(sentence)};
+        if (first || line.day() - before.day > 10 || before.sentence == last->second.sentence) return;
+        static const auto& onward = phrases("repetition", "going on");
+        if (holdsAny(lowered(line.text), onward)) return;
+        tally.countIn("all", name, line.type);
+        if (line.fed) tally.countIn("feed", name, line.type);
+    }
+
+private:
+    using Act = std::tuple<int, std::vector<int>, int, int>;
+    struct Told {
+        int day;
+        std::string sentence;
+    };
+    static constexpr std::string_view name = "the same pastime of the same persons within ten days, told anew";
+    std::map<Act, Told> last_;
+};
+
 /// A line that names no one, told again in the same slot or within ten days: the reader cannot tell the two apart.
 class NamelessLines : public Watch {
 public:
@@ -250,6 +296,7 @@ std::unique_ptr<Watch> sentencesOnPages() { return std::make_unique<SentencesOnP
 std::unique_ptr<Watch> sentencesWithoutAgain() { return std::make_unique<SentencesWithoutAgain>(); }
 std::unique_ptr<Watch> sentencesOfAYearsFeed() { return std::make_unique<SentencesOfAYearsFeed>(); }
 std::unique_ptr<Watch> rolesSwapped() { return std::make_unique<RolesSwapped>(); }
+std::unique_ptr<Watch> pastimesRedressed() { return std::make_unique<PastimesRedressed>(); }
 std::unique_ptr<Watch> namelessLines() { return std::make_unique<NamelessLines>(); }
 std::unique_ptr<Watch> stockTails() { return std::make_unique<StockTails>(); }
 

@@ -81,7 +81,9 @@ TEST_F(ALine, TheProofreaderTellsWhichClassesTheLineItReadLastShowed) {
     proofreading::Proofreader proofreader;
     proofreader.read({record, thrice, proofreading::plainText(thrice), /*fed=*/true, {}});
     EXPECT_THAT(proofreader.classesOfLastLine(), testing::Contains("name said three times in one line"));
-    proofreader.read({record, once, proofreading::plainText(once), /*fed=*/true, {}});
+    // Another pastime, so that the second line is no telling of the first one's anew.
+    const Ints another{4, 0, -1, 99, 0, man, 1};
+    proofreader.read({another, once, proofreading::plainText(once), /*fed=*/true, {}});
     EXPECT_TRUE(proofreader.classesOfLastLine().empty());
 }
 

@@ -1,5 +1,7 @@
 // Children where only a grown-up belongs, and the young princess.
 #include "proofreading/made_up_lines.h"
+#include "state/events/household.h"
+#include "state/events/party_incidents.h"
 #include "state/events/party_notices.h"
 #include "state/events/society.h"
 #include "state/events/working_life.h"
@@ -98,6 +100,38 @@ TEST_F(Minors, AChildIsKeptFromTheWineAnEstatesSaleAndAGrownUpsPart) {
         {{"", name(2000), " met ", name(twin)}, "two persons of one full name in a line", 1, {40, 0, -1, 99, 0, 2000}},
     };
     expectCounts(cases);
+}
+
+TEST_F(Minors, ASmallChildAdmiresAStarAndNursesTheSickAsAChildDoes) {
+    // A child of seven at a banquet may admire the guest who shone, but does not go up to congratulate or ask after
+    // the master; a child of nine may sit by a sick sister, but does not nurse her night after night.
+    useLanguage(1);
+    const int star = add({.age = 30}).id, sister = add({.age = 5, .sex = Sex::female}).id;
+    const std::string fault = "all: a small child in a grown-up's deed";
+    const auto admires = [&](int admirer, const char* ending) {
+        return Reading{{40, 0, -1, Event::admiresStarGuest + 10000, 0, admirer, 0, star, 5},
+                       {"", Segment::name(admirer), " saw ", Segment::name(star),
+                        " outshine everyone at the welcome banquet" + dns::af[ending]}};
+    };
+    const auto nurses = [&](int elder, const char* words) {
+        return Reading{{40, 0, -1, Event::elderNursesSick, elder, 9, sister, 0},
+                       {"", Segment::name(elder), " " + dns::af[words] + " younger sister ", Segment::name(sister)}};
+    };
+    const struct {
+        int age;
+        bool admiring;
+        const char* words;
+        int count;
+    } cases[] = {
+        {7, true, "eventt920_4", 1},   {7, true, "eventt920_5", 1}, {8, true, "eventt920_4", 0},
+        {7, true, "eventt920_c_5", 0}, {9, false, "eventt6680", 1}, {10, false, "eventt6680", 0},
+        {9, false, "eventt6680_2", 0},
+    };
+    for (const auto& each : cases) {
+        const int child = add({.age = each.age}).id;
+        const Reading line = each.admiring ? admires(child, each.words) : nurses(child, each.words);
+        EXPECT_EQ(counted({line}, fault), each.count) << each.age << " " << each.words;
+    }
 }
 
 } // namespace

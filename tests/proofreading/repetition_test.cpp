@@ -59,6 +59,39 @@ TEST_F(Repetition, AgainBeforeTheSameSentenceDoesNotMakeItAnother) {
     EXPECT_EQ(counted({line(0, man, "在湖边作画", false, {man}), line(4, man, "又在湖边作画", false, {man})}, key), 1);
 }
 
+TEST_F(Repetition, TheSamePastimeToldAnewWithinTenDaysIsCountedUnlessItGoesOnFromTheLastTime) {
+    const std::string key = "all: the same pastime of the same persons within ten days, told anew";
+    const Reading first = line(0, man, "spent some idle hours at the zither", false, {man});
+    const auto at = [&](int day, int name, int skill, const std::string& words) {
+        Reading later = line(day, name, words, false, {name});
+        later.record[6] = skill;
+        return later;
+    };
+    const struct {
+        Reading later;
+        int count;
+    } cases[] = {
+        {at(3, man, 3, "had an hour to spare and spent it tuning the zither"), 1},
+        // "Again" alone does not make it a sequel.
+        {at(3, man, 3, "again had an hour to spare and spent it tuning the zither"), 1},
+        {at(3, man, 3, "was soon back tuning the zither"), 0},
+        // The same sentence is counted as such, not here; another person, another pastime, or after ten days.
+        {at(3, man, 3, "spent some idle hours at the zither"), 0},
+        {at(3, woman, 3, "had an hour to spare and spent it tuning the zither"), 0},
+        {at(3, man, 4, "had an hour to spare and spent it tasting wine"), 0},
+        {at(14, man, 3, "had an hour to spare and spent it tuning the zither"), 0},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(counted({first, each.later}, key), each.count) << each.later.segments.back().text;
+    }
+    useLanguage(0);
+    EXPECT_EQ(
+        counted({line(0, man, "焚香抚琴", false, {man}), line(4, man, "又调好了弦，试了一支旧曲", false, {man})}, key),
+        1);
+    EXPECT_EQ(counted({line(0, man, "焚香抚琴", false, {man}), line(4, man, "没过几日又调好了弦", false, {man})}, key),
+              0);
+}
+
 TEST_F(Repetition, ASentenceMetMoreThanADozenTimesInAYearOfTheFeedIsCountedWhoeverItNames) {
     std::vector<Reading> lines;
     for (int day = 0; day < 13; ++day)

@@ -25,6 +25,8 @@ TEST_F(PartsOfDay, WordsOfOnePartOfDayCountInAnother) {
         {1, morningOf(3) + 1, "talked until dawn", 1},
         // Words that only hold a time word.
         {1, morningOf(3), "worked day and night", 0},
+        {1, morningOf(3) + 2, "kept a shuttlecock up in the yard", 1},
+        {1, morningOf(3) + 1, "kept a shuttlecock up in the yard", 0},
         {0, morningOf(3) + 2, "在院中蹴鞠", 1},
         {0, morningOf(3) + 1, "在院中蹴鞠", 0},
         {0, morningOf(3), "夜里去看了花灯", 1},
