@@ -237,6 +237,13 @@ public:
         file.readAt(bytes, 0);
         return bytes;
     }
+    std::string_view readInto(const std::string& path, std::string& buffer) override {
+        const OpenFile file(reachable(path), O_RDONLY);
+        const std::size_t size = file.size();
+        if (buffer.size() < size) buffer.resize(size);
+        file.readAt({buffer.data(), size}, 0);
+        return {buffer.data(), size};
+    }
     std::size_t size(const std::string& path) override { return OpenFile(reachable(path), O_RDONLY).size(); }
     void scan(const std::string& path, const std::function<void(std::string_view)>& take) override {
         const OpenFile file(reachable(path), O_RDONLY);

@@ -15,6 +15,12 @@ public:
 
     virtual bool exists(const std::string& path) = 0;
     virtual std::string read(const std::string& path) = 0;
+    /// The same into `buffer`, which it enlarges where it must and never shrinks, so that one buffer serves many
+    /// large files in turn; gives the bytes read, at its start.
+    virtual std::string_view readInto(const std::string& path, std::string& buffer) {
+        buffer = read(path);
+        return buffer;
+    }
     virtual std::size_t size(const std::string& path) = 0;
     /// Hands the bytes of a file to `take` in order, in slices, so that a large one needs little memory.
     virtual void scan(const std::string& path, const std::function<void(std::string_view)>& take) { take(read(path)); }

@@ -104,6 +104,21 @@ private:
 };
 UnpackBudget unpackBudget;
 
+/// Keeps a buffer for the next file, once it is done with, only as large as a sound file needs, so that what a
+/// planted frame unpacked to is given back with its part of the budget.
+class BufferKept {
+public:
+    explicit BufferKept(std::string& buffer) : buffer_(buffer) {}
+    BufferKept(const BufferKept&) = delete;
+    ~BufferKept() {
+        if (buffer_.size() > largestKept) std::string().swap(buffer_);
+    }
+
+private:
+    static constexpr std::size_t largestKept = std::size_t{64} << 20;
+    std::string& buffer_;
+};
+
 /// The part of the budget for packed bytes: what they unpack to, and what is parsed from that before it goes.
 UnpackBudget::Share shareFor(std::size_t unpacked) { return unpackBudget.take(2 * unpacked); }
 
@@ -200,10 +215,11 @@ bool readPlainCells(const LogPiece& piece, int* cells) {
 
 class LifeReader {
 public:
-    LifeReader(SaveFolder folder, bool ispast, LifeProgress progress)
+    LifeReader(SaveFolder folder, bool ispast, LifeProgress progress, ReadBuffers& buffers)
         : folder_(folder),
           ispast_(ispast),
           progress_(std::move(progress)),
+          buffers_(buffers),
           persons_(dns::personsOf(ispast)),
           flags_(ispast ? dns::flags_past : dns::flags),
           chronicle_(ispast ? dns::allhistory_past : dns::allhistory) {}
@@ -222,6 +238,10 @@ public:
         for (int chunk = 0; has(personsChunk(chunk)); ++chunk)
             files.push_back({personsChunk(chunk), "ppersons_", "p1persons"});
         std::vector<Persons> read = readPersons(files);
+        // The reading of this life's logs has no use for them.
+        if (!ispast_) {
+            [[maybe_unused]] const auto packed = std::move(buffers_.packed), unpacked = std::move(buffers_.unpacked);
+        }
         const bool hasRemainder = !files.empty() && files[0].base == "persons_value";
         for (int chunk = 0; chunk + hasRemainder < std::ssize(read); ++chunk) {
             co_await show("读取角色2:", "读取前世角色2:", std::min(0.1F + 0.05F * chunk, 0.4F), keyOf(chunk));
@@ -322,12 +342,18 @@ private:
 
     /// The files are independent, and they are most of a load, so they are unpacked side by side.
     std::vector<Persons> readPersons(const std::vector<PersonFile>& files) const {
-        std::vector<std::string> bytes;
-        for (const PersonFile& file : files)
-            bytes.push_back(step(file.readKey, [&] { return folder_.read(file.base); }));
+        buffers_.packed.resize(std::max(buffers_.packed.size(), files.size()));
+        buffers_.unpacked.resize(std::max(buffers_.unpacked.size(), files.size()));
+        std::vector<std::string_view> bytes;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            bytes.push_back(step(files[i].readKey,
+                                 [&] { return ::files().readInto(folder_.path(files[i].base), buffers_.packed[i]); }));
+        }
         return inParallel(std::ssize(files), [&, isold = !flags_["newsave0"]](int i) {
             const UnpackBudget::Share share = shareFor(unpackedBound(bytes[i]));
-            const std::string utf16 = step(files[i].readKey, [&] { return unpackUtf16(bytes[i]); });
+            const BufferKept kept(buffers_.unpacked[i]);
+            const std::string_view utf16 =
+                step(files[i].readKey, [&] { return unpackUtf16Into(bytes[i], buffers_.unpacked[i]); });
             return step(files[i].parseKey, [&] {
                 Persons loaded;
                 for (const sp& saved : parsePersons(utf16)) {
@@ -476,9 +502,10 @@ private:
     /// The logs are the largest files, so their lines, and the long ones in pieces, are parsed side by side.
     Routine readLog(LogFile file, Ints& list) {
         const char* key = pick(file.key, file.pastKey);
-        const std::string text = step(key, [&] { return folder_.read(file.base); });
+        const std::string_view text =
+            step(key, [&] { return ::files().readInto(folder_.path(file.base), buffers_.log); });
         // Its digest is taken while its pieces are parsed.
-        std::future<std::uint64_t> digest = std::async(std::launch::async, [&text] { return digestOf(text); });
+        std::future<std::uint64_t> digest = std::async(std::launch::async, [text] { return digestOf(text); });
         const std::vector<LogPiece> pieces = cutLog(text, 1 << 18);
         const int total = pieces.back().line + 1;
         const bool counted = ispast_ || &list != &readable_;
@@ -563,6 +590,7 @@ private:
     SaveFolder folder_;
     bool ispast_;
     LifeProgress progress_;
+    ReadBuffers& buffers_;
     PersonTable& persons_;
     mydicbool& flags_;
     myhislist& chronicle_;
@@ -576,8 +604,9 @@ private:
 } // namespace
 
 Routine readLife(SaveFolder folder, bool ispast, const std::vector<Ints>* presetFaces, LifeProgress progress,
-                 GrowingSums* sums) {
-    LifeReader reader(folder, ispast, std::move(progress));
+                 GrowingSums* sums, ReadBuffers* buffers) {
+    ReadBuffers own;
+    LifeReader reader(folder, ispast, std::move(progress), buffers ? *buffers : own);
     co_await reader.read(*presetFaces);
     if (sums) *sums = reader.sums();
 }

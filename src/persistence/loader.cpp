@@ -133,8 +133,10 @@ private:
             co_await nextFrame();
             // The bar is shared out so that it fills to its end, with or without a past life.
             Routine reading = readLife({dns::lifenum(), Suffix::inOrder[bb]}, /*ispast=*/false, &presetFaces_,
-                                       progress(pastLife_ ? 0.55F : 0.1F, 0.95F), &sums_);
+                                       progress(pastLife_ ? 0.55F : 0.1F, 0.95F), &sums_, &buffers_);
             co_await reading;
+            // Their memory goes back at once.
+            [[maybe_unused]] const ReadBuffers released = std::move(buffers_);
             show("校验存档", 0.95F);
             co_await nextFrame();
             step("verify_", [this, bb] { accept(bb); });
@@ -198,7 +200,8 @@ private:
             const std::vector<std::string> copy = filesOfPastCopy(suffix, wanted);
             if (copy.empty()) continue;
             try {
-                Routine reading = readLife({wanted, suffix}, /*ispast=*/true, &presetFaces_, progress(0.1F, 0.55F));
+                Routine reading = readLife({wanted, suffix}, /*ispast=*/true, &presetFaces_, progress(0.1F, 0.55F),
+                                           /*sums=*/nullptr, &buffers_);
                 co_await reading;
                 pastLife_ = wanted;
                 break;
@@ -298,6 +301,7 @@ private:
     int lifeOfAttempt_ = 0; ///< The life that the settings of the set being read name.
     std::vector<std::string> damaged_; ///< What failed, to be kept aside.
     GrowingSums sums_; ///< Of the growing files of the life that loaded.
+    ReadBuffers buffers_; ///< Left by the reading of the past life to that of this one.
     LoadReport report_;
     std::vector<Ints> presetFaces_;
 };
