@@ -224,7 +224,7 @@ public:
           flags_(ispast ? dns::flags_past : dns::flags),
           chronicle_(ispast ? dns::allhistory_past : dns::allhistory) {}
 
-    Routine read(const std::vector<Ints>& presetFaces) {
+    Routine read(const PresetFaces& presetFaces) {
         if (step("unfinished_", [this] { return folder_.isMarked(); })) throw StepFailure("unfinished");
         readStores();
         ispast_ ? readPastStars() : step("others_", [this] { readLists(); });
@@ -256,7 +256,9 @@ public:
         }
 
         co_await show("读取角色外观", "读取前世角色外观", 0.4F);
-        step(pick("personface", "ppersonface"), [&] { applyFaces(presetFaces); });
+        // Outside the step: a failure of the game's own files says nothing against the save.
+        const std::vector<Ints>& preset = presetFaces();
+        step(pick("personface", "ppersonface"), [&] { applyFaces(preset); });
         has("persons_face") ? convertOldFaces() : step("2personface1_", [this] { readFaceChunks(); });
 
         co_await show("读取角色履历", "读取前世角色履历", 0.5F);
@@ -603,10 +605,10 @@ private:
 
 } // namespace
 
-Routine readLife(SaveFolder folder, bool ispast, const std::vector<Ints>* presetFaces, LifeProgress progress,
-                 GrowingSums* sums, ReadBuffers* buffers) {
+Routine readLife(SaveFolder folder, bool ispast, PresetFaces presetFaces, LifeProgress progress, GrowingSums* sums,
+                 ReadBuffers* buffers) {
     ReadBuffers own;
     LifeReader reader(folder, ispast, std::move(progress), buffers ? *buffers : own);
-    co_await reader.read(*presetFaces);
+    co_await reader.read(presetFaces);
     if (sums) *sums = reader.sums();
 }

@@ -21,10 +21,13 @@ struct ReadBuffers {
     std::vector<std::string> packed, unpacked; ///< By file of persons.
 };
 
+/// Gives the faces of the preset world when the reading of a life comes to them; they must live as long as it.
+using PresetFaces = std::function<const std::vector<Ints>&()>;
+
 /// Fills the cleared state of the chosen life, over a few frames. Fails with a `StepFailure` on anything unsound, and
-/// when the growing files differ from the sums that the set keeps of them. `presetFaces` must outlive the routine;
-/// `sums`, if given, receives those of the files read; `buffers`, if given, must outlive it too.
-Routine readLife(SaveFolder folder, bool ispast, const std::vector<Ints>* presetFaces, LifeProgress progress,
+/// when the growing files differ from the sums that the set keeps of them. `sums`, if given, receives those of the
+/// files read; `buffers`, if given, must outlive the routine.
+Routine readLife(SaveFolder folder, bool ispast, PresetFaces presetFaces, LifeProgress progress,
                  GrowingSums* sums = nullptr, ReadBuffers* buffers = nullptr);
 
 /// Reads a pair of files into a store. `key` starts the report of a failure, `rebuildKey` that of an unfit pair.

@@ -1227,13 +1227,17 @@ TEST_F(Saves, AValueThatNoRuleTakesIsRefusedAtLoad) {
     }
 }
 
+// Not even where the saves are damaged too, and would be set aside.
 TEST_F(Saves, ABrokenResourceTouchesNoSave) {
     save();
-    const auto whole = disk.content;
     writeFile(resources::path("preperson/fpersonf"), "junk");
-    restart();
-    EXPECT_EQ(screens.result, LoadResult::brokenResource);
-    EXPECT_EQ(disk.content, whole);
+    for (const bool damagedToo : {false, true}) {
+        if (damagedToo) damageEverySet(1, "ints_key");
+        const auto whole = disk.content;
+        restart();
+        EXPECT_EQ(screens.result, LoadResult::brokenResource) << damagedToo;
+        EXPECT_EQ(disk.content, whole) << damagedToo;
+    }
 }
 
 TEST_F(Saves, ManyPersonsKeepTheirOrderAcrossAllTheirFiles) {
