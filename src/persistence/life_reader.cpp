@@ -237,6 +237,11 @@ public:
             files.push_back({"persons_value", pick("persons_", "ppersons_"), pick("1persons", "p1persons")});
         for (int chunk = 0; has(personsChunk(chunk)); ++chunk)
             files.push_back({personsChunk(chunk), "ppersons_", "p1persons"});
+        // The chronicle, the largest file, is read from the disk while the persons and faces are unpacked.
+        if (has("persons_log")) {
+            chronicleAhead_ = std::async(
+                std::launch::async, [this] { return ::files().readInto(folder_.path("persons_log"), buffers_.log); });
+        }
         std::vector<Persons> read = readPersons(files);
         // The reading of this life's logs has no use for them.
         if (!ispast_) {
@@ -504,8 +509,10 @@ private:
     /// The logs are the largest files, so their lines, and the long ones in pieces, are parsed side by side.
     Routine readLog(LogFile file, Ints& list) {
         const char* key = pick(file.key, file.pastKey);
-        const std::string_view text =
-            step(key, [&] { return ::files().readInto(folder_.path(file.base), buffers_.log); });
+        const std::string_view text = step(key, [&] {
+            return chronicleAhead_.valid() ? chronicleAhead_.get()
+                                           : ::files().readInto(folder_.path(file.base), buffers_.log);
+        });
         // Its digest is taken while its pieces are parsed.
         std::future<std::uint64_t> digest = std::async(std::launch::async, [text] { return digestOf(text); });
         const std::vector<LogPiece> pieces = cutLog(text, 1 << 18);
@@ -593,6 +600,7 @@ private:
     bool ispast_;
     LifeProgress progress_;
     ReadBuffers& buffers_;
+    std::future<std::string_view> chronicleAhead_; ///< Of "persons_log", into the buffer of the logs.
     PersonTable& persons_;
     mydicbool& flags_;
     myhislist& chronicle_;
