@@ -255,12 +255,13 @@ public:
         file.readAt(bytes, 0);
         return bytes;
     }
-    std::string_view readInto(const std::string& path, std::string& buffer) override {
+    std::optional<std::string_view> readUpTo(const std::string& path, std::string& buffer, std::size_t most) override {
         const OpenFile file(reachable(path), O_RDONLY);
         const std::size_t size = file.size();
+        if (size > most) return std::nullopt;
         if (buffer.size() < size) buffer.resize(size);
         file.readAt({buffer.data(), size}, 0);
-        return {buffer.data(), size};
+        return std::string_view(buffer.data(), size);
     }
     std::size_t size(const std::string& path) override { return OpenFile(reachable(path), O_RDONLY).size(); }
     void scan(const std::string& path, const std::function<void(std::string_view)>& take) override {

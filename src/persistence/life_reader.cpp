@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <cstring>
 #include <future>
+#include <limits>
+#include <map>
 #include <mutex>
 
 #include "base/compact_json.h"
@@ -228,6 +230,7 @@ public:
         if (step("unfinished_", [this] { return folder_.isMarked(); })) throw StepFailure("unfinished");
         readStores();
         ispast_ ? readPastStars() : step("others_", [this] { readLists(); });
+        boundGrowingFiles();
 
         co_await show("读取角色1", "读取前世角色1", 0.05F);
         // The remainder file holds the newest persons. It is read first, since a stale one must lose to the numbered
@@ -239,8 +242,8 @@ public:
             files.push_back({personsChunk(chunk), "ppersons_", "p1persons"});
         // The chronicle, the largest file, is read from the disk while the persons and faces are unpacked.
         if (has("persons_log")) {
-            chronicleAhead_ = std::async(
-                std::launch::async, [this] { return ::files().readInto(folder_.path("persons_log"), buffers_.log); });
+            chronicleAhead_ =
+                std::async(std::launch::async, [this] { return readGrowing("persons_log", buffers_.log); });
         }
         std::vector<Persons> read = readPersons(files);
         // The reading of this life's logs has no use for them.
@@ -388,15 +391,14 @@ private:
         for (const char* base : growingFiles) {
             if (sums_.contains(base)) continue;
             sums_[base] = std::nullopt;
-            if (has(base)) noteRead(base, step("changedlog_", [&] { return folder_.read(base); }));
+            std::string bytes;
+            if (has(base)) noteRead(base, step("changedlog_", [&] { return readGrowing(base, bytes); }));
         }
         GrowingSums kept;
         try {
-            if (!has(growingSumsFile)) {
-                if (!keepsSums()) return;
-                fail("the sums are lost");
-            }
-            kept = readSums(step("changedlog_", [this] { return folder_.read(growingSumsFile); }));
+            const std::optional<GrowingSums> own = keptSums();
+            if (!own) return;
+            kept = *own;
         } catch (const StepFailure&) {
             throw;
         } catch (const std::exception&) {
@@ -411,6 +413,74 @@ private:
         for (const char* base : growingFiles) {
             if (!isConverted(base) && kept.at(base) != sums_.at(base)) throw StepFailure(keyOf("changedlog_", base));
         }
+    }
+
+    /// The sums that the set keeps; none for a set written before they were kept. Fails, but for a failure of the
+    /// disk not with a `StepFailure`, where they are damaged or lost.
+    std::optional<GrowingSums> keptSums() const {
+        if (!has(growingSumsFile)) {
+            if (!keepsSums()) return std::nullopt;
+            fail("the sums are lost");
+        }
+        return sumsIn(folder_);
+    }
+
+    /// The sums file of a set, read no further than a sound one could reach.
+    static GrowingSums sumsIn(SaveFolder folder) {
+        // A line for each growing file, of its name, its length and its digest.
+        constexpr std::size_t largestSums = 4096;
+        std::string text;
+        const std::optional<std::string_view> read =
+            step("changedlog_", [&] { return ::files().readUpTo(folder.path(growingSumsFile), text, largestSums); });
+        if (!read) fail("the sums are longer than any that the game writes");
+        return readSums(*read);
+    }
+
+    /// Sets the most that each growing file may hold, so that one planted larger is passed over unread: what the
+    /// set's sums say that it held; where they are damaged or lost, the most that another set vouches for, since
+    /// only a file that one vouches for is taken. A set written before sums were kept bounds none.
+    void boundGrowingFiles() {
+        for (const char* base : growingFiles) most_[base] = std::numeric_limits<std::size_t>::max();
+        try {
+            const std::optional<GrowingSums> kept = keptSums();
+            if (!kept) return;
+            for (const char* base : growingFiles) most_[base] = kept->at(base) ? kept->at(base)->length : 0;
+        } catch (const StepFailure&) {
+            throw;
+        } catch (const std::exception&) {
+            overKey_ = "uncheckedlog_";
+            for (const char* base : growingFiles) most_[base] = longestVouchedFor(base);
+        }
+    }
+
+    /// The longest that another set's sums or its copy say that a growing file is.
+    std::size_t longestVouchedFor(const char* base) const {
+        std::size_t longest = 0;
+        for (const SaveFolder other : otherSets()) {
+            try {
+                if (has(growingSumsFile, other)) {
+                    if (const std::optional<GrowingSum> sum = sumsIn(other).at(base))
+                        longest = std::max(longest, sum->length);
+                }
+            } catch (const std::exception&) {
+                // Damaged sums vouch for nothing.
+            }
+            try {
+                if (has(base, other)) longest = std::max(longest, files().size(other.path(base)));
+            } catch (const std::exception&) {
+                // Nor does a copy that cannot be read.
+            }
+        }
+        return longest;
+    }
+
+    /// Reads a growing file into `buffer`; a file longer than it may be is damage, found without reading it. Faces
+    /// that this load converted are bound by nothing that the set kept.
+    std::string_view readGrowing(const char* base, std::string& buffer) const {
+        const std::size_t most = isConverted(base) ? std::numeric_limits<std::size_t>::max() : most_.at(base);
+        const std::optional<std::string_view> bytes = ::files().readUpTo(folder_.path(base), buffer, most);
+        if (!bytes) throw StepFailure(keyOf(overKey_, base));
+        return *bytes;
     }
 
     /// An old face file that this load converted was not in the set when its sums were taken.
@@ -448,10 +518,7 @@ private:
             }
         };
         return std::ranges::any_of(otherSets(), [&](SaveFolder other) {
-            return holds([&] {
-                       return has(growingSumsFile, other) && readSums(other.read(growingSumsFile)).at(base) == mine;
-                   }) ||
-                   holds([&] {
+            return holds([&] { return has(growingSumsFile, other) && sumsIn(other).at(base) == mine; }) || holds([&] {
                        return mine && has(base, other) && files().size(other.path(base)) == mine->length &&
                               FileSum::ofFile(other.path(base)) == *mine;
                    });
@@ -461,14 +528,15 @@ private:
     void readFaceChunks() {
         // Either file without the other means that faces were lost, and the set is damaged.
         if (!folder_.has("persons_face_new") && !folder_.has("persons_index")) return;
-        const std::string chunks = folder_.read("persons_face_new");
-        const std::string index = folder_.read("persons_index");
+        std::string chunksRead, indexRead;
+        const std::string_view chunks = readGrowing("persons_face_new", chunksRead);
+        const std::string_view index = readGrowing("persons_index", indexRead);
         noteRead("persons_face_new", chunks);
         noteRead("persons_index", index);
-        const Ints bounds = json::read<Ints>('[' + index + std::to_string(chunks.size()) + ']');
+        const Ints bounds = json::read<Ints>("[" + std::string(index) + std::to_string(chunks.size()) + "]");
         if (bounds[0] != 0 || bounds.back() != std::ssize(chunks) || !std::is_sorted(bounds.begin(), bounds.end()))
             fail("the face index does not fit");
-        const auto chunk = [&](int i) { return std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i]); };
+        const auto chunk = [&](int i) { return chunks.substr(bounds[i], bounds[i + 1] - bounds[i]); };
         // All its frames together unpack to no more than one frame of its size could: many small frames, each as
         // large as a small one may be, are no file of the game's.
         std::size_t unpacked = 0;
@@ -510,8 +578,7 @@ private:
     Routine readLog(LogFile file, Ints& list) {
         const char* key = pick(file.key, file.pastKey);
         const std::string_view text = step(key, [&] {
-            return chronicleAhead_.valid() ? chronicleAhead_.get()
-                                           : ::files().readInto(folder_.path(file.base), buffers_.log);
+            return chronicleAhead_.valid() ? chronicleAhead_.get() : readGrowing(file.base, buffers_.log);
         });
         // Its digest is taken while its pieces are parsed.
         std::future<std::uint64_t> digest = std::async(std::launch::async, [text] { return digestOf(text); });
@@ -609,6 +676,8 @@ private:
     GrowingSums sums_;
     bool convertedFaces_ = false;
     bool sumsDamaged_ = false;
+    std::map<std::string, std::size_t, std::less<>> most_; ///< By growing file.
+    const char* overKey_ = "changedlog_"; ///< What a growing file longer than it may be is told as.
 };
 
 } // namespace

@@ -376,6 +376,34 @@ TEST_F(SavesOnDisk, APlantedLinkOrPipeCostsAtMostOneSave) {
     }
 }
 
+// A growing file, or the sums of them, planted a gigabyte longer on the disk (a hole, which costs the disk nothing):
+// the load passes over the set, for no more memory than a sound load takes, since such a file is never read whole.
+// Where the sums are damaged too, the other sets' sums and copies bound the file.
+TEST_F(SavesOnDisk, AGrowingFilePlantedLongerIsNotReadWhole) {
+    save();
+    liveAMonth();
+    const std::string older = save();
+    liveAMonth();
+    const std::string newest = save();
+    keep();
+    const auto load = [this] { restart(); };
+    const double sound = peakMegabytesOf(load);
+    ASSERT_GE(sound, 0);
+    const SaveFolder life = {1, Suffix::current};
+    for (const bool junkSums : {false, true}) {
+        for (const char* base :
+             {"persons_log", "persons_log_index", "persons_face_new", "persons_index", growingSumsFile}) {
+            if (junkSums && base == std::string_view(growingSumsFile)) continue;
+            SCOPED_TRACE(keyOf(base, junkSums ? " beside damaged sums" : ""));
+            putBack();
+            if (junkSums) writeFile(life.path(growingSumsFile), "junk");
+            std::filesystem::resize_file(life.path(base), std::filesystem::file_size(life.path(base)) + (1ULL << 30));
+            EXPECT_LT(peakMegabytesOf(load), sound + 64);
+            EXPECT_THAT(restart(), testing::AnyOf(older, newest));
+        }
+    }
+}
+
 /// The files below a folder, by their paths within it, with what they hold.
 std::map<std::string, std::string> filesBelow(const std::string& folder) {
     std::map<std::string, std::string> found;
