@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/failure.h"
+#include "base/large_pages.h"
 #include "base/utf.h"
 
 namespace {
@@ -62,13 +63,13 @@ std::size_t decompressInto(std::string_view bytes, std::string& content) {
     const auto tooLarge = [] { fail("compression: larger than any file of the game"); };
     if (told && declared > bound) tooLarge();
     if (told) {
-        if (content.size() < declared) content.resize(declared);
+        memory::enlargeOnLargePages(content, declared);
         return checked(ZSTD_decompress(content.data(), declared, bytes.data(), bytes.size()));
     }
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
     if (!context) fail("compression: out of memory");
     std::size_t room = std::min<unsigned long long>(bound, bytes.size() * 4 + 1024);
-    if (content.size() < room) content.resize(room);
+    memory::enlargeOnLargePages(content, room);
     ZSTD_inBuffer in{bytes.data(), bytes.size(), 0};
     ZSTD_outBuffer out{content.data(), room, 0};
     for (;;) {
@@ -78,7 +79,7 @@ std::size_t decompressInto(std::string_view bytes, std::string& content) {
         if (out.pos == out.size) {
             if (room >= bound) tooLarge();
             room = std::min<unsigned long long>(bound, room * 2 + 1024);
-            if (content.size() < room) content.resize(room);
+            memory::enlargeOnLargePages(content, room);
             out = {content.data(), room, out.pos};
         }
     }

@@ -12,6 +12,7 @@
 #include <span>
 #include <utility>
 
+#include "base/large_pages.h"
 #include "base/resources.h"
 #include "persistence/saves.h"
 
@@ -259,7 +260,7 @@ public:
         const OpenFile file(reachable(path), O_RDONLY);
         const std::size_t size = file.size();
         if (size > most) return std::nullopt;
-        if (buffer.size() < size) buffer.resize(size);
+        memory::enlargeOnLargePages(buffer, size);
         file.readAt({buffer.data(), size}, 0);
         return std::string_view(buffer.data(), size);
     }

@@ -12,6 +12,7 @@
 #include "base/compression.h"
 #include "base/content_digest.h"
 #include "base/json.h"
+#include "base/large_pages.h"
 #include "base/parallel.h"
 #include "persistence/file_system.h"
 #include "persistence/person_files.h"
@@ -593,7 +594,7 @@ private:
             inParallel(std::ssize(pieces), [&](int i) { return cellsIn(pieces[i]); });
         std::vector<std::size_t> starts(pieces.size() + 1, list.size());
         for (std::size_t i = 0; i < pieces.size(); ++i) starts[i + 1] = starts[i] + counts[i];
-        list.resize(starts.back());
+        memory::enlargeOnLargePages(list, starts.back());
         const std::vector<bool> plain =
             inParallel(std::ssize(pieces), [&](int i) { return readPlainCells(pieces[i], list.data() + starts[i]); });
         // Where the cells read so far end. Only after a line in another layout, which may hold fewer cells than its
