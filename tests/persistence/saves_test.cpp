@@ -1397,6 +1397,22 @@ TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
     EXPECT_EQ(restart(), saved);
 }
 
+// The logs' numbers of every length, of either sign and at the edges of the range, read back as they were written;
+// the last ones end the file, where fewer than eight characters are left after them.
+TEST_F(Saves, EveryNumberInTheLogsReadsBackAsWritten) {
+    Ints numbers = {0, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    // One of each length up to nine digits, of either sign.
+    for (long long number = 7; number < std::numeric_limits<int>::max(); number = number * 10 + 3)
+        numbers.insert(numbers.end(), {static_cast<int>(number), -static_cast<int>(number)});
+    for (const int number : numbers)
+        dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, number, Cast::informant}, Readable::known);
+    dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, Cast::informant, 1234567}, Readable::known);
+    const Ints content = dns::allhistory.content;
+    const std::string saved = save();
+    EXPECT_EQ(restart(), saved);
+    EXPECT_EQ(dns::allhistory.content, content);
+}
+
 // A log cut short just after a comma, where its line is read in pieces, is damage, not a line that ends there.
 TEST_F(Saves, ALogLineCutShortAtACommaIsDamage) {
     save();
