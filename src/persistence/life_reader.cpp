@@ -5,6 +5,7 @@
 #include <cstring>
 #include <future>
 #include <limits>
+#include <list>
 #include <map>
 #include <mutex>
 
@@ -14,6 +15,7 @@
 #include "base/json.h"
 #include "base/large_pages.h"
 #include "base/parallel.h"
+#include "base/utf.h"
 #include "persistence/file_system.h"
 #include "persistence/person_files.h"
 #include "persistence/save_values.h"
@@ -82,6 +84,9 @@ public:
         UnpackBudget& budget_;
         std::size_t bytes_;
     };
+
+    /// Whether `bytes` of it may be held at once, when nothing else holds any.
+    static bool fits(std::size_t bytes) { return bytes <= limit; }
 
     /// Waits for `bytes` of it.
     [[nodiscard]] Share take(std::size_t bytes) {
@@ -351,7 +356,9 @@ private:
         const char *readKey, *parseKey;
     };
 
-    /// The files are independent, and they are most of a load, so they are unpacked side by side.
+    /// The files are independent, and they are most of a load, so they are unpacked side by side, and then their
+    /// records are read side by side in pieces, since one file can hold most of them. A failure is kept with its file
+    /// and told for the first file in order, as when each file is read in one go.
     std::vector<Persons> readPersons(const std::vector<PersonFile>& files) const {
         buffers_.packed.resize(std::max(buffers_.packed.size(), files.size()));
         buffers_.unpacked.resize(std::max(buffers_.unpacked.size(), files.size()));
@@ -360,21 +367,101 @@ private:
             bytes.push_back(step(files[i].readKey,
                                  [&] { return ::files().readInto(folder_.path(files[i].base), buffers_.packed[i]); }));
         }
-        return inParallel(std::ssize(files), [&, isold = !flags_["newsave0"]](int i) {
+        const bool isold = !flags_["newsave0"];
+        // All the files' text is held until the last piece is read. Only planted frames make that more than the
+        // budget allows at once; then each file is read whole within its own part of it, so that none waits for
+        // another that holds its part to the end.
+        std::size_t unpackedBytes = 0;
+        for (const std::string_view packed : bytes) unpackedBytes += unpackedBound(packed);
+        if (!UnpackBudget::fits(2 * unpackedBytes)) return readPersonsEachWhole(files, bytes, isold);
+        const UnpackBudget::Share share = shareFor(unpackedBytes);
+        std::list<BufferKept> kept;
+        for (std::size_t i = 0; i < files.size(); ++i) kept.emplace_back(buffers_.unpacked[i]);
+        struct Unpacked {
+            std::string_view utf16;
+            std::exception_ptr failure;
+        };
+        const std::vector<Unpacked> unpacked = inParallel(std::ssize(files), [&](int i) {
+            Unpacked file;
+            try {
+                file.utf16 = step(files[i].readKey, [&] { return unpackUtf16Into(bytes[i], buffers_.unpacked[i]); });
+            } catch (...) {
+                file.failure = std::current_exception();
+            }
+            return file;
+        });
+        struct Piece {
+            std::size_t file;
+            std::string_view text;
+            bool first, last;
+        };
+        std::vector<Piece> pieces;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (unpacked[i].failure) continue;
+            const std::vector<std::string_view> texts = cutPersons(unpacked[i].utf16, 1 << 21);
+            for (std::size_t j = 0; j < texts.size(); ++j)
+                pieces.push_back({i, texts[j], j == 0, j + 1 == texts.size()});
+        }
+        struct Read {
+            std::optional<Persons> persons; ///< None where the piece is not in the compact layout.
+            std::exception_ptr failure;
+        };
+        std::vector<Read> read = inParallel(std::ssize(pieces), [&](int k) {
+            Read piece;
+            try {
+                step(files[pieces[k].file].parseKey, [&] {
+                    if (auto records = parsePersonPiece(pieces[k].text, pieces[k].first, pieces[k].last))
+                        piece.persons = loadPersons(*records, isold);
+                });
+            } catch (...) {
+                piece.failure = std::current_exception();
+            }
+            return piece;
+        });
+        std::vector<Persons> loaded(files.size());
+        for (std::size_t i = 0, k = 0; i < files.size(); ++i) {
+            if (unpacked[i].failure) std::rethrow_exception(unpacked[i].failure);
+            const std::size_t end =
+                std::find_if(pieces.begin() + k, pieces.end(), [i](const Piece& piece) { return piece.file != i; }) -
+                pieces.begin();
+            const auto ofFile = std::span(read).subspan(k, end - k);
+            k = end;
+            // Where any piece is in another layout, the general reader judges the whole file.
+            if (std::ranges::any_of(ofFile, [](const Read& piece) { return !piece.failure && !piece.persons; })) {
+                loaded[i] = step(files[i].parseKey, [&] {
+                    return loadPersons(json::read<std::vector<sp>>(utf::fromUtf16(unpacked[i].utf16)), isold);
+                });
+                continue;
+            }
+            for (Read& piece : ofFile) {
+                if (piece.failure) std::rethrow_exception(piece.failure);
+                std::move(piece.persons->begin(), piece.persons->end(), std::back_inserter(loaded[i]));
+            }
+        }
+        return loaded;
+    }
+
+    /// The same, each file unpacked and read whole within its own part of the budget.
+    std::vector<Persons> readPersonsEachWhole(const std::vector<PersonFile>& files,
+                                              const std::vector<std::string_view>& bytes, bool isold) const {
+        return inParallel(std::ssize(files), [&](int i) {
             const UnpackBudget::Share share = shareFor(unpackedBound(bytes[i]));
             const BufferKept kept(buffers_.unpacked[i]);
             const std::string_view utf16 =
                 step(files[i].readKey, [&] { return unpackUtf16Into(bytes[i], buffers_.unpacked[i]); });
-            return step(files[i].parseKey, [&] {
-                Persons loaded;
-                for (const sp& saved : parsePersons(utf16)) {
-                    auto& p = loaded.emplace_back(std::make_unique<person>());
-                    p->load(saved, isold);
-                    if (!inRange(p->id, 1, PersonTable::idLimit - 1)) fail("no such id:", p->id);
-                }
-                return loaded;
-            });
+            return step(files[i].parseKey, [&] { return loadPersons(parsePersons(utf16), isold); });
         });
+    }
+
+    /// The persons of these records, each checked as it is read.
+    static Persons loadPersons(const std::vector<sp>& records, bool isold) {
+        Persons loaded;
+        for (const sp& saved : records) {
+            auto& p = loaded.emplace_back(std::make_unique<person>());
+            p->load(saved, isold);
+            if (!inRange(p->id, 1, PersonTable::idLimit - 1)) fail("no such id:", p->id);
+        }
+        return loaded;
     }
 
     /// A face of someone whom this life lacks is passed over: the preset world may have grown since the save.

@@ -17,6 +17,7 @@
 #include "persistence/folder_lock.h"
 #include "persistence/growing_files.h"
 #include "persistence/memory_files.h"
+#include "persistence/person_files.h"
 #include "persistence/save_sets.h"
 #include "sim/simulation.h"
 #include "state/cipher.h"
@@ -1483,6 +1484,32 @@ TEST_F(Saves, ABackupOnItsOwnIsTakenOnlyOfASoundSet) {
         root::savebackup();
         EXPECT_EQ(setOf(Suffix::preSave), *base == '\0' ? setOf(Suffix::current) : backup);
     }
+}
+
+// A file of persons is read in pieces, side by side: together they must hold every record once, in order.
+TEST(PersonFiles, ThePiecesOfAFileHoldItsRecordsInOrder) {
+    std::vector<sp> records;
+    for (int i = 0; i < 300; ++i) records.push_back({Ints{0, i % 3}, Ints{i, -i, 1'000'000 * (i % 7)}});
+    const std::string utf16 = decompress(packPersons(records));
+    for (const std::size_t pieceSize : {1U, 100U, 5'000U, 1U << 30}) {
+        SCOPED_TRACE(pieceSize);
+        const std::vector<std::string_view> pieces = cutPersons(utf16, pieceSize);
+        EXPECT_EQ(pieces.size() > 1, pieceSize < utf16.size());
+        std::vector<sp> read;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const auto piece = parsePersonPiece(pieces[i], i == 0, i + 1 == pieces.size());
+            ASSERT_TRUE(piece) << i;
+            read.insert(read.end(), piece->begin(), piece->end());
+        }
+        EXPECT_EQ(read, records);
+    }
+    // In another layout a file is judged whole, by the general reader.
+    std::string spaced = json::write(records);
+    for (std::size_t at = spaced.find(",{"); at != std::string::npos; at = spaced.find(",{", at + 3))
+        spaced.insert(at + 1, " ");
+    const std::string spacedUtf16 = utf::toUtf16(spaced);
+    EXPECT_FALSE(parsePersonPiece(cutPersons(spacedUtf16, 100).front(), /*first=*/true, /*last=*/false));
+    EXPECT_EQ(parsePersons(spacedUtf16), records);
 }
 
 TEST(RealSaves, ALoadedLifeRunsOnLikeOneThatWasNeverUnloaded) {
