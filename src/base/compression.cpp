@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/failure.h"
+#include "base/large_pages.h"
 #include "base/utf.h"
 
 namespace {
@@ -49,7 +50,10 @@ std::size_t unpackedBound(std::string_view bytes) {
     return told ? std::min<unsigned long long>(declared, largestContent + 1) : frameBound(bytes.size());
 }
 
-std::string decompress(std::string_view bytes) {
+namespace {
+
+/// Unpacks into `content`, from its start, enlarging it where it must; gives the length unpacked.
+std::size_t decompressInto(std::string_view bytes, std::string& content) {
     const unsigned long long declared = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
     if (declared == ZSTD_CONTENTSIZE_ERROR) fail("compression: not compressed data");
     const bool told = declared != ZSTD_CONTENTSIZE_UNKNOWN;
@@ -59,27 +63,35 @@ std::string decompress(std::string_view bytes) {
     const auto tooLarge = [] { fail("compression: larger than any file of the game"); };
     if (told && declared > bound) tooLarge();
     if (told) {
-        std::string content(declared, '\0');
-        content.resize(checked(ZSTD_decompress(content.data(), content.size(), bytes.data(), bytes.size())));
-        return content;
+        memory::enlargeOnLargePages(content, declared);
+        return checked(ZSTD_decompress(content.data(), declared, bytes.data(), bytes.size()));
     }
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
     if (!context) fail("compression: out of memory");
-    std::string content(std::min<unsigned long long>(bound, bytes.size() * 4 + 1024), '\0');
+    std::size_t room = std::min<unsigned long long>(bound, bytes.size() * 4 + 1024);
+    memory::enlargeOnLargePages(content, room);
     ZSTD_inBuffer in{bytes.data(), bytes.size(), 0};
-    ZSTD_outBuffer out{content.data(), content.size(), 0};
+    ZSTD_outBuffer out{content.data(), room, 0};
     for (;;) {
         const std::size_t left = checked(ZSTD_decompressStream(context.get(), &out, &in));
         if (left == 0) break;
         if (in.pos == in.size && out.pos < out.size) fail("compression: the data ends too soon");
         if (out.pos == out.size) {
-            if (content.size() >= bound) tooLarge();
-            content.resize(std::min<unsigned long long>(bound, content.size() * 2 + 1024));
-            out = {content.data(), content.size(), out.pos};
+            if (room >= bound) tooLarge();
+            room = std::min<unsigned long long>(bound, room * 2 + 1024);
+            memory::enlargeOnLargePages(content, room);
+            out = {content.data(), room, out.pos};
         }
     }
     if (in.pos != in.size) fail("compression: bytes after the end");
-    content.resize(out.pos);
+    return out.pos;
+}
+
+} // namespace
+
+std::string decompress(std::string_view bytes) {
+    std::string content;
+    content.resize(decompressInto(bytes, content));
     return content;
 }
 
@@ -88,7 +100,13 @@ std::string packText(std::string_view text, int level) { return compress(utf::to
 std::string unpackText(std::string_view bytes) { return utf::fromUtf16(decompress(bytes)); }
 
 std::string unpackUtf16(std::string_view bytes) {
-    std::string utf16 = decompress(bytes);
-    if (utf16.size() % 2 != 0) fail("UTF-16 text ends in the middle of a character");
+    std::string utf16;
+    utf16.resize(unpackUtf16Into(bytes, utf16).size());
     return utf16;
+}
+
+std::string_view unpackUtf16Into(std::string_view bytes, std::string& buffer) {
+    const std::size_t length = decompressInto(bytes, buffer);
+    if (length % 2 != 0) fail("UTF-16 text ends in the middle of a character");
+    return {buffer.data(), length};
 }

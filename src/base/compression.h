@@ -28,3 +28,6 @@ std::string packText(std::string_view text, int level = packing::smallest);
 std::string unpackText(std::string_view bytes);
 /// The UTF-16LE bytes of a packed text; fails on an odd number of them.
 std::string unpackUtf16(std::string_view bytes);
+/// The same into `buffer`, which it enlarges where it must and never shrinks, so that one buffer serves many files
+/// in turn; gives the bytes unpacked, at its start.
+std::string_view unpackUtf16Into(std::string_view bytes, std::string& buffer);

@@ -53,6 +53,19 @@ void preferLargePages() {
 #endif
 }
 
+void preferLargePages(void* start, std::size_t bytes) {
+#if defined(__linux__) && defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t largePage = 2 << 20;
+    // Only whole large pages within the block; the advice changes nothing of what the block holds.
+    const auto from = (reinterpret_cast<std::uintptr_t>(start) + largePage - 1) & ~(largePage - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(largePage - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
 bool heapPrefersLargePages() {
 #if defined(__linux__) && defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     // Each mapping's line is followed by its details; "hg" among its flags marks the advice. The heap can be several

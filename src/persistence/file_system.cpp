@@ -12,6 +12,7 @@
 #include <span>
 #include <utility>
 
+#include "base/large_pages.h"
 #include "base/resources.h"
 #include "persistence/saves.h"
 
@@ -209,6 +210,24 @@ public:
         }
     }
 
+    /// Writes all of another file after what this one holds, by the system where it can, so that the bytes need not
+    /// pass through the program.
+    void copyFrom(const OpenFile& source) {
+        const std::size_t total = source.size();
+        std::size_t at = 0;
+        for (loff_t from = 0; at < total;) {
+            const ssize_t copied = ::copy_file_range(source.descriptor_, &from, descriptor_, nullptr, total - at, 0);
+            if (copied <= 0) break;
+            at += copied;
+        }
+        std::string bytes(std::min(slice, total - at), '\0');
+        for (; at < total; at += bytes.size()) {
+            bytes.resize(std::min(slice, total - at));
+            source.readAt(bytes, at);
+            write(bytes);
+        }
+    }
+
     /// Lets the disk begin its work, so that `sync` waits for many files at once.
     void startWriting() const { ::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE); }
     void sync() { require(::fsync(descriptor_) == 0); }
@@ -236,6 +255,14 @@ public:
         std::string bytes(file.size(), '\0');
         file.readAt(bytes, 0);
         return bytes;
+    }
+    std::optional<std::string_view> readUpTo(const std::string& path, std::string& buffer, std::size_t most) override {
+        const OpenFile file(reachable(path), O_RDONLY);
+        const std::size_t size = file.size();
+        if (size > most) return std::nullopt;
+        memory::enlargeOnLargePages(buffer, size);
+        file.readAt({buffer.data(), size}, 0);
+        return std::string_view(buffer.data(), size);
     }
     std::size_t size(const std::string& path) override { return OpenFile(reachable(path), O_RDONLY).size(); }
     void scan(const std::string& path, const std::function<void(std::string_view)>& take) override {
@@ -274,12 +301,7 @@ public:
         if (!source || !source->holdsFile()) return;
         const OpenFile in(*source, O_RDONLY);
         OpenFile out(target, O_WRONLY | O_CREAT | O_EXCL);
-        std::string bytes(slice, '\0');
-        for (std::size_t at = 0, total = in.size(); at < total; at += slice) {
-            const std::size_t length = std::min(slice, total - at);
-            in.readAt({bytes.data(), length}, at);
-            out.write({bytes.data(), length});
-        }
+        out.copyFrom(in);
         out.startWriting();
         out.close();
     }

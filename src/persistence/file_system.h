@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,18 @@ public:
 
     virtual bool exists(const std::string& path) = 0;
     virtual std::string read(const std::string& path) = 0;
+    /// The same into `buffer`, which it enlarges where it must and never shrinks, so that one buffer serves many
+    /// large files in turn; gives the bytes read, at its start.
+    std::string_view readInto(const std::string& path, std::string& buffer) {
+        return *readUpTo(path, buffer, std::numeric_limits<std::size_t>::max());
+    }
+    /// The same for a file that may hold no more than `most` bytes: none, and nothing read, where it holds more.
+    virtual std::optional<std::string_view> readUpTo(const std::string& path, std::string& buffer, std::size_t most) {
+        if (size(path) > most) return std::nullopt;
+        buffer = read(path);
+        if (buffer.size() > most) return std::nullopt;
+        return buffer;
+    }
     virtual std::size_t size(const std::string& path) = 0;
     /// Hands the bytes of a file to `take` in order, in slices, so that a large one needs little memory.
     virtual void scan(const std::string& path, const std::function<void(std::string_view)>& take) { take(read(path)); }

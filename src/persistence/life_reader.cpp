@@ -4,13 +4,18 @@
 #include <condition_variable>
 #include <cstring>
 #include <future>
+#include <limits>
+#include <list>
+#include <map>
 #include <mutex>
 
 #include "base/compact_json.h"
 #include "base/compression.h"
 #include "base/content_digest.h"
 #include "base/json.h"
+#include "base/large_pages.h"
 #include "base/parallel.h"
+#include "base/utf.h"
 #include "persistence/file_system.h"
 #include "persistence/person_files.h"
 #include "persistence/save_values.h"
@@ -80,6 +85,9 @@ public:
         std::size_t bytes_;
     };
 
+    /// Whether `bytes` of it may be held at once, when nothing else holds any.
+    static bool fits(std::size_t bytes) { return bytes <= limit; }
+
     /// Waits for `bytes` of it.
     [[nodiscard]] Share take(std::size_t bytes) {
         std::unique_lock lock(mutex_);
@@ -103,6 +111,21 @@ private:
     std::size_t held_ = 0;
 };
 UnpackBudget unpackBudget;
+
+/// Keeps a buffer for the next file, once it is done with, only as large as a sound file needs, so that what a
+/// planted frame unpacked to is given back with its part of the budget.
+class BufferKept {
+public:
+    explicit BufferKept(std::string& buffer) : buffer_(buffer) {}
+    BufferKept(const BufferKept&) = delete;
+    ~BufferKept() {
+        if (buffer_.size() > largestKept) std::string().swap(buffer_);
+    }
+
+private:
+    static constexpr std::size_t largestKept = std::size_t{64} << 20;
+    std::string& buffer_;
+};
 
 /// The part of the budget for packed bytes: what they unpack to, and what is parsed from that before it goes.
 UnpackBudget::Share shareFor(std::size_t unpacked) { return unpackBudget.take(2 * unpacked); }
@@ -200,18 +223,20 @@ bool readPlainCells(const LogPiece& piece, int* cells) {
 
 class LifeReader {
 public:
-    LifeReader(SaveFolder folder, bool ispast, LifeProgress progress)
+    LifeReader(SaveFolder folder, bool ispast, LifeProgress progress, ReadBuffers& buffers)
         : folder_(folder),
           ispast_(ispast),
           progress_(std::move(progress)),
+          buffers_(buffers),
           persons_(dns::personsOf(ispast)),
           flags_(ispast ? dns::flags_past : dns::flags),
           chronicle_(ispast ? dns::allhistory_past : dns::allhistory) {}
 
-    Routine read(const std::vector<Ints>& presetFaces) {
+    Routine read(const PresetFaces& presetFaces) {
         if (step("unfinished_", [this] { return folder_.isMarked(); })) throw StepFailure("unfinished");
         readStores();
         ispast_ ? readPastStars() : step("others_", [this] { readLists(); });
+        boundGrowingFiles();
 
         co_await show("读取角色1", "读取前世角色1", 0.05F);
         // The remainder file holds the newest persons. It is read first, since a stale one must lose to the numbered
@@ -221,7 +246,16 @@ public:
             files.push_back({"persons_value", pick("persons_", "ppersons_"), pick("1persons", "p1persons")});
         for (int chunk = 0; has(personsChunk(chunk)); ++chunk)
             files.push_back({personsChunk(chunk), "ppersons_", "p1persons"});
+        // The chronicle, the largest file, is read from the disk while the persons and faces are unpacked.
+        if (has("persons_log")) {
+            chronicleAhead_ =
+                std::async(std::launch::async, [this] { return readGrowing("persons_log", buffers_.log); });
+        }
         std::vector<Persons> read = readPersons(files);
+        // The reading of this life's logs has no use for them.
+        if (!ispast_) {
+            [[maybe_unused]] const auto packed = std::move(buffers_.packed), unpacked = std::move(buffers_.unpacked);
+        }
         const bool hasRemainder = !files.empty() && files[0].base == "persons_value";
         for (int chunk = 0; chunk + hasRemainder < std::ssize(read); ++chunk) {
             co_await show("读取角色2:", "读取前世角色2:", std::min(0.1F + 0.05F * chunk, 0.4F), keyOf(chunk));
@@ -236,7 +270,9 @@ public:
         }
 
         co_await show("读取角色外观", "读取前世角色外观", 0.4F);
-        step(pick("personface", "ppersonface"), [&] { applyFaces(presetFaces); });
+        // Outside the step: a failure of the game's own files says nothing against the save.
+        const std::vector<Ints>& preset = presetFaces();
+        step(pick("personface", "ppersonface"), [&] { applyFaces(preset); });
         has("persons_face") ? convertOldFaces() : step("2personface1_", [this] { readFaceChunks(); });
 
         co_await show("读取角色履历", "读取前世角色履历", 0.5F);
@@ -320,24 +356,112 @@ private:
         const char *readKey, *parseKey;
     };
 
-    /// The files are independent, and they are most of a load, so they are unpacked side by side.
+    /// The files are independent, and they are most of a load, so they are unpacked side by side, and then their
+    /// records are read side by side in pieces, since one file can hold most of them. A failure is kept with its file
+    /// and told for the first file in order, as when each file is read in one go.
     std::vector<Persons> readPersons(const std::vector<PersonFile>& files) const {
-        std::vector<std::string> bytes;
-        for (const PersonFile& file : files)
-            bytes.push_back(step(file.readKey, [&] { return folder_.read(file.base); }));
-        return inParallel(std::ssize(files), [&, isold = !flags_["newsave0"]](int i) {
-            const UnpackBudget::Share share = shareFor(unpackedBound(bytes[i]));
-            const std::string utf16 = step(files[i].readKey, [&] { return unpackUtf16(bytes[i]); });
-            return step(files[i].parseKey, [&] {
-                Persons loaded;
-                for (const sp& saved : parsePersons(utf16)) {
-                    auto& p = loaded.emplace_back(std::make_unique<person>());
-                    p->load(saved, isold);
-                    if (!inRange(p->id, 1, PersonTable::idLimit - 1)) fail("no such id:", p->id);
-                }
-                return loaded;
-            });
+        buffers_.packed.resize(std::max(buffers_.packed.size(), files.size()));
+        buffers_.unpacked.resize(std::max(buffers_.unpacked.size(), files.size()));
+        std::vector<std::string_view> bytes;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            bytes.push_back(step(files[i].readKey,
+                                 [&] { return ::files().readInto(folder_.path(files[i].base), buffers_.packed[i]); }));
+        }
+        const bool isold = !flags_["newsave0"];
+        // All the files' text is held until the last piece is read. Only planted frames make that more than the
+        // budget allows at once; then each file is read whole within its own part of it, so that none waits for
+        // another that holds its part to the end.
+        std::size_t unpackedBytes = 0;
+        for (const std::string_view packed : bytes) unpackedBytes += unpackedBound(packed);
+        if (!UnpackBudget::fits(2 * unpackedBytes)) return readPersonsEachWhole(files, bytes, isold);
+        const UnpackBudget::Share share = shareFor(unpackedBytes);
+        std::list<BufferKept> kept;
+        for (std::size_t i = 0; i < files.size(); ++i) kept.emplace_back(buffers_.unpacked[i]);
+        struct Unpacked {
+            std::string_view utf16;
+            std::exception_ptr failure;
+        };
+        const std::vector<Unpacked> unpacked = inParallel(std::ssize(files), [&](int i) {
+            Unpacked file;
+            try {
+                file.utf16 = step(files[i].readKey, [&] { return unpackUtf16Into(bytes[i], buffers_.unpacked[i]); });
+            } catch (...) {
+                file.failure = std::current_exception();
+            }
+            return file;
         });
+        struct Piece {
+            std::size_t file;
+            std::string_view text;
+            bool first, last;
+        };
+        std::vector<Piece> pieces;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (unpacked[i].failure) continue;
+            const std::vector<std::string_view> texts = cutPersons(unpacked[i].utf16, 1 << 21);
+            for (std::size_t j = 0; j < texts.size(); ++j)
+                pieces.push_back({i, texts[j], j == 0, j + 1 == texts.size()});
+        }
+        struct Read {
+            std::optional<Persons> persons; ///< None where the piece is not in the compact layout.
+            std::exception_ptr failure;
+        };
+        std::vector<Read> read = inParallel(std::ssize(pieces), [&](int k) {
+            Read piece;
+            try {
+                step(files[pieces[k].file].parseKey, [&] {
+                    if (auto records = parsePersonPiece(pieces[k].text, pieces[k].first, pieces[k].last))
+                        piece.persons = loadPersons(*records, isold);
+                });
+            } catch (...) {
+                piece.failure = std::current_exception();
+            }
+            return piece;
+        });
+        std::vector<Persons> loaded(files.size());
+        for (std::size_t i = 0, k = 0; i < files.size(); ++i) {
+            if (unpacked[i].failure) std::rethrow_exception(unpacked[i].failure);
+            const std::size_t end =
+                std::find_if(pieces.begin() + k, pieces.end(), [i](const Piece& piece) { return piece.file != i; }) -
+                pieces.begin();
+            const auto ofFile = std::span(read).subspan(k, end - k);
+            k = end;
+            // Where any piece is in another layout, the general reader judges the whole file.
+            if (std::ranges::any_of(ofFile, [](const Read& piece) { return !piece.failure && !piece.persons; })) {
+                loaded[i] = step(files[i].parseKey, [&] {
+                    return loadPersons(json::read<std::vector<sp>>(utf::fromUtf16(unpacked[i].utf16)), isold);
+                });
+                continue;
+            }
+            for (Read& piece : ofFile) {
+                if (piece.failure) std::rethrow_exception(piece.failure);
+                std::move(piece.persons->begin(), piece.persons->end(), std::back_inserter(loaded[i]));
+            }
+        }
+        return loaded;
+    }
+
+    /// The same, each file unpacked and read whole within its own part of the budget.
+    std::vector<Persons> readPersonsEachWhole(const std::vector<PersonFile>& files,
+                                              const std::vector<std::string_view>& bytes, bool isold) const {
+        return inParallel(std::ssize(files), [&](int i) {
+            const UnpackBudget::Share share = shareFor(unpackedBound(bytes[i]));
+            const BufferKept kept(buffers_.unpacked[i]);
+            const std::string_view utf16 =
+                step(files[i].readKey, [&] { return unpackUtf16Into(bytes[i], buffers_.unpacked[i]); });
+            return step(files[i].parseKey, [&] { return loadPersons(parsePersons(utf16), isold); });
+        });
+    }
+
+    /// The persons of these records, each checked as it is read.
+    static Persons loadPersons(const std::vector<sp>& records, bool isold) {
+        Persons loaded;
+        for (const sp& saved : records) {
+            auto& p = loaded.emplace_back(std::make_unique<person>());
+            p->load(saved, isold);
+            if (!inRange(p->id, 1, PersonTable::idLimit - 1)) fail("no such id:", p->id);
+        }
+        return loaded;
     }
 
     /// A face of someone whom this life lacks is passed over: the preset world may have grown since the save.
@@ -355,15 +479,14 @@ private:
         for (const char* base : growingFiles) {
             if (sums_.contains(base)) continue;
             sums_[base] = std::nullopt;
-            if (has(base)) noteRead(base, step("changedlog_", [&] { return folder_.read(base); }));
+            std::string bytes;
+            if (has(base)) noteRead(base, step("changedlog_", [&] { return readGrowing(base, bytes); }));
         }
         GrowingSums kept;
         try {
-            if (!has(growingSumsFile)) {
-                if (!keepsSums()) return;
-                fail("the sums are lost");
-            }
-            kept = readSums(step("changedlog_", [this] { return folder_.read(growingSumsFile); }));
+            const std::optional<GrowingSums> own = keptSums();
+            if (!own) return;
+            kept = *own;
         } catch (const StepFailure&) {
             throw;
         } catch (const std::exception&) {
@@ -378,6 +501,74 @@ private:
         for (const char* base : growingFiles) {
             if (!isConverted(base) && kept.at(base) != sums_.at(base)) throw StepFailure(keyOf("changedlog_", base));
         }
+    }
+
+    /// The sums that the set keeps; none for a set written before they were kept. Fails, but for a failure of the
+    /// disk not with a `StepFailure`, where they are damaged or lost.
+    std::optional<GrowingSums> keptSums() const {
+        if (!has(growingSumsFile)) {
+            if (!keepsSums()) return std::nullopt;
+            fail("the sums are lost");
+        }
+        return sumsIn(folder_);
+    }
+
+    /// The sums file of a set, read no further than a sound one could reach.
+    static GrowingSums sumsIn(SaveFolder folder) {
+        // A line for each growing file, of its name, its length and its digest.
+        constexpr std::size_t largestSums = 4096;
+        std::string text;
+        const std::optional<std::string_view> read =
+            step("changedlog_", [&] { return ::files().readUpTo(folder.path(growingSumsFile), text, largestSums); });
+        if (!read) fail("the sums are longer than any that the game writes");
+        return readSums(*read);
+    }
+
+    /// Sets the most that each growing file may hold, so that one planted larger is passed over unread: what the
+    /// set's sums say that it held; where they are damaged or lost, the most that another set vouches for, since
+    /// only a file that one vouches for is taken. A set written before sums were kept bounds none.
+    void boundGrowingFiles() {
+        for (const char* base : growingFiles) most_[base] = std::numeric_limits<std::size_t>::max();
+        try {
+            const std::optional<GrowingSums> kept = keptSums();
+            if (!kept) return;
+            for (const char* base : growingFiles) most_[base] = kept->at(base) ? kept->at(base)->length : 0;
+        } catch (const StepFailure&) {
+            throw;
+        } catch (const std::exception&) {
+            overKey_ = "uncheckedlog_";
+            for (const char* base : growingFiles) most_[base] = longestVouchedFor(base);
+        }
+    }
+
+    /// The longest that another set's sums or its copy say that a growing file is.
+    std::size_t longestVouchedFor(const char* base) const {
+        std::size_t longest = 0;
+        for (const SaveFolder other : otherSets()) {
+            try {
+                if (has(growingSumsFile, other)) {
+                    if (const std::optional<GrowingSum> sum = sumsIn(other).at(base))
+                        longest = std::max(longest, sum->length);
+                }
+            } catch (const std::exception&) {
+                // Damaged sums vouch for nothing.
+            }
+            try {
+                if (has(base, other)) longest = std::max(longest, files().size(other.path(base)));
+            } catch (const std::exception&) {
+                // Nor does a copy that cannot be read.
+            }
+        }
+        return longest;
+    }
+
+    /// Reads a growing file into `buffer`; a file longer than it may be is damage, found without reading it. Faces
+    /// that this load converted are bound by nothing that the set kept.
+    std::string_view readGrowing(const char* base, std::string& buffer) const {
+        const std::size_t most = isConverted(base) ? std::numeric_limits<std::size_t>::max() : most_.at(base);
+        const std::optional<std::string_view> bytes = ::files().readUpTo(folder_.path(base), buffer, most);
+        if (!bytes) throw StepFailure(keyOf(overKey_, base));
+        return *bytes;
     }
 
     /// An old face file that this load converted was not in the set when its sums were taken.
@@ -415,10 +606,7 @@ private:
             }
         };
         return std::ranges::any_of(otherSets(), [&](SaveFolder other) {
-            return holds([&] {
-                       return has(growingSumsFile, other) && readSums(other.read(growingSumsFile)).at(base) == mine;
-                   }) ||
-                   holds([&] {
+            return holds([&] { return has(growingSumsFile, other) && sumsIn(other).at(base) == mine; }) || holds([&] {
                        return mine && has(base, other) && files().size(other.path(base)) == mine->length &&
                               FileSum::ofFile(other.path(base)) == *mine;
                    });
@@ -428,14 +616,15 @@ private:
     void readFaceChunks() {
         // Either file without the other means that faces were lost, and the set is damaged.
         if (!folder_.has("persons_face_new") && !folder_.has("persons_index")) return;
-        const std::string chunks = folder_.read("persons_face_new");
-        const std::string index = folder_.read("persons_index");
+        std::string chunksRead, indexRead;
+        const std::string_view chunks = readGrowing("persons_face_new", chunksRead);
+        const std::string_view index = readGrowing("persons_index", indexRead);
         noteRead("persons_face_new", chunks);
         noteRead("persons_index", index);
-        const Ints bounds = json::read<Ints>('[' + index + std::to_string(chunks.size()) + ']');
+        const Ints bounds = json::read<Ints>("[" + std::string(index) + std::to_string(chunks.size()) + "]");
         if (bounds[0] != 0 || bounds.back() != std::ssize(chunks) || !std::is_sorted(bounds.begin(), bounds.end()))
             fail("the face index does not fit");
-        const auto chunk = [&](int i) { return std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i]); };
+        const auto chunk = [&](int i) { return chunks.substr(bounds[i], bounds[i + 1] - bounds[i]); };
         // All its frames together unpack to no more than one frame of its size could: many small frames, each as
         // large as a small one may be, are no file of the game's.
         std::size_t unpacked = 0;
@@ -476,9 +665,11 @@ private:
     /// The logs are the largest files, so their lines, and the long ones in pieces, are parsed side by side.
     Routine readLog(LogFile file, Ints& list) {
         const char* key = pick(file.key, file.pastKey);
-        const std::string text = step(key, [&] { return folder_.read(file.base); });
+        const std::string_view text = step(key, [&] {
+            return chronicleAhead_.valid() ? chronicleAhead_.get() : readGrowing(file.base, buffers_.log);
+        });
         // Its digest is taken while its pieces are parsed.
-        std::future<std::uint64_t> digest = std::async(std::launch::async, [&text] { return digestOf(text); });
+        std::future<std::uint64_t> digest = std::async(std::launch::async, [text] { return digestOf(text); });
         const std::vector<LogPiece> pieces = cutLog(text, 1 << 18);
         const int total = pieces.back().line + 1;
         const bool counted = ispast_ || &list != &readable_;
@@ -490,7 +681,7 @@ private:
             inParallel(std::ssize(pieces), [&](int i) { return cellsIn(pieces[i]); });
         std::vector<std::size_t> starts(pieces.size() + 1, list.size());
         for (std::size_t i = 0; i < pieces.size(); ++i) starts[i + 1] = starts[i] + counts[i];
-        list.resize(starts.back());
+        memory::enlargeOnLargePages(list, starts.back());
         const std::vector<bool> plain =
             inParallel(std::ssize(pieces), [&](int i) { return readPlainCells(pieces[i], list.data() + starts[i]); });
         // Where the cells read so far end. Only after a line in another layout, which may hold fewer cells than its
@@ -563,6 +754,8 @@ private:
     SaveFolder folder_;
     bool ispast_;
     LifeProgress progress_;
+    ReadBuffers& buffers_;
+    std::future<std::string_view> chronicleAhead_; ///< Of "persons_log", into the buffer of the logs.
     PersonTable& persons_;
     mydicbool& flags_;
     myhislist& chronicle_;
@@ -571,13 +764,16 @@ private:
     GrowingSums sums_;
     bool convertedFaces_ = false;
     bool sumsDamaged_ = false;
+    std::map<std::string, std::size_t, std::less<>> most_; ///< By growing file.
+    const char* overKey_ = "changedlog_"; ///< What a growing file longer than it may be is told as.
 };
 
 } // namespace
 
-Routine readLife(SaveFolder folder, bool ispast, const std::vector<Ints>* presetFaces, LifeProgress progress,
-                 GrowingSums* sums) {
-    LifeReader reader(folder, ispast, std::move(progress));
-    co_await reader.read(*presetFaces);
+Routine readLife(SaveFolder folder, bool ispast, PresetFaces presetFaces, LifeProgress progress, GrowingSums* sums,
+                 ReadBuffers* buffers) {
+    ReadBuffers own;
+    LifeReader reader(folder, ispast, std::move(progress), buffers ? *buffers : own);
+    co_await reader.read(presetFaces);
     if (sums) *sums = reader.sums();
 }

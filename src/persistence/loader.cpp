@@ -1,4 +1,5 @@
 // The loader: it tries the three save sets in turn, and gives up no more than it must.
+#include <future>
 #include <optional>
 
 #include "base/json.h"
@@ -63,6 +64,8 @@ public:
                     saveCount = std::max(saveCount, *number);
                 if (!loaded_) co_await trySet(bb);
             }
+            // A damaged resource of the game's own, found late, must not lead to giving up a save.
+            if (!loaded_ && presetFaces_.valid()) presetFaces()();
             if (!loaded_ && usableSet_) co_await recoverPastLife();
             // A life restarts on its past life; without one it is a new game.
             const bool pastLifeLost = lostPastLife_ >= 1 && lostPastLife_ == dns::lifenum() - 1;
@@ -132,9 +135,11 @@ private:
             inThisLife = true;
             co_await nextFrame();
             // The bar is shared out so that it fills to its end, with or without a past life.
-            Routine reading = readLife({dns::lifenum(), Suffix::inOrder[bb]}, /*ispast=*/false, &presetFaces_,
-                                       progress(pastLife_ ? 0.55F : 0.1F, 0.95F), &sums_);
+            Routine reading = readLife({dns::lifenum(), Suffix::inOrder[bb]}, /*ispast=*/false, presetFaces(),
+                                       progress(pastLife_ ? 0.55F : 0.1F, 0.95F), &sums_, &buffers_);
             co_await reading;
+            // Their memory goes back at once.
+            [[maybe_unused]] const ReadBuffers released = std::move(buffers_);
             show("校验存档", 0.95F);
             co_await nextFrame();
             step("verify_", [this, bb] { accept(bb); });
@@ -174,7 +179,8 @@ private:
         });
         try {
             dns::setlan();
-            if (presetFaces_.empty()) presetFaces_ = dns::presetFaces();
+            // Decoded while the first life's stores and persons are read.
+            if (!presetFaces_.valid()) presetFaces_ = std::async(std::launch::async, dns::presetFaces).share();
         } catch (const std::exception& error) {
             throw BrokenResource(error.what());
         }
@@ -198,7 +204,8 @@ private:
             const std::vector<std::string> copy = filesOfPastCopy(suffix, wanted);
             if (copy.empty()) continue;
             try {
-                Routine reading = readLife({wanted, suffix}, /*ispast=*/true, &presetFaces_, progress(0.1F, 0.55F));
+                Routine reading = readLife({wanted, suffix}, /*ispast=*/true, presetFaces(), progress(0.1F, 0.55F),
+                                           /*sums=*/nullptr, &buffers_);
                 co_await reading;
                 pastLife_ = wanted;
                 break;
@@ -224,6 +231,17 @@ private:
         step("exists_", [&] { names = filesOfSet(suffix, life); });
         std::erase_if(names, [&](const std::string& name) { return !name.starts_with(keyOf(life, "/")); });
         return names;
+    }
+
+    /// The faces of the preset world, once they are decoded.
+    PresetFaces presetFaces() {
+        return [this]() -> const std::vector<Ints>& {
+            try {
+                return presetFaces_.get();
+            } catch (const std::exception& error) {
+                throw BrokenResource(error.what());
+            }
+        };
     }
 
     void forgetPastLife() {
@@ -298,8 +316,9 @@ private:
     int lifeOfAttempt_ = 0; ///< The life that the settings of the set being read name.
     std::vector<std::string> damaged_; ///< What failed, to be kept aside.
     GrowingSums sums_; ///< Of the growing files of the life that loaded.
+    ReadBuffers buffers_; ///< Left by the reading of the past life to that of this one.
     LoadReport report_;
-    std::vector<Ints> presetFaces_;
+    std::shared_future<std::vector<Ints>> presetFaces_;
 };
 
 } // namespace

@@ -25,17 +25,41 @@ std::string packPersons(std::span<const sp> records) {
 }
 
 std::vector<sp> parsePersons(std::string_view utf16) {
+    if (std::optional<std::vector<sp>> records = parsePersonPiece(utf16, /*first=*/true, /*last=*/true))
+        return std::move(*records);
+    return json::read<std::vector<sp>>(utf::fromUtf16(utf16));
+}
+
+std::vector<std::string_view> cutPersons(std::string_view utf16, std::size_t pieceSize) {
+    // Where one record ends and the next begins: nothing else in the compact layout holds a closing brace.
+    static constexpr char between[] = {'}', 0, ',', 0, '{', 0, '"', 0, 'k', 0, '"', 0, ':', 0};
+    const std::string_view boundary(between, sizeof between);
+    std::vector<std::string_view> pieces;
+    std::size_t from = 0;
+    for (std::size_t at = from + pieceSize; at < utf16.size(); at = from + pieceSize) {
+        at = utf16.find(boundary, at);
+        // Only at a whole character.
+        while (at != std::string_view::npos && at % 2 != 0) at = utf16.find(boundary, at + 1);
+        if (at == std::string_view::npos) break;
+        pieces.push_back(utf16.substr(from, at + 2 - from));
+        from = at + 4;
+    }
+    pieces.push_back(utf16.substr(from));
+    return pieces;
+}
+
+std::optional<std::vector<sp>> parsePersonPiece(std::string_view piece, bool first, bool last) {
     std::vector<sp> records;
-    compact::Reader in(utf16);
-    bool sound = in.take("[");
-    if (sound && !in.take("]")) {
+    compact::Reader in(piece);
+    bool sound = !first || in.take("[");
+    if (sound && !(first && last && in.take("]"))) {
         do {
             sp& record = records.emplace_back();
             sound =
                 in.take(R"({"k":)") && in.ints(record.k) && in.take(R"(,"c":)") && in.ints(record.c) && in.take("}");
         } while (sound && in.take(","));
-        sound = sound && in.take("]");
+        sound = sound && (!last || in.take("]"));
     }
     if (sound && in.done()) return records;
-    return json::read<std::vector<sp>>(utf::fromUtf16(utf16));
+    return std::nullopt;
 }

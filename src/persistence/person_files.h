@@ -3,6 +3,7 @@
 // code and without a text in between.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,3 +15,10 @@
 std::string packPersons(std::span<const sp> records);
 /// The records in those bytes. JSON of any other layout reads too, by the general code; damage fails.
 std::vector<sp> parsePersons(std::string_view utf16);
+
+/// The text of a file of persons cut between two records, about every `pieceSize` bytes, so that its pieces can be
+/// read side by side. A text in another layout may stay whole.
+std::vector<std::string_view> cutPersons(std::string_view utf16, std::size_t pieceSize);
+/// The records of one of those pieces, which holds the text's start when `first` and its end when `last`; nothing
+/// where the piece is not in the compact layout, and the general code must then judge the whole text.
+std::optional<std::vector<sp>> parsePersonPiece(std::string_view piece, bool first, bool last);

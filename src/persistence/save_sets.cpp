@@ -123,14 +123,26 @@ void copySet(std::string_view oname, std::string_view dname, int sharedLife, int
     for (const int folder : {0, life}) {
         const SaveFolder from = {folder, oname}, to = {folder, dname};
         const std::vector<std::string> names = namesIn(from);
-        std::vector<std::string> growing;
-        std::copy_if(names.begin(), names.end(), std::back_inserter(growing), onlyGrows);
-        removeFiles(to, growing);
+        const auto linked = [&](const std::string& name) { return folder == sharedLife && rewrittenBySave(name); };
+        // A file that already holds what its source should is left as it is, as a set copied again just after a load
+        // finds most of them; only one of the same length is read to tell. The growing ones are extended.
+        std::vector<std::string> kept, same;
+        for (const std::string& name : names) {
+            const auto known = source.find({folder, name});
+            if (!linked(name) && known != source.end() && to.has(name) &&
+                files().size(to.path(name)) == known->second.length &&
+                FileSum::ofFile(to.path(name)) == known->second) {
+                same.push_back(name);
+            }
+            if (onlyGrows(name) || std::ranges::count(same, name) > 0) kept.push_back(name);
+        }
+        removeFiles(to, kept);
         for (const std::string& name : names) {
             // A copy holds what its source should: where that is damaged, the copy is found to be so too.
             if (const auto known = source.find({folder, name}); known != source.end()) copied.insert(*known);
+            if (std::ranges::count(same, name) > 0) continue;
             if (onlyGrows(name) && to.has(name) && files().extend(from.path(name), to.path(name))) continue;
-            if (folder == sharedLife && rewrittenBySave(name)) {
+            if (linked(name)) {
                 files().link(from.path(name), to.path(name));
             } else {
                 files().copy(from.path(name), to.path(name));

@@ -34,8 +34,9 @@ public:
 
     bool exists(const std::string& path) override { return content.contains(path) || !list(path).empty(); }
     std::string read(const std::string& path) override {
-        if (!content.contains(path)) fail("no such file");
-        return content[path];
+        const auto file = content.find(path);
+        if (file == content.end()) fail("no such file");
+        return file->second;
     }
     std::size_t size(const std::string& path) override { return read(path).size(); }
     std::vector<std::string> list(const std::string& folder) override {

@@ -17,6 +17,7 @@
 #include "persistence/folder_lock.h"
 #include "persistence/growing_files.h"
 #include "persistence/memory_files.h"
+#include "persistence/person_files.h"
 #include "persistence/save_sets.h"
 #include "sim/simulation.h"
 #include "state/cipher.h"
@@ -373,6 +374,34 @@ TEST_F(SavesOnDisk, APlantedLinkOrPipeCostsAtMostOneSave) {
         EXPECT_EQ(restart(), later);
         EXPECT_EQ(readFile(outside()), "outside");
         EXPECT_FALSE(std::filesystem::exists(outside() + "-gone"));
+    }
+}
+
+// A growing file, or the sums of them, planted a gigabyte longer on the disk (a hole, which costs the disk nothing):
+// the load passes over the set, for no more memory than a sound load takes, since such a file is never read whole.
+// Where the sums are damaged too, the other sets' sums and copies bound the file.
+TEST_F(SavesOnDisk, AGrowingFilePlantedLongerIsNotReadWhole) {
+    save();
+    liveAMonth();
+    const std::string older = save();
+    liveAMonth();
+    const std::string newest = save();
+    keep();
+    const auto load = [this] { restart(); };
+    const double sound = peakMegabytesOf(load);
+    ASSERT_GE(sound, 0);
+    const SaveFolder life = {1, Suffix::current};
+    for (const bool junkSums : {false, true}) {
+        for (const char* base :
+             {"persons_log", "persons_log_index", "persons_face_new", "persons_index", growingSumsFile}) {
+            if (junkSums && base == std::string_view(growingSumsFile)) continue;
+            SCOPED_TRACE(keyOf(base, junkSums ? " beside damaged sums" : ""));
+            putBack();
+            if (junkSums) writeFile(life.path(growingSumsFile), "junk");
+            std::filesystem::resize_file(life.path(base), std::filesystem::file_size(life.path(base)) + (1ULL << 30));
+            EXPECT_LT(peakMegabytesOf(load), sound + 64);
+            EXPECT_THAT(restart(), testing::AnyOf(older, newest));
+        }
     }
 }
 
@@ -1227,13 +1256,17 @@ TEST_F(Saves, AValueThatNoRuleTakesIsRefusedAtLoad) {
     }
 }
 
+// Not even where the saves are damaged too, and would be set aside.
 TEST_F(Saves, ABrokenResourceTouchesNoSave) {
     save();
-    const auto whole = disk.content;
     writeFile(resources::path("preperson/fpersonf"), "junk");
-    restart();
-    EXPECT_EQ(screens.result, LoadResult::brokenResource);
-    EXPECT_EQ(disk.content, whole);
+    for (const bool damagedToo : {false, true}) {
+        if (damagedToo) damageEverySet(1, "ints_key");
+        const auto whole = disk.content;
+        restart();
+        EXPECT_EQ(screens.result, LoadResult::brokenResource) << damagedToo;
+        EXPECT_EQ(disk.content, whole) << damagedToo;
+    }
 }
 
 TEST_F(Saves, ManyPersonsKeepTheirOrderAcrossAllTheirFiles) {
@@ -1365,6 +1398,22 @@ TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
     EXPECT_EQ(restart(), saved);
 }
 
+// The logs' numbers of every length, of either sign and at the edges of the range, read back as they were written;
+// the last ones end the file, where fewer than eight characters are left after them.
+TEST_F(Saves, EveryNumberInTheLogsReadsBackAsWritten) {
+    Ints numbers = {0, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    // One of each length up to nine digits, of either sign.
+    for (long long number = 7; number < std::numeric_limits<int>::max(); number = number * 10 + 3)
+        numbers.insert(numbers.end(), {static_cast<int>(number), -static_cast<int>(number)});
+    for (const int number : numbers)
+        dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, number, Cast::informant}, Readable::known);
+    dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, Cast::informant, 1234567}, Readable::known);
+    const Ints content = dns::allhistory.content;
+    const std::string saved = save();
+    EXPECT_EQ(restart(), saved);
+    EXPECT_EQ(dns::allhistory.content, content);
+}
+
 // A log cut short just after a comma, where its line is read in pieces, is damage, not a line that ends there.
 TEST_F(Saves, ALogLineCutShortAtACommaIsDamage) {
     save();
@@ -1464,6 +1513,32 @@ TEST_F(Saves, ASpareCopyStaysAsTakenAndDeletingTheSetTakesOnlyItsFiles) {
     EXPECT_TRUE(setOf(Suffix::current).empty());
     EXPECT_EQ(setOf(Suffix::temporary), spare);
     EXPECT_EQ(setOf(Suffix::preSave), backup);
+}
+
+// A file of persons is read in pieces, side by side: together they must hold every record once, in order.
+TEST(PersonFiles, ThePiecesOfAFileHoldItsRecordsInOrder) {
+    std::vector<sp> records;
+    for (int i = 0; i < 300; ++i) records.push_back({Ints{0, i % 3}, Ints{i, -i, 1'000'000 * (i % 7)}});
+    const std::string utf16 = decompress(packPersons(records));
+    for (const std::size_t pieceSize : {1U, 100U, 5'000U, 1U << 30}) {
+        SCOPED_TRACE(pieceSize);
+        const std::vector<std::string_view> pieces = cutPersons(utf16, pieceSize);
+        EXPECT_EQ(pieces.size() > 1, pieceSize < utf16.size());
+        std::vector<sp> read;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const auto piece = parsePersonPiece(pieces[i], i == 0, i + 1 == pieces.size());
+            ASSERT_TRUE(piece) << i;
+            read.insert(read.end(), piece->begin(), piece->end());
+        }
+        EXPECT_EQ(read, records);
+    }
+    // In another layout a file is judged whole, by the general reader.
+    std::string spaced = json::write(records);
+    for (std::size_t at = spaced.find(",{"); at != std::string::npos; at = spaced.find(",{", at + 3))
+        spaced.insert(at + 1, " ");
+    const std::string spacedUtf16 = utf::toUtf16(spaced);
+    EXPECT_FALSE(parsePersonPiece(cutPersons(spacedUtf16, 100).front(), /*first=*/true, /*last=*/false));
+    EXPECT_EQ(parsePersons(spacedUtf16), records);
 }
 
 TEST(RealSaves, ALoadedLifeRunsOnLikeOneThatWasNeverUnloaded) {
