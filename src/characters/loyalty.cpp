@@ -63,8 +63,8 @@ void moveLoyalty(person& p, int id0, bool oncreat, bool canheat, auto aim) {
     if (id0 == -1 || id0 == p.id || p.isPlayer() || (!oncreat && !dns::checklive(p.id))) return;
     // Looked up before the entry is made: a loyalty toward someone missing fails whole, never half written.
     person& target = who(id0);
-    const int* held = std::as_const(p.loyalty).find(id0);
-    const int before = held ? *held : 0;
+    const int slot = p.loyalty.slotOf(id0);
+    const int before = slot >= 0 ? p.loyalty.entryAt(slot).second : 0;
     int value = aim(before);
     if (!canheat && before >= -30 && value < -30) value = lastStopBeforeEnmity;
     int change = value - before;
@@ -72,12 +72,12 @@ void moveLoyalty(person& p, int id0, bool oncreat, bool canheat, auto aim) {
     const int after = std::clamp(before + change, -100, 100);
     // One move in eight leaves a feeling where it stands, mostly at a bound. Then nothing is written on either side, so
     // that what is kept from the feelings toward the target (its supporters, its influence) is not worked out again.
-    if (held && after == before) {
+    if (slot >= 0 && after == before) {
         const int* mirrored = std::as_const(target.reloyalty).find(p.id);
         if (mirrored && *mirrored == after) return;
     }
     const FeelingWrite write(p, Feelings::loyalty, id0);
-    p.loyalty.ensure(id0) = after;
+    (slot >= 0 ? p.loyalty.valueAt(slot) : p.loyalty.ensure(id0)) = after;
     write.written(before, after);
     mirrorLoyalty(target, p.id, after);
 }
