@@ -355,6 +355,8 @@ public:
         if (slot < 0) slot = this->insert({Key(key), Value()});
         return this->mutableEntryAt(slot).second;
     }
+    /// The value in a slot that `slotOf` gave, to be written: a read and a write of the same entry look it up once.
+    Value& valueAt(int slot) { return this->mutableEntryAt(slot).second; }
     /// Inserts or overwrites; an overwritten entry keeps its place.
     void set(Lookup key, Value value) { ensure(key) = std::move(value); }
     /// Inserts; fails when the key is there already.

@@ -1,6 +1,7 @@
 #include "characters/loyalty.h"
 
 #include <limits>
+#include <utility>
 
 #include "base/random.h"
 #include "characters/creation.h"
@@ -62,16 +63,23 @@ void moveLoyalty(person& p, int id0, bool oncreat, bool canheat, auto aim) {
     if (id0 == -1 || id0 == p.id || p.isPlayer() || (!oncreat && !dns::checklive(p.id))) return;
     // Looked up before the entry is made: a loyalty toward someone missing fails whole, never half written.
     person& target = who(id0);
-    const FeelingWrite write(p, Feelings::loyalty, id0);
-    int& loyalty = p.loyalty.ensure(id0);
-    const int before = loyalty;
-    int value = aim(loyalty);
-    if (!canheat && loyalty >= -30 && value < -30) value = lastStopBeforeEnmity;
-    int change = value - loyalty;
+    const int slot = p.loyalty.slotOf(id0);
+    const int before = slot >= 0 ? p.loyalty.entryAt(slot).second : 0;
+    int value = aim(before);
+    if (!canheat && before >= -30 && value < -30) value = lastStopBeforeEnmity;
+    int change = value - before;
     if (change >= 1 && p.has(Tag::aloof) && id0 != Cast::player) change = shareOf(change, 0.7F);
-    loyalty = std::clamp(loyalty + change, -100, 100);
-    write.written(before, loyalty);
-    mirrorLoyalty(target, p.id, loyalty);
+    const int after = std::clamp(before + change, -100, 100);
+    // One move in eight leaves a feeling where it stands, mostly at a bound. Then nothing is written on either side, so
+    // that what is kept from the feelings toward the target (its supporters, its influence) is not worked out again.
+    if (slot >= 0 && after == before) {
+        const int* mirrored = std::as_const(target.reloyalty).find(p.id);
+        if (mirrored && *mirrored == after) return;
+    }
+    const FeelingWrite write(p, Feelings::loyalty, id0);
+    (slot >= 0 ? p.loyalty.valueAt(slot) : p.loyalty.ensure(id0)) = after;
+    write.written(before, after);
+    mirrorLoyalty(target, p.id, after);
 }
 
 void changeTowardLiving(person& p, int id, int change) {

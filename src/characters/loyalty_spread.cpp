@@ -1,5 +1,6 @@
 #include "characters/loyalty_spread.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "characters/loyalty.h"
@@ -25,10 +26,7 @@ public:
     }
     Spread(const Spread&) = delete;
     Spread& operator=(const Spread&) = delete;
-    ~Spread() {
-        shares_.clear();
-        spareLists_.push_back(std::move(shares_));
-    }
+    ~Spread() { spareLists_.push_back(std::move(shares_)); }
 
     void run() {
         try {
@@ -70,17 +68,23 @@ private:
     bool follows(int id) const { return id != target_ && id != ruler_ && isLoyal(who(id)); }
     static int passedOn(const person& head, int amount) { return head.live ? amount : shareOf(amount, 0.5F); }
 
-    void apply(person& relative, int share) { shares_.push_back({&relative, share, false}); }
+    void apply(person& relative, int share) { add({&relative, share, false}); }
     /// Gives a share to a relative who is not hostile to the source, be it the ruler.
     void giveAnyone(int id, int base, float factor) {
-        if (id != -1) shares_.push_back({&who(id), shareOf(base, factor), true});
+        if (id != -1) add({&who(id), shareOf(base, factor), true});
+    }
+
+    void add(const Share& share) {
+        if (count_ == shares_.size()) [[unlikely]]
+            shares_.resize(std::max<std::size_t>(64, 2 * count_));
+        shares_[count_++] = share;
     }
 
     /// Gives the shares in the order they were found. Each relative's feelings toward the source and the target are
     /// asked for in three steps: the record, then the hash buckets it points to, then the slots they point to.
     void handOut() {
         constexpr std::size_t record = 8, buckets = 4, slots = 2;
-        const std::size_t count = shares_.size();
+        const std::size_t count = count_;
         for (std::size_t index = 0; index < count; ++index) {
             if (index + record < count) {
                 const person* ahead = shares_[index + record].relative;
@@ -102,7 +106,7 @@ private:
             if (share.amount == 0 && keepsFeeling(*share.relative)) continue;
             shiftLoyalty(*share.relative, target_, share.amount, heat_);
         }
-        shares_.clear();
+        count_ = 0;
     }
     /// Whether a share of nothing leaves the relative's feeling toward the target as it is: so when there is one and it
     /// is within bounds. Nearly half of all shares are nothing, and in a party's busiest slots more than half go to
@@ -208,7 +212,10 @@ private:
     int target_, change_;
     bool heat_;
     int ruler_;
+    /// The shares found, the first `count_` of the list; the list stays as long as it has grown, so that a share is
+    /// written in place without a test for room on every one.
     std::vector<Share> shares_;
+    std::size_t count_ = 0;
     /// Lists of shares that a spread before has grown: a party's slot hands out thousands of spreads.
     static inline std::vector<std::vector<Share>> spareLists_;
 };

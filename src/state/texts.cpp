@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "base/resources.h"
 #include "base/utf.h"
+#include "chronicle/composer.h"
 #include "offices/office_table.h"
 #include "state/name_lists.h"
 
@@ -26,6 +27,9 @@ void dns::init() {
     lf = readDictionary("lan", /*packed=*/false);
     setlan();
     setjobstate();
+    // The chronicle's compositions are read here, with the rest of the game's texts, rather than on the first line
+    // the feed shows: reading them takes tens of milliseconds, which inside a tick would stop the clock for a frame.
+    chronicle::allRows();
 }
 
 void dns::setlan() {

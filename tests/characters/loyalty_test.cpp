@@ -23,6 +23,27 @@ TEST_F(Loyalty, WithoutHeatALossStopsShortOfEnmity) {
     EXPECT_FALSE(target.reloyalty.contains(p.id));
 }
 
+TEST_F(Loyalty, AMoveThatLeavesBothSidesAsTheyStandWritesNothing) {
+    person& p = add();
+    setloyalty0(p, target.id, 100);
+    const std::uint64_t own = p.loyalty.revision(), regard = target.reloyalty.revision();
+    shiftLoyalty(p, target.id, 5, /*canheat=*/true);
+    EXPECT_EQ(p.loyalty.revision(), own);
+    EXPECT_EQ(target.reloyalty.revision(), regard);
+    EXPECT_EQ(target.reloyalty.get(p.id), 100);
+
+    // A mirror out of step is set right even by a move that leaves the feeling itself where it was.
+    target.reloyalty.set(p.id, 40);
+    shiftLoyalty(p, target.id, 5, /*canheat=*/true);
+    EXPECT_EQ(target.reloyalty.get(p.id), 100);
+
+    // A move of nothing toward someone not yet felt for still enters an indifferent feeling on both sides.
+    person& stranger = add();
+    shiftLoyalty(p, stranger.id, 0, /*canheat=*/true);
+    EXPECT_TRUE(p.loyalty.contains(stranger.id));
+    EXPECT_TRUE(stranger.reloyalty.contains(p.id));
+}
+
 TEST_F(Loyalty, TraitsScaleAChangeAndZeroBecomesOne) {
     person& p = add();
     target.mark(Tag::likeable);

@@ -56,6 +56,7 @@ TEST_F(LivingIndexes, WhatIsKeptEqualsARebuildFromScratchAfterEveryKindOfChange)
         {[&] { minister.setPre(60); }, true},
         {[&] { supporter.setJob(Office::chancelleryHead + 1); }, true},
         {[&] { setloyalty(follower, minister.id, 95); }, true},
+        {[&] { setloyalty(follower, minister.id, 95); }, false},
         {[&] { head.reloyalty.at(follower.id) = 100; }, true},
         {[&] { supporter.pjob = Office::clansman; }, true},
         {[&] { follower.hjob = Office::firstDignity; }, true},
