@@ -41,4 +41,21 @@ TEST_F(Titles, ATitleThatDoesNotFitWhoBearsItIsCounted) {
     expectCounts(cases);
 }
 
+TEST_F(Titles, HerConsortStyledAsThePrincessRoyalsBesideHerIsCounted) {
+    useLanguage(0);
+    person& husband = add({.age = 30, .job = Office::royalConsort});
+    const int stranger = add({.age = 30}).id;
+    const std::string full = dns::rejobints(Office::royalConsort);
+    const auto name = Segment::name;
+    const Ints beside{40, 0, -1, 99, Office::royalConsort, husband.id, 0, Cast::player};
+    const Ints elsewhere{40, 0, -1, 99, Office::royalConsort, husband.id, 0, stranger};
+    const std::string key = "her consort styled as the Princess Royal's beside her";
+    const Case cases[] = {
+        {{full, name(husband.id), "与", name(Cast::player), "对坐"}, key, 1, beside},
+        {{"驸马", name(husband.id), "与", name(Cast::player), "对坐"}, key, 0, beside},
+        {{full, name(husband.id), "与", name(stranger), "对坐"}, key, 0, elsewhere},
+    };
+    expectCounts(cases);
+}
+
 } // namespace
