@@ -104,7 +104,7 @@ const struct {
     {Event::missingBroughtBack, 7, 11, {{{"eventt1911"}}}},
     {Event::drawnTogetherAtParty, 5, 9, {{{"eventt9231_", 10}}}},
     {Event::epilogueFriendMourns, 4, 11, {{{"eventt32201"}}}},
-    {Event::visitRequestAnswered, 5, 11, {{{"eventt02_7"}}}},
+    {Event::visitRequestAnswered, 5, 11, {{{"eventt02_7_", -1, 0, 3}}}},
 };
 
 /// Whether the line holds every one of these words that the dictionary has, as the telling `telling` where that is not

@@ -642,7 +642,7 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         {Event::partyHeld, {PartyKind::funeral, 0, young.id, 0, man}, 11, "eventt1307"},
         {Event::drawnTogetherAtParty, {0, young.id, 0, man, 0, 0, 4}, 9, "eventt9231_4"},
         {Event::epilogueFriendMourns, {young.id}, 11, "", "eventt32201_c0"},
-        {Event::visitRequestAnswered, {0, young.id, 7}, 11, "eventt02_7"},
+        {Event::visitRequestAnswered, {0, young.id, 7}, 11, "", "eventt02_7_c"},
     };
     for (const auto& each : cases) {
         const auto line = [&](int age) {
