@@ -20,6 +20,7 @@
 #include "state/texts.h"
 #include "state/vocabulary/cast.h"
 #include "state/vocabulary/offices.h"
+#include "state/vocabulary/relations.h"
 
 namespace proofreading {
 namespace {
@@ -206,8 +207,14 @@ bool thePlayersKinMetAsAStranger(const Line& line) {
             const person* before = segments[index].person ? dns::persons.find(*segments[index].person) : nullptr;
             if (!before || before == named || line.hosts().contains(index) || !tiesKinWordTo(line, index, at))
                 return false;
-            if (before == player) return closeKinRelation(*player, *named) >= 0;
-            return named == player && closeKinRelation(*before, *player) >= 0;
+            // One only betrothed to her is no husband yet, and is rightly met by his title.
+            const auto kinNow = [](const person& p, const person& relative) {
+                const int relation = closeKinRelation(p, relative);
+                const bool spouse = relation == Relation::wife || relation == Relation::husband;
+                return relation >= 0 && (!spouse || (p.waitm <= 0 && relative.waitm <= 0));
+            };
+            if (before == player) return kinNow(*player, *named);
+            return named == player && kinNow(*before, *player);
         };
         bool anyKin = false;
         for (std::size_t index = 0; index < at; ++index) anyKin = anyKin || kin(index);

@@ -12,6 +12,7 @@
 #include "state/history_list.h"
 #include "state/persons.h"
 #include "state/texts.h"
+#include "state/vocabulary/cast.h"
 
 namespace proofreading {
 
@@ -172,6 +173,13 @@ std::string withoutAgain(std::string text) {
     }
     while (closed.ends_with(' ')) closed.pop_back();
     return closed;
+}
+
+bool opensWithHerTitleAlone(IntSpan record, const Segments& segments) {
+    if (segments.empty() || titleCodeOf(record, Cast::player) <= 0) return false;
+    if (std::ranges::any_of(segments, [](const Segment& s) { return s.person == Cast::player; })) return false;
+    const std::string& title = textOf("shorttitle5000");
+    return !title.empty() && lowered(segments.front().text).find(lowered(title)) != std::string::npos;
 }
 
 } // namespace proofreading

@@ -53,4 +53,8 @@ std::string frameOf(IntSpan record, const Segments& segments);
 /// same sentence another.
 std::string withoutAgain(std::string text);
 
+/// Whether the line opens with the player's title alone in place of her name, as her own page may ("The Princess Royal
+/// went to see mother Yuan Lingyi"): the record names her, no segment does, and the opening holds her short title.
+bool opensWithHerTitleAlone(IntSpan record, const Segments& segments);
+
 } // namespace proofreading

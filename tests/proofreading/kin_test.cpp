@@ -60,6 +60,20 @@ TEST_F(KinWords, ChineseKinWordsAreCountedWhereAReaderTakesThemForSomeoneElses) 
     expectCounts(cases);
 }
 
+TEST_F(KinWords, HerFeedOpeningWithHerTitleAloneNamesHerForHerHusbandsWord) {
+    // "The Princess Royal compared notes with husband X": her name gave way to her title, and he is hers.
+    useLanguage(1);
+    wed(who(Cast::player), stranger);
+    const std::string fault = "a spouse's word for one not wed on the record's date";
+    const Ints record{40, 0, -1, 99, 5000, Cast::player, 0, stranger.id};
+    const Ints ofAnother{40, 0, -1, 99, 5000, Cast::player, 0, listener.id};
+    const Case cases[] = {
+        {{"The Princess Royal compared notes with husband ", Segment::name(stranger.id)}, fault, 0, record},
+        {{"The Princess Royal compared notes with husband ", Segment::name(listener.id)}, fault, 1, ofAnother},
+    };
+    expectCounts(cases);
+}
+
 TEST_F(KinWords, AnEstateIsNotSoldToOnesOwnSpouse) {
     useLanguage(1);
     const std::string fault = "all: an estate sold to one's own husband or wife";

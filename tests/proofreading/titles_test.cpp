@@ -16,6 +16,9 @@ TEST_F(Titles, ATitleThatDoesNotFitWhoBearsItIsCounted) {
     person& mother = add({.age = 40, .sex = Sex::female, .job = Office::warMinister});
     who(Cast::player).mo = mother.id;
     const std::string ruler = dns::rejobints(dns::jobtoi(who(Cast::ruler))) + " ";
+    person& betrothed = add({.age = 30, .job = Office::warMinister});
+    wed(betrothed, who(Cast::player));
+    betrothed.waitm = who(Cast::player).waitm = dns::time() + 100;
     const auto name = Segment::name;
     const Case cases[] = {
         {{minister, name(child), " rode out"},
@@ -37,6 +40,11 @@ TEST_F(Titles, ATitleThatDoesNotFitWhoBearsItIsCounted) {
          "the player's kin met as a stranger",
          0,
          {40, 0, -1, 99, 0, Cast::player, Office::warMinister, mother.id}},
+        // One only betrothed to her is no husband yet, and goes by his title.
+        {{"", name(betrothed.id), " rode out with Princess Royal ", name(Cast::player)},
+         "the player's kin met as a stranger",
+         0,
+         {40, 0, -1, 99, Office::warMinister, betrothed.id, 5000, Cast::player}},
     };
     expectCounts(cases);
 }
