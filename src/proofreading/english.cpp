@@ -243,8 +243,8 @@ bool aNameWhereAPronounWouldDo(const Line& line) {
         // page opens with her title in place of her name: "The Princess Royal wrote to X in praise of Y; from then on X
         // thought of Y more kindly" needs the name.
         const person* player = dns::persons.find(Cast::player);
-        bool named = false, another = player && p != player && p->sex() == player->sex() &&
-                                      opensWithHerTitleAlone(line.record, segments);
+        bool named = false, another = player && p != player && p->sex() == player->sex() && line.fed &&
+                                      opensWithHerTitleAlone(line.afterDate, segments);
         for (std::size_t first = 0; first < again; ++first) {
             const person* before = segments[first].person ? dns::persons.find(*segments[first].person) : nullptr;
             if (!before) continue;

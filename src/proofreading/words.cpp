@@ -175,11 +175,19 @@ std::string withoutAgain(std::string text) {
     return closed;
 }
 
-bool opensWithHerTitleAlone(IntSpan record, const Segments& segments) {
-    if (segments.empty() || titleCodeOf(record, Cast::player) <= 0) return false;
+bool opensWithHerTitleAlone(std::string_view afterDate, const Segments& segments) {
     if (std::ranges::any_of(segments, [](const Segment& s) { return s.person == Cast::player; })) return false;
-    const std::string& title = textOf("shorttitle5000");
-    return !title.empty() && lowered(segments.front().text).find(lowered(title)) != std::string::npos;
+    std::string words = lowered(std::string(afterDate));
+    if (const std::string article = lowered(textOf("articlethe")) + " ";
+        article.size() > 1 && words.starts_with(article))
+        words.erase(0, article.size());
+    for (const char* key : {"job5000", "shorttitle5000"}) {
+        const std::string title = lowered(textOf(key));
+        if (title.empty() || !words.starts_with(title)) continue;
+        const std::string_view rest = std::string_view(words).substr(title.size());
+        return !rest.starts_with("府") && !rest.starts_with("'");
+    }
+    return false;
 }
 
 } // namespace proofreading

@@ -64,14 +64,19 @@ TEST_F(KinWords, HerFeedOpeningWithHerTitleAloneNamesHerForHerHusbandsWord) {
     // "The Princess Royal compared notes with husband X": her name gave way to her title, and he is hers.
     useLanguage(1);
     wed(who(Cast::player), stranger);
-    const std::string fault = "a spouse's word for one not wed on the record's date";
-    const Ints record{40, 0, -1, 99, 5000, Cast::player, 0, stranger.id};
-    const Ints ofAnother{40, 0, -1, 99, 5000, Cast::player, 0, listener.id};
-    const Case cases[] = {
-        {{"The Princess Royal compared notes with husband ", Segment::name(stranger.id)}, fault, 0, record},
-        {{"The Princess Royal compared notes with husband ", Segment::name(listener.id)}, fault, 1, ofAnother},
+    const std::string fault = "feed: a spouse's word for one not wed on the record's date";
+    const auto line = [](int husband) {
+        return Segments{"The Princess Royal compared notes with husband ", Segment::name(husband)};
     };
-    expectCounts(cases);
+    const Ints record{40, 0, -1, 99, 0, stranger.id};
+    EXPECT_EQ(counted({{record, line(stranger.id), /*fed=*/true}}, fault), 0);
+    EXPECT_EQ(counted({{record, line(listener.id), /*fed=*/true}}, fault), 1);
+    // A steward of her household is not she.
+    EXPECT_EQ(counted({{record,
+                        {"The Princess's steward compared notes with husband ", Segment::name(stranger.id)},
+                        /*fed=*/true}},
+                      fault),
+              1);
 }
 
 TEST_F(KinWords, AnEstateIsNotSoldToOnesOwnSpouse) {
