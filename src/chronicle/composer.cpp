@@ -244,6 +244,11 @@ std::string Composer::titleOf(const Sentence& sentence, int code, int bearer) co
     // she bore her children or married, so there she goes without one.
     if (at(RecordCell::time) < 1 && isWidowsTitle(code)) return {};
     if (auto kin = kinWord(sentence, code, bearer)) return *std::move(kin);
+    // Her husband's title says whose consort he is; in a line that names her too, before him or after, that is plain,
+    // and a chronicle calls him the consort alone ("驸马林廷卿与皇甫明昭", never "长公主驸马林廷卿与皇甫明昭").
+    if (code == Office::royalConsort &&
+        (hasNamed(sentence, Cast::player) || std::ranges::find(named_, Cast::player) != named_.end()))
+        return dns::af["shorttitle5007"];
     if (dns::borrowedRelation(code) >= 0)
         return sharesATitleWithAStranger(sentence, code, bearer) ? std::string() : dns::titleInLine(code);
     return titleFor(code, dns::personsOf(past_).find(bearer), ageThen(bearer));

@@ -14,6 +14,7 @@ bool styledByAHouseTitleOfOneNamed(const Line& line);
 bool twoRelativesStyledByOneBorrowedTitle(const Line& line);
 bool aTradesChildBesideTheParent(const Line& line);
 bool thePlayersKinMetAsAStranger(const Line& line);
+bool herConsortStyledAsHersBesideHer(const Line& line);
 bool aKinWordOfAHostAside(const Line& line);
 bool namesAHostTwice(const Line& line);
 bool namesTheRulerBare(const Line& line);

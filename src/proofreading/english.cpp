@@ -12,6 +12,7 @@
 #include "proofreading/words.h"
 #include "state/persons.h"
 #include "state/texts.h"
+#include "state/vocabulary/cast.h"
 
 namespace proofreading {
 namespace {
@@ -238,12 +239,19 @@ bool aNameWhereAPronounWouldDo(const Line& line) {
     for (std::size_t again = 1; again < segments.size(); ++again) {
         const person* p = segments[again].person ? dns::persons.find(*segments[again].person) : nullptr;
         if (!p || segments[again - 1].isName() || opensAClause(segments[again - 1].text)) continue;
-        for (std::size_t first = again; first-- > 0;) {
-            const person* between = segments[first].person ? dns::persons.find(*segments[first].person) : nullptr;
-            if (!between) continue;
-            if (between == p) return true;
-            if (between->sex() == p->sex()) break;
+        // "him" or "her" would do only where no one else of that sex has been named before, she too where her own
+        // page opens with her title in place of her name: "The Princess Royal wrote to X in praise of Y; from then on X
+        // thought of Y more kindly" needs the name.
+        const person* player = dns::persons.find(Cast::player);
+        bool named = false, another = player && p != player && p->sex() == player->sex() && line.fed &&
+                                      opensWithHerTitleAlone(line.afterDate, segments);
+        for (std::size_t first = 0; first < again; ++first) {
+            const person* before = segments[first].person ? dns::persons.find(*segments[first].person) : nullptr;
+            if (!before) continue;
+            named = named || before == p;
+            another = another || (before != p && before->sex() == p->sex());
         }
+        if (named && !another) return true;
     }
     return false;
 }

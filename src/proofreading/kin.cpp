@@ -138,11 +138,13 @@ bool isSpouseWord(IntSpan record, std::string_view words, int bearer) {
 }
 
 /// Whether the line gives a spouse's word to someone whom `wed` finds wed to none of the persons named before.
-bool callsSpouseWrongly(IntSpan record, const Segments& line, const std::function<bool(int, int)>& wed) {
+bool callsSpouseWrongly(IntSpan record, const Segments& line, const std::function<bool(int, int)>& wed,
+                        bool hersOpens = false) {
+    // Her own feed may open with her title alone where her name stood: she is named there all the same.
     for (std::size_t at = 1; at < line.size(); ++at) {
         if (!line[at].person || line[at - 1].isName() || !isSpouseWord(record, line[at - 1].text, *line[at].person))
             continue;
-        bool any = false;
+        bool any = hersOpens && *line[at].person != Cast::player && wed(Cast::player, *line[at].person);
         for (std::size_t before = 0; before < at && !any; ++before) {
             const auto named = line[before].person;
             any = named && *named != *line[at].person && wed(*named, *line[at].person);
@@ -328,7 +330,10 @@ bool ownKinWordForAnothersKin(const Line& line) {
 }
 
 // Read as it goes, the record's date is today.
-bool callsOneNotWedASpouse(const Line& line) { return callsSpouseWrongly(line.record, line.segments, wedNow); }
+bool callsOneNotWedASpouse(const Line& line) {
+    return callsSpouseWrongly(line.record, line.segments, wedNow,
+                              line.fed && opensWithHerTitleAlone(line.afterDate, line.segments));
+}
 
 bool meetsOwnFamilyForTheFirstTime(const Line& line) {
     const person* player = dns::persons.find(Cast::player);

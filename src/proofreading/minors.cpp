@@ -104,7 +104,7 @@ const struct {
     {Event::missingBroughtBack, 7, 11, {{{"eventt1911"}}}},
     {Event::drawnTogetherAtParty, 5, 9, {{{"eventt9231_", 10}}}},
     {Event::epilogueFriendMourns, 4, 11, {{{"eventt32201"}}}},
-    {Event::visitRequestAnswered, 5, 11, {{{"eventt02_7"}}}},
+    {Event::visitRequestAnswered, 5, 11, {{{"eventt02_7_", -1, 0, 3}}}},
 };
 
 /// Whether the line holds every one of these words that the dictionary has, as the telling `telling` where that is not
@@ -304,13 +304,31 @@ bool aChildInAGrownUpsPart(const Line& line) {
     });
 }
 
+/// The player's calls, gifts and hours with someone, with that one's place in the record: where it is her own kin, the
+/// line must not set them apart as a host, a guest, another household or "that one".
+constexpr struct {
+    int type;
+    int cell;
+} withHerKin[] = {
+    {Event::visitRequestAnswered, 5}, {Event::giftAccepted, 7},   {Event::giftDelights, 7},
+    {Event::partyGiftDelights, 5},    {Event::admirerLingers, 5},
+};
+
 bool thePlayersKinAsAHost(const Line& line) {
     const person* player = dns::persons.find(Cast::player);
-    return player && std::ranges::any_of(callsOnAHost, [&](const auto& call) {
-               const person* host = line.personAt(call.host);
-               return call.type == line.type && host && closeKinRelation(*player, *host) >= 0 &&
-                      holdsWords(line, call.words);
-           });
+    if (!player) return false;
+    const auto isKin = [&](int cell) {
+        const person* other = line.personAt(cell);
+        return other && closeKinRelation(*player, *other) >= 0;
+    };
+    if (std::ranges::any_of(callsOnAHost, [&](const auto& call) {
+            return call.type == line.type && isKin(call.host) && holdsWords(line, call.words);
+        }))
+        return true;
+    static const auto& strangers = phrases("minors", "a stranger's household");
+    return std::ranges::any_of(withHerKin, [&](const auto& scene) {
+        return scene.type == line.type && isKin(scene.cell) && holdsAny(lowered(line.text), strangers);
+    });
 }
 
 bool aChildOverTheWine(const Line& line) {

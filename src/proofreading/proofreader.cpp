@@ -20,6 +20,7 @@ constexpr Check table[] = {
     {"two relatives styled by one borrowed title", twoRelativesStyledByOneBorrowedTitle},
     {"a trade's child beside the parent", aTradesChildBesideTheParent},
     {"the player's kin met as a stranger", thePlayersKinMetAsAStranger},
+    {"her consort styled as the Princess Royal's beside her", herConsortStyledAsHersBesideHer},
     {"a kin word relative to a host named only at the party", aKinWordOfAHostAside},
     {"a party's host named twice", namesAHostTwice},
     {"the reigning ruler named bare", namesTheRulerBare},

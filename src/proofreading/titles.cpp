@@ -12,12 +12,15 @@
 #include "offices/holders.h"
 #include "offices/titles.h"
 #include "proofreading/checks.h"
+#include "proofreading/phrases.h"
 #include "proofreading/words.h"
 #include "state/events/turning_points.h"
 #include "state/history_list.h"
 #include "state/persons.h"
 #include "state/texts.h"
+#include "state/vocabulary/cast.h"
 #include "state/vocabulary/offices.h"
+#include "state/vocabulary/relations.h"
 
 namespace proofreading {
 namespace {
@@ -204,8 +207,14 @@ bool thePlayersKinMetAsAStranger(const Line& line) {
             const person* before = segments[index].person ? dns::persons.find(*segments[index].person) : nullptr;
             if (!before || before == named || line.hosts().contains(index) || !tiesKinWordTo(line, index, at))
                 return false;
-            if (before == player) return closeKinRelation(*player, *named) >= 0;
-            return named == player && closeKinRelation(*before, *player) >= 0;
+            // One only betrothed to her is no husband yet, and is rightly met by his title.
+            const auto kinNow = [](const person& p, const person& relative) {
+                const int relation = closeKinRelation(p, relative);
+                const bool spouse = relation == Relation::wife || relation == Relation::husband;
+                return relation >= 0 && (!spouse || (p.waitm <= 0 && relative.waitm <= 0));
+            };
+            if (before == player) return kinNow(*player, *named);
+            return named == player && kinNow(*before, *player);
         };
         bool anyKin = false;
         for (std::size_t index = 0; index < at; ++index) anyKin = anyKin || kin(index);
@@ -213,6 +222,27 @@ bool thePlayersKinMetAsAStranger(const Line& line) {
         const int code = titleCodeOf(line.record, named->id);
         const std::string title = code > 0 ? titleText(code) : rejobints(*const_cast<person*>(named));
         if (endsWith(segments[at - 1].text, title)) return true;
+    }
+    return false;
+}
+
+/// Her husband styled by the title that says whose consort he is, in a line that names her too: "长公主驸马林廷卿与
+/// 皇甫明昭" reads as the Princess Royal's consort beside someone else.
+bool herConsortStyledAsHersBesideHer(const Line& line) {
+    // Her feed may open with her title alone in place of her name.
+    const auto namesHer = [&](const std::string& style) {
+        return std::ranges::any_of(line.segments, [](const Segment& s) { return s.person == Cast::player; }) ||
+               (titleCodeOf(line.record, Cast::player) > 0 && line.afterDate.starts_with(textOf("job5000")) &&
+                !line.afterDate.starts_with(style));
+    };
+    static const auto& styles = phrases("titles", "a consort's title that says whose");
+    for (std::size_t at = 1; at < line.segments.size(); ++at) {
+        const std::optional<int> named = line.segments[at].person;
+        if (!named || titleCodeOf(line.record, *named) != Office::royalConsort) continue;
+        const std::string& before = line.segments[at - 1].text;
+        for (const std::string& style : styles) {
+            if (endsWith(before, style) && namesHer(style)) return true;
+        }
     }
     return false;
 }

@@ -12,6 +12,7 @@
 #include "state/history_list.h"
 #include "state/persons.h"
 #include "state/texts.h"
+#include "state/vocabulary/cast.h"
 
 namespace proofreading {
 
@@ -172,6 +173,21 @@ std::string withoutAgain(std::string text) {
     }
     while (closed.ends_with(' ')) closed.pop_back();
     return closed;
+}
+
+bool opensWithHerTitleAlone(std::string_view afterDate, const Segments& segments) {
+    if (std::ranges::any_of(segments, [](const Segment& s) { return s.person == Cast::player; })) return false;
+    std::string words = lowered(std::string(afterDate));
+    if (const std::string article = lowered(textOf("articlethe")) + " ";
+        article.size() > 1 && words.starts_with(article))
+        words.erase(0, article.size());
+    for (const char* key : {"job5000", "shorttitle5000"}) {
+        const std::string title = lowered(textOf(key));
+        if (title.empty() || !words.starts_with(title)) continue;
+        const std::string_view rest = std::string_view(words).substr(title.size());
+        return !rest.starts_with("府") && !rest.starts_with("'");
+    }
+    return false;
 }
 
 } // namespace proofreading

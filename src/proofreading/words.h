@@ -53,4 +53,9 @@ std::string frameOf(IntSpan record, const Segments& segments);
 /// same sentence another.
 std::string withoutAgain(std::string text);
 
+/// Whether a line of her feed opens with the player's title alone in place of her name ("The Princess Royal went to see
+/// mother Yuan Lingyi"): the words after the date begin with her title or short title, not as part of another title
+/// ("公主府长史", "the Princess's steward"), and no segment names her.
+bool opensWithHerTitleAlone(std::string_view afterDate, const Segments& segments);
+
 } // namespace proofreading

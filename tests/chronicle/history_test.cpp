@@ -471,6 +471,24 @@ TEST_F(ChronicleText, ASpousesWordHoldsOnlyForAMarriageOfTheRecordsDate) {
     }
 }
 
+TEST_F(ChronicleText, HerHusbandBesideHerIsTheConsortAloneAndElsewhereHerConsort) {
+    // His title names her; in a line that names her too, before him or after, he is the consort alone.
+    person& stranger = add();
+    who(man).setJob(Office::royalConsort);
+    wed(who(man), who(Cast::player));
+    useLanguage(0);
+    dns::af.set("eventt110", "met");
+    dns::af.set("eventt111", ", and bowed");
+    const std::string consort = dns::rejobints(Office::royalConsort), shortly = dns::af["shorttitle5007"];
+    ASSERT_NE(consort, shortly);
+    const auto opening = [&](const Ints& arguments) {
+        const std::string line = spelt(history::re(recordOf(11, arguments)), "|");
+        return line.substr(0, line.find("|#2000|"));
+    };
+    EXPECT_EQ(opening({Office::royalConsort, man, 0, Cast::player}), "D " + shortly);
+    EXPECT_EQ(opening({Office::royalConsort, man, 0, stranger.id}), "D " + consort);
+}
+
 TEST_F(ChronicleText, WhatHappenedBeforeTheGameBearsNoDateOfIt) {
     for (const int language : {0, 1}) {
         useLanguage(language);
@@ -624,7 +642,7 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         {Event::partyHeld, {PartyKind::funeral, 0, young.id, 0, man}, 11, "eventt1307"},
         {Event::drawnTogetherAtParty, {0, young.id, 0, man, 0, 0, 4}, 9, "eventt9231_4"},
         {Event::epilogueFriendMourns, {young.id}, 11, "", "eventt32201_c0"},
-        {Event::visitRequestAnswered, {0, young.id, 7}, 11, "eventt02_7"},
+        {Event::visitRequestAnswered, {0, young.id, 7}, 11, "", "eventt02_7_c"},
     };
     for (const auto& each : cases) {
         const auto line = [&](int age) {

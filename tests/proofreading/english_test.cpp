@@ -9,7 +9,7 @@ using EnglishPhrasing = WorldFixture;
 
 TEST_F(EnglishPhrasing, TitlesAndPhrasesThatReadWrongAreCountedByTheirClass) {
     useLanguage(1);
-    const int name = add().id, other = add().id;
+    const int name = add().id, other = add().id, third = add({.sex = Sex::female}).id;
     const std::string bare = "a title standing bare where English wants an article",
                       pronoun = "a name repeated where a pronoun would do", again = "again before an auxiliary";
     const Case cases[] = {
@@ -38,8 +38,12 @@ TEST_F(EnglishPhrasing, TitlesAndPhrasesThatReadWrongAreCountedByTheirClass) {
          "an article where English says whose body it is",
          1},
         {{dated(1), Segment::name(name), " did well, and the elders praised ", Segment::name(name)}, pronoun, 1},
-        // Another of the same sex between the two makes the name needed.
+        // Another of the same sex between the two, or before them both, makes the name needed.
         {{dated(1), Segment::name(name), " did well, and ", Segment::name(other), " praised ", Segment::name(name)},
+         pronoun,
+         0},
+        {{dated(1), Segment::name(other), " wrote to ", Segment::name(third), " in praise of ", Segment::name(name),
+          "; from then on ", Segment::name(third), " thought of ", Segment::name(name), " more kindly"},
          pronoun,
          0},
         {{dated(1), Segment::name(name), " was only a mere Singer"}, "a calling capitalised after a mere", 1},

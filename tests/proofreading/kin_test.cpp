@@ -60,6 +60,25 @@ TEST_F(KinWords, ChineseKinWordsAreCountedWhereAReaderTakesThemForSomeoneElses) 
     expectCounts(cases);
 }
 
+TEST_F(KinWords, HerFeedOpeningWithHerTitleAloneNamesHerForHerHusbandsWord) {
+    // "The Princess Royal compared notes with husband X": her name gave way to her title, and he is hers.
+    useLanguage(1);
+    wed(who(Cast::player), stranger);
+    const std::string fault = "feed: a spouse's word for one not wed on the record's date";
+    const auto line = [](int husband) {
+        return Segments{"The Princess Royal compared notes with husband ", Segment::name(husband)};
+    };
+    const Ints record{40, 0, -1, 99, 0, stranger.id};
+    EXPECT_EQ(counted({{record, line(stranger.id), /*fed=*/true}}, fault), 0);
+    EXPECT_EQ(counted({{record, line(listener.id), /*fed=*/true}}, fault), 1);
+    // A steward of her household is not she.
+    EXPECT_EQ(counted({{record,
+                        {"The Princess's steward compared notes with husband ", Segment::name(stranger.id)},
+                        /*fed=*/true}},
+                      fault),
+              1);
+}
+
 TEST_F(KinWords, AnEstateIsNotSoldToOnesOwnSpouse) {
     useLanguage(1);
     const std::string fault = "all: an estate sold to one's own husband or wife";

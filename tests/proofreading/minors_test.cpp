@@ -1,5 +1,8 @@
 // Children where only a grown-up belongs, and the young princess.
+#include <tuple>
+
 #include "proofreading/made_up_lines.h"
+#include "state/events/action_notices.h"
 #include "state/events/household.h"
 #include "state/events/party_incidents.h"
 #include "state/events/party_notices.h"
@@ -74,6 +77,30 @@ TEST_F(Minors, ThePlayersKinGivingAsGuestsIsCountedInTheWordsOfAnyPlace) {
     };
     EXPECT_EQ(faultsOf(dns::af["eventt30323_7"] + " x " + dns::af["eventt30324_7"] + " 100 taels"), 1);
     EXPECT_EQ(faultsOf(dns::af["eventt30323_k0"] + " x " + dns::af["eventt30324_k0"] + " 100 taels"), 0);
+}
+
+TEST_F(Minors, ThePlayersKinAtACallOrAGiftAreNoHostAndNoOtherHousehold) {
+    // A call on her mother told as host and guest, a gift to her answered from "that side": counted for her kin, not
+    // for a friend, whose call may well be told so.
+    const person& mother = add({.age = 40, .sex = Sex::female});
+    const person& friendOfHers = add({.age = 40, .sex = Sex::female});
+    who(Cast::player).mo = mother.id;
+    const auto name = Segment::name;
+    for (const auto& [language, call, gift] :
+         {std::tuple{1, ", and host and guest talked happily", ", and the servant came back with thanks"},
+          std::tuple{0, "，宾主说说笑笑", "，那边道谢收下"}}) {
+        useLanguage(language);
+        for (const auto& [visited, count] : {std::pair{mother.id, 1}, std::pair{friendOfHers.id, 0}}) {
+            const Segments visit{"", name(Cast::player), " went to see ", name(visited), call};
+            const Segments present{"", name(Cast::player), " sent a gift to ", name(visited), gift};
+            const Ints visitRecord{40, 0, -1, Event::visitRequestAnswered, 0, visited, 9};
+            const Ints giftRecord{40, 0, -1, Event::giftAccepted, 0, Cast::player, 0, visited};
+            EXPECT_EQ(counted({{visitRecord, visit}, {giftRecord, present}},
+                              "all: the player's own kin met as a host to call on"),
+                      2 * count)
+                << language << " " << visited;
+        }
+    }
 }
 
 TEST_F(Minors, AChildIsKeptFromTheWineAnEstatesSaleAndAGrownUpsPart) {

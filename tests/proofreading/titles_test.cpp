@@ -16,6 +16,9 @@ TEST_F(Titles, ATitleThatDoesNotFitWhoBearsItIsCounted) {
     person& mother = add({.age = 40, .sex = Sex::female, .job = Office::warMinister});
     who(Cast::player).mo = mother.id;
     const std::string ruler = dns::rejobints(dns::jobtoi(who(Cast::ruler))) + " ";
+    person& betrothed = add({.age = 30, .job = Office::warMinister});
+    wed(betrothed, who(Cast::player));
+    betrothed.waitm = who(Cast::player).waitm = dns::time() + 100;
     const auto name = Segment::name;
     const Case cases[] = {
         {{minister, name(child), " rode out"},
@@ -37,6 +40,28 @@ TEST_F(Titles, ATitleThatDoesNotFitWhoBearsItIsCounted) {
          "the player's kin met as a stranger",
          0,
          {40, 0, -1, 99, 0, Cast::player, Office::warMinister, mother.id}},
+        // One only betrothed to her is no husband yet, and goes by his title.
+        {{"", name(betrothed.id), " rode out with Princess Royal ", name(Cast::player)},
+         "the player's kin met as a stranger",
+         0,
+         {40, 0, -1, 99, Office::warMinister, betrothed.id, 5000, Cast::player}},
+    };
+    expectCounts(cases);
+}
+
+TEST_F(Titles, HerConsortStyledAsThePrincessRoyalsBesideHerIsCounted) {
+    useLanguage(0);
+    person& husband = add({.age = 30, .job = Office::royalConsort});
+    const int stranger = add({.age = 30}).id;
+    const std::string full = dns::rejobints(Office::royalConsort);
+    const auto name = Segment::name;
+    const Ints beside{40, 0, -1, 99, Office::royalConsort, husband.id, 0, Cast::player};
+    const Ints elsewhere{40, 0, -1, 99, Office::royalConsort, husband.id, 0, stranger};
+    const std::string key = "her consort styled as the Princess Royal's beside her";
+    const Case cases[] = {
+        {{full, name(husband.id), "与", name(Cast::player), "对坐"}, key, 1, beside},
+        {{"驸马", name(husband.id), "与", name(Cast::player), "对坐"}, key, 0, beside},
+        {{full, name(husband.id), "与", name(stranger), "对坐"}, key, 0, elsewhere},
     };
     expectCounts(cases);
 }
