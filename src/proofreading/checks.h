@@ -47,10 +47,14 @@ bool aTradeCapitalisedAsAnOffice(const Line& line);
 bool aNameWhereAPronounWouldDo(const Line& line);
 bool aCallingCapitalisedAfterMere(const Line& line);
 bool aStateBeforeABorrowedTitle(const Line& line);
+bool aDanglingEither(const Line& line);
+bool againTwice(const Line& line);
+bool anEnglishWordTwice(const Line& line);
 
 // Chinese phrasing (chinese.cpp).
 bool aMarkedWordTwice(const Line& line);
 bool anOutingsEndingAtHome(const Line& line);
+bool anEndingItsSceneContradicts(const Line& line);
 bool ownSpouseAsANewLove(const Line& line);
 bool aBetrothalOfTheMarried(const Line& line);
 bool theEmperorCalledOnAtTheDoor(const Line& line);
@@ -80,6 +84,7 @@ bool aSmallChildInAGrownUpsDeed(const Line& line);
 bool aChildInAnEstatesSale(const Line& line);
 bool aSmallChildSlandered(const Line& line);
 bool aChildAsAGoodFriend(const Line& line);
+bool lessonsOfAGrownUp(const Line& line);
 bool anAdultFondOfTheYoungPrincess(const Line& line);
 bool theYoungPrincessInGrownUpsWords(const Line& line);
 
@@ -104,6 +109,7 @@ std::unique_ptr<Watch> sentencesOnPages();
 std::unique_ptr<Watch> sentencesWithoutAgain();
 std::unique_ptr<Watch> sentencesOfAYearsFeed();
 std::unique_ptr<Watch> rolesSwapped();
+std::unique_ptr<Watch> scenesToldAgainstEachOther();
 std::unique_ptr<Watch> namelessLines();
 std::unique_ptr<Watch> stockTails();
 
