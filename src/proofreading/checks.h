@@ -50,6 +50,7 @@ bool aStateBeforeABorrowedTitle(const Line& line);
 bool aDanglingEither(const Line& line);
 bool againTwice(const Line& line);
 bool anEnglishWordTwice(const Line& line);
+bool itForAPair(const Line& line);
 
 // Chinese phrasing (chinese.cpp).
 bool aMarkedWordTwice(const Line& line);

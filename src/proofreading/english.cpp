@@ -236,6 +236,13 @@ bool againTwice(const Line& line) {
     return std::distance(words, std::sregex_iterator()) >= 2;
 }
 
+/// "it" for a pair of things: "made Li Wei a pair of new shoes, and handed it over". A gift that may be a pair is
+/// "the gift" in the fragments that close on it.
+bool itForAPair(const Line& line) {
+    static const std::regex it(R"(\bpair of\b.*\bit\b)");
+    return line.english && line.says("pair of") && std::regex_search(line.words, it);
+}
+
 /// A word that a reader notices said twice in a line by two fragments that do not know of each other ("tuning the
 /// zither and trying an old air, playing one air over and over"); the list gives a word and, after it, its other
 /// forms ("bow | bows, bowed").

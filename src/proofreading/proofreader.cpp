@@ -51,6 +51,7 @@ constexpr Check table[] = {
     {"a word of state before a borrowed title", aStateBeforeABorrowedTitle},
     {"either closing a clause that answers nothing", aDanglingEither},
     {"again twice in one line", againTwice},
+    {"it for a pair of things", itForAPair},
     // Chinese phrasing.
     {"a marked word said twice in one line", aMarkedWordTwice},
     {"an outing's ending on a scene at home", anOutingsEndingAtHome},
