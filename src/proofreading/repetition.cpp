@@ -15,6 +15,7 @@
 #include "proofreading/phrases.h"
 #include "proofreading/words.h"
 #include "state/calendar.h"
+#include "state/persons.h"
 #include "state/stores.h"
 
 namespace proofreading {
@@ -173,7 +174,14 @@ public:
             all_.clear();
             feed_.clear();
         }
-        const std::vector<int> named = line.named();
+        // The host of the party where the scene falls is no part of it.
+        std::vector<int> named;
+        for (std::size_t at = 0; at < line.segments.size(); ++at) {
+            const Segment& segment = line.segments[at];
+            if (segment.isName() && !line.hosts().contains(at) && dns::persons.contains(*segment.person) &&
+                std::ranges::find(named, *segment.person) == named.end())
+                named.push_back(*segment.person);
+        }
         if (named.size() < 2) return;
         static const auto& ignoring = phrases("repetition", "one who ignores the other");
         static const auto& answering = phrases("repetition", "one who answers at last");
