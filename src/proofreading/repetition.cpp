@@ -192,16 +192,14 @@ public:
 
 private:
     /// Whether a line the other way round stood before this one, that this one denies or that denies it; then notes
-    /// this one, by its subject and each other person it names, and whether someone in it ignores another.
+    /// this one, by the one who acts and the one it ends on (the one set upon, who ignores or answers), and whether
+    /// someone in it ignores another. Those named between, such as the one a feast is for, are no part of the scene.
     using Scenes = std::map<std::tuple<int, int, int>, bool>;
     static bool against(Scenes& seen, int type, const std::vector<int>& named, bool ignores, bool answers) {
-        const int subject = named.front();
-        bool denied = false;
-        for (std::size_t at = 1; at < named.size(); ++at) {
-            const auto before = seen.find({type, named[at], subject});
-            if (before != seen.end() && (ignores || (before->second && !answers))) denied = true;
-        }
-        for (std::size_t at = 1; at < named.size(); ++at) seen[{type, subject, named[at]}] |= ignores;
+        const int subject = named.front(), other = named.back();
+        const auto before = seen.find({type, other, subject});
+        const bool denied = before != seen.end() && (ignores || (before->second && !answers));
+        seen[{type, subject, other}] |= ignores;
         return denied;
     }
 
