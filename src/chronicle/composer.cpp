@@ -121,6 +121,9 @@ int Composer::number(const Term& term) const {
         return (assumed_ ? precedent_->placeInSlot : placeInSlotOf(whole_, past_, number_)) % tellings;
     }
     case Op::mirror: return assumed_ ? precedent_->mirrors : mirrorsOneBefore(whole_, past_, number_);
+    case Op::answers:
+        return assumed_ ? precedent_->mirrors
+                        : answersOneBefore(whole_, past_, number_, number(term.args[0]), number(term.args[1]));
     default: fail("a composition has no number in term", static_cast<int>(term.op));
     }
 }

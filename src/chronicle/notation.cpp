@@ -37,6 +37,7 @@ constexpr Service services[] = {
     {"turn", Op::turn, Kind::number, "n"},
     {"inSlot", Op::inSlot, Kind::number, "n"},
     {"mirror", Op::mirror, Kind::number, ""},
+    {"answers", Op::answers, Kind::number, "nn"},
     {"gettimes", Op::gettimes, Kind::text, "nnnn"},
     {"rejobints", Op::rejobints, Kind::text, "cn"},
     {"reinfojobs", Op::reinfojobs, Kind::text, "nnn"},

@@ -39,6 +39,7 @@ enum class Op {
     turn, ///< Which of n tellings is the record's turn: successive records of one act take successive ones
     inSlot, ///< Which of n tellings falls to the record by its place among the records of its type in its slot
     mirror, ///< 1 when a record before it in its slot tells the same act with its persons' places exchanged
+    answers, ///< 1 when a record before it in its slot of the same type has two given cells' values exchanged
     // Characters.
     character, ///< A character of this life
     pastCharacter, ///< A character of the past life

@@ -164,6 +164,23 @@ public:
         return false;
     }
 
+    bool answersOneBefore(Cells record, int number, int first, int second) {
+        if (record.size() <= RecordCell::type) return false;
+        catchUp();
+        const int at = numberOf(record, number);
+        if (at < 0) return false;
+        const int time = record[RecordCell::time], type = withoutParty(record[RecordCell::type]);
+        const auto cell = [](Cells cells, int position) { return cellOf(cells, static_cast<std::size_t>(position)); };
+        if (cell(record, first) == cell(record, second)) return false;
+        for (int before = at - 1; before >= 0 && list_.gettime(before) == time; --before) {
+            const Cells other = list_.st(before);
+            if (withoutParty(other[RecordCell::type]) == type && cell(other, first) == cell(record, second) &&
+                cell(other, second) == cell(record, first))
+                return true;
+        }
+        return false;
+    }
+
     std::optional<std::vector<int>> beforeOnPage(Cells record, int number, const person& reader) {
         if (record.size() <= RecordCell::type) return std::nullopt;
         catchUp();
@@ -259,6 +276,10 @@ int placeInSlotOf(std::span<const int> record, bool ispast, int number) {
 
 bool mirrorsOneBefore(std::span<const int> record, bool ispast, int number) {
     return actsOf(ispast).mirrorsOneBefore(record, number);
+}
+
+bool answersOneBefore(std::span<const int> record, bool ispast, int number, int first, int second) {
+    return actsOf(ispast).answersOneBefore(record, number, first, second);
 }
 
 std::optional<std::vector<int>> beforeOnPageOf(std::span<const int> record, bool ispast, int number, int id) {

@@ -24,7 +24,8 @@ struct Precedent {
     unsigned seed = 0; ///< A number that the act itself gives, the same for each of its records
     int placeInSlot =
         0; ///< How many records of the same type came before it in its slot; only a made-up one has it here
-    bool mirrors = false; ///< Whether it mirrors a record before it in its slot; only a made-up one has it here
+    bool mirrors =
+        false; ///< Whether it mirrors, or answers, a record before it in its slot; only a made-up one has it here
 };
 
 /// The precedent of a record of this life's chronicle, or the past life's when `ispast`. `number` is the record's
@@ -42,6 +43,12 @@ int placeInSlotOf(std::span<const int> record, bool ispast, int number = -1);
 /// count, and each that differs must have changed places with another. `number` is as for `precedentOf`; a record
 /// that the chronicle lacks mirrors none.
 bool mirrorsOneBefore(std::span<const int> record, bool ispast, int number = -1);
+
+/// Whether a record before this one in its slot, of the same type, holds in cells `first` and `second` this one's
+/// values of `second` and `first`: the two persons of a scene the other way round, whatever else the records say.
+/// Where one quarrelled with the other first, the other's line in that slot answers it ("tried to get even").
+/// `number` is as for `precedentOf`; a record that the chronicle lacks answers none.
+bool answersOneBefore(std::span<const int> record, bool ispast, int number, int first, int second);
 
 /// The numbers of the records on the page of person `id`, those told to them, that came before this one on its day,
 /// in order. The player's own page is her feed, so a line can be told in view of the lines she read before it that

@@ -42,7 +42,7 @@ Precedent precedentIn(const Values& values) {
 int precedentPosition(Op op) {
     if (op == Op::lately) return daysSinceAt;
     if (op == Op::inSlot) return placeAt;
-    if (op == Op::mirror) return mirrorAt;
+    if (op == Op::mirror || op == Op::answers) return mirrorAt;
     return op == Op::nth ? ordinalAt : op == Op::since ? daysSinceAt : op == Op::turn ? seedAt : 0;
 }
 

@@ -47,6 +47,33 @@ bool endsInOpenNounPhrase(std::string_view text) {
     return isArticle(last) || (isArticle(before) && last.find_first_of(",;:") == std::string_view::npos);
 }
 
+/// Whether a piece is the word that says an act comes back ("again", "once more").
+bool isAgain(std::string_view words) {
+    return !words.empty() && (words == dns::af["again1"] || words == dns::af["again1_1"]);
+}
+
+/// The auxiliary that opens `words` where "again" must follow it in English: "was again allowed", "had once more
+/// brought". A composition sets "again" before the verb, which is where Chinese wants it (又获准); before "had" as
+/// a verb in its own right ("had the servant keep watch", "had an hour to spare") it reads well and stays. Empty
+/// where no auxiliary opens the words.
+std::string_view auxiliaryBeforeAgain(std::string_view words) {
+    static constexpr std::string_view irregular[] = {
+        "been", "begun", "brought", "come", "done", "found", "got",   "gone", "heard", "held", "kept",
+        "laid", "led",   "left",    "lost", "made", "met",   "paid",  "put",  "read",  "run",  "said",
+        "sat",  "seen",  "sent",    "set",  "sold", "spent", "taken", "told", "won"};
+    static constexpr std::string_view endings[] = {"ed", "en", "wn", "ne", "ught", "pt", "lt"};
+    const std::size_t blank = words.find(' ');
+    if (blank == words.npos) return {};
+    const std::string_view verb = words.substr(0, blank);
+    std::string_view next = words.substr(blank + 1);
+    next = next.substr(0, next.find_first_of(" ,;"));
+    if (verb == "was" || verb == "were") return next == "not" || next == "never" ? std::string_view{} : verb;
+    if (verb != "had") return {};
+    const bool participle = std::ranges::find(irregular, next) != std::end(irregular) ||
+                            std::ranges::any_of(endings, [&](std::string_view end) { return next.ends_with(end); });
+    return participle ? verb : std::string_view{};
+}
+
 /// Below this age a calling's status is worn as a child's.
 constexpr int childhoodEnds = 16;
 /// From this age a servant's child is in service.
@@ -83,6 +110,22 @@ Sentence& Sentence::text(std::string_view words) {
     if (words.empty()) return *this;
 
     std::string& segment = segments_.back().text;
+    std::string reordered;
+    if (againAt_ && *againAt_ <= segment.size() && typography::spaced()) {
+        if (const std::string_view auxiliary = auxiliaryBeforeAgain(words); !auxiliary.empty()) {
+            const std::string again = last_;
+            segment.erase(*againAt_);
+            last_ = beforeAgain_;
+            reordered = std::string(auxiliary) + ' ' + again + std::string(words.substr(auxiliary.size()));
+            words = reordered;
+        }
+    }
+    againAt_.reset();
+    const bool again = !capitalDue_ && typography::spaced() && isAgain(words);
+    if (again) {
+        againAt_ = segment.size();
+        beforeAgain_ = last_;
+    }
     if (typography::needsBlank(last_, words)) segment += ' ';
     last_ = capitalDue_ ? typography::capitalised(std::string(words)) : words;
     segment += last_;
@@ -147,6 +190,7 @@ Sentence& Sentence::titled(int titleCode, int id) {
 
 Sentence& Sentence::cut() {
     open_ = false;
+    againAt_.reset();
     return *this;
 }
 

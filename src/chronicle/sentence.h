@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,6 +69,8 @@ private:
     bool afterName_ = false; ///< The last piece was a name
     bool titled_ = false; ///< The last piece was a title
     std::size_t dateEnds_ = 0; ///< The length of the date that opens the line
+    std::optional<std::size_t> againAt_; ///< Where "again", the last piece, begins in the open segment
+    std::string beforeAgain_; ///< The piece before that "again"
 };
 
 } // namespace chronicle

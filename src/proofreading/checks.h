@@ -48,10 +48,15 @@ bool aTradeCapitalisedAsAnOffice(const Line& line);
 bool aNameWhereAPronounWouldDo(const Line& line);
 bool aCallingCapitalisedAfterMere(const Line& line);
 bool aStateBeforeABorrowedTitle(const Line& line);
+bool aDanglingEither(const Line& line);
+bool againTwice(const Line& line);
+bool anEnglishWordTwice(const Line& line);
+bool itForAPair(const Line& line);
 
 // Chinese phrasing (chinese.cpp).
 bool aMarkedWordTwice(const Line& line);
 bool anOutingsEndingAtHome(const Line& line);
+bool anEndingItsSceneContradicts(const Line& line);
 bool ownSpouseAsANewLove(const Line& line);
 bool aBetrothalOfTheMarried(const Line& line);
 bool theEmperorCalledOnAtTheDoor(const Line& line);
@@ -81,6 +86,7 @@ bool aSmallChildInAGrownUpsDeed(const Line& line);
 bool aChildInAnEstatesSale(const Line& line);
 bool aSmallChildSlandered(const Line& line);
 bool aChildAsAGoodFriend(const Line& line);
+bool lessonsOfAGrownUp(const Line& line);
 bool anAdultFondOfTheYoungPrincess(const Line& line);
 bool theYoungPrincessInGrownUpsWords(const Line& line);
 
@@ -106,6 +112,7 @@ std::unique_ptr<Watch> sentencesWithoutAgain();
 std::unique_ptr<Watch> sentencesOfAYearsFeed();
 std::unique_ptr<Watch> rolesSwapped();
 std::unique_ptr<Watch> pastimesRedressed();
+std::unique_ptr<Watch> scenesToldAgainstEachOther();
 std::unique_ptr<Watch> namelessLines();
 std::unique_ptr<Watch> stockTails();
 

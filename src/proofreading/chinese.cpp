@@ -44,10 +44,20 @@ bool beforeAnyName(const Line& line, Test test) {
 /// Words that a reader notices: adverbs of manner and feeling and stock phrases. One is colour; the same one twice in
 /// a line, brought by two fragments that do not know of each other, reads as a slip of the brush.
 bool aMarkedWordTwice(const Line& line) {
-    if (line.english) return false;
+    if (line.english) return anEnglishWordTwice(line);
     return std::ranges::any_of(chinese("marked words"), [&](std::string_view word) {
         const std::size_t first = line.words.find(word);
         return first != std::string::npos && line.words.find(word, first + word.size()) != std::string::npos;
+    });
+}
+
+/// An ending that the scene it closes contradicts: a few rounds of the paddock that "went a long way before turning
+/// back". The list of each language gives the ending and, after it, the scene.
+bool anEndingItsSceneContradicts(const Line& line) {
+    static const auto& english = phraseList("english", "endings a scene contradicts");
+    static const auto& chinese = phraseList("chinese", "endings a scene contradicts");
+    return std::ranges::any_of(line.english ? english : chinese, [&](const Phrase& each) {
+        return holds(line.words, each.words) && holds(line.words, each.note);
     });
 }
 

@@ -3,6 +3,8 @@
 // says whose body it is, "each other" after one person, a trade capitalised as an office, a name repeated where "him"
 // or "her" would do.
 #include <cctype>
+#include <iterator>
+#include <map>
 #include <regex>
 #include <string_view>
 #include <vector>
@@ -206,12 +208,63 @@ bool twoArticlesBeforeOneTitle(const Line& line) {
 
 /// "again was caught in the rain" or "once more had put something by", where English says "was again caught", "had
 /// once more put". A form of "be" after the word, or "had" with a past participle: "had the servant keep watch" and
-/// "had no patience" are "had" as the verb itself, and read well.
+/// "had no patience" are "had" as the verb itself, and read well, as does "had again been", where the auxiliary
+/// stands first.
 bool againBeforeAnAuxiliary(const Line& line) {
-    static const std::regex misplaced(R"(\b(again|once more) ((was|were|is|are|been|being) [a-z]+|)"
-                                      R"((has|have|had) (put|[a-z]+(ed|en|wn|ne|ught|pt|lt)))\b)");
+    static const std::regex misplaced(
+        R"(\b(again|once more) ((was|were|is|are) [a-z]+|)"
+        R"((has|have|had) (put|set|made|got|told|come|done|kept|lost|left|sat|won|read|run|said|sent|spent|held|)"
+        R"(heard|found|paid|laid|led|met|sold|[a-z]+(ed|en|wn|ne|ught|pt|lt)))\b)");
     if (!line.says("again ") && !line.says("once more ")) return false;
     return std::regex_search(line.text, misplaced);
+}
+
+/// "either" closing a clause ("had eyes for no one but Li Wei either"): it answers a line that a page may not show
+/// beside it, or one that said something else, and a line of the chronicle must stand on its own.
+bool aDanglingEither(const Line& line) {
+    static const std::regex dangling(R"(\beither([,;.]|$))");
+    return line.english && line.says("either") && std::regex_search(line.text, dangling);
+}
+
+/// "again" twice in one line ("again wandered the streets, and agreed to go again"): a fragment that says the act
+/// comes back beside another that says it will. "again and again" is one word of its own.
+bool againTwice(const Line& line) {
+    if (!line.english || (!line.says("again") && !line.says("once more"))) return false;
+    static const std::regex again(R"(\b(again|once more)\b)");
+    std::string text = line.text;
+    eraseAll(text, "again and again");
+    const auto words = std::sregex_iterator(text.begin(), text.end(), again);
+    return std::distance(words, std::sregex_iterator()) >= 2;
+}
+
+/// "it" for a pair of things: "made Li Wei a pair of new shoes, and handed it over". A gift that may be a pair is
+/// "the gift" in the fragments that close on it.
+bool itForAPair(const Line& line) {
+    static const std::regex it(R"(\bpair of\b.*\bit\b)");
+    return line.english && line.says("pair of") && std::regex_search(line.words, it);
+}
+
+/// A word that a reader notices said twice in a line by two fragments that do not know of each other ("tuning the
+/// zither and trying an old air, playing one air over and over"); the list gives a word and, after it, its other
+/// forms ("bow | bows, bowed").
+bool anEnglishWordTwice(const Line& line) {
+    static const auto& marked = phraseList("english", "marked words");
+    static const std::regex word(R"([A-Za-z']+)");
+    const std::string text = lowered(line.words);
+    std::map<std::string_view, int> count;
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), word); at != std::sregex_iterator(); ++at) {
+        const std::string found = at->str();
+        for (const Phrase& each : marked) {
+            bool form = found == each.words;
+            for (std::size_t start = 0; !form && start < each.note.size();) {
+                const std::size_t comma = std::min(each.note.find(',', start), each.note.size());
+                form = trimmed(std::string_view(each.note).substr(start, comma - start)) == found;
+                start = comma + 1;
+            }
+            if (form && ++count[each.words] >= 2) return true;
+        }
+    }
+    return false;
 }
 
 /// A part of the body with an article where English says whose it is: "pressed it into a hand", "combed out the long

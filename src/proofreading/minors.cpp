@@ -32,6 +32,7 @@
 #include "state/stores.h"
 #include "state/texts.h"
 #include "state/vocabulary/cast.h"
+#include "state/vocabulary/offices.h"
 #include "state/vocabulary/skills.h"
 
 namespace proofreading {
@@ -380,6 +381,17 @@ bool aChildAsAGoodFriend(const Line& line) {
         if (std::ranges::any_of(line.named(), [](int id) { return isAdult(who(id)); })) return true;
     }
     return false;
+}
+
+/// Lessons said of two where one is grown and no student: "invited the Left Office Secretary over to go through their
+/// lessons". A grown student of the academy still has lessons; an official has none.
+bool lessonsOfAGrownUp(const Line& line) {
+    static const auto& lessons = phrases("minors", "pupils' words");
+    if (!holdsAny(line.words, lessons)) return false;
+    return std::ranges::any_of(line.named(), [&](int id) {
+        const int title = titleCodeOf(line.record, id);
+        return isAdult(who(id)) && !inRange(title, Office::firstGradeStudent, Office::thirdGradeStudent);
+    });
 }
 
 /// A grown-up who watches the young princess fondly, or dotes on her.

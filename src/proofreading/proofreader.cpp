@@ -50,9 +50,13 @@ constexpr Check table[] = {
     {"a name repeated where a pronoun would do", aNameWhereAPronounWouldDo},
     {"a calling capitalised after a mere", aCallingCapitalisedAfterMere},
     {"a word of state before a borrowed title", aStateBeforeABorrowedTitle},
+    {"either closing a clause that answers nothing", aDanglingEither},
+    {"again twice in one line", againTwice},
+    {"it for a pair of things", itForAPair},
     // Chinese phrasing.
     {"a marked word said twice in one line", aMarkedWordTwice},
     {"an outing's ending on a scene at home", anOutingsEndingAtHome},
+    {"an ending that its scene contradicts", anEndingItsSceneContradicts},
     {"one's own spouse met as a new love", ownSpouseAsANewLove},
     {"a private betrothal of someone married", aBetrothalOfTheMarried},
     {"the Emperor called on at the door or brought by family", theEmperorCalledOnAtTheDoor},
@@ -76,6 +80,7 @@ constexpr Check table[] = {
     {"child in an estate's sale", aChildInAnEstatesSale},
     {"a child of 6 or under slandered by a grown-up", aSmallChildSlandered},
     {"a child under 10 as a grown-up's good friend", aChildAsAGoodFriend},
+    {"lessons said of a grown-up who is no student", lessonsOfAGrownUp},
     {"a grown-up fond of the young princess", anAdultFondOfTheYoungPrincess},
     {"the young princess in a grown-up's deed", theYoungPrincessInGrownUpsWords},
     // Occasions, dates and tellings.
@@ -128,8 +133,8 @@ void Tally::atLeast(const std::string& key, int value) {
 Proofreader::Proofreader() {
     for (auto* const make :
          {wrongPhrases, marriagesReadAtTheEnd, wholeDaysBeforeAfternoons, sentencesOnPages, sentencesWithoutAgain,
-          sentencesOfAYearsFeed, rolesSwapped, pastimesRedressed, namelessLines, stockTails, feedSentences,
-          commonestOfPages, feedOpenings, lessons, epilogue})
+          sentencesOfAYearsFeed, rolesSwapped, pastimesRedressed, scenesToldAgainstEachOther, namelessLines, stockTails,
+          feedSentences, commonestOfPages, feedOpenings, lessons, epilogue})
         watches_.push_back(make());
 }
 

@@ -17,6 +17,7 @@
 #include "proofreading/words.h"
 #include "state/calendar.h"
 #include "state/events/working_life.h"
+#include "state/persons.h"
 #include "state/stores.h"
 
 namespace proofreading {
@@ -207,6 +208,52 @@ private:
     std::map<Act, Told> last_;
 };
 
+/// Two lines of one type in one slot, each with the other's subject as its subject, that cannot both be so: "A
+/// quarrelled with B until it came to blows" and "B tried to pick a quarrel with A, but A did not so much as look up".
+/// A later line that has its other ignore it denies what the first told, and so does one after a line where the
+/// other ignored, unless it answers that (at last, in the end).
+class ScenesToldAgainstEachOther : public Watch {
+public:
+    void read(const Line& line, Tally& tally) override {
+        if (line.slot != slot_) {
+            slot_ = line.slot;
+            all_.clear();
+            feed_.clear();
+        }
+        // The host of the party where the scene falls is no part of it.
+        std::vector<int> named;
+        for (std::size_t at = 0; at < line.segments.size(); ++at) {
+            const Segment& segment = line.segments[at];
+            if (segment.isName() && !line.hosts().contains(at) && dns::persons.contains(*segment.person) &&
+                std::ranges::find(named, *segment.person) == named.end())
+                named.push_back(*segment.person);
+        }
+        if (named.size() < 2) return;
+        static const auto& ignoring = phrases("repetition", "one who ignores the other");
+        static const auto& answering = phrases("repetition", "one who answers at last");
+        const bool ignores = holdsAny(line.words, ignoring), answers = holdsAny(line.words, answering);
+        if (against(all_, line.type, named, ignores, answers)) tally.countIn("all", name, line.type);
+        if (line.fed && against(feed_, line.type, named, ignores, answers)) tally.countIn("feed", name, line.type);
+    }
+
+private:
+    /// Whether a line the other way round stood before this one, that this one denies or that denies it; then notes
+    /// this one, by the one who acts and the one it ends on (the one set upon, who ignores or answers), and whether
+    /// someone in it ignores another. Those named between, such as the one a feast is for, are no part of the scene.
+    using Scenes = std::map<std::tuple<int, int, int>, bool>;
+    static bool against(Scenes& seen, int type, const std::vector<int>& named, bool ignores, bool answers) {
+        const int subject = named.front(), other = named.back();
+        const auto before = seen.find({type, other, subject});
+        const bool denied = before != seen.end() && (ignores || (before->second && !answers));
+        seen[{type, subject, other}] |= ignores;
+        return denied;
+    }
+
+    int slot_ = -1;
+    Scenes all_, feed_;
+    static constexpr std::string_view name = "one scene of two in one slot told against the other's line";
+};
+
 /// A line that names no one, told again in the same slot or within ten days: the reader cannot tell the two apart.
 class NamelessLines : public Watch {
 public:
@@ -297,6 +344,7 @@ std::unique_ptr<Watch> sentencesWithoutAgain() { return std::make_unique<Sentenc
 std::unique_ptr<Watch> sentencesOfAYearsFeed() { return std::make_unique<SentencesOfAYearsFeed>(); }
 std::unique_ptr<Watch> rolesSwapped() { return std::make_unique<RolesSwapped>(); }
 std::unique_ptr<Watch> pastimesRedressed() { return std::make_unique<PastimesRedressed>(); }
+std::unique_ptr<Watch> scenesToldAgainstEachOther() { return std::make_unique<ScenesToldAgainstEachOther>(); }
 std::unique_ptr<Watch> namelessLines() { return std::make_unique<NamelessLines>(); }
 std::unique_ptr<Watch> stockTails() { return std::make_unique<StockTails>(); }
 

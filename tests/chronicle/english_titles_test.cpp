@@ -35,6 +35,37 @@ TEST_F(EnglishTitles, ACallingTakesTheArticleUnlessThePhraseHasOneAlready) {
     }
 }
 
+TEST_F(EnglishTitles, AgainFollowsAnAuxiliaryAndStandsBeforeAVerb) {
+    // A composition puts "again" before the verb, as Chinese wants 又; English moves it after "was" or a "had" that
+    // makes a past perfect, and leaves it before "had" as a verb of its own.
+    useLanguage(1);
+    const person& consort = add();
+    const struct {
+        std::string again, rest, line;
+    } cases[] = {
+        {"again", "was allowed a family visit", "# was again allowed a family visit"},
+        {"once more", "had set a new tune", "# had once more set a new tune"},
+        {"again", "had brought a small present", "# had again brought a small present"},
+        {"again", "had been saving up jokes", "# had again been saving up jokes"},
+        {"again", "had the servant keep watch", "# again had the servant keep watch"},
+        {"again", "had an hour to spare", "# again had an hour to spare"},
+        {"again", "was not at home", "# again was not at home"},
+        {"again", "wandered the streets", "# again wandered the streets"},
+        {"", "was allowed a family visit", "# was allowed a family visit"},
+    };
+    for (const auto& each : cases) {
+        chronicle::Sentence sentence;
+        sentence.name(consort.id).text(each.again).text(each.rest);
+        std::string expected = each.line;
+        expected.replace(0, 1, "#" + std::to_string(consort.id));
+        EXPECT_EQ(spelt(sentence.segments(), ""), expected) << each.rest;
+    }
+    // Only the word that a composition inserts moves, not one that a fragment writes for itself.
+    chronicle::Sentence own;
+    own.name(consort.id).text("came back again,").text("was tired");
+    EXPECT_EQ(spelt(own.segments(), ""), "#" + std::to_string(consort.id) + " came back again, was tired");
+}
+
 TEST_F(EnglishTitles, AHostWhoseTitleHoldsAPossessiveIsNamedAfterTheParty) {
     // "at the Minister's wife Kong Ruorui's flower-viewing party" stacks two possessives; Chinese has no such stack.
     person& guest = add();

@@ -130,6 +130,35 @@ TEST_F(Precedents, RowsTakeTurnsAndSayWhenAnActReturnsWithinDays) {
     }
 }
 
+TEST_F(Precedents, ARecordWithTwoPersonsTheOtherWayRoundInTheSameSlotAnswersTheOneBefore) {
+    // One who quarrelled with another at a party, and the other with the first in the same slot: whatever each did,
+    // the second is told as the answer to the first.
+    constexpr int quarrel = 170, third = 2002;
+    const auto fellOut = [](int one, int other, int outcome) { return Ints{10, one, 5, 0, 0, 20, other, outcome}; };
+    const struct {
+        int slot;
+        Ints arguments;
+        bool answers;
+    } chronicle[] = {
+        {40, fellOut(man, woman, 1), false},   {40, fellOut(man, woman, 3), false}, // the same two the same way round
+        {40, fellOut(third, woman, 2), false}, // another person
+        {40, fellOut(woman, man, 3), true}, // another outcome, the persons exchanged
+        {41, fellOut(woman, man, 3), false}, // the next slot is another scene
+        {42, fellOut(man, man, 3), false}, // one person in both places answers nobody
+    };
+    for (const auto& each : chronicle) record(each.slot, quarrel, each.arguments);
+    for (int number = 0; number < std::ssize(chronicle); ++number) {
+        EXPECT_EQ(answersOneBefore(dns::allhistory.st(number), false, number, 5, 10), chronicle[number].answers)
+            << number;
+    }
+    EXPECT_FALSE(answersOneBefore(recordAt(50, quarrel, fellOut(woman, man, 3)), false, -1, 5, 10))
+        << "a record the chronicle lacks";
+    // Rows read it as answers(5,10).
+    const std::vector<Row> rows = parseRows("170 | answers(5,10)=1 | K0", "rows.txt");
+    EXPECT_TRUE(Composer(dns::allhistory.st(3), false, 3).applies(rows[0]));
+    EXPECT_FALSE(Composer(dns::allhistory.st(1), false, 1).applies(rows[0]));
+}
+
 } // namespace
 
 namespace {

@@ -16,6 +16,8 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
     const Case cases[] = {
         {{"", name(man), "难得清闲，难得这般畅快"}, "a marked word said twice in one line"},
         {{"", name(man), "在书房中秉烛夜谈，流连忘返"}, "an outing's ending on a scene at home"},
+        {{"", name(man), "到马场遛了几圈马，一口气跑出老远，才勒马回头"}, "an ending that its scene contradicts"},
+        {{"", name(man), "出城跑马，一口气跑出老远，才勒马回头"}, "an ending that its scene contradicts", 0},
         {{"", name(man), "问了许多问题"}, "a modern word in a chronicle"},
         {{"", name(man), "心情正好"}, "a modern word in a chronicle"},
         {{"", name(man), "和和气气地见了", name(girl)}, "和和"},

@@ -53,6 +53,20 @@ TEST_F(Minors, AChildUnderTenIsNoGrownUpsGoodFriend) {
     }
 }
 
+TEST_F(Minors, LessonsAreAPupilsAndAGrownStudentsButNoOfficials) {
+    useLanguage(1);
+    const int pupil = add({.age = 13}).id;
+    const std::string fault = "all: lessons said of a grown-up who is no student";
+    const struct { int age, title, count; } cases[] = {{22, 22, 1}, {22, Office::secondGradeStudent, 0}, {16, 22, 0}};
+    for (const auto& each : cases) {
+        const int other = add({.age = each.age}).id;
+        const Ints record{40, 0, -1, 529, Office::thirdGradeStudent, pupil, each.title, other, 0};
+        const Segments line{"", Segment::name(pupil), " invited ", Segment::name(other),
+                            " over to go through their lessons"};
+        EXPECT_EQ(counted({{record, line}}, fault), each.count) << each.age << " " << each.title;
+    }
+}
+
 TEST_F(Minors, TheYoungPrincessIsNeitherDotedOnNorInAGrownUpsDeed) {
     useLanguage(1);
     const int host = add().id;

@@ -119,6 +119,30 @@ TEST_F(Repetition, OneActWithTheRolesSwappedInOneSlotIsCounted) {
     EXPECT_EQ(counted({stroll(man, woman, false), together}, "all: " + key), 0);
 }
 
+TEST_F(Repetition, TwoLinesOfOneSceneThatDenyEachOtherInOneSlotAreCounted) {
+    const auto fellOut = [](int first, int second, const std::string& words, int slot = 10) {
+        return Reading{{slot, 0, -1, 170, 0, first, 0, 0, 0, 0, second},
+                       {dated(slot), Segment::name(first), " quarrelled with ", Segment::name(second), words},
+                       true};
+    };
+    const std::string key = "all: one scene of two in one slot told against the other's line";
+    const Reading blows = fellOut(man, woman, " until it came to blows"),
+                  ignored = fellOut(man, woman, ", but the other did not so much as look up");
+    const struct {
+        Reading second;
+        int count;
+    } cases[] = {
+        {fellOut(woman, man, ", but the other did not so much as look up"), 1}, // after blows, no one ignores
+        {fellOut(woman, man, " and it came to blows"), 0},
+        {fellOut(woman, man, ", and at last lost patience"), 0},
+        {fellOut(woman, man, ", but the other did not so much as look up", 11), 0}, // another slot
+    };
+    for (const auto& each : cases) EXPECT_EQ(counted({blows, each.second}, key), each.count);
+    // One who ignored the other then quarrels only in answer.
+    EXPECT_EQ(counted({ignored, fellOut(woman, man, " until it came to blows")}, key), 1);
+    EXPECT_EQ(counted({ignored, fellOut(woman, man, ", and at last lost patience")}, key), 0);
+}
+
 TEST_F(Repetition, ALineThatNamesNoOneToldAgainIsCounted) {
     const auto cry = [](int slot) {
         return Reading{{slot, 0, -1, 3150}, {dated(slot) + "A newborn's first cry was heard"}};
