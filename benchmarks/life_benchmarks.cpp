@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -18,6 +19,8 @@
 #include "state/calendar.h"
 #include "state/persons.h"
 #include "state/reset.h"
+#include "support/child_process.h"
+#include "support/planted_frames.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -119,13 +122,14 @@ void loadInLifeAndYear(benchmark::State& state) {
 /// month of play, then five starts of the game on the last. Each life has all three sets, as after a start in it.
 /// `save_ms` is how long a save holds the clock beyond its notice's own second, `write_ms` how long it writes, and
 /// `written_mb` what it sends to the disk.
-void lateSavesAndLoads(benchmark::State& state) {
-    const ScratchFolder folder;
-    root::dataFolder = folder.path();
-    const auto start = [] {
-        dns::resetAll();
-        routines::finish(root::loadgame());
-    };
+/// A start of the game on the saves.
+void start() {
+    dns::resetAll();
+    routines::finish(root::loadgame());
+}
+
+/// Plays into the second life, some months before its end, with all three sets in each life, as after a start in it.
+void playLateIntoTheSecondLife() {
     sim::startGame(1, 1);
     playUntil(root::endOfLife - slotsPerMonth);
     root::savegame2();
@@ -139,6 +143,12 @@ void lateSavesAndLoads(benchmark::State& state) {
     start();
     playUntil(root::endOfLife - 7 * slotsPerMonth);
     root::savegame2();
+}
+
+void lateSavesAndLoads(benchmark::State& state) {
+    const ScratchFolder folder;
+    root::dataFolder = folder.path();
+    playLateIntoTheSecondLife();
     for ([[maybe_unused]] auto round : state) {
         std::vector<double> saves, writes, loads, written;
         for (int month = 0; month < 5; ++month) {
@@ -167,9 +177,55 @@ void lateSavesAndLoads(benchmark::State& state) {
     }
 }
 
+/// The peak memory of a late load in the second life, in megabytes above what its process held before, each in a
+/// process of its own that starts as small as the game does: of the sound sets, and with files planted in the current
+/// set to take the load's memory (a file of faces of 500, 2,000 and 5,000 tiny frames, each as large as a small frame
+/// may unpack; and a frame in each of the six files of persons, of 5.4 megabytes that unpack to 32 times as much).
+/// `worst_x` is the worst of them against the sound load.
+void plantedFilesInALateLoad(benchmark::State& state) {
+    const ScratchFolder scratch;
+    const std::string sound = scratch.path() + "/sound", planted = scratch.path() + "/planted";
+    // Played in a child, so that this process stays small.
+    if (peakMegabytesOf([&] {
+            root::dataFolder = sound;
+            playLateIntoTheSecondLife();
+            for (int month = 0; month < 5; ++month) {
+                playUntil(dns::time() + slotsPerMonth);
+                root::savegame2();
+            }
+            start();
+        }) < 0)
+        state.SkipWithError("the late sets could not be made");
+    const auto peakWith = [&](const std::function<void()>& plant) {
+        std::filesystem::remove_all(planted);
+        std::filesystem::copy(sound, planted, std::filesystem::copy_options::recursive);
+        root::dataFolder = planted;
+        plant();
+        return peakMegabytesOf([&] {
+            start();
+            if (dns::persons.empty()) ::_exit(1);
+        });
+    };
+    const SaveFolder life = {2, Suffix::current};
+    for ([[maybe_unused]] auto round : state) {
+        const double whole = peakWith([] {});
+        double worst = 0;
+        state.counters["sound_mb"] = whole;
+        for (const int frames : {500, 2000, 5000}) {
+            const double peak = peakWith([&] { plantFramesOfFaces(life, frames); });
+            state.counters[keyOf("faces", frames, "_mb")] = peak;
+            worst = std::max(worst, peak);
+        }
+        const double persons = peakWith([&] { plantLargeFramesOfPersons(life); });
+        state.counters["persons_mb"] = persons;
+        state.counters["worst_x"] = std::max(worst, persons) / whole;
+    }
+}
+
 BENCHMARK(twoLives)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(monthlySaveInYear)->Arg(1)->Arg(17)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(loadInLifeAndYear)->Args({1, 1})->Args({2, 17})->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(lateSavesAndLoads)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(plantedFilesInALateLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -1,12 +1,22 @@
 #include "base/compact_json.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 
 #include "base/json.h"
 #include "base/utf.h"
 
 namespace compact {
+
+namespace {
+
+/// The UTF-16 unit at `at`, little-endian.
+unsigned unitAt(const char* at) {
+    return static_cast<unsigned char>(at[0]) | static_cast<unsigned>(static_cast<unsigned char>(at[1])) << 8;
+}
+
+} // namespace
 
 /// The character at the cursor; 0 at the end, and where a character is not ASCII.
 char Reader::peek() const {
@@ -22,32 +32,43 @@ bool Reader::take(std::string_view expected) {
     return true;
 }
 
+// The lists hold most of a file's characters, so their cells are read in one loop over the units rather than a
+// character at a time through `peek`.
 bool Reader::ints(Ints& list) {
     if (!take("[")) return false;
     if (take("]")) return true;
-    do {
-        int cell = 0;
-        if (!number(cell)) return false;
-        list.push_back(cell);
-    } while (take(","));
-    return take("]");
-}
-
-/// An integer as JSON writes one: no plus sign, no leading zero, within the range of `int`.
-bool Reader::number(int& cell) {
-    const bool negative = take("-");
-    long long value = 0;
-    int digits = 0;
-    for (char c = peek(); c >= '0' && c <= '9'; c = peek()) {
-        if (digits == 1 && value == 0) return false;
-        if (++digits > 10) return false;
-        value = value * 10 + (c - '0');
-        at_ += 2;
+    const char* next = bytes_.data() + at_;
+    // Where the last whole unit ends: a byte left over is no character.
+    const char* const end = next + (bytes_.size() - at_) / 2 * 2;
+    for (;;) {
+        // An integer as JSON writes one: no plus sign, no leading zero, within the range of `int`.
+        if (next == end) return false;
+        unsigned unit = unitAt(next);
+        const bool negative = unit == '-';
+        if (negative) {
+            next += 2;
+            if (next == end) return false;
+            unit = unitAt(next);
+        }
+        std::uint64_t value = unit - '0';
+        if (value > 9) return false;
+        for (next += 2;; next += 2) {
+            if (next == end) return false;
+            unit = unitAt(next);
+            const unsigned digit = unit - '0';
+            if (digit > 9) break;
+            // A first digit 0 takes no other after it; past this, the number leaves the range of `int`.
+            if (value - 1 >= 214'748'364) return false;
+            value = value * 10 + digit;
+        }
+        if (value > (negative ? 2'147'483'648U : 2'147'483'647U)) return false;
+        list.push_back(
+            static_cast<int>(negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value)));
+        next += 2;
+        if (unit == ']') break;
+        if (unit != ',') return false;
     }
-    if (digits == 0) return false;
-    if (negative) value = -value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
-    cell = static_cast<int>(value);
+    at_ = static_cast<std::size_t>(next - bytes_.data());
     return true;
 }
 

@@ -24,7 +24,6 @@ public:
 
 private:
     char peek() const;
-    bool number(int& cell);
 
     std::string_view bytes_;
     std::size_t at_ = 0;

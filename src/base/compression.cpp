@@ -39,13 +39,23 @@ std::string compress(std::string_view bytes, int level) {
 /// its size costs.
 constexpr unsigned long long largestRatio = 32, smallFloor = 1ULL << 20;
 
+std::size_t frameBound(std::size_t packedBytes) {
+    return std::min(largestContent, std::max(smallFloor, packedBytes * largestRatio));
+}
+
+std::size_t unpackedBound(std::string_view bytes) {
+    const unsigned long long declared = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
+    const bool told = declared != ZSTD_CONTENTSIZE_ERROR && declared != ZSTD_CONTENTSIZE_UNKNOWN;
+    return told ? std::min<unsigned long long>(declared, largestContent + 1) : frameBound(bytes.size());
+}
+
 std::string decompress(std::string_view bytes) {
     const unsigned long long declared = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
     if (declared == ZSTD_CONTENTSIZE_ERROR) fail("compression: not compressed data");
     const bool told = declared != ZSTD_CONTENTSIZE_UNKNOWN;
     // Whether a header lies about the size or the bytes truly unpack to it, nothing gets past the bound; and since a
     // size within it costs no more than the bound, a frame that tells one is unpacked in one piece.
-    const unsigned long long bound = std::min(largestContent, std::max(smallFloor, bytes.size() * largestRatio));
+    const unsigned long long bound = frameBound(bytes.size());
     const auto tooLarge = [] { fail("compression: larger than any file of the game"); };
     if (told && declared > bound) tooLarge();
     if (told) {

@@ -12,8 +12,15 @@ constexpr int smallest = 9, fast = 3;
 
 /// Compresses bytes, with a checksum.
 std::string compress(std::string_view bytes, int level = packing::smallest);
-/// The inverse; fails on damaged or truncated data.
+/// The inverse; fails on damaged or truncated data, and on data that would unpack to more than the bound that
+/// `unpackedBound` tells.
 std::string decompress(std::string_view bytes);
+/// The most that a frame of this many packed bytes may unpack to; and so the most that a file of them may, all its
+/// frames together.
+std::size_t frameBound(std::size_t packedBytes);
+/// The most that `decompress` makes of these bytes, told from the frame's header alone: the size that it declares, or
+/// where it declares none, the bound on a frame of its size.
+std::size_t unpackedBound(std::string_view bytes);
 
 /// A text as the compressed files hold it: UTF-16LE, compressed.
 std::string packText(std::string_view text, int level = packing::smallest);

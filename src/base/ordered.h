@@ -5,6 +5,9 @@
 // outlive the next insertion. Walk `keys()` or `items()` when the body may change the container.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -29,7 +32,7 @@ inline std::size_t hashOf(std::string_view key) { return std::hash<std::string_v
 [[noreturn]] inline void missing(std::string_view key) { fail("no entry \"" + std::string(key) + '"'); }
 
 /// The last revision given out, to any table.
-inline std::uint64_t lastRevision = 0;
+alignas(std::atomic_ref<std::uint64_t>::required_alignment) inline std::uint64_t lastRevision = 0;
 
 /// The slots and their hash chains. `Entry` is the key itself or a pair that starts with it.
 template <class Key, class Entry>
@@ -102,6 +105,12 @@ public:
     void forEach(auto&& visit) const {
         for (const Slot& slot : slots_) {
             if (slot.next >= -1) visit(slot.entry);
+        }
+    }
+    /// The same, with each entry's slot, as `slotOf` gives it.
+    void forEachSlot(auto&& visit) const {
+        for (int slot = 0; slot < slotCount(); ++slot) {
+            if (slots_[slot].next >= -1) visit(slot, slots_[slot].entry);
         }
     }
 
@@ -188,22 +197,33 @@ protected:
 
     /// Stores an entry whose key is not there yet.
     int insert(Entry entry) {
-        int slot = lastFreed_;
-        if (slot >= 0) {
-            lastFreed_ = freeLink(slots_[slot].next);
-            slots_[slot] = {std::move(entry), -1};
-        } else {
-            slots_.push_back({std::move(entry), -1});
-            slot = slotCount_++;
-        }
-        ++size_;
+        const int slot = place(std::move(entry));
         revise();
-        if (slots_.size() > smallSize && slots_.size() > buckets_.size()) {
-            rehash();
-        } else if (!buckets_.empty()) {
-            link(slot);
-        }
         return slot;
+    }
+
+    /// Replaces the entries by `count` new ones, `entryOf(i)` in order, as that many insertions into an empty table
+    /// would, but with room made for them at once. A key that is there already is passed over, or fails with
+    /// `failOnDouble`. Tables are filled so when the persons are read side by side, so the revision is taken once
+    /// for them all, and safely from any thread.
+    template <class EntryOf>
+    void refill(std::size_t count, EntryOf entryOf, bool failOnDouble) {
+        slots_.clear();
+        buckets_.clear();
+        slotCount_ = 0;
+        lastFreed_ = -1;
+        size_ = 0;
+        slots_.reserve(count);
+        if (count > smallSize) buckets_.assign(std::max<std::size_t>(32, std::bit_ceil(count)), -1);
+        for (std::size_t i = 0; i < count; ++i) {
+            Entry entry = entryOf(i);
+            if (slotOf(keyOf(entry)) < 0) {
+                place(std::move(entry));
+            } else if (failOnDouble) {
+                fail("a key is doubled");
+            }
+        }
+        revision_ = std::atomic_ref(lastRevision).fetch_add(1, std::memory_order_relaxed) + 1;
     }
 
     /// A snapshot of the keys in walking order.
@@ -227,6 +247,25 @@ private:
             return entry.first;
         }
     }
+    /// Stores an entry whose key is not there yet, and leaves the revision as it is.
+    int place(Entry entry) {
+        int slot = lastFreed_;
+        if (slot >= 0) {
+            lastFreed_ = freeLink(slots_[slot].next);
+            slots_[slot] = {std::move(entry), -1};
+        } else {
+            slots_.push_back({std::move(entry), -1});
+            slot = slotCount_++;
+        }
+        ++size_;
+        if (slots_.size() > smallSize && slots_.size() > buckets_.size()) {
+            rehash();
+        } else if (!buckets_.empty()) {
+            link(slot);
+        }
+        return slot;
+    }
+
     int slotCount() const { return slotCount_; }
     std::size_t bucketOf(Lookup<Key> key) const { return hashOf(key) & (buckets_.size() - 1); }
     void link(int slot) { slots_[slot].next = std::exchange(buckets_[bucketOf(keyOf(slots_[slot].entry))], slot); }
@@ -260,6 +299,12 @@ public:
         if (this->contains(key)) return false;
         this->insert(std::move(key));
         return true;
+    }
+    /// Replaces the members by these, in order, as adding them one by one would; a member listed twice counts once.
+    template <class List>
+    void assign(const List& members) {
+        this->refill(
+            std::size(members), [&](std::size_t i) { return Key(members[i]); }, /*failOnDouble=*/false);
     }
     /// A snapshot of the members.
     auto items() const { return this->keyList(); }
@@ -316,6 +361,14 @@ public:
     void add(Lookup key, Value value) {
         if (this->contains(key)) fail("a key is doubled");
         this->insert({Key(key), std::move(value)});
+    }
+    /// Replaces the entries by the pairs of these keys and values, in order, as adding them one by one would.
+    template <class Keys, class Values>
+    void assign(const Keys& keys, const Values& values) {
+        this->refill(
+            std::size(keys),
+            [&](std::size_t i) { return std::pair<Key, Value>(keys[i], ::at(values, static_cast<long long>(i))); },
+            /*failOnDouble=*/true);
     }
     /// A snapshot of the keys.
     auto keys() const { return this->keyList(); }

@@ -47,5 +47,3 @@ void scriptDraws(std::vector<float> fractions, std::optional<float> thereafter) 
     scripted = true;
     draws = 0;
 }
-
-std::uint64_t drawCount() { return draws; }

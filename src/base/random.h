@@ -35,5 +35,3 @@ void seedRandom(std::uint64_t seed);
 /// For tests: the next draws of any kind take these fractions in [0, 1), so 0 is the lowest value of a range
 /// and 0.999f the highest. After them comes `thereafter` for ever, or the generator again when it is not given.
 void scriptDraws(std::vector<float> fractions, std::optional<float> thereafter = std::nullopt);
-/// How many draws were made since the last `seedRandom` or `scriptDraws`.
-std::uint64_t drawCount();

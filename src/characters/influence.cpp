@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "characters/status.h"
+#include "characters/strong_feelings.h"
 #include "offices/holders.h"
 #include "offices/office_table.h"
 #include "state/persons.h"
@@ -85,11 +86,16 @@ double keptSupportOf(const person& p, auto weightOfId) {
     return support;
 }
 
+/// The patrons whose kept sums were forgotten, for `takeUnweighed`, and the list it last handed out.
+Ints unweighed, handedOut;
+
 /// Forgets the kept sums that weighed someone whose weight has changed since.
 void forgetSupportWeighing(std::size_t id) {
     if (id >= namedBy.size()) return;
     for (const int patron : namedBy[id]) {
-        if (static_cast<std::size_t>(patron) < knownSupporters.size()) knownSupporters[patron].supportKnown = false;
+        if (static_cast<std::size_t>(patron) >= knownSupporters.size()) continue;
+        knownSupporters[patron].supportKnown = false;
+        unweighed.push_back(patron);
     }
 }
 
@@ -204,46 +210,47 @@ int reseteff(person& p) {
 
 namespace {
 
-/// Everyone's weight as a supporter, by id: as it is being taken for this reckoning, and as the last reckoning took it.
-std::vector<double> weights, lastWeights;
+/// Everyone's weight as a supporter, by id, as last taken; an id never weighed weighs nothing.
+std::vector<double> weights;
+
+double weightOfId(std::size_t id) { return id < weights.size() ? weights[id] : 0; }
 
 } // namespace
 
-void beginWeighingSupporters() { weights.assign(lastWeights.size(), 0); }
+double supporterWeight(const person& p) { return weightOf(&p); }
 
-void weighSupporter(const person& p) {
-    if (p.id >= std::ssize(weights)) weights.resize(p.id + 1);
-    weights[p.id] = weightOf(&p);
+void weighSupporter(int id, double weight) {
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= weights.size()) weights.resize(index + 1);
+    if (std::bit_cast<std::uint64_t>(weights[index]) == std::bit_cast<std::uint64_t>(weight)) return;
+    weights[index] = weight;
+    forgetSupportWeighing(index);
 }
 
-void resetInfluenceOfTheLiving() {
-    // An id beyond the last reckoning weighed nothing there.
-    const auto bitsOf = [](double weight) { return std::bit_cast<std::uint64_t>(weight); };
-    for (std::size_t id = 0; id < weights.size(); ++id) {
-        const double before = id < lastWeights.size() ? lastWeights[id] : 0.0;
-        if (bitsOf(weights[id]) != bitsOf(before)) forgetSupportWeighing(id);
-    }
-    if (knownSupporters.size() < weights.size()) makeRoomForSupporters(weights.size() - 1);
-    // The weights are this reckoning's from here on, whatever comes after.
-    lastWeights.swap(weights);
-    const auto weightOfId = [known = std::span(lastWeights)](std::size_t id) {
-        return id < known.size() ? known[id] : 0;
-    };
-    const IntSpan living = dns::liveperson;
-    for (std::size_t index = 0; index < living.size(); ++index) {
-        fetchAhead(living, index);
-        const int id = living[index];
-        person& p = who(id);
-        const Supporters& kept = knownSupporters[id];
-        const bool stands = kept.supportKnown && kept.revision == p.reloyalty.revision();
-        setInfluence(p, stands ? kept.support : keptSupportOf(p, weightOfId));
-    }
+IntSpan takeUnweighed() {
+    handedOut.swap(unweighed);
+    unweighed.clear();
+    return handedOut;
+}
+
+void reckonInfluence(person& p) {
+    const Supporters& kept = lastSupportersOf(p);
+    const bool stands = kept.supportKnown && kept.revision == p.reloyalty.revision();
+    setInfluence(p, stands ? kept.support : keptSupportOf(p, weightOfId));
+}
+
+void forgetKeptSupport() {
+    for (Supporters& supporters : knownSupporters) supporters.supportKnown = false;
+    std::fill(weights.begin(), weights.end(), 0.0);
+    unweighed.clear();
 }
 
 void mirrorLoyalty(person& patron, int holder, int loyalty) {
     Supporters& supporters = lastSupportersOf(patron);
     const bool wasKnown = supporters.revision == patron.reloyalty.revision();
+    const FeelingWrite write(patron, Feelings::reloyalty, holder);
     const int before = std::exchange(patron.reloyalty.ensure(holder), loyalty);
+    write.written(before, loyalty);
     if (!wasKnown) return;
     // The list is kept up to date rather than drawn up again.
     supporters.revision = patron.reloyalty.revision();

@@ -2,6 +2,8 @@
 // prestige. It ranks the mightiest officials (`dns::powerp`) and tells who has grown too mighty for the throne.
 #pragma once
 
+#include "base/ints.h"
+
 class person;
 
 /// Recomputes what the four offices are worth (`_jobeff`) and the character's weight as a supporter (`_jobeff1`).
@@ -10,12 +12,22 @@ void resetjobeff(person& p);
 double jobeffwitharmy(const person& p);
 /// Recomputes and returns the influence `eff`, from the office values as last computed.
 int reseteff(person& p);
-/// Begins a reckoning of everyone's influence. Each person's weight as a supporter is then taken by `weighSupporter`,
-/// on the walk over everyone that indexes the living, and `resetInfluenceOfTheLiving` reckons with those weights.
-void beginWeighingSupporters();
-void weighSupporter(const person& p);
-/// Does what `reseteff` does for everyone in `dns::liveperson`, only faster.
-void resetInfluenceOfTheLiving();
+
+// The reckoning of everyone's influence on every tick keeps, for each patron, the sum of its support, and redoes it
+// only when the feelings toward the patron or the weight of a supporter on its list have changed.
+
+/// What `weightOf` would answer for a person who is alive and present, or not.
+double supporterWeight(const person& p);
+/// Takes `weight` as what a point of the loyalty of person `id` is worth to a patron, from now on. The kept sums that
+/// weighed `id` otherwise are forgotten.
+void weighSupporter(int id, double weight);
+/// The patrons whose kept sums have been forgotten since the last call, once or more each, as their influence may
+/// have changed. Valid until the next call.
+IntSpan takeUnweighed();
+/// Does what `reseteff` does for one of the living, with the weights last taken, and uses a kept sum that stands.
+void reckonInfluence(person& p);
+/// Forgets every kept sum and takes every weight as nothing, so that what comes next is worked out afresh.
+void forgetKeptSupport();
 /// Enters the loyalty of `holder` in the `reloyalty` of `patron`.
 void mirrorLoyalty(person& patron, int holder, int loyalty);
 /// Over-mighty: one of the two mightiest officials, outweighing the ruler and not devoted to him.

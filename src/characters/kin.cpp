@@ -135,7 +135,10 @@ std::vector<CaringElder> getfamiolder(const person& p) {
 }
 
 Ints getsfami(const person& p, bool withapps) {
-    Ints family = {p.id};
+    Ints family;
+    // Room for all at once: the self, four elders on each side, the mentor, the children and the pupils.
+    family.reserve(10 + p.cds.size() + (withapps ? p.apps.size() : 0));
+    family.push_back(p.id);
     for (const int id : {p.fa, p.mo}) {
         if (id != -1) family.insert(family.end(), {id, who(id).fa, who(id).mo, who(id).ma});
     }

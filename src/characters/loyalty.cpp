@@ -8,6 +8,7 @@
 #include "characters/kin.h"
 #include "characters/loyalty_spread.h"
 #include "characters/office_changes.h"
+#include "characters/strong_feelings.h"
 #include "families/households.h"
 #include "offices/holders.h"
 #include "offices/petitions.h"
@@ -61,12 +62,15 @@ void moveLoyalty(person& p, int id0, bool oncreat, bool canheat, auto aim) {
     if (id0 == -1 || id0 == p.id || p.isPlayer() || (!oncreat && !dns::checklive(p.id))) return;
     // Looked up before the entry is made: a loyalty toward someone missing fails whole, never half written.
     person& target = who(id0);
+    const FeelingWrite write(p, Feelings::loyalty, id0);
     int& loyalty = p.loyalty.ensure(id0);
+    const int before = loyalty;
     int value = aim(loyalty);
     if (!canheat && loyalty >= -30 && value < -30) value = lastStopBeforeEnmity;
     int change = value - loyalty;
     if (change >= 1 && p.has(Tag::aloof) && id0 != Cast::player) change = shareOf(change, 0.7F);
     loyalty = std::clamp(loyalty + change, -100, 100);
+    write.written(before, loyalty);
     mirrorLoyalty(target, p.id, loyalty);
 }
 
@@ -99,11 +103,18 @@ int stanceOfParents(const person& p, int pid) {
 void setloyalty0(person& p, int id0, int value) {
     person* target = dns::persons.find(id0);
     if (p.isPlayer() || !target || id0 == p.id) return;
+    const FeelingWrite write(p, Feelings::loyalty, id0);
+    const int before = p.loyalty.get(id0);
     if (value == 0) {
         p.loyalty.remove(id0);
+        write.removed(before);
+        const FeelingWrite mirror(*target, Feelings::reloyalty, p.id);
+        const int mirrored = target->reloyalty.get(p.id);
         target->reloyalty.remove(p.id);
+        mirror.removed(mirrored);
     } else {
         p.loyalty.set(id0, value);
+        write.written(before, value);
         mirrorLoyalty(*target, p.id, value);
     }
 }

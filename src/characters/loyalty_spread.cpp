@@ -17,7 +17,18 @@ namespace {
 class Spread {
 public:
     Spread(const person& source, int target, int change, bool heat)
-        : source_(source), target_(target), change_(change), heat_(heat), ruler_(dns::kingid()) {}
+        : source_(source), target_(target), change_(change), heat_(heat), ruler_(dns::kingid()) {
+        if (!spareLists_.empty()) {
+            shares_ = std::move(spareLists_.back());
+            spareLists_.pop_back();
+        }
+    }
+    Spread(const Spread&) = delete;
+    Spread& operator=(const Spread&) = delete;
+    ~Spread() {
+        shares_.clear();
+        spareLists_.push_back(std::move(shares_));
+    }
 
     void run() {
         try {
@@ -198,6 +209,8 @@ private:
     bool heat_;
     int ruler_;
     std::vector<Share> shares_;
+    /// Lists of shares that a spread before has grown: a party's slot hands out thousands of spreads.
+    static inline std::vector<std::vector<Share>> spareLists_;
 };
 
 } // namespace

@@ -17,19 +17,9 @@ bool isEntertainerPost(int job) { return inRange(job, musician, dancer) || inRan
 
 bool isMarriedToRuler(const person& p) { return p.par() != -1 && p.par() == dns::kingid(); }
 
-bool anyCode(const person& p, bool (*test)(int)) {
-    return test(p.job()) || test(p.pjob) || test(p.mjob) || test(p.hjob);
-}
-
-bool isRoyalTitle(int code) {
-    return inRange(code, empressDowager, consort) || inRange(code, crownPrince, princessSpouse) ||
-           oneOf(code, {disownedPrince, disownedPrincess, elderPrincess, elderPrincessSpouse}) ||
-           inRange(code, grandRoyalPrincess, grandPrincessSpouse);
-}
-
-bool isNobleTitle(int code) {
-    return oneOf(code, {clansman, clansmanSpouse}) || inRange(code, firstDignity, lastDignity) ||
-           inRange(code, commanderyPrincess, lifeMarquis) || (inRange(code, housePrince, earlWidow) && code % 100 <= 4);
+bool anyCode(const person& p, OfficeClass officeClass) {
+    const auto is = [&](int code) { return dns::officeIs(code, officeClass); };
+    return is(p.job()) || is(p.pjob) || is(p.mjob) || is(p.hjob);
 }
 
 /// A title of the second foreign realm as its twin of the first; any other code as it is.
@@ -190,9 +180,9 @@ int gethigherhougong(const person& p) {
     return higher;
 }
 
-bool isro0(const person& p) { return anyCode(p, isRoyalTitle); }
+bool isro0(const person& p) { return anyCode(p, OfficeClass::imperialFamily); }
 
-bool isro(const person& p) { return !ishougong(p) && !isro0(p) && anyCode(p, isNobleTitle); }
+bool isro(const person& p) { return !ishougong(p) && !isro0(p) && anyCode(p, OfficeClass::nobility); }
 
 int getfori(const person& p) {
     const auto servesRealm = [&](int king) {

@@ -525,6 +525,22 @@ Segments Composer::compose(const Row& row) const {
     return withPlayersOpening(sentence);
 }
 
+namespace {
+/// Whether a row opens with the date, a title and the player's name: the lines whose head takes turns on her page.
+bool opensWithTitledPlayer(const Composer& composer, const Row& row) {
+    if (row.segments.size() < 2 || row.segments[0].size() != 2 || row.segments[1].size() != 1) return false;
+    const Term &date = row.segments[0][0], &title = row.segments[0][1], &name = row.segments[1][0];
+    return date.op == Op::date && (title.op == Op::title || isOfficeKey(title)) && name.op == Op::name &&
+           composer.number(name.args[0]) == Cast::player;
+}
+
+/// The styles that a line of her page opening with her takes in turn: the title alone, the title and name, the
+/// short title, the name alone. Within a day the next line takes the next, and the day's first line the day's own.
+enum class Style { title, titleAndName, shortTitle, name };
+constexpr Style styles[] = {Style::title, Style::titleAndName, Style::shortTitle,
+                            Style::name,  Style::title,        Style::shortTitle};
+} // namespace
+
 Segments Composer::withPlayersOpening(const Sentence& sentence) const {
     const Segments& line = sentence.segments();
     const std::size_t dateEnds = sentence.dateEnds();
@@ -534,19 +550,36 @@ Segments Composer::withPlayersOpening(const Sentence& sentence) const {
     std::string_view opening = std::string_view(line[0].text).substr(dateEnds);
     while (opening.ends_with(' ')) opening.remove_suffix(1);
     if (title.empty() || opening != title) return line;
-    const int place = placeOnPageOf(whole_, past_, number_, Cast::player);
-    if (place < 0) return line;
-    // Half her lines name her by the title alone; within a day the next line names her, and the day's first line
-    // takes the next style from the day before's, so that neither a day nor a run of days opens alike.
+    const auto before = beforeOnPageOf(whole_, past_, number_, Cast::player);
+    if (!before) return line;
+    // Her place among the lines of the day that open with her.
+    int place = 0;
+    const myhislist& chronicle = past_ ? dns::allhistory_past : dns::allhistory;
+    for (const int number : *before) {
+        const std::span<const int> earlier = chronicle.st(number);
+        const Composer composer(earlier, past_, number);
+        const auto rows = rowsOf(withoutParty(earlier[RecordCell::type]));
+        const auto row = std::ranges::find_if(rows, [&](const Row& each) { return composer.applies(each); });
+        if (row != rows.end() && opensWithTitledPlayer(composer, *row)) ++place;
+    }
     const int day = (at(RecordCell::time) - 1) / slotsPerDay;
-    const int style = (place + day) % 4;
-    if (style == 1) return line;
+    Style style = styles[(place + day) % std::size(styles)];
+    if (style == Style::titleAndName) return line;
     Segments opened(line.begin(), line.end());
     std::string& head = opened[0].text;
     head.resize(dateEnds);
-    if (style == 3) return opened;
+    if (style == Style::name) return opened;
+    // The short title is hers only where the line names no other princess.
+    const std::string& shortTitle = dns::af["shorttitle5000"];
+    const auto names = [&](const std::string& word) {
+        return std::ranges::any_of(line.begin() + 2, line.end(), [&](const Segment& segment) {
+            return segment.text.find(word) != std::string::npos;
+        });
+    };
+    if (style == Style::shortTitle && (shortTitle.empty() || names(shortTitle))) style = Style::title;
     // The title alone, closed up with the words after the name: "The Princess Royal went to see mother Yuan Lingyi".
-    head += typography::capitalised(typography::join(dns::af["articlethe"], title)) + opened[2].text;
+    const std::string& words = style == Style::shortTitle ? shortTitle : title;
+    head += typography::capitalised(typography::join(dns::af["articlethe"], words)) + opened[2].text;
     opened.erase(opened.begin() + 1, opened.begin() + 3);
     return opened;
 }

@@ -122,8 +122,8 @@ private:
     /// The date that opens the line; the world before the game has none of its own.
     void addDate(Sentence& sentence, const Term& piece) const;
     /// The line as it reads once the player's own style at its head is chosen: a line of her page that opens with
-    /// "Princess Royal" and her name opens, by its place among that day's lines, with the title alone, the title and
-    /// the name, or the name alone, so that her feed does not open every line alike.
+    /// "Princess Royal" and her name opens, by its place among that day's lines that open so, with the title alone,
+    /// the title and the name, the short title or the name alone, so that her feed does not open every line alike.
     Segments withPlayersOpening(const Sentence& sentence) const;
 
     std::span<const int> record_;

@@ -11,6 +11,7 @@
 #include "state/event_bands.h"
 #include "state/history_list.h"
 #include "state/persons.h"
+#include "state/reset.h"
 
 namespace chronicle {
 namespace {
@@ -58,15 +59,13 @@ const CellsRead& cellsReadBy(int type) {
     return byType.emplace(type, read).first->second;
 }
 
-int cellAt(Cells record, std::size_t cell) { return cell < record.size() ? record[cell] : 0; }
-
 /// Whether two records tell the same act.
 bool sameAct(Cells a, Cells b) {
     const int type = withoutParty(a[RecordCell::type]);
     if (type != withoutParty(b[RecordCell::type])) return false;
     const CellsRead& read = cellsReadBy(type);
     for (std::size_t cell = RecordCell::firstArgument; cell < std::max(a.size(), b.size()); ++cell) {
-        if (read.reads(cell) && cellAt(a, cell) != cellAt(b, cell)) return false;
+        if (read.reads(cell) && cellOf(a, cell) != cellOf(b, cell)) return false;
     }
     return true;
 }
@@ -92,20 +91,17 @@ bool exchanged(Cells a, Cells b) {
     const std::size_t end = std::max(a.size(), b.size());
     bool differs = false;
     for (std::size_t cell = RecordCell::firstArgument; cell < end; ++cell) {
-        if (!read.reads(cell) || cellAt(a, cell) == cellAt(b, cell)) continue;
+        if (!read.reads(cell) || cellOf(a, cell) == cellOf(b, cell)) continue;
         differs = true;
         bool partner = false;
         for (std::size_t other = RecordCell::firstArgument; other < end && !partner; ++other) {
-            partner = other != cell && read.reads(other) && cellAt(a, cell) == cellAt(b, other) &&
-                      cellAt(a, other) == cellAt(b, cell);
+            partner = other != cell && read.reads(other) && cellOf(a, cell) == cellOf(b, other) &&
+                      cellOf(a, other) == cellOf(b, cell);
         }
         if (!partner) return false;
     }
     return differs;
 }
-
-/// The calendar day of a slot; the world before the game has none.
-int dayOf(int slot) { return (slot - 1) / slotsPerDay; }
 
 /// The acts of one life's chronicle. It takes in the records that were added since it was last asked, and starts anew
 /// when the list was replaced as a whole.
@@ -134,6 +130,14 @@ public:
         return {.seed = seed};
     }
 
+    /// Starts anew at the next question.
+    void forget() {
+        last_.clear();
+        previous_.clear();
+        ordinal_.clear();
+        revision_ = 0;
+    }
+
     int placeInSlot(Cells record, int number) {
         if (record.size() <= RecordCell::type) return 0;
         catchUp();
@@ -160,23 +164,20 @@ public:
         return false;
     }
 
-    int placeOnPage(Cells record, int number, const person& reader) {
-        if (record.size() <= RecordCell::type) return -1;
+    std::optional<std::vector<int>> beforeOnPage(Cells record, int number, const person& reader) {
+        if (record.size() <= RecordCell::type) return std::nullopt;
         catchUp();
         const int at = numberOf(record, number);
-        if (at < 0) return -1;
+        if (at < 0) return std::nullopt;
         // A page lists its records in the order they were told.
         const Ints& page = reader.history;
         const auto told = std::ranges::lower_bound(page, at);
-        if (told == page.end() || *told != at) return -1;
-        const int day = dayOf(list_.gettime(at));
-        int place = 0;
-        for (auto before = told; before != page.begin();) {
-            --before;
-            if (*before >= list_.Count() || dayOf(list_.gettime(*before)) != day) break;
-            ++place;
-        }
-        return place;
+        if (told == page.end() || *told != at) return std::nullopt;
+        const int day = dns::dayOf(list_.gettime(at));
+        auto first = told;
+        while (first != page.begin() && *(first - 1) < list_.Count() && dns::dayOf(list_.gettime(*(first - 1))) == day)
+            --first;
+        return std::vector<int>(first, told);
     }
 
 private:
@@ -209,7 +210,7 @@ private:
     };
 
     static int daysBetween(int before, int time) {
-        return before < 1 || time < 1 ? neverBefore : dayOf(time) - dayOf(before);
+        return before < 1 || time < 1 ? neverBefore : dns::dayOf(time) - dns::dayOf(before);
     }
 
     static bool isThisRecord(Cells listed, Cells record) {
@@ -218,9 +219,7 @@ private:
 
     void catchUp() {
         if (revision_ != list_.revision.value() || std::ssize(ordinal_) > list_.Count()) {
-            last_.clear();
-            previous_.clear();
-            ordinal_.clear();
+            forget();
             revision_ = list_.revision.value();
         }
         for (int number = static_cast<int>(ordinal_.size()); number < list_.Count(); ++number) {
@@ -241,6 +240,10 @@ private:
 
 Acts& actsOf(bool ispast) {
     static Acts current(dns::allhistory), past(dns::allhistory_past);
+    [[maybe_unused]] static const bool forgotten = dns::forgetOnReset([] {
+        current.forget();
+        past.forget();
+    });
     return ispast ? past : current;
 }
 
@@ -258,9 +261,9 @@ bool mirrorsOneBefore(std::span<const int> record, bool ispast, int number) {
     return actsOf(ispast).mirrorsOneBefore(record, number);
 }
 
-int placeOnPageOf(std::span<const int> record, bool ispast, int number, int id) {
+std::optional<std::vector<int>> beforeOnPageOf(std::span<const int> record, bool ispast, int number, int id) {
     const person* reader = dns::personsOf(ispast).find(id);
-    return reader ? actsOf(ispast).placeOnPage(record, number, *reader) : -1;
+    return reader ? actsOf(ispast).beforeOnPage(record, number, *reader) : std::nullopt;
 }
 
 } // namespace chronicle

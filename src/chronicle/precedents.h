@@ -4,7 +4,9 @@
 // days. It is worked out from the chronicle itself when a line is put into words, never while the world runs.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace chronicle {
 
@@ -41,9 +43,9 @@ int placeInSlotOf(std::span<const int> record, bool ispast, int number = -1);
 /// that the chronicle lacks mirrors none.
 bool mirrorsOneBefore(std::span<const int> record, bool ispast, int number = -1);
 
-/// How many records on the page of person `id`, those told to them, came before this one on its day: 0 for the first.
-/// The player's own page is her feed, so a line can be told in view of the lines she read before it that day. -1
-/// where the chronicle lacks the record or `id` was not told of it. `number` is as for `precedentOf`.
-int placeOnPageOf(std::span<const int> record, bool ispast, int number, int id);
+/// The numbers of the records on the page of person `id`, those told to them, that came before this one on its day,
+/// in order. The player's own page is her feed, so a line can be told in view of the lines she read before it that
+/// day. None where the chronicle lacks the record or `id` was not told of it. `number` is as for `precedentOf`.
+std::optional<std::vector<int>> beforeOnPageOf(std::span<const int> record, bool ispast, int number, int id);
 
 } // namespace chronicle

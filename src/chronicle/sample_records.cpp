@@ -49,12 +49,15 @@ int precedentPosition(Op op) {
 constexpr int sampleSlot = 1318, sampleYear = 2;
 
 /// Each position has a man and a woman of its own, a boy and a girl, a small boy and girl, and a boy and girl in
-/// between, whose lines a child's telling may give in words of their own.
+/// between, whose lines a child's telling may give in words of their own; and a youth and an old man and woman, for
+/// the lines that tell those ages otherwise.
 int personAt(int position, int sex) { return 2000 + 2 * position + (sex == Sex::female); }
 int childAt(int position, int sex) { return personAt(position, sex) + 2 * (lastPosition + 1); }
 int smallChildAt(int position, int sex) { return childAt(position, sex) + 2 * (lastPosition + 1); }
 int youngChildAt(int position, int sex) { return smallChildAt(position, sex) + 2 * (lastPosition + 1); }
-constexpr int childsAge = 8, smallChildsAge = 2, youngChildsAge = 5;
+int youthAt(int position, int sex) { return youngChildAt(position, sex) + 2 * (lastPosition + 1); }
+int elderAt(int position, int sex) { return youthAt(position, sex) + 2 * (lastPosition + 1); }
+constexpr int childsAge = 8, smallChildsAge = 2, youngChildsAge = 5, youthsAge = 14, eldersAge = 70;
 /// The sexes take turns along a record's (title, person) pairs.
 int usualSex(int position) { return position / 2 % 2 == 0 ? Sex::male : Sex::female; }
 
@@ -255,7 +258,10 @@ private:
                     for (const int sex : {Sex::male, Sex::female}) offer(personAt(other.number, sex));
                 }
                 const int value = Composer(usual_, /*ispast=*/false).number(other);
-                for (const int near : {value, value + 1, value - 1}) offer(near);
+                // An age compared with a number is met by a person of that age below, not by the number taken for one.
+                if (side->op != Op::age) {
+                    for (const int near : {value, value + 1, value - 1}) offer(near);
+                }
                 if (test.comparison == Comparison::equal && keyPositions_.contains(position) && !ofPerson) {
                     seeds_.insert(Values{{position, value}});
                 }
@@ -265,6 +271,8 @@ private:
                 for (const int sex : {Sex::male, Sex::female}) offer(childAt(position, sex));
                 for (const int sex : {Sex::male, Sex::female}) offer(smallChildAt(position, sex));
                 for (const int sex : {Sex::male, Sex::female}) offer(youngChildAt(position, sex));
+                for (const int sex : {Sex::male, Sex::female}) offer(youthAt(position, sex));
+                for (const int sex : {Sex::male, Sex::female}) offer(elderAt(position, sex));
             }
             if (side->op == Op::kin) offer(Cast::dowager);
         }
@@ -416,6 +424,8 @@ void makeSampleCast() {
             addToBothLives(childAt(position, sex), sex, Office::clansman, childsAge);
             addToBothLives(smallChildAt(position, sex), sex, Office::clansman, smallChildsAge);
             addToBothLives(youngChildAt(position, sex), sex, Office::clansman, youngChildsAge);
+            addToBothLives(youthAt(position, sex), sex, Office::clansman, youthsAge);
+            addToBothLives(elderAt(position, sex), sex, Office::clansman, eldersAge);
         }
     }
 }

@@ -151,8 +151,9 @@ bool followPatron(person& p) {
 /// An older friend who is devoted to the character passes on a hobby.
 bool learnFromFriend(person& p) {
     if (!chance(0.5f)) return false;
-    for (const auto& [id, loyalty] : std::as_const(p.reloyalty)) {
-        if (loyalty < 70 || !isFree(id) || id == dns::kingid()) continue;
+    for (const Felt& devotee : devotedTo(p)) {
+        const int id = devotee.id;
+        if (devotee.feeling < 70 || !isFree(id) || id == dns::kingid()) continue;
         person& elder = who(id);
         if (elder.age() <= p.age() || !chance(0.1f) || elder.pos != p.pos || !canMeet(p, elder)) continue;
         const int skill = knowsMore(elder, p, elder.hobby1) ? elder.hobby1 : elder.hobby0();

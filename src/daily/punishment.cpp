@@ -1,6 +1,5 @@
 #include "daily/punishment.h"
 
-#include <array>
 #include <utility>
 
 #include "base/random.h"
@@ -14,6 +13,7 @@
 #include "families/kin_circles.h"
 #include "offices/holders.h"
 #include "offices/office_changes.h"
+#include "offices/office_table.h"
 #include "state/calendar.h"
 #include "state/matching.h"
 #include "state/purse.h"
@@ -23,37 +23,7 @@
 
 namespace {
 
-constexpr std::array royalKinTitles = {Office::dowagerConsort,
-                                       Office::empress,
-                                       Office::nobleConsort,
-                                       Office::consort,
-                                       Office::royalConsort,
-                                       Office::crownPrince,
-                                       Office::crownPrincess,
-                                       Office::prince,
-                                       Office::princess,
-                                       Office::princeSpouse,
-                                       Office::princessSpouse,
-                                       Office::clansman,
-                                       Office::clansmanSpouse,
-                                       Office::elderPrincess,
-                                       Office::elderPrincessSpouse,
-                                       Office::grandRoyalPrincess,
-                                       Office::grandRoyalConsort,
-                                       Office::grandPrincess,
-                                       Office::grandPrincessSpouse,
-                                       Office::housePrinceSpouse,
-                                       Office::housePrinceHeirSpouse,
-                                       Office::housePrinceWidow,
-                                       Office::dukeSpouse,
-                                       Office::dukeHeirSpouse,
-                                       Office::dukeWidow,
-                                       Office::marquisSpouse,
-                                       Office::marquisHeirSpouse,
-                                       Office::marquisWidow,
-                                       Office::earlSpouse,
-                                       Office::earlHeirSpouse,
-                                       Office::earlWidow};
+bool isRoyalKinTitle(int code) { return dns::officeIs(code, OfficeClass::royalKin); }
 
 bool isHeirTitle(int rank) { return rank == Office::clansman || isHouseHeirRank(rank); }
 
@@ -229,11 +199,11 @@ void revokePeerage(person& p, int eventnum) {
 
 /// Takes the first royal title that the person holds; false when there is none.
 bool takeRoyalTitle(person& p, int eventnum) {
-    if (contains(royalKinTitles, p.job())) {
+    if (isRoyalKinTitle(p.job())) {
         p.setJob(Office::none);
-    } else if (contains(royalKinTitles, p.pjob)) {
+    } else if (isRoyalKinTitle(p.pjob)) {
         p.pjob = Office::none;
-    } else if (contains(royalKinTitles, p.mjob)) {
+    } else if (isRoyalKinTitle(p.mjob)) {
         if (hasLivingSpouse(p)) {
             recordUnder(eventnum, Event::royalMarriageDissolved, p.mjob, p.id, titled(p.par()));
             breakmarry(p, eventnum, /*canregret=*/true);

@@ -2,6 +2,7 @@
 #include "base/failure.h"
 #include "events/reacthistory.h"
 #include "families/heads.h"
+#include "state/history_list.h"
 #include "state/persons.h"
 #include "state/vocabulary.h"
 
@@ -9,10 +10,8 @@ namespace {
 
 constexpr int nobody = -1;
 
-int cell(std::span<const int> record, int index) {
-    if (index >= std::ssize(record)) fail("the record has no cell", index);
-    return record[index];
-}
+/// A rule reads only the cells that its record has.
+int cell(std::span<const int> record, int index) { return cellOf(record, index, PastTheEnd::fails); }
 
 /// Of two who share a secret, the better schemer keeps it; the second when they are equal.
 int shrewder(int one, int other) { return who(one).e(Skill::intrigue) > who(other).e(Skill::intrigue) ? one : other; }

@@ -103,9 +103,6 @@ int dns::yuanboss() { return yuan.presentHead(); }
 int dns::xieboss() { return xie.presentHead(); }
 
 void dns::setXiaoboss(int id) { xiao.head = id; }
-void dns::setWangboss(int id) { wang.head = id; }
-void dns::setYuanboss(int id) { yuan.head = id; }
-void dns::setXieboss(int id) { xie.head = id; }
 
 int dns::resetwangboss() { return wang.chooseHead(); }
 int dns::resetxieboss() { return xie.chooseHead(); }

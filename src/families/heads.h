@@ -28,12 +28,6 @@ int xieboss();
 
 /// Names the head of the Xiao clan; -1 has him chosen anew when next asked for.
 void setXiaoboss(int id);
-/// Names the head of the Wang clan.
-void setWangboss(int id);
-/// Names the head of the Yuan clan.
-void setYuanboss(int id);
-/// Names the head of the Xie clan.
-void setXieboss(int id);
 
 /// Chooses the head of the Wang clan anew, and gives him.
 int resetwangboss();

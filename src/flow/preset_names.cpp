@@ -7,6 +7,7 @@
 #include "base/json.h"
 #include "base/resources.h"
 #include "state/persons.h"
+#include "state/reset.h"
 #include "state/stores.h"
 #include "state/texts.h"
 #include "state/vocabulary/relations.h"
@@ -26,12 +27,13 @@ std::string listedKey(std::string_view key) { return keyOf("listedname:", key); 
 /// A name list of one language, read from its dictionary once: "allnamel" the family names, "allnamef" the given
 /// names of men, "allnamef1" those of women. The lists of both languages are as long, entry for entry.
 const std::vector<std::string>& nameList(int language, const std::string& list) {
-    static std::array<std::map<std::string, std::vector<std::string>>, 2> read;
-    auto found = read[language].find(list);
-    if (found != read[language].end()) return found->second;
+    static dns::WorldCache<std::array<std::map<std::string, std::vector<std::string>>, 2>> read;
+    auto& lists = read.value[language];
+    auto found = lists.find(list);
+    if (found != lists.end()) return found->second;
     const auto texts =
         json::read<Dictionary>(unpackText(resources::read(language == 1 ? "preperson/afz" : "preperson/afs")));
-    return read[language][list] = dns::splitAtCommas(texts[list]);
+    return lists[list] = dns::splitAtCommas(texts[list]);
 }
 
 /// The list that a name typed under `key` may come from: the family names, or the given names of the player's sex.

@@ -82,9 +82,9 @@ void fetchAheadWithSchedule(const std::vector<person*>& snapshot, std::size_t in
 
 /// The records as they are now: one that is replaced under its id during a pass is still walked as it was.
 std::vector<person*> everyone() {
-    std::vector<person*> snapshot;
-    snapshot.reserve(dns::persons.size());
-    for (person& p : dns::persons) snapshot.push_back(&p);
+    const Ints& ids = dns::persons.ids();
+    std::vector<person*> snapshot(ids.size());
+    for (std::size_t index = 0; index < ids.size(); ++index) snapshot[index] = dns::persons.find(ids.data()[index]);
     return snapshot;
 }
 

@@ -1,5 +1,6 @@
 #include "offices/holders.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -37,21 +38,12 @@ private:
     const IntSet nobody_;
 };
 
-/// All that a rebuild reads of one person.
-struct Standing {
-    int id;
-    int partner;
-    std::array<int, 4> codes;
-    // Field by field: a comparison of the arrays calls the library for four numbers, once for each of the living.
-    bool operator==(const Standing& other) const {
-        return id == other.id && partner == other.partner && codes[0] == other.codes[0] && codes[1] == other.codes[1] &&
-               codes[2] == other.codes[2] && codes[3] == other.codes[3];
-    }
-};
+using dns::Standing;
 
 HolderIndex holders;
 /// What the index was last built from; emptied by any edit. On most ticks nothing has changed, and the index stays.
 std::vector<Standing> builtFrom;
+std::uint64_t revision = 0;
 
 /// Lists the player's office, whether she lives or not, and then the four codes of all the living.
 void takeCensus(std::vector<Standing>& census) {
@@ -96,23 +88,31 @@ Ints dns::holdersOf(int job) { return jobp(job).items(); }
 
 void dns::addHolder(int job, int id) {
     builtFrom.clear();
+    ++revision;
     holders.edit(job).add(id);
 }
 
 void dns::removeHolder(int job, int id) {
     builtFrom.clear();
+    ++revision;
     holders.edit(job).remove(id);
 }
 
 void dns::clearHolders() {
     builtFrom.clear();
+    ++revision;
     holders.clear();
 }
 
 void dns::cjobnum() {
     static std::vector<Standing> census;
     takeCensus(census);
-    if (census == builtFrom) return;
+    holdFrom(census);
+}
+
+void dns::holdFrom(std::span<const Standing> census) {
+    if (std::equal(census.begin(), census.end(), builtFrom.begin(), builtFrom.end())) return;
+    ++revision;
     holders.clear();
     for (const Standing& standing : census) {
         for (std::size_t slot = 0; slot < standing.codes.size(); ++slot) {
@@ -121,8 +121,10 @@ void dns::cjobnum() {
         }
     }
     dropFormerConsorts();
-    builtFrom.swap(census);
+    builtFrom.assign(census.begin(), census.end());
 }
+
+std::uint64_t dns::holdersRevision() { return revision; }
 
 int dns::kingid() { return jobcontain(Office::ruler) ? Cast::ruler : -1; }
 

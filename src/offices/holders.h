@@ -2,6 +2,10 @@
 // changes of `job` made through `changejob`, so a holder may have died or been displaced since.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
+
 #include "base/ints.h"
 #include "base/ordered.h"
 
@@ -24,6 +28,24 @@ void clearHolders();
 
 /// Rebuilds every holder set from the player and the living.
 void cjobnum();
+
+/// What the holder sets take from one person: its id, its partner (a consort's title depends on him) and its four
+/// codes, `job`, `pjob`, `mjob` and `hjob`.
+struct Standing {
+    int id;
+    int partner;
+    std::array<int, 4> codes;
+    // Field by field: a comparison of the arrays calls the library for four numbers, once for each of the living.
+    bool operator==(const Standing& other) const {
+        return id == other.id && partner == other.partner && codes[0] == other.codes[0] && codes[1] == other.codes[1] &&
+               codes[2] == other.codes[2] && codes[3] == other.codes[3];
+    }
+};
+/// Rebuilds every holder set from a census, the player's standing first and then those of the living in order,
+/// unless the sets stand as they were last built from the same census.
+void holdFrom(std::span<const Standing> census);
+/// Changes whenever a holder set is built or edited.
+std::uint64_t holdersRevision();
 
 /// The ruler, or -1 while the throne is empty.
 int kingid();

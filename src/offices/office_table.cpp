@@ -1,12 +1,14 @@
 #include "offices/office_table.h"
 
 #include <array>
+#include <cstdint>
 
 #include "offices/holders.h"
 #include "state/persons.h"
 #include "state/tables.h"
 #include "state/vocabulary/offices.h"
 #include "state/vocabulary/places.h"
+#include "state/vocabulary/relations.h"
 
 namespace {
 
@@ -173,6 +175,92 @@ constexpr auto table = [] {
     return rows;
 }();
 
+/// The classes of every code of the table, a bit for each `OfficeClass`, counted from the lowest code like the rows.
+constexpr auto classes = [] {
+    std::array<std::uint16_t, highestCode - lowestCode + 1> bits{};
+    const auto mark = [&](OfficeClass officeClass, std::initializer_list<int> codes) {
+        for (const int code : codes) bits[code - lowestCode] |= 1U << static_cast<int>(officeClass);
+    };
+    const auto markRun = [&](OfficeClass officeClass, int first, int last) {
+        for (int code = first; code <= last; ++code) mark(officeClass, {code});
+    };
+    // A titled house numbers its head 0 and heir 2, their spouses 1 and 3, and the widow 4.
+    const auto markHouses = [&](OfficeClass officeClass, std::initializer_list<int> forms) {
+        for (int head = Office::housePrince; head <= Office::earl; head += Office::duke - Office::housePrince) {
+            for (const int form : forms) mark(officeClass, {head + form});
+        }
+    };
+    using enum OfficeClass;
+    using namespace Office;
+
+    mark(forWomen, {palaceMaid,
+                    royalPrincess,
+                    empressDowager,
+                    dowagerConsort,
+                    empress,
+                    nobleConsort,
+                    consort,
+                    crownPrincess,
+                    princess,
+                    princeSpouse,
+                    disownedPrincess,
+                    elderPrincess,
+                    grandRoyalPrincess,
+                    grandPrincess,
+                    firstRealmPrincess,
+                    firstRealmQueen,
+                    firstRealmOldQueen,
+                    secondRealmPrincess,
+                    secondRealmQueen,
+                    secondRealmOldQueen});
+    markRun(forWomen, commanderyPrincess, villageMistress);
+    // The court's departments, the provinces and the armies take no women.
+    mark(forMen, {eunuch, ruler, royalConsort, crownPrince, prince, princessSpouse, disownedPrince, elderPrincessSpouse,
+                  grandRoyalConsort, grandPrincessSpouse, firstRealmKing, firstRealmPrince, firstRealmHeir,
+                  secondRealmKing, secondRealmPrince, secondRealmHeir, regent, hanlinScholar});
+    markRun(forMen, premier, householdAide);
+    markRun(forMen, governor, lastProvincial);
+    markRun(forMen, firstArmyCommander, lastArmy);
+
+    markRun(adultsOnly, musician, dancer);
+    markRun(adultsOnly, empress, consort);
+    mark(adultsOnly, {favourite, firstRealmQueen, firstRealmOldQueen, secondRealmQueen, secondRealmOldQueen,
+                      empressDowager, dowagerConsort, royalConsort, crownPrincess, princeSpouse, princessSpouse,
+                      clansmanSpouse, elderPrincessSpouse, grandRoyalConsort, grandPrincessSpouse});
+    markHouses(adultsOnly, {1, 3, 4});
+
+    markRun(imperialFamily, empressDowager, consort);
+    markRun(imperialFamily, crownPrince, princessSpouse);
+    mark(imperialFamily, {disownedPrince, disownedPrincess, elderPrincess, elderPrincessSpouse});
+    markRun(imperialFamily, grandRoyalPrincess, grandPrincessSpouse);
+
+    mark(nobility, {clansman, clansmanSpouse});
+    markRun(nobility, firstDignity, lastDignity);
+    markRun(nobility, commanderyPrincess, lifeMarquis);
+    markHouses(nobility, {0, 1, 2, 3, 4});
+
+    mark(royalKin, {dowagerConsort, empress, nobleConsort, consort, royalConsort, crownPrince, crownPrincess, prince,
+                    princess, princeSpouse, princessSpouse, clansman, clansmanSpouse, elderPrincess,
+                    elderPrincessSpouse, grandRoyalPrincess, grandRoyalConsort, grandPrincess, grandPrincessSpouse});
+    markHouses(royalKin, {1, 3, 4});
+
+    // The player's title under a later ruler, and her husband's, are of his family but not on the panel's roll.
+    mark(rulingHouseRoll, {empressDowager, dowagerConsort, empress, nobleConsort, consort, crownPrince, crownPrincess,
+                           prince, princess, princeSpouse, princessSpouse, disownedPrince, disownedPrincess,
+                           elderPrincess, elderPrincessSpouse, grandPrincess, grandPrincessSpouse});
+
+    mark(judgedAsRoyal,
+         {dowagerConsort, empress, crownPrince, crownPrincess, prince, princess, princeSpouse, royalConsort,
+          princessSpouse, elderPrincess, elderPrincessSpouse, grandRoyalConsort, grandPrincess, grandPrincessSpouse});
+    mark(judgedAsClan, {clansman, clansmanSpouse, elderPrincessSpouse});
+    markRun(judgedAsPeer, firstDignity, lastDignity);
+    markRun(judgedAsPeer, commanderyPrincess, lifeMarquis);
+    markHouses(judgedAsPeer, {0, 2});
+    mark(judgedAsLady, {nobleConsort, consort});
+    markHouses(judgedAsLady, {1, 3, 4});
+    return bits;
+}();
+
 /// The codes `first`..`last`.
 Ints codesFrom(int first, int last) {
     Ints codes;
@@ -205,6 +293,16 @@ int dns::rejobstate(int job) {
     if (inRange(job, Office::governor, Office::lastProvincial)) return Office::governor + job % 100;
     if (inRange(job, Office::firstArmyCommander, Office::lastArmy)) return Office::firstArmyCommander + job % 100;
     return job;
+}
+
+bool dns::officeIs(int code, OfficeClass officeClass) {
+    return inRange(code, lowestCode, highestCode) &&
+           (classes[code - lowestCode] & 1U << static_cast<int>(officeClass)) != 0;
+}
+
+int dns::sexOfOffice(int code) {
+    if (officeIs(code, OfficeClass::forWomen)) return Sex::female;
+    return officeIs(code, OfficeClass::forMen) ? Sex::male : 0;
 }
 
 Ints dns::officeCodes() {

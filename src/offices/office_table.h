@@ -13,6 +13,23 @@ struct OfficeRow {
     int grade; ///< the worth of a day's work in it
 };
 
+/// The classes of office that rules ask about. An office may be of several; each class is kept only in the table.
+enum class OfficeClass {
+    forMen, ///< held by men only: the court's departments, the provinces, the armies, and the titles of men
+    forWomen, ///< held by women only: the inner palace's maids, consorts, princesses and titled ladies
+    adultsOnly, ///< never held by anyone under 18: the music house, consorts, the favourite, and every title held as a
+    ///< spouse or a widow, at home, abroad and in the titled houses
+    imperialFamily, ///< the ruler, his mother and consorts, his children, sisters and aunts with their spouses, and the
+    ///< player's title under a later ruler
+    nobility, ///< the lesser kin of the ruling house, the high dignities, the titled ladies and the titled houses
+    royalKin, ///< the titles that a member of the ruling house or a titled house's spouse loses with royal rank
+    rulingHouseRoll, ///< whom the people panel lists as the ruling house, besides the ruler himself
+    judgedAsRoyal, ///< a judge scales the punishment as for the ruler's family
+    judgedAsClan, ///< as for the ruling house's kin
+    judgedAsPeer, ///< as for a peer: the dignities, the titled ladies, and the heads and heirs of the titled houses
+    judgedAsLady, ///< as for a lady of rank: the lesser consorts, and the spouses and widows of the titled houses
+};
+
 namespace dns {
 
 /// The row of exactly this code, or null. Provincial and army posts must be folded first.
@@ -26,6 +43,12 @@ int rejobstate(int job);
 
 /// The row that an office folds to; throws when it has none.
 inline const OfficeRow& officeRow(int job) { return jobstate(rejobstate(job)); }
+
+/// Whether an office is of a class; false for a code outside the table.
+bool officeIs(int code, OfficeClass officeClass);
+
+/// The sex that an office or title is for: `Sex::male`, `Sex::female`, or 0 for either.
+int sexOfOffice(int code);
 
 /// Every code that has a row, ascending.
 Ints officeCodes();

@@ -5,6 +5,7 @@
 #include "characters/influence.h"
 #include "characters/loyalty.h"
 #include "characters/status.h"
+#include "offices/office_table.h"
 #include "state/persons.h"
 #include "state/vocabulary.h"
 
@@ -14,37 +15,10 @@ namespace {
 using Scale = std::array<int, 4>;
 enum Severity { lenient, mild, stern, harsh };
 
-constexpr std::array royalTitles = {Office::dowagerConsort,
-                                    Office::empress,
-                                    Office::crownPrince,
-                                    Office::crownPrincess,
-                                    Office::prince,
-                                    Office::princess,
-                                    Office::princeSpouse,
-                                    Office::royalConsort,
-                                    Office::princessSpouse,
-                                    Office::elderPrincess,
-                                    Office::elderPrincessSpouse,
-                                    Office::grandRoyalConsort,
-                                    Office::grandPrincess,
-                                    Office::grandPrincessSpouse};
-constexpr std::array clanTitles = {Office::clansman, Office::clansmanSpouse, Office::elderPrincessSpouse};
-
-bool isHouseTitle(int code, std::initializer_list<int> princelyForms) {
-    return inRange(code, Office::housePrince, Office::earlWidow) &&
-           oneOf(Office::housePrince + code % 100, princelyForms);
-}
-bool isRoyalTitle(int code) { return contains(royalTitles, code); }
-bool isClanTitle(int code) { return contains(clanTitles, code); }
-bool isPeerage(int code) {
-    return inRange(code, Office::firstDignity, Office::lastDignity) ||
-           inRange(code, Office::commanderyPrincess, Office::lifeMarquis) ||
-           isHouseTitle(code, {Office::housePrince, Office::housePrinceHeir});
-}
-bool isLadysTitle(int code) {
-    return oneOf(code, {Office::nobleConsort, Office::consort}) ||
-           isHouseTitle(code, {Office::housePrinceSpouse, Office::housePrinceHeirSpouse, Office::housePrinceWidow});
-}
+bool isRoyalTitle(int code) { return dns::officeIs(code, OfficeClass::judgedAsRoyal); }
+bool isClanTitle(int code) { return dns::officeIs(code, OfficeClass::judgedAsClan); }
+bool isPeerage(int code) { return dns::officeIs(code, OfficeClass::judgedAsPeer); }
+bool isLadysTitle(int code) { return dns::officeIs(code, OfficeClass::judgedAsLady); }
 
 bool holds(const person& p, bool (*isSuchTitle)(int)) {
     return isSuchTitle(p.job()) || isSuchTitle(p.pjob) || isSuchTitle(p.mjob);

@@ -1,16 +1,19 @@
 #include "persistence/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <span>
 #include <utility>
 
 #include "base/resources.h"
+#include "persistence/saves.h"
 
 namespace fs = std::filesystem;
 
@@ -23,14 +26,157 @@ constexpr std::size_t slice = 1 << 20;
 void check(std::error_code error, const fs::path& path) {
     if (error) fail(path.filename().string() + ": " + error.message());
 }
+void require(bool done, const fs::path& path) {
+    if (!done) check({errno, std::generic_category()}, path);
+}
+
+/// A descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    int get() const { return descriptor_; }
+    bool isOpen() const { return descriptor_ >= 0; }
+    int release() { return std::exchange(descriptor_, -1); }
+
+private:
+    int descriptor_;
+};
+
+/// The name of one part of a path in the folder that holds it. Every folder on the way is opened from the one above
+/// it, down from the data folder, and never through a link: what a link in a folder's place leads to lies outside
+/// the data folder, and the saves neither read nor change anything there.
+struct Place {
+    Descriptor folder;
+    std::string name; ///< "." for the data folder itself.
+    fs::path path;
+
+    /// What stands there, the link itself where it is one; none when nothing does.
+    std::optional<struct stat> facts() const {
+        struct stat facts {};
+        if (::fstatat(folder.get(), name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0) return facts;
+        require(errno == ENOENT || errno == ENOTDIR, path);
+        return std::nullopt;
+    }
+    bool holdsFile() const {
+        const auto found = facts();
+        return found && S_ISREG(found->st_mode);
+    }
+    /// Removes what stands there, the link itself where it is one, and all within it where it is a folder. Gives
+    /// whether there was anything.
+    bool clear() const {
+        const auto found = facts();
+        if (!found) return false;
+        if (S_ISDIR(found->st_mode)) {
+            if (name == ".") fail("the data folder is not removed");
+            Place inner{openFolder(folder.get(), name, path), "", path};
+            DIR* listing = ::fdopendir(::dup(inner.folder.get()));
+            require(listing != nullptr, path);
+            std::vector<std::string> names;
+            while (const dirent* entry = ::readdir(listing)) {
+                const std::string_view entryName = entry->d_name;
+                if (entryName != "." && entryName != "..") names.emplace_back(entryName);
+            }
+            ::closedir(listing);
+            for (const std::string& innerName : names) {
+                inner.name = innerName;
+                inner.path = path / innerName;
+                inner.clear();
+            }
+            require(::unlinkat(folder.get(), name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT, path);
+        } else {
+            require(::unlinkat(folder.get(), name.c_str(), 0) == 0 || errno == ENOENT, path);
+        }
+        return true;
+    }
+
+    /// A folder within another, or none when there is none or something else stands in its place.
+    static Descriptor openFolder(int within, const std::string& name, const fs::path& path) {
+        Descriptor opened(::openat(within, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        require(opened.isOpen() || errno == ENOENT || errno == ENOTDIR || errno == ELOOP, path);
+        return opened;
+    }
+};
+
+/// The folders in which a folder was made on the way to a place, so that the disk can be told to keep them.
+using MadeIn = std::vector<fs::path>;
+
+/// Where a path leads. A path of the data folder is followed from the data folder down; any other, as a test's
+/// files are, from the folder that holds its last part. None when a folder on the way is missing or is no folder.
+/// `made`, if given, asks for the folders on the way to be made: what stands in a folder's place is no folder of the
+/// game, and gives way to one.
+std::optional<Place> placeOf(const fs::path& path, MadeIn* made = nullptr) {
+    const std::string& data = root::dataFolder;
+    const std::string text = path.string();
+    fs::path start;
+    std::string rest;
+    if (!data.empty() && (text == data || text.starts_with(data + "/"))) {
+        start = data;
+        rest = text.substr(data.size());
+    } else {
+        start = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+        rest = path.filename().string();
+    }
+    Descriptor folder(::open(start.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen() && errno == ENOENT && made) {
+        std::error_code error;
+        if (fs::create_directories(start, error)) made->push_back(start.parent_path());
+        check(error, start);
+        folder = Descriptor(::open(start.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
+    if (!folder.isOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        require(false, start);
+    }
+    std::vector<std::string> parts;
+    for (const fs::path& part : fs::path(rest)) {
+        const std::string name = part.string();
+        if (name.empty() || name == "/") continue;
+        if (name == "." || name == "..") fail(text + ": not a path of the saves");
+        parts.push_back(name);
+    }
+    if (parts.empty()) return Place{std::move(folder), ".", start};
+    fs::path reached = start;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        reached /= parts[i];
+        Descriptor inner = Place::openFolder(folder.get(), parts[i], reached);
+        if (!inner.isOpen() && made) {
+            const Place standing{Descriptor(::dup(folder.get())), parts[i], reached};
+            standing.clear();
+            require(::mkdirat(folder.get(), parts[i].c_str(), 0700) == 0 || errno == EEXIST, reached);
+            made->push_back(reached.parent_path());
+            inner = Place::openFolder(folder.get(), parts[i], reached);
+            require(inner.isOpen(), reached);
+        }
+        if (!inner.isOpen()) return std::nullopt;
+        folder = std::move(inner);
+    }
+    return Place{std::move(folder), parts.back(), path};
+}
+
+/// The place of a file that is about to be read: failing as a lost file would when there is none.
+Place reachable(const fs::path& path) {
+    std::optional<Place> place = placeOf(path);
+    if (!place) check(std::make_error_code(std::errc::no_such_file_or_directory), path);
+    return std::move(*place);
+}
 
 class OpenFile {
 public:
     /// Only a file, or a folder when asked, never a pipe or a device that someone put in its place: those could hold
-    /// a read or a write for ever, or feed it without end. The descriptor never waits, so that even the opening of a
-    /// pipe returns.
-    OpenFile(fs::path path, int flags, bool orFolder = false)
-        : path_(std::move(path)), descriptor_(::open(path_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600)) {
+    /// a read or a write for ever, or feed it without end; and never through a link. The descriptor never waits, so
+    /// that even the opening of a pipe returns.
+    OpenFile(const Place& place, int flags, bool orFolder = false)
+        : path_(place.path),
+          descriptor_(
+              ::openat(place.folder.get(), place.name.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600)) {
         require(descriptor_ >= 0);
         struct stat facts {};
         require(::fstat(descriptor_, &facts) == 0);
@@ -69,9 +215,7 @@ public:
     void close() { require(::close(std::exchange(descriptor_, -1)) == 0); }
 
 private:
-    void require(bool done) const {
-        if (!done) check({errno, std::generic_category()}, path_);
-    }
+    void require(bool done) const { ::require(done, path_); }
 
     fs::path path_;
     int descriptor_;
@@ -79,25 +223,23 @@ private:
 
 class Disk : public FileSystem {
 public:
-    /// A pipe, a device or a link to nothing in a file's place is no file of ours: it reads as a lost one.
+    /// A pipe, a device or a link in a file's place is no file of ours: it reads as a lost one; so does a file behind
+    /// a link in a folder's place.
     bool exists(const std::string& path) override {
-        std::error_code error;
-        const fs::file_status found = fs::status(path, error);
-        if (found.type() == fs::file_type::not_found) return false;
-        check(error, path);
-        return fs::is_regular_file(found) || fs::is_directory(found);
+        const std::optional<Place> place = placeOf(path);
+        if (!place) return false;
+        const auto facts = place->facts();
+        return facts && (S_ISREG(facts->st_mode) || S_ISDIR(facts->st_mode));
     }
     std::string read(const std::string& path) override {
-        const OpenFile file(path, O_RDONLY);
+        const OpenFile file(reachable(path), O_RDONLY);
         std::string bytes(file.size(), '\0');
         file.readAt(bytes, 0);
         return bytes;
     }
-    std::size_t size(const std::string& path) override {
-        return checked(path, [&](auto& error) { return fs::file_size(path, error); });
-    }
+    std::size_t size(const std::string& path) override { return OpenFile(reachable(path), O_RDONLY).size(); }
     void scan(const std::string& path, const std::function<void(std::string_view)>& take) override {
-        const OpenFile file(path, O_RDONLY);
+        const OpenFile file(reachable(path), O_RDONLY);
         std::string bytes(slice, '\0');
         for (std::size_t at = 0, total = file.size(); at < total; at += slice) {
             const std::size_t length = std::min(slice, total - at);
@@ -108,11 +250,17 @@ public:
 
     std::vector<std::string> list(const std::string& folder) override {
         std::vector<std::string> names;
-        if (!exists(folder)) return names;
-        std::error_code error;
-        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-            names.push_back(entry->path().filename());
-        check(error, folder);
+        const std::optional<Place> place = placeOf(folder);
+        if (!place) return names;
+        Descriptor opened = Place::openFolder(place->folder.get(), place->name, place->path);
+        if (!opened.isOpen()) return names;
+        DIR* listing = ::fdopendir(opened.release());
+        require(listing != nullptr, folder);
+        while (const dirent* entry = ::readdir(listing)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") names.emplace_back(name);
+        }
+        ::closedir(listing);
         return names;
     }
 
@@ -120,29 +268,37 @@ public:
     void append(const std::string& path, std::string_view bytes) override { put(path, bytes, O_APPEND); }
 
     void copy(const std::string& from, const std::string& to) override {
-        prepare(to);
-        checked(to, [&](auto& error) { return fs::remove(to, error); });
-        if (holdsNoFile(from)) return;
-        checked(to, [&](auto& error) { return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error); });
-        OpenFile file(to, O_WRONLY | O_NOFOLLOW);
-        file.startWriting();
-        file.close();
+        const Place target = prepare(to);
+        target.clear();
+        const std::optional<Place> source = placeOf(from);
+        if (!source || !source->holdsFile()) return;
+        const OpenFile in(*source, O_RDONLY);
+        OpenFile out(target, O_WRONLY | O_CREAT | O_EXCL);
+        std::string bytes(slice, '\0');
+        for (std::size_t at = 0, total = in.size(); at < total; at += slice) {
+            const std::size_t length = std::min(slice, total - at);
+            in.readAt({bytes.data(), length}, at);
+            out.write({bytes.data(), length});
+        }
+        out.startWriting();
+        out.close();
     }
 
     void link(const std::string& from, const std::string& to) override {
-        prepare(to);
-        checked(to, [&](auto& error) { return fs::remove(to, error); });
-        if (holdsNoFile(from)) return;
-        std::error_code error;
-        fs::create_hard_link(from, to, error);
-        if (error) copy(from, to);
+        const Place target = prepare(to);
+        target.clear();
+        const std::optional<Place> source = placeOf(from);
+        if (!source || !source->holdsFile()) return;
+        if (::linkat(source->folder.get(), source->name.c_str(), target.folder.get(), target.name.c_str(), 0) != 0)
+            copy(from, to);
     }
 
     bool extend(const std::string& from, const std::string& to) override {
-        const OpenFile source(from, O_RDONLY);
+        const OpenFile source(reachable(from), O_RDONLY);
         // What someone put in the file's place, a link or a pipe, holds no beginning of ours: the file is written anew.
-        if (!isPlainFile(to)) return false;
-        OpenFile target(to, O_RDWR | O_APPEND | O_NOFOLLOW);
+        const std::optional<Place> existing = placeOf(to);
+        if (!existing || !existing->holdsFile()) return false;
+        OpenFile target(*existing, O_RDWR | O_APPEND);
         const std::size_t had = target.size(), total = source.size();
         if (had > total) return false;
         std::string theirs(slice, '\0'), ours(slice, '\0');
@@ -164,23 +320,26 @@ public:
     }
 
     void rename(const std::string& from, const std::string& to) override {
-        prepare(to);
+        const Place target = prepare(to);
+        const Place source = reachable(from);
         unflushed_.insert(fs::path(from).parent_path());
-        std::error_code error;
-        fs::rename(from, to, error);
-        check(error, from);
+        require(::renameat(source.folder.get(), source.name.c_str(), target.folder.get(), target.name.c_str()) == 0,
+                from);
     }
 
     void remove(const std::string& path) override {
-        if (checked(path, [&](auto& error) { return fs::remove_all(path, error); }) > 0)
-            unflushed_.insert(fs::path(path).parent_path());
+        const std::optional<Place> place = placeOf(path);
+        if (place && place->clear()) unflushed_.insert(fs::path(path).parent_path());
     }
 
     void flush() override {
         for (const fs::path& path : unflushed_) {
             // Only files and folders hold what a save wrote; a pipe moved aside holds nothing of it.
-            if (!exists(path)) continue;
-            OpenFile file(path, O_RDONLY, /*orFolder=*/true);
+            const std::optional<Place> place = placeOf(path);
+            if (!place) continue;
+            const auto facts = place->facts();
+            if (!facts || !(S_ISREG(facts->st_mode) || S_ISDIR(facts->st_mode))) continue;
+            OpenFile file(*place, O_RDONLY, /*orFolder=*/true);
             file.sync();
             file.close();
         }
@@ -189,43 +348,21 @@ public:
     }
 
 private:
-    template <class Operation>
-    static auto checked(const fs::path& path, Operation operation)
-        -> std::invoke_result_t<Operation, std::error_code&> {
-        std::error_code error;
-        const auto result = operation(error);
-        check(error, path);
-        return result;
-    }
-
-    /// A pipe, a device or a link to nothing that someone put in a file's place. It holds no file of ours, so a copy
-    /// of it is what a copy of a lost file would be, none: a set that needs it is found damaged when it is read, and
-    /// no save fails on it ever after.
-    static bool holdsNoFile(const fs::path& path) {
-        std::error_code error;
-        return fs::exists(fs::symlink_status(path, error)) && !fs::is_regular_file(fs::status(path, error));
-    }
-
-    /// A file of its own: no link, no pipe, no device.
-    static bool isPlainFile(const fs::path& path) {
-        std::error_code error;
-        return fs::is_regular_file(fs::symlink_status(path, error));
-    }
-
-    /// Makes the folder of a file that is about to change.
-    void prepare(const fs::path& path) {
-        const fs::path folder = path.parent_path();
-        if (checked(path, [&](auto& error) { return fs::create_directories(folder, error); }))
-            unflushed_.insert(folder.parent_path());
-        unflushed_.insert({path, folder});
+    /// Makes the folders of a file that is about to change, and gives its place.
+    Place prepare(const fs::path& path) {
+        MadeIn made;
+        std::optional<Place> place = placeOf(path, &made);
+        unflushed_.insert(made.begin(), made.end());
+        unflushed_.insert({path, path.parent_path()});
+        return std::move(*place);
     }
 
     void put(const std::string& path, std::string_view bytes, int mode) {
-        prepare(path);
+        const Place place = prepare(path);
         // A new file, never the old one changed: another name of it may belong to a backup. Never through a link
         // that someone put in the file's place, which could lead anywhere.
-        if (mode == O_TRUNC) checked(path, [&](auto& error) { return fs::remove(path, error); });
-        OpenFile file(path, O_WRONLY | O_CREAT | O_NOFOLLOW | mode);
+        if (mode == O_TRUNC) place.clear();
+        OpenFile file(place, O_WRONLY | O_CREAT | mode);
         file.write(bytes);
         file.startWriting();
         file.close();

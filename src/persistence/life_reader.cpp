@@ -1,8 +1,10 @@
 #include "persistence/life_reader.h"
 
-#include <charconv>
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <future>
+#include <mutex>
 
 #include "base/compact_json.h"
 #include "base/compression.h"
@@ -60,6 +62,51 @@ constexpr int faceIdCell = 2 * Schedule::periods;
 /// How long the log is read before a frame is drawn.
 constexpr std::chrono::milliseconds frameBudget(12);
 
+/// What the packed files of a load may unpack to at once. A life's files are unpacked side by side, and the sound ones
+/// of a late life come to some ninety megabytes together, parsed as much again; a file that a planted frame makes
+/// larger waits for the others to be done rather than unpack beside them, and one larger than all of it waits until
+/// it is alone. Nothing fails for want of it.
+class UnpackBudget {
+public:
+    /// A part of it, held until it goes.
+    class Share {
+    public:
+        Share(UnpackBudget& budget, std::size_t bytes) : budget_(budget), bytes_(bytes) {}
+        Share(const Share&) = delete;
+        ~Share() { budget_.give(bytes_); }
+
+    private:
+        UnpackBudget& budget_;
+        std::size_t bytes_;
+    };
+
+    /// Waits for `bytes` of it.
+    [[nodiscard]] Share take(std::size_t bytes) {
+        std::unique_lock lock(mutex_);
+        given_.wait(lock, [&] { return held_ == 0 || held_ + bytes <= limit; });
+        held_ += bytes;
+        return {*this, bytes};
+    }
+
+private:
+    void give(std::size_t bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ -= bytes;
+        }
+        given_.notify_all();
+    }
+
+    static constexpr std::size_t limit = std::size_t{320} << 20;
+    std::mutex mutex_;
+    std::condition_variable given_;
+    std::size_t held_ = 0;
+};
+UnpackBudget unpackBudget;
+
+/// The part of the budget for packed bytes: what they unpack to, and what is parsed from that before it goes.
+UnpackBudget::Share shareFor(std::size_t unpacked) { return unpackBudget.take(2 * unpacked); }
+
 void requireLength(const Ints& row, int least) {
     if (row.count() < least) fail("a row is too short:", row.count());
 }
@@ -88,19 +135,64 @@ std::vector<LogPiece> cutLog(std::string_view text, std::size_t pieceSize) {
     return pieces;
 }
 
-/// Appends the cells of a piece of a list written as the game writes it, "[1,-2,3]", which the logs hold by the ten
-/// million. Anything else answers false, so that the JSON reader can judge the whole line.
-bool appendPlainCells(const LogPiece& piece, Ints& list) {
+/// Whether a piece is a whole line that holds no cells: an empty one, or an empty list.
+bool holdsNothing(const LogPiece& piece) {
+    return piece.text.empty() || (piece.first && piece.last && piece.text == "[]");
+}
+
+/// How many commas a text holds, eight characters at a time.
+std::size_t commasIn(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101'0101'0101'0101;
+    std::size_t count = 0, at = 0;
+    while (at + 8 <= text.size()) {
+        // One count in each byte, for as many words as a byte can count.
+        std::uint64_t counts = 0;
+        for (int word = 0; word < 255 && at + 8 <= text.size(); ++word, at += 8) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, text.data() + at, sizeof bytes);
+            // A comma becomes a zero byte, and only a zero byte keeps its top bit clear in the sum.
+            const std::uint64_t others = bytes ^ (',' * ones);
+            counts += ~(((others & (0x7F * ones)) + 0x7F * ones) | others) >> 7 & ones;
+        }
+        const std::uint64_t pairs = (counts & 0x00FF'00FF'00FF'00FF) + (counts >> 8 & 0x00FF'00FF'00FF'00FF);
+        count += pairs * 0x0001'0001'0001'0001 >> 48;
+    }
+    return count +
+           static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), ','));
+}
+
+/// How many cells a piece holds when it is written as the game writes it: one more than its commas. A line in any
+/// other layout may hold fewer, never more.
+std::size_t cellsIn(const LogPiece& piece) { return holdsNothing(piece) ? 0 : commasIn(piece.text) + 1; }
+
+/// An int as the game writes one: a minus sign at most, then digits, within the range of `int`. A piece is a view of
+/// the whole text, which ends in a zero, so its digits are read up to the first other character without looking for
+/// the end: that is a comma or a bracket, and a run of digits that goes on past the piece does not count.
+bool readCell(const char*& next, const char* end, int& cell) {
+    const bool negative = *next == '-';
+    if (negative) ++next;
+    const char* const first = next;
+    std::uint64_t value = 0;
+    for (unsigned digit; (digit = static_cast<unsigned char>(*next) - '0') <= 9; ++next) value = value * 10 + digit;
+    if (next == first || next > end) return false;
+    // Zeros may lead; past them, more than ten digits leave the range of `int`, and may leave that of the sum.
+    if (next - first > 10 && next - std::find_if(first, next, [](char c) { return c != '0'; }) > 10) return false;
+    if (value > (negative ? 1ULL << 31 : (1ULL << 31) - 1)) return false;
+    cell = static_cast<int>(negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value));
+    return true;
+}
+
+/// Writes the cells of a piece of a list written as the game writes it, "[1,-2,3]", which the logs hold by the ten
+/// million, to `cells`, which has room for as many as `cellsIn` counts. Anything else answers false, so that the JSON
+/// reader can judge the whole line.
+bool readPlainCells(const LogPiece& piece, int* cells) {
+    if (holdsNothing(piece)) return true;
     const char *next = piece.text.data(), *end = next + piece.text.size();
-    if (piece.last && (next == end || *--end != ']')) return false;
-    if (piece.first && (next == end || *next++ != '[')) return false;
+    if (piece.last && *--end != ']') return false;
+    if (piece.first && *next++ != '[') return false;
     if (next == end) return false;
     for (;;) {
-        int cell = 0;
-        const auto [stop, error] = std::from_chars(next, end, cell);
-        if (error != std::errc()) return false;
-        list.push_back(cell);
-        next = stop;
+        if (!readCell(next, end, *cells++)) return false;
         if (next == end) return true;
         if (*next++ != ',' || next == end) return false;
     }
@@ -158,8 +250,9 @@ public:
 
 private:
     const char* pick(const char* present, const char* past) const { return ispast_ ? past : present; }
-    bool has(const std::string& base) const {
-        return step("exists_", [&] { return folder_.has(base); });
+    bool has(const std::string& base) const { return has(base, folder_); }
+    static bool has(const std::string& base, SaveFolder folder) {
+        return step("exists_", [&] { return folder.has(base); });
     }
 
     Wait show(const char* present, const char* past, float done, const std::string& count = {}) {
@@ -233,6 +326,7 @@ private:
         for (const PersonFile& file : files)
             bytes.push_back(step(file.readKey, [&] { return folder_.read(file.base); }));
         return inParallel(std::ssize(files), [&, isold = !flags_["newsave0"]](int i) {
+            const UnpackBudget::Share share = shareFor(unpackedBound(bytes[i]));
             const std::string utf16 = step(files[i].readKey, [&] { return unpackUtf16(bytes[i]); });
             return step(files[i].parseKey, [&] {
                 Persons loaded;
@@ -263,24 +357,72 @@ private:
             sums_[base] = std::nullopt;
             if (has(base)) noteRead(base, step("changedlog_", [&] { return folder_.read(base); }));
         }
-        if (!has(growingSumsFile)) return;
-        // Sums that do not read, or whose own digest differs, are damaged themselves and say nothing of the files:
-        // the set is read as one written before they were kept, and they are written anew once it has loaded.
         GrowingSums kept;
         try {
+            if (!has(growingSumsFile)) {
+                if (!keepsSums()) return;
+                fail("the sums are lost");
+            }
             kept = readSums(step("changedlog_", [this] { return folder_.read(growingSumsFile); }));
         } catch (const StepFailure&) {
             throw;
         } catch (const std::exception&) {
+            // Damaged sums say nothing of the files, which may be damaged too: they are taken only where another set
+            // vouches for every one of them, and the sums are written anew once the set has loaded.
             sumsDamaged_ = true;
+            for (const char* base : growingFiles) {
+                if (!isConverted(base) && !isVouchedFor(base)) throw StepFailure(keyOf("uncheckedlog_", base));
+            }
             return;
         }
         for (const char* base : growingFiles) {
-            // An old face file that this load converted was not in the set when its sums were taken.
-            const std::string_view name = base;
-            if (convertedFaces_ && (name == "persons_face_new" || name == "persons_index")) continue;
-            if (kept.at(base) != sums_.at(base)) throw StepFailure(keyOf("changedlog_", base));
+            if (!isConverted(base) && kept.at(base) != sums_.at(base)) throw StepFailure(keyOf("changedlog_", base));
         }
+    }
+
+    /// An old face file that this load converted was not in the set when its sums were taken.
+    bool isConverted(std::string_view base) const {
+        return convertedFaces_ && (base == "persons_face_new" || base == "persons_index");
+    }
+
+    /// Whether a set without sums lost them: the writer that keeps them writes them into every set of a folder, and
+    /// gives the global files of this life's set the number of its save.
+    bool keepsSums() const {
+        if (!ispast_ && has("save_count", globalFiles(folder_.suffix))) return true;
+        return std::ranges::any_of(otherSets(), [](SaveFolder other) { return has(growingSumsFile, other); });
+    }
+
+    /// The same life's folder in the other sets.
+    std::vector<SaveFolder> otherSets() const {
+        std::vector<SaveFolder> others;
+        for (const std::string_view suffix : Suffix::inOrder) {
+            if (suffix != folder_.suffix) others.push_back({folder_.life, suffix});
+        }
+        return others;
+    }
+
+    /// Whether a growing file is as another set's sums say that it was written, or as that set's own copy of it.
+    /// The files only grow, so an older set vouches for none that has grown since; and two copies that agree are
+    /// what the game wrote, since damage does not befall both alike.
+    bool isVouchedFor(const char* base) const {
+        const std::optional<GrowingSum>& mine = sums_.at(base);
+        // A set that is damaged itself vouches for nothing.
+        const auto holds = [](auto&& question) {
+            try {
+                return question();
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        return std::ranges::any_of(otherSets(), [&](SaveFolder other) {
+            return holds([&] {
+                       return has(growingSumsFile, other) && readSums(other.read(growingSumsFile)).at(base) == mine;
+                   }) ||
+                   holds([&] {
+                       return mine && has(base, other) && files().size(other.path(base)) == mine->length &&
+                              FileSum::ofFile(other.path(base)) == *mine;
+                   });
+        });
     }
 
     void readFaceChunks() {
@@ -293,18 +435,26 @@ private:
         const Ints bounds = json::read<Ints>('[' + index + std::to_string(chunks.size()) + ']');
         if (bounds[0] != 0 || bounds.back() != std::ssize(chunks) || !std::is_sorted(bounds.begin(), bounds.end()))
             fail("the face index does not fit");
-        const auto faces = inParallel(bounds.count() - 1, [&](int i) {
-            return compact::readIntLists(
-                unpackUtf16(std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i])));
-        });
+        const auto chunk = [&](int i) { return std::string_view(chunks).substr(bounds[i], bounds[i + 1] - bounds[i]); };
+        // All its frames together unpack to no more than one frame of its size could: many small frames, each as
+        // large as a small one may be, are no file of the game's.
+        std::size_t unpacked = 0;
+        for (int i = 0; i + 1 < bounds.count(); ++i) unpacked += unpackedBound(chunk(i));
+        if (unpacked > frameBound(chunks.size())) fail("the faces unpack to more than their file could hold");
+        // Their faces are kept until the last frame is read.
+        const UnpackBudget::Share share = shareFor(unpacked);
+        const auto faces =
+            inParallel(bounds.count() - 1, [&](int i) { return compact::readIntLists(unpackUtf16(chunk(i))); });
         for (const std::vector<Ints>& chunk : faces) applyFaces(chunk);
     }
 
     /// Early saves kept all faces in one file. It goes last, so that an interrupted conversion is simply done again.
     void convertOldFaces() {
         convertedFaces_ = true;
-        std::string text =
-            step(pick("1personface", "p1personface_"), [this] { return unpackText(folder_.read("persons_face")); });
+        const std::string packed =
+            step(pick("1personface", "p1personface_"), [this] { return folder_.read("persons_face"); });
+        const UnpackBudget::Share share = shareFor(unpackedBound(packed));
+        std::string text = step(pick("1personface", "p1personface_"), [&] { return unpackText(packed); });
         step(pick("2personface", "p2personface"), [&] {
             if (!text.empty()) text.pop_back();
             text = '[' + text + ']';
@@ -335,14 +485,17 @@ private:
         const Wait first = show(file.status, file.pastStatus, file.from, counted ? keyOf(0, "/", total) : "");
         co_await first;
         frameStart_ = std::chrono::steady_clock::now();
-        const std::vector<std::optional<Ints>> parsed = inParallel(std::ssize(pieces), [&](int i) {
-            std::optional<Ints> cells(std::in_place);
-            if (pieces[i].text.empty() || !appendPlainCells(pieces[i], *cells)) cells.reset();
-            return cells;
-        });
-        std::size_t size = list.size();
-        for (const auto& cells : parsed) size += cells ? cells->size() : 0;
-        list.reserve(size);
+        // Each piece's cells go straight to their place in the list, which the commas before it tell.
+        const std::vector<std::size_t> counts =
+            inParallel(std::ssize(pieces), [&](int i) { return cellsIn(pieces[i]); });
+        std::vector<std::size_t> starts(pieces.size() + 1, list.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) starts[i + 1] = starts[i] + counts[i];
+        list.resize(starts.back());
+        const std::vector<bool> plain =
+            inParallel(std::ssize(pieces), [&](int i) { return readPlainCells(pieces[i], list.data() + starts[i]); });
+        // Where the cells read so far end. Only after a line in another layout, which may hold fewer cells than its
+        // place, do the later ones move up.
+        std::size_t filled = starts[0];
         for (std::size_t i = 0, next = 0; i < pieces.size(); i = next) {
             if (std::chrono::steady_clock::now() - frameStart_ > frameBudget) {
                 const int line = pieces[i].line;
@@ -351,20 +504,28 @@ private:
                 co_await frame;
                 frameStart_ = std::chrono::steady_clock::now();
             }
-            bool plain = true;
+            bool isPlain = true;
             for (next = i; next < pieces.size() && pieces[next].line == pieces[i].line; ++next)
-                plain = plain && parsed[next];
-            if (plain) {
-                for (std::size_t j = i; j < next; ++j) list.insert(list.end(), parsed[j]->begin(), parsed[j]->end());
+                isPlain = isPlain && plain[next];
+            // A line must end as a list does, not at a comma where it was cut.
+            if (isPlain && pieces[next - 1].last) {
+                if (filled != starts[i])
+                    std::copy(list.begin() + starts[i], list.begin() + starts[next], list.begin() + filled);
+                filled += starts[next] - starts[i];
                 continue;
             }
             const std::size_t from = pieces[i].text.data() - text.data();
             const std::string_view line(
                 text.data() + from, pieces[next - 1].text.data() + pieces[next - 1].text.size() - text.data() - from);
-            if (line.empty()) continue;
             const Ints cells = step(key, [line] { return json::read<Ints>(line); });
-            list.insert(list.end(), cells.begin(), cells.end());
+            if (const std::size_t room = starts[next] - filled; cells.size() > room) {
+                list.insert(list.begin() + starts[next], cells.size() - room, 0);
+                for (std::size_t& start : std::span(starts).subspan(next)) start += cells.size() - room;
+            }
+            std::copy(cells.begin(), cells.end(), list.begin() + filled);
+            filled += cells.size();
         }
+        list.resize(filled);
         sums_[file.base] = GrowingSum{text.size(), digest.get()};
     }
 

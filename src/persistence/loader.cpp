@@ -67,6 +67,8 @@ public:
             // A life restarts on its past life; without one it is a new game.
             const bool pastLifeLost = lostPastLife_ >= 1 && lostPastLife_ == dns::lifenum() - 1;
             if (!loaded_) report_.result = usableSet_ && !pastLifeLost ? giveUpThisLife() : giveUpEverything();
+            // A damaged copy of the past life harmed a save as much as a damaged set did.
+            if (report_.pastCopyDamaged) report_.newestInterrupted = false;
         } catch (const BrokenResource& error) {
             report_.result = LoadResult::brokenResource;
             report_.brokenResource = error.what();
@@ -192,6 +194,9 @@ private:
         co_await nextFrame();
         // Only its current set holds its end; the backups are the second best.
         for (const std::string_view suffix : Suffix::inOrder) {
+            // A copy that holds nothing, as one set aside before, is none.
+            const std::vector<std::string> copy = filesOfPastCopy(suffix, wanted);
+            if (copy.empty()) continue;
             try {
                 Routine reading = readLife({wanted, suffix}, /*ispast=*/true, &presetFaces_, progress(0.1F, 0.55F));
                 co_await reading;
@@ -200,12 +205,25 @@ private:
             } catch (const StepFailure& error) {
                 forgetPastLife();
                 loadbreak(error, /*withpastlife=*/true);
+                // Damage, unless a save was cut short in it: told, and kept aside once a set has loaded.
+                if (std::string_view(error.what()) != "unfinished") {
+                    report_.pastCopyDamaged = true;
+                    damaged_.insert(damaged_.end(), copy.begin(), copy.end());
+                }
             }
         }
         // A past life that no copy holds is lost on its own: this life does not depend on it.
         if (pastLife_ == 0) lostPastLife_ = wanted;
         show("读取今生", 0.55F);
         co_await nextFrame();
+    }
+
+    /// The files of one copy of the past life in its folder, within the data folder.
+    static std::vector<std::string> filesOfPastCopy(std::string_view suffix, int life) {
+        std::vector<std::string> names;
+        step("exists_", [&] { names = filesOfSet(suffix, life); });
+        std::erase_if(names, [&](const std::string& name) { return !name.starts_with(keyOf(life, "/")); });
+        return names;
     }
 
     void forgetPastLife() {
@@ -223,8 +241,12 @@ private:
             // Said once: later loads find the past life gone and know why.
             dns::flags.set(SaveMark::pastLifeLost, true);
             report_.pastLifeLost = true;
-            if (files().exists(SaveFolder{lostPastLife_, Suffix::current}.folder()))
+            // Whatever stands in its place, a link too, is kept aside, whole.
+            if (std::ranges::count(savedLives(), lostPastLife_) > 0) {
+                std::erase_if(damaged_,
+                              [this](const std::string& name) { return name.starts_with(keyOf(lostPastLife_, "/")); });
                 damaged_.push_back(std::to_string(lostPastLife_));
+            }
         }
         report_.set = bb;
         // Before anything is copied over them.

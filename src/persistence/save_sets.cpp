@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/content_digest.h"
+#include "base/log.h"
 #include "persistence/file_system.h"
 #include "persistence/saves.h"
 #include "state/cipher.h"
@@ -67,13 +68,6 @@ std::vector<std::string> namesIn(SaveFolder folder) {
     for (int chunk = firstUnlistedChunk; folder.life != 0 && folder.has(personsChunk(chunk)); ++chunk)
         names.push_back(personsChunk(chunk));
     return names;
-}
-
-/// The sum of a file's bytes, read in slices.
-FileSum sumOfFile(const std::string& path) {
-    ContentDigest digest;
-    files().scan(path, [&digest](std::string_view bytes) { digest.add(bytes); });
-    return {digest.length(), digest.value()};
 }
 
 void removeFiles(SaveFolder folder, const std::vector<std::string>& kept = {}) {
@@ -150,6 +144,12 @@ void copySet(std::string_view oname, std::string_view dname, int sharedLife, int
 
 FileSum FileSum::of(std::string_view bytes) { return {bytes.size(), digestOf(bytes)}; }
 
+FileSum FileSum::ofFile(const std::string& path) {
+    ContentDigest digest;
+    files().scan(path, [&digest](std::string_view bytes) { digest.add(bytes); });
+    return {digest.length(), digest.value()};
+}
+
 namespace {
 std::map<std::string, KnownFiles, std::less<>> knownSets;
 } // namespace
@@ -166,7 +166,7 @@ void knowSet(std::string_view suffix, int life) {
     for (const int folder : {0, life}) {
         const SaveFolder set = {folder, suffix};
         for (const std::string& name : namesIn(set)) {
-            if (!onlyGrows(name)) known[{folder, name}] = sumOfFile(set.path(name));
+            if (!onlyGrows(name)) known[{folder, name}] = FileSum::ofFile(set.path(name));
         }
     }
     knownFiles(suffix) = std::move(known);
@@ -193,7 +193,7 @@ bool isSound(std::string_view suffix, int life, bool withGrowing) {
         const auto& [folder, name] = file;
         if ((folder != 0 && folder != life) || (!withGrowing && onlyGrows(name))) continue;
         const SaveFolder set = {folder, suffix};
-        if (!set.has(name) || files().size(set.path(name)) != sum.length || sumOfFile(set.path(name)) != sum)
+        if (!set.has(name) || files().size(set.path(name)) != sum.length || FileSum::ofFile(set.path(name)) != sum)
             return false;
     }
     return true;
@@ -271,13 +271,19 @@ static std::vector<std::string> everySave() {
     return names;
 }
 
+/// Whether anything stands at a path of the data folder: a file, a folder, or what someone put in the place of one.
+static bool standsThere(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return std::ranges::count(files().list(path.substr(0, slash)), path.substr(slash + 1)) > 0;
+}
+
 int abandon(const std::vector<std::string>& names) {
     const std::string heap = root::dataFolder + "/abandoned/";
     int number = 1;
     while (files().exists(keyOf(heap, number))) ++number;
     for (const std::string& name : names) {
         const std::string from = keyOf(root::dataFolder, "/", name);
-        if (files().exists(from)) files().rename(from, keyOf(heap, number, "/", name));
+        if (standsThere(from)) files().rename(from, keyOf(heap, number, "/", name));
     }
     files().flush();
     return number;
@@ -309,15 +315,27 @@ void deleteOldLives() {
     }
 }
 
+namespace {
+
+/// Copies the current set, of `currentLife`, to the pre-save backup when each file that the game knows of it is as it
+/// was written or read; the growing ones only `withGrowing`. In the folder of `sharedLife`, the files that a save is
+/// about to write anew are linked rather than copied.
+bool backUpIfSound(int currentLife, bool withGrowing, int sharedLife, int otherwiseLife) {
+    if (!isSound(Suffix::current, currentLife, withGrowing)) return false;
+    copySet(Suffix::current, Suffix::preSave, sharedLife, otherwiseLife);
+    return true;
+}
+
+} // namespace
+
 // Only in the folder of the life being saved: that of the life before, which the first save of a life backs up, is not
 // written again, so its sets keep copies of their own, as the last good set always does: they must outlast damage to
 // the current set.
 bool backUpBeforeSave(int life, int setLife) {
-    // At a life's first save the growing files of the set are those of the life before, which no one has checked.
+    // At a life's first save the growing files of the set are those of the life before, which no one has checked. Those
+    // of this life the save checks itself, and writes anew where they have changed.
     const int currentLife = lifeOf(Suffix::current, setLife);
-    if (!isSound(Suffix::current, currentLife, /*withGrowing=*/currentLife != life)) return false;
-    copySet(Suffix::current, Suffix::preSave, currentLife == life ? life : -1, setLife);
-    return true;
+    return backUpIfSound(currentLife, /*withGrowing=*/currentLife != life, currentLife == life ? life : -1, setLife);
 }
 
 /// The number with its digest: a damaged number must not pass for another, or an older set would load first.
@@ -380,7 +398,12 @@ void deletesavewithname(std::string_view backup) {
     unmarkSet({dns::lifenum(), backup});
 }
 
-void savebackup() { copysavewithname(Suffix::current, Suffix::preSave); }
+// With no save after it to mend the growing files or to write files anew, it checks them all, and copies every one.
+void savebackup() {
+    const int life = lifeOf(Suffix::current, dns::lifenum());
+    if (!backUpIfSound(life, /*withGrowing=*/true, /*sharedLife=*/-1, life))
+        logLine("a save file has changed since it was written; the backup keeps the save before");
+}
 
 void resaveclear() {
     baseSet = Suffix::preSave;

@@ -44,6 +44,8 @@ struct FileSum {
     std::uint64_t length = 0, digest = 0;
     bool operator==(const FileSum&) const = default;
     static FileSum of(std::string_view bytes);
+    /// The same of a file, read in slices.
+    static FileSum ofFile(const std::string& path);
 };
 /// What the files of a set held when the game last wrote them, or found them sound: the sum of each, by the life of
 /// its folder (0 for the global files) and its base name. A file that it does not list is taken as it stands.
@@ -115,7 +117,8 @@ namespace root {
 void copysavewithname(std::string_view oname, std::string_view dname);
 /// Deletes a set's global files and its files of this life.
 void deletesavewithname(std::string_view backup);
-/// Copies the current set to the pre-save backup.
+/// Copies the current set to the pre-save backup, as every save does first; leaves the backup as it is when a file
+/// of the current set is no longer as it was written or read.
 void savebackup();
 /// Copies the pre-save backup back.
 void resaveclear();

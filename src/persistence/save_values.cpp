@@ -40,11 +40,11 @@ private:
 };
 
 void checkFeelings(const person& p, Finding& finding) {
-    const auto check = [&](const IntMap& feelings, const char* name, int least, int most) {
-        for (const auto& [other, value] : feelings) {
-            finding.require(isId(other), name, p.id, other);
-            finding.require(inRange(value, least, most), name, p.id, value);
-        }
+    const auto check = [&](const IntMap& feelings, std::string_view name, int least, int most) {
+        feelings.forEach([&](const std::pair<int, int>& feeling) {
+            finding.require(isId(feeling.first), name, p.id, feeling.first);
+            finding.require(inRange(feeling.second, least, most), name, p.id, feeling.second);
+        });
     };
     check(p.loyalty, "loyalty", -strongestLoyalty, strongestLoyalty);
     check(p.reloyalty, "reloyalty", -strongestLoyalty, strongestLoyalty);

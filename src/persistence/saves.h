@@ -30,6 +30,7 @@ struct LoadReport {
     /// The newest set was passed over because a save of it was never finished, and no set tried failed for damage.
     bool newestInterrupted = false;
     bool pastLifeLost = false; ///< No copy of the past life could be read, and this life goes on without it.
+    bool pastCopyDamaged = false; ///< A copy of the past life could not be read for damage.
     bool hadSaves = false; ///< Some save was found, so a new game means that the saves were lost.
     bool settingsRead = false; ///< The settings of some set could be read, and with them the player's language.
     int setAside = 0; ///< The folder of "abandoned" that now holds what could not be read; 0 when nothing was.

@@ -21,7 +21,7 @@ bool isMourning(const person& p) { return p.mourning >= dns::time(); }
 /// Adds the people of the capital who pass `test`.
 template <class Test>
 void addResidents(Ints& company, Test test) {
-    for (const int id : dns::posperson.at(Place::capital)) {
+    for (const int id : std::as_const(dns::posperson).at(Place::capital)) {
         if (test(who(id))) company.push_back(id);
     }
 }

@@ -17,7 +17,7 @@ void handOver(person& servant, person& newMaster) {
 /// A wealthy person of the provinces who will take a servant; -1 for none.
 int drawProvincialMaster() {
     for (int province = Place::firstProvince; province <= Place::lastProvince; ++province) {
-        const Ints* residents = dns::posperson.find(province);
+        const Ints* residents = std::as_const(dns::posperson).find(province);
         if (!residents) continue;
         for (const int id : *residents) {
             if (dns::checklive(id) && dns::checkrich(id, 0) && chance(0.1F)) return id;

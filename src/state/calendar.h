@@ -34,6 +34,9 @@ inline bool aftertime(int y, int m) { return eyear > y - 2 || (eyear == y - 2 &&
 int getyearnum(int t);
 int getmonthnum(int t);
 int getdaynum(int t);
+/// The day of a slot, counted from 0 for the first day of the game: its morning, noon and evening share it. The
+/// world before the game (slot 0) has no day of its own.
+constexpr int dayOf(int slot) { return (slot - 1) / slotsPerDay; }
 /// The `DayPart` of a slot.
 inline int gettimenum(int t) { return t % slotsPerDay; }
 /// The first and last slot of a month. The very first month also holds slot 0, the time before the game.

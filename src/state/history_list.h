@@ -4,11 +4,25 @@
 
 #include <cstdint>
 
+#include "base/failure.h"
 #include "base/ints.h"
 
 /// The cells of a history record.
 namespace RecordCell {
 constexpr int time = 0, place = 1, parent = 2, type = 3, firstArgument = 4;
+}
+
+/// What a read past the end of a record gives.
+enum class PastTheEnd {
+    readsZero, ///< 0, as the chronicle reads a record: a record may leave off the cells that its type does not use
+    fails, ///< a failure, as a rule reads one: the index it asks for is wrong
+};
+
+/// A cell of a record, or past the record's end what `pastTheEnd` says.
+inline int cellOf(IntSpan record, std::size_t cell, PastTheEnd pastTheEnd = PastTheEnd::readsZero) {
+    if (cell < record.size()) return record[cell];
+    if (pastTheEnd == PastTheEnd::fails) fail("the record has no cell", static_cast<long long>(cell));
+    return 0;
 }
 
 /// Who may read a record.

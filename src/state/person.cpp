@@ -8,6 +8,7 @@
 #include "state/calendar.h"
 #include "state/cipher.h"
 #include "state/persons.h"
+#include "state/reset.h"
 #include "state/screens.h"
 #include "state/texts.h"
 #include "state/vocabulary/relations.h"
@@ -106,8 +107,8 @@ int person::tagsCount() const { return std::popcount(tags_); }
 
 int person::playerExperience(int num, bool ispast) const {
     if (num == -1 || (ispast && !dns::flags_past["newsave4"])) return plainExperience(num);
-    static std::array<SealedInt, skillCount> cache;
-    return at(cache, num).open((ispast ? dns::helps_past : dns::helps)[sealedSkillKey(num)]);
+    static dns::WorldCache<std::array<SealedInt, skillCount>> cache;
+    return at(cache.value, num).open((ispast ? dns::helps_past : dns::helps)[sealedSkillKey(num)]);
 }
 
 void person::sete(int num, int value) {

@@ -32,13 +32,10 @@ public:
     void read(IntMap& map) {
         const IntSpan keys = next();
         const IntSpan values = next();
-        if (!keys.empty()) map.clear();
-        for (std::size_t i = 0; i < keys.size(); ++i) map.add(keys[i], at(values, i));
+        if (!keys.empty()) map.assign(keys, values);
     }
     void read(IntSet& set) {
-        const IntSpan members = next();
-        if (!members.empty()) set.clear();
-        for (const int member : members) set.add(member);
+        if (const IntSpan members = next(); !members.empty()) set.assign(members);
     }
     void read(Ints& list) {
         if (const IntSpan values = next(); !values.empty()) list = Ints(values);

@@ -1,6 +1,7 @@
 // The characters of this life and of the past one, the indexes of the living, and the player's marks on them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,18 @@ public:
     void releaseReplaced() { replaced_.clear(); }
     void clear() { *this = {}; }
 
+    PersonTable() = default;
+    PersonTable(PersonTable&& other) noexcept { *this = std::move(other); }
+    PersonTable& operator=(PersonTable&& other) noexcept;
+
+    /// Changes whenever a person is taken out, the table is emptied, or its persons go over to another table: what was
+    /// worked out from the persons in their order then no longer lines up with them. A person added at the end, or
+    /// replaced under its id, leaves it as it is.
+    std::uint64_t layout() const { return layout_; }
+
     int size() const { return ids_.count(); }
+    /// Above every id in the table.
+    int idBound() const { return static_cast<int>(byId_.size()); }
     bool empty() const { return ids_.empty(); }
     /// All ids in order. Copy it when persons may be added during the walk.
     const Ints& ids() const { return ids_; }
@@ -54,6 +66,9 @@ private:
     std::vector<std::unique_ptr<person>> byId_;
     Ints ids_;
     std::vector<std::unique_ptr<person>> replaced_;
+    std::uint64_t layout_ = newLayout();
+
+    static std::uint64_t newLayout();
 };
 
 /// The optional tests of `dns::checklive`.
@@ -77,8 +92,11 @@ inline Ints liveperson; ///< The living who have not left.
 inline Ints livepersonwithleave; ///< All the living.
 inline Ints powerp; ///< The mightiest officials, at most 11 and one to a family.
 inline OrderedMap<int, Ints> posperson; ///< `liveperson` by place; the ruler is not listed in the capital.
-/// Rebuilds the indexes and the office holders, and refreshes everyone's influence.
+/// Rebuilds the indexes and the office holders, and refreshes everyone's influence. What it takes from each person
+/// is kept, and only those who have changed since are worked out anew; the result is that of `rebuildLivingIndexes`.
 void cliveperson();
+/// The same, with everyone worked out afresh.
+void rebuildLivingIndexes();
 
 inline Ints usedid; ///< Ids never to be given out again; kept across lives.
 inline IntSet saveface; ///< Whose face the next save must write.

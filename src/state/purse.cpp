@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "state/cipher.h"
 #include "state/persons.h"
+#include "state/reset.h"
 #include "state/screens.h"
 #include "state/stores.h"
 
@@ -24,8 +25,8 @@ float factorOf(Pricing pricing) {
 } // namespace
 
 int root::money() {
-    static SealedInt cache;
-    return cache.open(dns::helps[moneyKey]);
+    static dns::WorldCache<SealedInt> cache;
+    return cache.value.open(dns::helps[moneyKey]);
 }
 
 void root::setMoney(long long value) {

@@ -20,7 +20,17 @@ namespace {
 
 void clearEach(auto&... containers) { (containers.clear(), ...); }
 
+std::vector<std::function<void()>>& forgetters() {
+    static std::vector<std::function<void()>> all;
+    return all;
+}
+
 } // namespace
+
+bool forgetOnReset(std::function<void()> forget) {
+    forgetters().push_back(std::move(forget));
+    return true;
+}
 
 void varinit() {
     emon = eyear = etime = eday = eday10_0 = eday10_1 = 0;
@@ -51,6 +61,7 @@ void resetAll() {
     root::_onpause = true;
     root::onsave = root::onsave1 = root::contrlpause = false;
     ongame = onedit = didact = onparty = withhid = marrychange1 = marrychange2 = false;
+    for (const auto& forget : forgetters()) forget();
 }
 
 } // namespace dns

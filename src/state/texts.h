@@ -9,10 +9,16 @@
 
 #include "state/stores.h"
 
-/// Texts by key; a missing key fails.
+/// Texts by key; a missing key fails. Its revision changes when a text is set, added or removed and when the
+/// dictionary is replaced as a whole, as by another language; reading leaves it, so what is worked out from the texts
+/// may be kept while the revision stands.
 class Dictionary : public OrderedMap<std::string, std::string> {
 public:
     const std::string& operator[](std::string_view key) const { return at(key); }
+    const std::string& at(std::string_view key) const { return OrderedMap::at(key); }
+    const std::string* find(std::string_view key) const { return OrderedMap::find(key); }
+    const_iterator begin() const { return OrderedMap::begin(); }
+    const_iterator end() const { return OrderedMap::end(); }
 };
 
 namespace dns {

@@ -37,6 +37,48 @@ TEST(Ordered, AgreesWithAPlainMapThroughGrowthAndRemoval) {
     EXPECT_EQ((std::map<int, int>(map.begin(), map.end())), expected);
 }
 
+// A load fills the tables of a person at once; they must then behave as if each entry had been added in turn.
+TEST(Ordered, FillingAtOnceIsAddingOneByOne) {
+    const auto pairsOf = [](const IntMap& map) { return std::vector<std::pair<int, int>>(map.begin(), map.end()); };
+    for (const int count : {1, 8, 9, 33, 300}) {
+        SCOPED_TRACE(count);
+        Ints keys, values;
+        for (int i = 0; i < count; ++i) {
+            keys.push_back(i * 37 % 1000 - 500);
+            values.push_back(i);
+        }
+        IntMap added, filled = {{7, 7}};
+        for (int i = 0; i < count; ++i) added.add(keys[i], values[i]);
+        const std::uint64_t before = filled.revision();
+        filled.assign(keys, values);
+        EXPECT_NE(filled.revision(), before);
+        Ints members = keys;
+        members.push_back(keys[0]);
+        IntSet addedSet, filledSet;
+        for (const int member : members) addedSet.add(member);
+        filledSet.assign(members);
+        // The same walks, and the same slots taken after removals.
+        for (const int key : {keys[0], keys[count / 2], keys[count - 1]}) {
+            added.remove(key);
+            filled.remove(key);
+            addedSet.remove(key);
+            filledSet.remove(key);
+        }
+        for (const int key : {2000, 2001}) {
+            added.add(key, key);
+            filled.add(key, key);
+            addedSet.add(key);
+            filledSet.add(key);
+        }
+        EXPECT_EQ(pairsOf(filled), pairsOf(added));
+        EXPECT_EQ(filledSet.items(), addedSet.items());
+        for (const int key : keys) EXPECT_EQ(filled.find(key) != nullptr, added.contains(key)) << key;
+    }
+    IntMap map;
+    EXPECT_THROW(map.assign(Ints{1, 2, 1}, Ints{0, 0, 0}), Failure);
+    EXPECT_THROW(map.assign(Ints{1, 2}, Ints{0}), Failure);
+}
+
 TEST(Ordered, AWalkSurvivesGrowthAndRemoval) {
     IntSet set = {0, 1};
     Ints walked;

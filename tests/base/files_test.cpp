@@ -11,7 +11,8 @@
 TEST(Files, OnlyAFileIsReadAndNothingElseIsWaitedFor) {
     const ScratchFolder folder;
     const std::string file = folder.path() + "/file", link = folder.path() + "/link", pipe = folder.path() + "/pipe";
-    const std::string bytes = std::string("a\0b", 3) + std::string(200'000, 'c');
+    std::string bytes(200'003, 'c');
+    bytes.replace(0, 3, std::string_view("a\0b", 3));
     writeFile(file, bytes);
     std::filesystem::create_symlink(file, link);
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

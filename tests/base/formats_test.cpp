@@ -139,11 +139,12 @@ TEST(Compression, AFrameUnpacksToTheSmallFloorOrThirtyTwoTimesItsBytesAndNoFurth
 TEST(CompactJson, ReadsWhatTheGeneralReaderReadsAndFailsWhereItFails) {
     const auto utf16 = [](std::string_view text) { return utf::toUtf16(text); };
     // The game's own layout, then others that only the general reader takes.
-    for (const char* text : {"[]", "[[]]", "[[1,-2,2147483647,-2147483648],[0],[]]", "[ [1, 2] ,[3]]", "[[-0]]"}) {
+    for (const char* text : {"[]", "[[]]", "[[1,-2,2147483647,-2147483648],[0],[]]", "[ [1, 2] ,[3]]", "[[-0]]",
+                             "[[1234567890,-1234567890,10,100]]"}) {
         EXPECT_EQ(compact::readIntLists(utf16(text)), json::read<std::vector<Ints>>(text)) << text;
     }
     for (const char* text : {"", "[", "[[1,2]", "[[1,2],]", "[[1,,2]]", "[[01]]", "[[2147483648]]", "[[1.5]]", "[[1]]x",
-                             "[[\"1\"]]", "[[+1]]"}) {
+                             "[[\"1\"]]", "[[+1]]", "[[-]]", "[[1", "[[-2147483649]]", "[[12345678901]]"}) {
         EXPECT_THROW(compact::readIntLists(utf16(text)), Failure) << text;
     }
     compact::Writer out(4);

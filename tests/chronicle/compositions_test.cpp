@@ -1,4 +1,5 @@
 #include <sstream>
+#include <tuple>
 
 #include "chronicle/composer.h"
 #include "chronicle/sample_records.h"
@@ -51,6 +52,20 @@ TEST_F(Compositions, TwoPositionsSaidToBeOneAreShownAsOnePerson) {
     const std::vector<int>& cells = samples.records[0].cells;
     EXPECT_EQ(cells[7], cells[9]);
     EXPECT_TRUE(dns::persons.contains(cells[7]));
+}
+
+TEST_F(Compositions, ARowForAnAgeIsShownWithAPersonOfThatAge) {
+    makeSampleCast();
+    const std::vector<Row> rows =
+        parseRows("1 | age(p5)<=2 | N5 · K0\n1 | 12<=age(p5)<=15 | N5 · K1\n1 | age(p5)>=65 | N5 · K2", "rows.txt");
+    for (const auto& [row, low, high] : {std::tuple{0, 0, 2}, {1, 12, 15}, {2, 65, 200}}) {
+        const RowSamples samples = samplesOf(rows.at(row));
+        ASSERT_FALSE(samples.records.empty()) << row;
+        const int id = samples.records[0].cells[5];
+        ASSERT_TRUE(dns::persons.contains(id)) << row;
+        EXPECT_GE(who(id).age(), low) << row;
+        EXPECT_LE(who(id).age(), high) << row;
+    }
 }
 
 TEST_F(Compositions, ARowForAGirlIsShownWithAPlayerOfHerAge) {

@@ -39,8 +39,8 @@ class EchoedText : public ChronicleText {
 protected:
     EchoedText() {
         useLanguage(0);
-        for (auto& [key, text] : dns::af) {
-            if (!key.starts_with("typography")) text = "<" + key + ">";
+        for (const std::string& key : dns::af.keys()) {
+            if (!key.starts_with("typography")) dns::af.set(key, "<" + key + ">");
         }
     }
 
@@ -810,35 +810,40 @@ TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
         gifts.insert(wordsAt(slot, Event::birthdayMoneyForPlayer, {0, giver.id, 0, Cast::player, 300, 0}));
     }
     EXPECT_EQ(gifts.size(), 7U);
-    // Told day after day on one page, these come back the same only after as many days as they have tellings.
+    // Told day after day on one page, these come back the same only once all their tellings have been told, and they
+    // have tellings enough for a page of days: however many the texts give them.
+    constexpr std::size_t enough = 5;
+    constexpr int longRun = 120;
     const struct {
         int type;
         Ints arguments;
-        int tellings;
     } daily[] = {
-        {Event::lessonFromElder, {0, woman, 0, man, Skill::music, 18, 0}, 7},
-        {Event::speaksIllOfFoe, {0, man, 0, woman, 0, Cast::ruler, 0}, 5},
-        {Event::speaksUpForFriend, {0, man, 0, woman, 0, Cast::ruler, 0}, 5},
-        {Event::generalsInCamp, {0, man, 0, woman, 0}, 7},
-        {Event::maidScolded, {0, woman, 0, man}, 7},
-        {Event::palaceFlirtation, {0, woman, 0, man, 0, 0}, 35},
-        {Event::practisesHobby, {0, man, Skill::music}, 56},
-        {Event::shinesBesideGuestOfHonour, {0, man, woman, Cast::ruler}, 7},
+        {Event::lessonFromElder, {0, woman, 0, man, Skill::music, 18, 0}},
+        {Event::speaksIllOfFoe, {0, man, 0, woman, 0, Cast::ruler, 0}},
+        {Event::speaksUpForFriend, {0, man, 0, woman, 0, Cast::ruler, 0}},
+        {Event::generalsInCamp, {0, man, 0, woman, 0}},
+        {Event::maidScolded, {0, woman, 0, man}},
+        {Event::palaceFlirtation, {0, woman, 0, man, 0, 0}},
+        {Event::practisesHobby, {0, man, Skill::music}},
+        {Event::shinesBesideGuestOfHonour, {0, man, woman, Cast::ruler}},
     };
     for (const auto& each : daily) {
-        std::set<std::string> told;
-        for (int day = 0; day < each.tellings; ++day)
-            told.insert(wordsAt(301 + day * slotsPerDay, each.type, each.arguments));
-        EXPECT_EQ(told.size(), static_cast<std::size_t>(each.tellings)) << "type " << each.type;
+        std::vector<std::string> days;
+        for (int day = 0; day < longRun; ++day)
+            days.push_back(wordsAt(301 + day * slotsPerDay, each.type, each.arguments));
+        const std::size_t tellings = std::set(days.begin(), days.end()).size();
+        EXPECT_GE(tellings, enough) << "type " << each.type;
+        EXPECT_EQ(std::set(days.begin(), days.begin() + static_cast<std::ptrdiff_t>(tellings)).size(), tellings)
+            << "type " << each.type << " repeats a telling before it has told them all";
     }
 }
 
 TEST_F(ChronicleText, HerOwnPageOpensHerLinesByTitleAloneOrByNameInTurn) {
     // The feed is the player's page, and would open nearly every line with her full style. Her lines there take
-    // turns with the title alone and the name alone, so that neither a day nor a run of days reads as a list; a line
-    // that she was not told of, or that opens with someone else, keeps its words.
+    // turns with the title alone, the short title and the name alone, so that neither a day nor a run of days reads
+    // as a list; a line that she was not told of keeps its words.
     person& player = who(Cast::player);
-    const std::string alone = "title alone", titled = "title and name", named = "name alone";
+    const std::string alone = "title alone", shortened = "short title", titled = "title and name", named = "name";
     const auto opening = [&](int at, bool toHer) {
         Ints cells = recordOf(Event::schoolroomPrank, {0, man, 0});
         cells[RecordCell::time] = at;
@@ -846,30 +851,31 @@ TEST_F(ChronicleText, HerOwnPageOpensHerLinesByTitleAloneOrByNameInTurn) {
         if (toHer) player.history.push_back(number);
         const Segments line = history::re(cells, /*ispast=*/false, number);
         const std::string head = line.at(0).text.substr(dns::gettimes(at, true, true, false).size());
-        if (line.at(1).person != Cast::player) return head.starts_with("The Princess Royal upset") ? alone : head;
-        return head.empty() ? named : head == "Princess Royal " ? titled : head;
+        const std::string title = textOf("job", Office::royalPrincess);
+        if (line.at(1).person != Cast::player) {
+            // Closed up with the words after it: "The Princess Royal corrected…", 长公主当着先生的面…
+            const std::string article = typography::spaced() ? "The " : "";
+            const auto opensWith = [&](const std::string& words) {
+                return head.starts_with(article + words) && head.size() > (article + words).size() + 1;
+            };
+            return opensWith(title) ? alone : opensWith(dns::af["shorttitle5000"]) ? shortened : head;
+        }
+        return head.empty() ? named : head.starts_with(title) ? titled : head;
     };
-    useLanguage(1);
-    // Four lines of one day, then a line a day.
-    std::vector<std::string> day, days;
-    for (const int at : {301, 301, 302, 303}) day.push_back(opening(at, /*toHer=*/true));
-    for (int at = 304; at < 304 + 4 * slotsPerDay; at += slotsPerDay) days.push_back(opening(at, true));
-    for (const auto* run : {&day, &days}) {
-        EXPECT_EQ(std::ranges::count(*run, alone), 2) << testing::PrintToString(*run);
-        for (std::size_t at = 1; at < run->size(); ++at) EXPECT_NE(run->at(at), run->at(at - 1)) << at;
-        for (const std::string& style : *run) EXPECT_THAT(style, testing::AnyOf(alone, titled, named));
+    for (const int language : {1, 0}) {
+        useLanguage(language);
+        // Four lines of one day, then a line a day.
+        const int first = 301 + 30 * slotsPerDay * language;
+        std::vector<std::string> day, days;
+        for (const int at : {first, first, first + 1, first + 2}) day.push_back(opening(at, /*toHer=*/true));
+        for (int at = first + 3; at < first + 3 + 6 * slotsPerDay; at += slotsPerDay) days.push_back(opening(at, true));
+        for (const auto* run : {&day, &days}) {
+            const auto full = std::ranges::count(*run, titled) + std::ranges::count(*run, named);
+            EXPECT_LE(2 * full, std::ssize(*run)) << testing::PrintToString(*run);
+            for (std::size_t at = 1; at < run->size(); ++at) EXPECT_NE(run->at(at), run->at(at - 1)) << at;
+            for (const std::string& style : *run) EXPECT_THAT(style, testing::AnyOf(alone, shortened, titled, named));
+        }
+        EXPECT_EQ(std::ranges::count(days, shortened), 2) << testing::PrintToString(days);
+        EXPECT_EQ(opening(first + 20 * slotsPerDay, /*toHer=*/false), titled);
     }
-    EXPECT_EQ(opening(320, /*toHer=*/false), titled);
-    // Chinese closes the title up with the words after it.
-    useLanguage(0);
-    std::set<std::string> heads;
-    for (int at = 330; at < 334; ++at) {
-        Ints cells = recordOf(Event::schoolroomPrank, {0, man, 0});
-        cells[RecordCell::time] = at;
-        const int number = dns::allhistory.Add(cells, Readable::known);
-        player.history.push_back(number);
-        const Segments line = history::re(cells, /*ispast=*/false, number);
-        heads.insert(line[0].text.substr(dns::gettimes(at, true, true, false).size()));
-    }
-    EXPECT_TRUE(heads.contains(textOf("job", Office::royalPrincess) + dns::af["eventt32510_0"])) << *heads.begin();
 }

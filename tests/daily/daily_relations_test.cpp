@@ -174,7 +174,9 @@ TEST_F(DailyRelations, StrangersOfGoodFamilyMakeAnAcquaintanceOnlyBetweenGrownUp
         // Goes out; meets the second at the place; no one falls in love, and the scene is an outing's acquaintance.
         scriptDraws({0.0F, 0.4F}, 0.9F);
         EXPECT_EQ(firstEvent(wealthyYouthsMayMeet, self), c.expected) << c.selfAge << " meets " << c.otherAge;
-        if (c.expected != -1) EXPECT_EQ(argumentsOf(c.expected)[4], other.id);
+        if (c.expected != -1) {
+            EXPECT_EQ(argumentsOf(c.expected)[4], other.id);
+        }
     }
 }
 

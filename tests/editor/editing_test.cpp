@@ -1,3 +1,5 @@
+#include "base/compression.h"
+#include "base/resources.h"
 #include "editor/model/clock.h"
 #include "editor/model/links.h"
 #include "editor/model/looks.h"
@@ -9,8 +11,10 @@
 #include "editor/model/wording.h"
 #include "editor/model/working_files.h"
 #include "state/persons.h"
+#include "state/reset.h"
 #include "state/texts.h"
 #include "state/vocabulary.h"
+#include "support/scratch_folder.h"
 #include "support/world_fixture.h"
 
 using namespace addp;
@@ -105,6 +109,24 @@ TEST_F(Editing, NamesComeFromTheListsOrAreSharedCustomTexts) {
     person& son = add({.fa = first.id});
     randomname(son);
     EXPECT_EQ(renamel1(son.id), "Unheard");
+}
+
+TEST_F(Editing, TheOtherLanguagesNamesAreThoseOfTheWorldAtHand) {
+    person& p = add();
+    p.namel = 1;
+    const std::string shipped = familyNameIn(p, 0);
+    ASSERT_FALSE(shipped.empty());
+    dns::resetAll();
+    dns::sf.set("lan", "1");
+    const ScratchFolder world;
+    writeFile(world.path() + "/preperson/afs", packText(R"({"allnamel":"Qa,Qb","allnamef":"m","allnamef1":"f"})"));
+    resources::setFolder(world.path());
+    add({.id = Cast::player, .sex = Sex::female});
+    person& again = add({.id = p.id});
+    again.namel = 1;
+    const std::string other = familyNameIn(again, 0);
+    resources::setFolder("");
+    EXPECT_EQ(other, "Qb");
 }
 
 TEST_F(Editing, OnlyOneKeepsACharacterAliveAndANameIsMatchedAfresh) {

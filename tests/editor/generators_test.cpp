@@ -28,6 +28,8 @@ protected:
 TEST_F(Generators, GenerationsCountParentsMentorsAndMarriage) {
     const int child = add({.age = 31, .mo = mother.id}).id;
     EXPECT_EQ(addp::regen(mother.id), 1);
+    EXPECT_EQ(addp::regen0(mother.id), 0) << "she married into the family";
+    EXPECT_EQ(addp::regen0(child), 2) << "one below the mother, who takes her husband's generation";
     EXPECT_EQ(addp::regen(addp::creatapp(child)), 3);
     addp::testc();
     EXPECT_THAT(logged, testing::ElementsAre("testc", keyOf(mother.id, "_", child)));

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "base/compression.h"
+#include "base/json.h"
 #include "base/log.h"
 #include "base/resources.h"
 #include "characters/love.h"
@@ -241,6 +242,21 @@ TEST_F(PresetWorld, TheWorkingFilesAreTheShippedWorld) {
     for (const auto& [name, bytes] : saved)
         EXPECT_TRUE(bytes == resources::read(fs::path(name).replace_extension().string())) << name;
     EXPECT_THAT(resources::read("preperson/hk"), testing::Not(HasSubstr("hide")));
+}
+
+TEST_F(PresetWorld, TheClocksSaveIsTheEditorsAndTheFaceListingNamesEachSavedFace) {
+    EXPECT_THAT(addp::savehis(scratch + "/clock"), IsEmpty());
+    addp::savef(scratch + "/editor");
+    EXPECT_TRUE(filesBelow(scratch + "/clock") == filesBelow(scratch + "/editor"));
+
+    std::string faces;
+    for (const int id : {Cast::ruler, Cast::player}) faces += json::write(who(id).saveface()) + ',';
+    fs::create_directories(scratch + "/1");
+    writeFile(scratch + "/1/persons_face.sa", packText(faces));
+    std::vector<std::string> logged;
+    setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    addp::showfacesavecontent(scratch);
+    EXPECT_THAT(logged, testing::ElementsAre(std::to_string(Cast::ruler), std::to_string(Cast::player)));
 }
 
 TEST_F(PresetWorld, AnEditChangesOneLineOfTheWorkingFiles) {

@@ -145,8 +145,9 @@ TEST_P(Editor, SavingWithoutAnEditChangesNothing) {
     EXPECT_EQ(digests(world + "/presave"), digests(ANNALS_WORLD_FOLDER "/presave"));
     for (const auto& entry : fs::recursive_directory_iterator(world + "/resources")) {
         const fs::path name = fs::relative(entry, world + "/resources");
-        if (entry.is_regular_file())
+        if (entry.is_regular_file()) {
             EXPECT_TRUE(readFile(entry.path()) == resources::read(fs::path(name).replace_extension().string())) << name;
+        }
     }
 }
 

@@ -62,10 +62,19 @@ Ints wellFormedRecord(int type) {
     return record;
 }
 
-TEST(EveryRow, BelongsToOneType) {
+// A subject left out of the table would change nothing in the world, and two rows of one type would hide one.
+TEST(EveryRow, BelongsToOneTypeAndEverySubjectIsInTheTable) {
     std::set<int> types;
     for (const effects::Row& row : effects::allRows()) EXPECT_TRUE(types.insert(row.type).second) << row.type;
-    EXPECT_EQ(types.size(), 650U);
+    using namespace effects;
+    for (const Rows subject :
+         {courtRows(),    haremRows(),           palaceLifeRows(),   justiceRows(),     playerRows(),
+          marriageRows(), courtshipRows(),       parentageRows(),    healthRows(),      missingRows(),
+          newLivesRows(), swappedChildrenRows(), rescuesRows(),      householdRows(),   learningRows(),
+          everydayRows(), partyCompanyRows(),    partyScandalRows(), partyPerilsRows(), storiesRows()}) {
+        EXPECT_FALSE(subject.empty());
+        for (const Row& row : subject) EXPECT_TRUE(types.contains(row.type)) << row.type;
+    }
 }
 
 TEST(EveryRow, RunsToItsEnd) {

@@ -1,6 +1,7 @@
 // Lost children, amnesia, impostors, homecomings and elopement.
 #include "characters/love.h"
 #include "characters/loyalty.h"
+#include "characters/titles.h"
 #include "families/homecoming.h"
 #include "families/impostors.h"
 #include "families/memory.h"
@@ -38,6 +39,24 @@ protected:
         return heirId;
     }
 };
+
+TEST_F(Identity, EachAwakeningItemLeavesItsOwnRecordAndAnAwakenedCharacter) {
+    const struct {
+        void (*act)(int);
+        int type;
+    } items[] = {{dns::checktt0, Event::awakenedByItem},
+                 {dns::checktt5, Event::memoryRestoredByItem},
+                 {dns::checktt6, Event::awakenedByDream},
+                 {dns::checktt7, Event::awakenedByOmen}};
+    for (const auto& item : items) {
+        person& p = add({.job = Office::warMinister});
+        const int records = dns::allhistory.Count();
+        item.act(p.id);
+        EXPECT_EQ(recordedTypes()[records], item.type);
+        EXPECT_THAT(argumentsOf(item.type), testing::ElementsAre(rejobint(p), p.id)) << item.type;
+        EXPECT_TRUE(p.has(Flag::metPlayer) && p.has(Tag::awakened)) << item.type;
+    }
+}
 
 TEST_F(Identity, RememberedFeelingsWinOnlyWhereTheyAreStrongerAndOfTheSameSign) {
     person& p = add();

@@ -85,7 +85,9 @@ TEST(Lives, ANameThatMixesCharactersAndLettersIsNeverCutIntoNonsense) {
         sim::startGame(1, name.language);
         const std::string_view refusal = root::confirmCharacter({"Yun", name.given, "Liang", "Taihe"});
         EXPECT_EQ(refusal, name.stored.empty() ? "namemixed" : "") << name.given;
-        if (refusal.empty()) EXPECT_EQ(dns::renamef(Cast::player), name.stored) << name.given;
+        if (refusal.empty()) {
+            EXPECT_EQ(dns::renamef(Cast::player), name.stored) << name.given;
+        }
     }
 }
 

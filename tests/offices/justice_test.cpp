@@ -1,9 +1,12 @@
 // From a petition to a sentence.
 #include "offices/trials.h"
 
+#include <set>
+
 #include "characters/loyalty.h"
 #include "offices/holders.h"
 #include "state/plans.h"
+#include "state/tables.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -103,6 +106,30 @@ TEST_F(Justice, ACaseIsJudgedWhenItsTimeRunsOut) {
     dns::judgeDueCases();
     EXPECT_THAT(recordedTypes(), Contains(Event::sentenced));
     EXPECT_THAT(dns::getallbesu(), IsEmpty());
+}
+
+TEST_F(Justice, TheGravelyAccusedAreListedWithoutTheRuler) {
+    Ints grave = lawsuit(5, Offence::bribery), againstTheRuler = lawsuit(5, Offence::treason);
+    againstTheRuler[CaseCell::accused] = ruler.id;
+    dns::cases[PetitionKind::official] = {lawsuit(5), grave, againstTheRuler};
+    EXPECT_THAT(dns::getallbesul(), ElementsAre(accused.id));
+    dns::cases[PetitionKind::official] = {lawsuit(5)};
+    EXPECT_THAT(dns::getallbesul(), IsEmpty());
+}
+
+TEST_F(Justice, AMadeUpChargeIsOfTheAccusedsKindAndLightWhenAskedTo) {
+    person& consort = add({.sex = Sex::female, .job = Office::consort});
+    std::set<int> official, harem, light;
+    for (int draw = 0; draw < 100; ++draw) {
+        scriptDraws({}, draw / 100.0F);
+        official.insert(dns::makels(accused.id, /*lite=*/false));
+        harem.insert(dns::makels(consort.id, /*lite=*/false));
+        light.insert(dns::makels(accused.id, /*lite=*/true));
+    }
+    EXPECT_EQ(official, (std::set{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    EXPECT_EQ(harem, (std::set{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_TRUE(std::ranges::none_of(light, [](int charge) { return contains(dns::hls, charge); }));
+    EXPECT_TRUE(light.contains(Offence::negligence));
 }
 
 TEST_F(Justice, ADeadJudgeHasNoLeaningAndTheDeadAreNotTried) {

@@ -9,6 +9,8 @@
 #include "offices/titles.h"
 
 #include "characters/loyalty.h"
+#include "characters/office_changes.h"
+#include "state/tables.h"
 #include "state/texts.h"
 #include "support/world_fixture.h"
 
@@ -39,6 +41,47 @@ TEST_F(Offices, ProvincialAndArmyCodesFoldToTheirTemplates) {
     }
     EXPECT_THROW(dns::jobstate(4031), Failure);
     EXPECT_EQ(dns::realljob01(-1).count(), 108);
+}
+
+// Neighbouring titles that the rules class differently, so that a code moved into the wrong list shows.
+TEST_F(Offices, EachOfficeIsOfItsOwnClasses) {
+    using enum OfficeClass;
+    const struct {
+        int code;
+        std::initializer_list<OfficeClass> classes;
+    } rows[] = {
+        {Office::premier, {forMen}},
+        {dns::governorOf(5) + 17, {forMen}},
+        {Office::secondArmyCaptain, {forMen}},
+        {Office::palaceMaid, {forWomen}},
+        {Office::dancer, {adultsOnly}},
+        {Office::servant, {}},
+        {Office::ruler, {forMen, imperialFamily}},
+        {Office::empress, {forWomen, adultsOnly, imperialFamily, royalKin, rulingHouseRoll, judgedAsRoyal}},
+        {Office::consort, {forWomen, adultsOnly, imperialFamily, royalKin, rulingHouseRoll, judgedAsLady}},
+        {Office::royalConsort, {forMen, adultsOnly, royalKin, judgedAsRoyal}},
+        {Office::clansman, {nobility, royalKin, judgedAsClan}},
+        {Office::elderPrincessSpouse,
+         {forMen, adultsOnly, imperialFamily, royalKin, rulingHouseRoll, judgedAsRoyal, judgedAsClan}},
+        {Office::grandRoyalPrincess, {forWomen, imperialFamily, royalKin}},
+        {Office::disownedPrincess, {forWomen, imperialFamily, rulingHouseRoll}},
+        {Office::favourite, {adultsOnly}},
+        {Office::countyMistress, {forWomen, nobility, judgedAsPeer}},
+        {Office::dukeHeir, {nobility, judgedAsPeer}},
+        {Office::earlWidow, {adultsOnly, nobility, royalKin, judgedAsLady}},
+        {Office::secondRealmOldQueen, {forWomen, adultsOnly}},
+    };
+    for (const auto& row : rows) {
+        for (int officeClass = 0; officeClass <= static_cast<int>(judgedAsLady); ++officeClass) {
+            const bool expected = std::ranges::find(row.classes, OfficeClass{officeClass}) != row.classes.end();
+            EXPECT_EQ(dns::officeIs(row.code, OfficeClass{officeClass}), expected) << row.code << " " << officeClass;
+        }
+    }
+    for (int code = Office::outcast; code <= Office::earlWidow; ++code)
+        EXPECT_FALSE(dns::officeIs(code, forMen) && dns::officeIs(code, forWomen)) << code;
+    EXPECT_EQ(dns::sexOfOffice(Office::princess), Sex::female);
+    EXPECT_EQ(dns::sexOfOffice(dns::governorOf(9)), Sex::male);
+    EXPECT_EQ(dns::sexOfOffice(Office::dukeSpouse), 0);
 }
 
 TEST_F(Offices, TitlesAreNamedAfterTheHouseAndReadThroughRelatives) {
@@ -206,6 +249,91 @@ TEST_F(Offices, OnlyGrownEntertainersAreHired) {
     EXPECT_THAT(dns::getjob6person(host, 3), IsEmpty());
     const int dancer = add({.age = 18, .job = Office::dancer}).id;
     EXPECT_THAT(dns::getjob6person(host, 3), ElementsAre(dancer));
+}
+
+TEST_F(Offices, OnlyAGrownManFreeOfTheThroneAndTheCloisterMayBeGivenAnOffice) {
+    person& heir = add();
+    heir.pjob = Office::crownPrince;
+    const struct {
+        int id;
+        bool may;
+    } rows[] = {{add().id, true},
+                {add({.age = 15}).id, true},
+                {add({.age = 14}).id, false},
+                {add({.sex = Sex::female}).id, false},
+                {add({.job = Office::eunuch}).id, false},
+                {add({.job = Office::monk}).id, false},
+                {add({.job = Office::convict}).id, false},
+                {heir.id, false},
+                {Cast::ruler, false}};
+    for (const auto& row : rows) EXPECT_EQ(dns::cansetjob(row.id), row.may) << row.id;
+}
+
+TEST_F(Offices, AConsortRisesAndFallsOneRankAtATime) {
+    person& consort = add({.sex = Sex::female, .job = Office::consort});
+    dns::hougongup(consort.id, Appointer::nobody, -1);
+    EXPECT_EQ(consort.job(), Office::nobleConsort);
+    dns::hougongup(consort.id, Appointer::nobody, -1);
+    EXPECT_EQ(consort.job(), Office::empress);
+    dns::hougongdown(consort.id, Appointer::nobody, -1);
+    EXPECT_EQ(consort.job(), Office::consort);
+    // Above the highest rank and below the lowest lies the honorary rank of the office she leaves.
+    person& other = add({.sex = Sex::female, .job = Office::empress});
+    dns::changejob(other.id, JobChange::demote, Appointer::nobody, -1);
+    person& empress = add({.sex = Sex::female, .job = Office::empress});
+    dns::hougongup(empress.id, Appointer::nobody, -1);
+    EXPECT_EQ(empress.job(), other.job());
+    dns::hougongdown(consort.id, Appointer::nobody, -1);
+    EXPECT_NE(consort.job(), Office::consort);
+}
+
+TEST_F(Offices, TheRulersSonsAreHisLivingBoysAndTheFirstHeirIsHisWifes) {
+    person& ruler = who(Cast::ruler);
+    person& empress = add({.sex = Sex::female, .job = Office::empress});
+    wed(ruler, empress);
+    const int young = add({.age = 15, .fa = ruler.id}).id;
+    add({.age = 20, .sex = Sex::female, .fa = ruler.id, .mo = empress.id});
+    add({.age = 22, .fa = ruler.id}).live = false;
+    const int elder = add({.age = 19, .fa = ruler.id}).id;
+    EXPECT_THAT(dns::kingsons(), ElementsAre(young, elder));
+    EXPECT_EQ(dns::kingsonnum(), 2);
+    EXPECT_THAT(dns::lkingsons(), ElementsAre(elder));
+    EXPECT_EQ(dns::firstkingson(), -1);
+    const int heir = add({.age = 16, .fa = ruler.id, .mo = empress.id}).id;
+    EXPECT_EQ(dns::firstkingson(), heir);
+}
+
+TEST_F(Offices, ASmallRankStandsBelowAnother) {
+    const struct {
+        int lower, higher;
+        bool below;
+    } rows[] = {{0, 3, true},  {2, 0, false},  {4, 1, true},  {1, 4, false}, {7, 3, true},
+                {3, 7, false}, {19, 6, false}, {6, 19, true}, {4, 4, false}, {8, 9, false}};
+    for (const auto& row : rows) EXPECT_EQ(dns::islpjob(row.lower, row.higher), row.below) << row.lower << row.higher;
+}
+
+TEST_F(Offices, TheFullListsOfCivilAndMilitaryPosts) {
+    Ints military;
+    for (int code = Office::leftGuardGeneral; code <= Office::lastGuardOfficer; ++code) military.push_back(code);
+    for (const int army : {Office::firstArmyCommander, Office::secondArmyCommander}) {
+        for (int post = 0; post <= 3; ++post) military.push_back(army + post);
+    }
+    EXPECT_EQ(dns::realljob1(), military);
+
+    Ints civil = dns::realljob00();
+    for (int province = 1; province <= 9; ++province) {
+        for (const int post : {0, 1, 2, 3, 5, 15, 16, 17, 18, 19, 20, 21, 22})
+            civil.push_back(dns::governorOf(province) + post);
+    }
+    EXPECT_EQ(dns::realljob0(), civil);
+}
+
+TEST_F(Offices, TheSeniorsOfADepartmentWearTheHigherRobes) {
+    const int minister = add({.job = Office::warMinister}).id;
+    add({.job = Office::warMinister + 3});
+    const int premier = add({.job = Office::premier}).id;
+    EXPECT_THAT(dns::rejobtp(Department::war, false, /*withgov=*/false), ElementsAre(minister));
+    EXPECT_THAT(dns::rejobtp(Department::war, false, /*withgov=*/true), ElementsAre(minister, premier));
 }
 
 TEST_F(Offices, TheDowagerRulesOnATieAndLendsThePlayerHerPower) {

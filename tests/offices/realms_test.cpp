@@ -70,6 +70,19 @@ TEST_F(Realms, TheFirstSonAtHomeInheritsAndLosesAWifeWhoCannotFollow) {
     EXPECT_THAT(argumentsOf(Event::receivesNewTitle), ElementsAre(daughter.id, testing::_, daughter.pjob));
 }
 
+TEST_F(Realms, AnArmyOrARealmIsAsLoyalAsItsFirstLivingHead) {
+    EXPECT_EQ(dns::getarmylo(1), 0);
+    person& commander = add({.job = Office::secondArmyCommander});
+    setloyalty0(commander, Cast::ruler, 40);
+    EXPECT_EQ(dns::getarmylo(1), 40);
+    EXPECT_EQ(dns::getarmylo(0), 0);
+    person& king = add({.job = Office::firstRealmKing});
+    setloyalty0(king, Cast::ruler, -30);
+    EXPECT_EQ(dns::getkingdomlo(0), -30);
+    king.live = false;
+    EXPECT_EQ(dns::getkingdomlo(0), 0);
+}
+
 TEST_F(Realms, ARealmWithoutARoyalHouseGetsStrangers) {
     dns::changeforiking(Office::secondRealmKing, nullptr, -1);
     EXPECT_EQ(dns::kingdom1armyid(), dns::kingdom1id()) << "the general is listed only from the next tick on";

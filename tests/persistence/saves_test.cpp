@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,7 +24,9 @@
 #include "state/purse.h"
 #include "state/reset.h"
 #include "state/texts.h"
+#include "support/child_process.h"
 #include "support/compressed_bomb.h"
+#include "support/planted_frames.h"
 #include "support/scratch_folder.h"
 #include "support/world_fixture.h"
 
@@ -263,8 +264,8 @@ TEST_F(Saves, CompressedBombsCostALoadNoMemory) {
     const std::string newest = save();
     EXPECT_EQ(restart(), newest);
     const auto whole = disk.content;
-    rusage sound{}, planted{};
-    getrusage(RUSAGE_SELF, &sound);
+    const auto load = [this] { restart(); };
+    const double sound = peakMegabytesOf(load);
     for (const std::string& bomb : {compressedBomb(), frameOfRatio(1 << 20, 1000), frameOfRatio(16 << 20, 31.5)}) {
         disk.content = whole;
         int bombs = 0;
@@ -273,11 +274,38 @@ TEST_F(Saves, CompressedBombsCostALoadNoMemory) {
             if (current && bytes.starts_with("\x28\xB5\x2F\xFD")) bytes = bomb, ++bombs;
         }
         ASSERT_GE(bombs, 2) << "every packed file of the current set";
+        EXPECT_LT(peakMegabytesOf(load), sound + 200) << "past frames of " << bomb.size();
         EXPECT_THAT(restart(), testing::AnyOf(older, newest))
             << "from a backup, past " << bombs << " frames of " << bomb.size();
-        getrusage(RUSAGE_SELF, &planted);
-        EXPECT_LT(planted.ru_maxrss - sound.ru_maxrss, 200'000) << "kilobytes, past frames of " << bomb.size();
     }
+}
+
+// Planted packed files take a load little memory: all the frames of a file together unpack to no more than the file's
+// own size allows, and the files of a load wait for each other rather than all unpack at once. Many tiny frames of
+// faces, each as large as a small frame may unpack, and a large frame in place of every file of persons.
+TEST_F(Saves, PlantedFramesCostALoadLittleMemory) {
+    save();
+    liveAMonth();
+    const std::string older = save();
+    liveAMonth();
+    const std::string newest = save();
+    const auto whole = disk.content;
+    const SaveFolder life = {1, Suffix::current};
+    const auto load = [this] { restart(); };
+    const double sound = peakMegabytesOf(load);
+    ASSERT_GE(sound, 0);
+    ASSERT_LT(tinyFrameOfFaces().size(), 400U);
+    for (const int frames : {500, 2000, 5000}) {
+        disk.content = whole;
+        plantFramesOfFaces(life, frames);
+        EXPECT_LT(peakMegabytesOf(load), sound + 64) << frames << " frames of faces";
+        EXPECT_THAT(restart(), testing::AnyOf(older, newest));
+    }
+    // One of them at a time: what it unpacks to, and at most as much again while it is parsed.
+    disk.content = whole;
+    plantLargeFramesOfPersons(life);
+    EXPECT_LT(peakMegabytesOf(load), sound + 2 * 172.8 + 64) << "large frames of persons";
+    EXPECT_THAT(restart(), testing::AnyOf(older, newest));
 }
 
 /// The same world, saved on the real disk.
@@ -336,7 +364,9 @@ TEST_F(SavesOnDisk, APlantedLinkOrPipeCostsAtMostOneSave) {
         EXPECT_THAT(restart(), testing::AnyOf(newest, older));
         liveAMonth();
         const int failures = screens.saveErrors;
-        if (!root::savegame2()) EXPECT_EQ(screens.saveErrors, failures + 1) << "said once";
+        if (!root::savegame2()) {
+            EXPECT_EQ(screens.saveErrors, failures + 1) << "said once";
+        }
         liveAMonth();
         EXPECT_TRUE(root::savegame2()) << screens.reports.back();
         const std::string later = snapshot();
@@ -346,11 +376,74 @@ TEST_F(SavesOnDisk, APlantedLinkOrPipeCostsAtMostOneSave) {
     }
 }
 
+/// The files below a folder, by their paths within it, with what they hold.
+std::map<std::string, std::string> filesBelow(const std::string& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string path = std::filesystem::relative(entry.path(), folder);
+        found[path] = entry.is_regular_file() ? readFile(entry.path()) : "(folder)";
+    }
+    return found;
+}
+
+// Each folder that the saves use, and each that they are about to make, made a link to a folder outside that holds a
+// copy of what was there, while a damaged set is to be kept aside: nothing outside changes through a load, a save, a
+// life's end, the next life's first save and a load, and what the game writes there loads again.
+TEST_F(SavesOnDisk, APlantedLinkInAFoldersPlaceLeadsNowhere) {
+    passOn();
+    save();
+    liveAMonth();
+    save();
+    const std::string damaged = SaveFolder{2, Suffix::current}.path("ints_key");
+    writeFile(damaged, "junk");
+    ASSERT_EQ(restart().substr(0, 6), "life 2");
+    ASSERT_TRUE(std::filesystem::is_directory(root::dataFolder + "/abandoned/1/2"));
+    liveAMonth();
+    save();
+    keep();
+    // The next life's folder and the next folder of what could not be read are not there yet.
+    std::vector<std::string> folders = {"3", "abandoned/2"};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root::dataFolder)) {
+        if (entry.is_directory()) folders.push_back(std::filesystem::relative(entry.path(), root::dataFolder));
+    }
+    ASSERT_GE(folders.size(), 7U);
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder + " made a link");
+        putBack();
+        writeFile(damaged, "junk");
+        const std::string planted = root::dataFolder + "/" + folder;
+        std::filesystem::remove_all(outside());
+        if (std::filesystem::exists(planted)) {
+            std::filesystem::copy(planted, outside(), std::filesystem::copy_options::recursive);
+        } else {
+            std::filesystem::create_directory(outside());
+        }
+        writeFile(outside() + "/kept", "kept");
+        const auto before = filesBelow(outside());
+        std::filesystem::remove_all(planted);
+        std::filesystem::create_directory_symlink(outside(), planted);
+
+        const std::string loaded = restart();
+        ASSERT_NE(screens.result, LoadResult::newGame);
+        if (screens.result == LoadResult::restartLife) {
+            beginLife(dns::lifenum());
+        } else {
+            liveAMonth();
+        }
+        save();
+        passOn();
+        const std::string later = save();
+        EXPECT_EQ(restart(), later);
+        EXPECT_EQ(filesBelow(outside()), before);
+    }
+}
+
 /// The disk as a save or a load leaves it, and what a load of it may give: the newest save, or the one before it.
 struct Moment {
     std::string name;
     std::map<std::string, std::string> disk;
     std::vector<std::string> fits;
+    std::vector<std::string> saved; ///< Every save so far, the newest last.
 };
 
 /// One bit changed in the middle, the length kept: a digit becomes another, and the text still reads.
@@ -366,6 +459,18 @@ const std::function<void(std::string&)> damages[] = {
     flipABit,
 };
 constexpr int flipped = 3;
+/// One digit in the second half changed to another, the last of its number, so that the text reads as before.
+/// Answers false where there is none.
+bool changeADigit(std::string& bytes) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = bytes.size() / 2; at < bytes.size(); ++at) {
+        if (isDigit(bytes[at]) && (at + 1 == bytes.size() || !isDigit(bytes[at + 1]))) {
+            bytes[at] ^= 1;
+            return true;
+        }
+    }
+    return false;
+}
 void damage(std::map<std::string, std::string>& disk, const std::string& path, int way) {
     way < 0 ? static_cast<void>(disk.erase(path)) : damages[way](disk[path]);
 }
@@ -378,7 +483,7 @@ protected:
         std::vector<Moment> moments;
         std::vector<std::string> states = {"new game"};
         const auto keep = [&](const std::string& name) {
-            moments.push_back({name, disk.content, {states.end()[-1], states.end()[-2]}});
+            moments.push_back({name, disk.content, {states.end()[-1], states.end()[-2]}, states});
         };
         const auto saved = [&](const std::string& name, const std::string& state) {
             states.push_back(state);
@@ -387,7 +492,7 @@ protected:
         // Right after a load the last good set holds the state just loaded: no damage to one file loses it.
         const auto loaded = [&](const std::string& name) {
             EXPECT_EQ(restart(), states.back());
-            moments.push_back({name, disk.content, {states.back()}});
+            moments.push_back({name, disk.content, {states.back()}, states});
         };
         saved("the first save", save());
         // Before it there is only the first life's creation, which a lost first life also leads back to.
@@ -442,6 +547,50 @@ TEST_F(DamagedSaves, NoDamagedFileLosesMoreThanAMonth) {
     EXPECT_GT(trials, 5000);
     EXPECT_GT(fallbacks, 1000);
 }
+
+/// One moment of `DamagedSaves::moments()` a test, so that they run side by side.
+class DamagedSavesAtAMoment : public DamagedSaves, public testing::WithParamInterface<int> {};
+
+/// The sums of the logs and faces of any set damaged, and one other file of any set changed where it lies: what loads
+/// is a save as it was made, never one whose history was changed, at most two saves back, and a save passed over is
+/// told.
+TEST_P(DamagedSavesAtAMoment, DamagedSumsAndOneChangedFileNeverLoadAChangedHistory) {
+    const std::vector<Moment> all = moments();
+    ASSERT_LT(GetParam(), std::ssize(all));
+    const Moment& moment = all[GetParam()];
+    SCOPED_TRACE(moment.name);
+    std::vector<std::string> fits(moment.saved.end() - std::min<std::size_t>(3, moment.saved.size()),
+                                  moment.saved.end());
+    fits.insert(fits.end(), moment.fits.begin(), moment.fits.end());
+    // Two damaged sets of the first months may be all that a life has: it begins again, and is told so.
+    fits.insert(fits.end(), {"this life lost", "new game"});
+    int trials = 0;
+    std::map<std::string, int> outcomes;
+    for (const auto& [sums, sumsBytes] : moment.disk) {
+        if (sums.find(growingSumsFile) == sums.npos) continue;
+        for (const auto& [path, bytes] : moment.disk) {
+            for (const int way : {-1, 2}) {
+                SCOPED_TRACE(keyOf(sums, " damaged in way ", way, " and ", path, " changed"));
+                disk.content = moment.disk;
+                if (path == sums || !changeADigit(disk.content[path])) continue;
+                damage(disk.content, sums, way);
+                const std::string loaded = restart();
+                ASSERT_THAT(loaded, testing::AnyOfArray(fits));
+                if (loaded != moment.fits[0] && screens.result == LoadResult::loaded) {
+                    ASSERT_TRUE(screens.report.olderLoaded);
+                }
+                ++trials;
+                ++outcomes[loaded == moment.fits[0]               ? "the newest"
+                           : screens.result == LoadResult::loaded ? "an older save"
+                                                                  : "a life begun again"];
+            }
+        }
+    }
+    for (const auto& [outcome, count] : outcomes) RecordProperty(outcome, count);
+    EXPECT_GT(trials, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMoment, DamagedSavesAtAMoment, testing::Range(0, 12));
 
 /// A file damaged while the game runs, two saves after the last load, is copied into the backup by the next save;
 /// the logs and faces are then appended to, so one changed bit in them would pass into every set.
@@ -831,10 +980,13 @@ TEST_F(Saves, ALoadTellsASaveCutShortFromADamagedOne) {
     EXPECT_TRUE(screens.report.olderLoaded && !screens.report.newestInterrupted);
 }
 
-// The sums of the growing files damaged alone cost no save: they say nothing then of the files, which are read as
-// they stand, and the load writes them anew.
-TEST_F(Saves, DamagedSumsAloneCostNoSave) {
+// Damaged sums say nothing of the logs and faces, which may be damaged too. Where another set vouches for each of
+// them, as right after a load, the sums cost no save and are written anew; otherwise the set is passed over like any
+// damaged one.
+TEST_F(Saves, DamagedSumsCostASaveOnlyWhereNoOtherSetVouchesForTheLogs) {
     save();
+    liveAMonth();
+    const std::string older = save();
     liveAMonth();
     const std::string newest = save();
     const auto whole = disk.content;
@@ -843,12 +995,42 @@ TEST_F(Saves, DamagedSumsAloneCostNoSave) {
         SCOPED_TRACE(keyOf("damaged in way ", way));
         disk.content = whole;
         damage(disk.content, life.path(growingSumsFile), way);
-        EXPECT_EQ(restart(), newest);
+        EXPECT_EQ(restart(), older);
+        EXPECT_TRUE(screens.report.olderLoaded);
+        disk.content = whole;
+        ASSERT_EQ(restart(), newest);
+        damage(disk.content, life.path(growingSumsFile), way);
+        EXPECT_EQ(restart(), newest) << "the last good set holds the same logs";
         EXPECT_FALSE(screens.report.olderLoaded);
         // Sound again: one bit changed in a log is found by them.
         flipABit(disk.content[life.path("persons_log")]);
         EXPECT_EQ(restart(), newest);
         EXPECT_EQ(screens.report.set, 2);
+    }
+}
+
+// Junk in the sums and one digit of the chronicle changed where it lies: the set is passed over, and what the next
+// save writes holds the history as it was.
+TEST_F(Saves, DamagedSumsDoNotLetAChangedLogThrough) {
+    passOn();
+    passOn();
+    save();
+    liveAMonth();
+    const std::string older = save();
+    liveAMonth();
+    save();
+    const auto whole = disk.content;
+    const SaveFolder life = {3, Suffix::current};
+    for (const int way : {-1, 2}) {
+        SCOPED_TRACE(keyOf("sums damaged in way ", way));
+        disk.content = whole;
+        damage(disk.content, life.path(growingSumsFile), way);
+        ASSERT_TRUE(changeADigit(disk.content[life.path("persons_log")]));
+        EXPECT_EQ(restart(), older);
+        EXPECT_TRUE(screens.report.olderLoaded);
+        liveAMonth();
+        const std::string later = save();
+        EXPECT_EQ(restart(), later);
     }
 }
 
@@ -918,6 +1100,35 @@ TEST_F(Saves, ALostPastLifeKeepsThisOneAndIsToldOnce) {
     EXPECT_EQ(restart(), withoutPast);
     EXPECT_FALSE(screens.report.pastLifeLost) << "it is said once";
     EXPECT_THAT(screens.reports, testing::IsEmpty());
+}
+
+// A copy of the past life that cannot be read is damage like any other, though another copy holds the past life: it
+// is told, even when the newest set was only cut short, and kept aside, so that it is told once.
+TEST_F(Saves, ADamagedCopyOfThePastLifeIsToldAndKeptAside) {
+    passOn();
+    save();
+    liveAMonth();
+    save();
+    const auto whole = disk.content;
+    for (const char* base : {"ints_value", "persons_log"}) {
+        for (const bool cutShort : {false, true}) {
+            SCOPED_TRACE(keyOf(base, cutShort ? ", the newest set cut short" : ""));
+            disk.content = whole;
+            disk.content[SaveFolder{1, Suffix::current}.path(base)] = "junk";
+            if (cutShort) markSet({2, Suffix::current});
+            restart();
+            ASSERT_EQ(screens.result, LoadResult::loaded);
+            EXPECT_TRUE(screens.report.pastCopyDamaged);
+            EXPECT_FALSE(screens.report.newestInterrupted);
+            EXPECT_FALSE(screens.report.pastLifeLost);
+            EXPECT_TRUE(dns::persons_past.contains(Cast::player));
+            EXPECT_EQ(disk.content[keyOf("data/abandoned/", screens.report.setAside, "/1/", base, ".sa")], "junk");
+            EXPECT_FALSE(disk.exists(SaveFolder{1, Suffix::current}.path("ints_key"))) << "the whole copy";
+            const std::string loaded = snapshot();
+            EXPECT_EQ(restart(), loaded);
+            EXPECT_FALSE(screens.report.pastCopyDamaged);
+        }
+    }
 }
 
 // The log tells each fallback apart by whether the past life is read again with the next set: the settings and the
@@ -1070,6 +1281,7 @@ TEST_F(Saves, AnEarlyFormatIsConverted) {
     life.write("persons_face", packText(faces));
     for (const char* base : {"fpasthistory", "persons_face_new", "persons_index", "growing_sums"})
         disk.remove(life.path(base));
+    disk.remove(globalFiles(Suffix::current).path("save_count"));
 
     const std::string converted = restart();
     EXPECT_EQ(root::money(), 4321);
@@ -1136,8 +1348,9 @@ TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
     const std::string saved = save();
     const SaveFolder life = {1, Suffix::current};
     ASSERT_GT(life.read("persons_log").size(), 1U << 19);
-    // The earlier writer kept no sums of the growing files.
+    // The earlier writer kept no sums of the growing files, nor the numbers of its saves.
     disk.remove(life.path("growing_sums"));
+    disk.remove(globalFiles(Suffix::current).path("save_count"));
     // The earlier writer packed the general writer's text at the slowest level; the text is the same.
     const auto records = json::read<std::vector<sp>>(unpackText(life.read("persons_value")));
     EXPECT_EQ(decompress(life.read("persons_value")), utf::toUtf16(json::write(records)));
@@ -1147,7 +1360,24 @@ TEST_F(Saves, FilesOfTheEarlierWriterAndUnusualLinesReadAsTheyStand) {
     for (const int code : json::read<Ints>(life.read("persons_log_readable").substr(1))) spaced += keyOf(code, ", ");
     spaced.resize(spaced.size() - 2);
     life.write("persons_log_readable", spaced + "]\n");
+    // Lines that hold nothing, one of them in a layout that only the general reader takes, before those in pieces.
+    life.write("persons_log", "\n[]\n[ ]" + life.read("persons_log"));
     EXPECT_EQ(restart(), saved);
+}
+
+// A log cut short just after a comma, where its line is read in pieces, is damage, not a line that ends there.
+TEST_F(Saves, ALogLineCutShortAtACommaIsDamage) {
+    save();
+    liveAMonth();
+    save();
+    const SaveFolder life = {1, Suffix::current};
+    disk.remove(life.path("growing_sums"));
+    std::string cut = "\n[";
+    for (int cell = 0; cell < 1 << 17; ++cell) cut += "1,";
+    life.append("persons_log", cut);
+    restart();
+    EXPECT_EQ(screens.result, LoadResult::loaded);
+    EXPECT_NE(screens.report.set, 0);
 }
 
 TEST_F(Saves, ThePreSaveBackupIsTheSetAsItStood) {
@@ -1179,6 +1409,31 @@ TEST_F(Saves, ThePreSaveBackupIsTheSetAsItStood) {
         const auto before = currentSet();
         save();
         EXPECT_EQ(backupOf(before), before) << month;
+    }
+}
+
+// The backup taken on its own, as every save takes it first: a copy of the current set, each file of its own, unless a
+// file of the set is no longer as it was written, growing ones too; then the backup stays as it was.
+TEST_F(Saves, ABackupOnItsOwnIsTakenOnlyOfASoundSet) {
+    save();
+    liveAMonth();
+    save();
+    const auto setOf = [this](std::string_view suffix) {
+        std::map<std::string, std::string> set;
+        for (const auto& [path, bytes] : disk.content) {
+            if (suffixOf(path) == suffix && !path.ends_with(keyOf("unfinished", suffix)))
+                set[path.substr(0, path.size() - suffix.size())] = bytes;
+        }
+        return set;
+    };
+    const auto whole = disk.content;
+    for (const char* base : {"", "ints_value", "persons_value", "persons_log", "persons_face_new"}) {
+        SCOPED_TRACE(base);
+        disk.content = whole;
+        if (*base != '\0') flipABit(disk.content[SaveFolder{1, Suffix::current}.path(base)]);
+        const auto backup = setOf(Suffix::preSave);
+        root::savebackup();
+        EXPECT_EQ(setOf(Suffix::preSave), *base == '\0' ? setOf(Suffix::current) : backup);
     }
 }
 
@@ -1252,6 +1507,8 @@ TEST(RealSaves, OnceASaveIsDoneNoTwoSetsShareAFile) {
     dns::resetAll();
     routines::finish(root::loadgame());
     ASSERT_TRUE(root::savegame2());
+    // A backup taken on its own copies every file: no save follows that would write them anew.
+    root::savebackup();
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
         if (!entry.is_regular_file()) continue;

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include "platform/network.h"
 #include "platform/testing/robot.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -75,27 +75,40 @@ protected:
     void TearDown() override { robot::close(); }
 };
 
-// A reply with no length is cut off as its bytes come, not once the machine has taken in far more: the other side
-// can send little past the bound before the game stops reading.
+// A reply with no length is cut off as its bytes come, however long the game's frames hold the main thread: the game
+// holds little past the bound. The other side can send more before the cut reaches it, into the buffers of the system
+// and of Qt's own network thread, which drains them, the more so on a busy machine; never without end.
 TEST_F(Network, AReplyWithNoLengthIsCutOffAsItComes) {
+    for (const int frameMs : {5, 100}) {
+        SCOPED_TRACE(std::to_string(frameMs) + " ms a frame");
+        EndlessServer server;
+        // The peak begins anew from what the game holds now.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long before = statusKilobytes("VmRSS");
+        const auto exchange = platform::http().post(server.address() + "status", {{"a", "1"}});
+        std::optional<HttpResult> result;
+        // As the game asks, once a frame, while the frame itself holds the thread.
+        EXPECT_TRUE(robot::waitUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(frameMs));
+                return (result = exchange->result()).has_value();
+            },
+            40));
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->succeeded);
+        EXPECT_EQ(result->text, "The reply is too long");
+        EXPECT_LT(statusKilobytes("VmHWM") - before, 16'000) << "kilobytes taken";
+        EXPECT_LT(server.sent(), 512 << 20) << "bytes sent before the game stopped reading";
+        RecordProperty("sent_at_" + std::to_string(frameMs) + "ms", std::to_string(server.sent()));
+    }
+}
+
+// A request that the game gives up is aborted where it runs, even before it has begun there.
+TEST_F(Network, ARequestGivenUpIsAborted) {
     EndlessServer server;
-    rusage before{}, after{};
-    getrusage(RUSAGE_SELF, &before);
-    const auto exchange = platform::http().post(server.address() + "status", {{"a", "1"}});
-    std::optional<HttpResult> result;
-    // As the game asks, once a frame, while the frame itself holds the thread.
-    EXPECT_TRUE(robot::waitUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return (result = exchange->result()).has_value();
-        },
-        20));
-    ASSERT_TRUE(result);
-    EXPECT_FALSE(result->succeeded);
-    EXPECT_EQ(result->text, "The reply is too long");
-    getrusage(RUSAGE_SELF, &after);
-    EXPECT_LT(server.sent(), 32 << 20) << "bytes sent before the game stopped reading";
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32'000) << "kilobytes taken";
+    platform::http().post(server.address() + "status", {{"a", "1"}}).reset();
+    robot::wait(0.5);
+    EXPECT_LT(server.sent(), 8 << 20);
 }
 
 } // namespace

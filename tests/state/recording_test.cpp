@@ -106,6 +106,28 @@ TEST_F(Recording, TheSearchesDifferInWhichPlanTheyFind) {
     EXPECT_EQ(dns::checkhistory4(event), -2);
 }
 
+TEST_F(Recording, TheOlderNamesPackAndReadAsTheNewOnes) {
+    person& p = add();
+    EXPECT_THAT(dns::readdhis(Event::fallsIll, titled(p), 7, -1),
+                ElementsAre(Event::fallsIll, titled(p).title, p.id, 7, -1));
+    p.mark(Tag::scarred);
+    p.mark(Flag::forgotOtherLife);
+    EXPECT_TRUE(p.tagsContains(Tag::scarred) && p.flagsContains(Flag::forgotOtherLife) && p.flagsContains48());
+    EXPECT_FALSE(p.tagsContains(Tag::sick) || p.flagsContains(Flag::metPlayer));
+    p.removeflag(Flag::forgotOtherLife);
+    EXPECT_FALSE(p.flagsContains48());
+
+    // A copy of the marks has none of their consequences: no prestige lost, no meeting with the player.
+    person& copy = add();
+    copy.mark(Tag::sick);
+    p.addflag(Flag::metPlayer, /*withoutact=*/true);
+    copy.copytags(p);
+    copy.copyflags(p);
+    EXPECT_TRUE(copy.has(Tag::scarred) && !copy.has(Tag::sick) && copy.has(Flag::metPlayer));
+    EXPECT_FLOAT_EQ(copy.pre(), 0);
+    EXPECT_EQ(copy.tagsCount(), p.tagsCount());
+}
+
 TEST_F(Recording, TagsCostPrestigeOnce) {
     person& p = add();
     p.addtag(Tag::illegitimate);

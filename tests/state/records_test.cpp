@@ -71,6 +71,10 @@ TEST_F(Records, TheChronicleReturnsAnyRecordWholeAndChecksItsStarts) {
     EXPECT_EQ(read[1], Ints(32, 7));
     EXPECT_TRUE(read[2].empty() && read[-1].empty());
     EXPECT_EQ(read.gettime(2), 0);
+    // A cell past a record's end: the chronicle reads 0 there, a rule has asked for a cell that is not there.
+    EXPECT_EQ(cellOf(read.st(0), RecordCell::firstArgument), 0);
+    EXPECT_EQ(cellOf(read.st(0), RecordCell::type, PastTheEnd::fails), 9);
+    EXPECT_THROW(cellOf(read.st(0), RecordCell::firstArgument, PastTheEnd::fails), Failure);
     for (const Ints& starts : {Ints{0}, Ints{0, 40}, Ints{4, 0}, Ints{-4, 4}, Ints{0, 2}}) {
         EXPECT_THROW(read.assign(written.content, starts, written.readable), Failure);
     }
@@ -143,6 +147,10 @@ TEST_F(Records, DatesReadNativelyInBothLanguages) {
     EXPECT_EQ(typography::join("妻", "王芳"), "妻王芳");
     EXPECT_THAT(dns::gettimestartandend(1, 1), ElementsAre(0, 93));
     EXPECT_THAT(dns::gettimestartandend(2, 1), ElementsAre(1096, 1188));
+    // A day's evening is the last of its three slots, not the first of the next day's.
+    EXPECT_EQ(dns::dayOf(1), dns::dayOf(3));
+    EXPECT_EQ(dns::dayOf(4), dns::dayOf(3) + 1);
+    EXPECT_EQ(dns::dayOf(slot), dns::getdaynum(slot) - 1 + 31 + 28 + slotsPerYear / slotsPerDay);
 }
 
 TEST_F(Records, SumsReadAsAChronicleWritesThem) {

@@ -40,7 +40,7 @@ Outcome mayReceiveGuest(Day& day) {
 }
 
 Outcome treatsChild(Day& day) {
-    const int child = firstFelt(day.self.loyalty, [&](int id, int loyalty) {
+    const int child = firstFelt(friendsOf(day.self), [&](int id, int loyalty) {
         return loyalty >= 31 && !isRulerOrPlayer(id) && freeNear(day.self, id) && who(id).age() < 16 &&
                who(id).getloyalty(day.id) >= 1 && chance(0.1F);
     });
@@ -95,7 +95,7 @@ Outcome mayCounselNeighbour(Day& day) {
 
 Outcome mayPrayForFriend(Day& day) {
     if (!chance(0.05F)) return Outcome::goOn;
-    const int blessed = firstFelt(day.self.loyalty, [&](int id, int loyalty) {
+    const int blessed = firstFelt(friendsOf(day.self), [&](int id, int loyalty) {
         return loyalty >= 31 && atHandNear(day.self, id) && !ismonk(who(id)) && !isjian(who(id)) && chance(0.1F);
     });
     return blessed == -1 ? Outcome::goOn : endWith(Event::monkBlessesFriend, day.self.job(), day.id, titled(blessed));
@@ -181,7 +181,7 @@ Outcome abbotsDay(Day& day) {
     if (self.job() != Office::abbot) return Outcome::goOn;
     if (dns::emon == 1 && dns::eday < 10) return endWith(Event::abbotLeadsNewYearRite, self.job(), day.id);
     if (!chance(0.1F)) return Outcome::goOn;
-    const int devotee = firstFelt(self.reloyalty, [&](int id, int loyalty) {
+    const int devotee = firstFelt(devotedTo(self), [&](int id, int loyalty) {
         return loyalty >= 30 && freeNear(self, id) && id != dns::kingid() && who(id).age() >= 10 && !ismonk(who(id)) &&
                chance(0.1F);
     });

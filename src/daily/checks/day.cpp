@@ -42,6 +42,6 @@ Sparks sparksBetween(const person& first, const person& second) {
     return {firstFalls, checkfallin(second, first.id)};
 }
 
-const Ints& neighboursOf(const person& p) { return dns::posperson.at(p.pos); }
+const Ints& neighboursOf(const person& p) { return std::as_const(dns::posperson).at(p.pos); }
 
 } // namespace daily

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "characters/marriage.h"
 #include "characters/status.h"
+#include "characters/strong_feelings.h"
 #include "state/calendar.h"
 #include "state/recorder.h"
 
@@ -121,6 +122,14 @@ template <class Test>
 int firstFelt(const IntMap& feelings, Test test) {
     for (const auto& [id, feeling] : feelings) {
         if (test(id, feeling)) return id;
+    }
+    return -1;
+}
+/// The same over a kept list of strong feelings, which holds them in the map's order. `test` changes no loyalty.
+template <class Test>
+int firstFelt(const FeltList& feelings, Test test) {
+    for (const Felt& felt : feelings) {
+        if (test(felt.id, felt.feeling)) return felt.id;
     }
     return -1;
 }

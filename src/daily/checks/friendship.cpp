@@ -126,24 +126,24 @@ IntSpan available(int* ids, std::size_t count) {
 /// The close friends and the foes of `p`, as `p`'s loyalty lists them. Valid until the next call.
 struct Circle {
     IntSpan friends; ///< only those who are free and old enough
-    int* foes; ///< all of them: most days no foe is talked about, so they are sorted out only when one is
-    std::size_t foeCount;
+    FeltList foes; ///< all of them: most days no foe is talked about, so they are sorted out only when one is
 };
 
 Circle circleOf(const person& p) {
-    // Everyone comes here daily with hundreds of acquaintances, so the lists are filled without a branch to guess.
-    static std::vector<int> friends, foes;
-    if (std::ssize(friends) <= p.loyalty.size()) {
-        friends.resize(p.loyalty.size() + 1);
-        foes.resize(friends.size());
+    static std::vector<int> friends;
+    friends.clear();
+    for (const Felt& felt : friendsOf(p)) {
+        if (felt.feeling >= 50) friends.push_back(felt.id);
     }
-    std::size_t friendCount = 0, foeCount = 0;
-    p.loyalty.forEach([&, friendIds = friends.data(), foeIds = foes.data()](const auto& feeling) {
-        friendIds[friendCount] = foeIds[foeCount] = feeling.first;
-        friendCount += feeling.second >= 50;
-        foeCount += feeling.second < 0;
-    });
-    return {available(friends.data(), friendCount), foes.data(), foeCount};
+    return {available(friends.data(), friends.size()), foesOf(p)};
+}
+
+/// Those of the foes who are free and old enough to be talked about, in their order. Valid until the next call.
+IntSpan availableFoes(const FeltList& foes) {
+    static std::vector<int> ids;
+    ids.clear();
+    for (const Felt& felt : foes) ids.push_back(felt.id);
+    return available(ids.data(), ids.size());
 }
 
 } // namespace
@@ -191,7 +191,7 @@ Outcome mayBrawl(Day& day) {
     person& self = day.self;
     if (self.cha() != 2 || day.id == Cast::hiddenSon || !chance(0.1F) || self.age() >= 36 || !isFitToFight(self))
         return Outcome::goOn;
-    const int rival = firstFelt(self.loyalty, [&](int id, int loyalty) {
+    const int rival = firstFelt(foesOf(self), [&](int id, int loyalty) {
         if (loyalty >= -10 || !freeNear(self, id) || isRulerOrPlayer(id) || ageGap(self, who(id)) > 5 ||
             !isFitToFight(who(id)) || !chance(0.1F))
             return false;
@@ -228,10 +228,10 @@ Outcome swaysFriend(Day& day) {
     const Circle circle = circleOf(self);
     const IntSpan friends = circle.friends;
     if (friends.empty()) return Outcome::goOn;
-    const bool anyFoe = std::any_of(circle.foes, circle.foes + circle.foeCount, canBeTalkedTo);
+    const bool anyFoe = firstFelt(circle.foes, [](int foe, int) { return canBeTalkedTo(foe); }) != -1;
     const bool praises = !anyFoe || chance(0.5F);
     person& listener = who(pick(friends));
-    const int subject = pick(praises ? friends : available(circle.foes, circle.foeCount));
+    const int subject = pick(praises ? friends : availableFoes(circle.foes));
 
     const int trust = listener.getloyalty(day.id);
     const int opinion = listener.getloyalty(subject);

@@ -105,7 +105,7 @@ Outcome maySeekPhysician(Day& day) {
 Outcome mayBeVisited(Day& day) {
     person& self = day.self;
     if (!chance(0.05F)) return Outcome::goOn;
-    const int visitor = firstFelt(self.reloyalty, [&](int id, int loyalty) {
+    const int visitor = firstFelt(devotedTo(self), [&](int id, int loyalty) {
         return loyalty >= 70 && id != dns::kingid() && freeNear(self, id) && inPalace(who(id)) == inPalace(self) &&
                chance(0.1F);
     });

@@ -41,7 +41,7 @@ Outcome seeksPastLifeFriend(Day& day) {
     };
     int dear = firstFelt(self.love, [&](int id, int love) { return isDearStranger(id, love) && chance(0.7F); });
     if (dear == -1)
-        dear = firstFelt(self.loyalty, [&](int id, int loyalty) {
+        dear = firstFelt(friendsOf(self), [&](int id, int loyalty) {
             return isDearStranger(id, loyalty) && id != Cast::protector && chance(0.3F);
         });
     if (dear == -1) return Outcome::goOn;

@@ -47,7 +47,7 @@ Outcome dutyMayEndangerFriend(Day& day) {
     if (!oneOf(day.department,
                {Department::justice, Department::censorate, Department::highCourt, Department::academy}))
         return Outcome::goOn;
-    const int follower = firstFelt(day.self.reloyalty, [&](int id, int loyalty) {
+    const int follower = firstFelt(devotedTo(day.self), [&](int id, int loyalty) {
         return loyalty >= 70 && freeNear(day.self, id) && id != dns::kingid() && !inPalace(who(id)) &&
                !who(id).has(Tag::awakened) && who(id).age() >= youngestInDanger && chance(0.1F);
     });
@@ -267,7 +267,7 @@ Outcome mayUndercutEnemy(Day& day) {
     person& self = day.self;
     const auto ownsShops = [](const person& p) { return !isForeign(p) && p.age() >= 16 && isWealthy(p.id); };
     if (!chance(0.1F) || !ownsShops(self)) return Outcome::goOn;
-    const int rival = firstFelt(self.loyalty, [&](int id, int loyalty) {
+    const int rival = firstFelt(foesOf(self), [&](int id, int loyalty) {
         if (loyalty >= -29 || !atHandNear(self, id) || id == dns::kingid()) return false;
         const person& other = who(id);
         return !inPalace(other) && other.e(Skill::divination) < self.e(Skill::divination) && ownsShops(other) &&

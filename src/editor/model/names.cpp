@@ -8,6 +8,7 @@
 #include "base/resources.h"
 #include "editor/model/working_files.h"
 #include "state/persons.h"
+#include "state/reset.h"
 #include "state/texts.h"
 #include "state/vocabulary.h"
 
@@ -26,14 +27,15 @@ struct NameLists {
 
 /// The lists of the language that is not shown come from its dictionary, read once.
 const NameLists& otherLists(int language) {
-    static std::array<std::optional<NameLists>, 2> read;
-    if (!read[language]) {
+    static dns::WorldCache<std::array<std::optional<NameLists>, 2>> read;
+    std::optional<NameLists>& lists = read.value[language];
+    if (!lists) {
         const auto texts =
             json::read<Dictionary>(unpackText(resources::read(language == 1 ? "preperson/afz" : "preperson/afs")));
-        read[language] = {dns::splitAtCommas(texts["allnamel"]), dns::splitAtCommas(texts["allnamef"]),
-                          dns::splitAtCommas(texts["allnamef1"])};
+        lists = {dns::splitAtCommas(texts["allnamel"]), dns::splitAtCommas(texts["allnamef"]),
+                 dns::splitAtCommas(texts["allnamef1"])};
     }
-    return *read[language];
+    return *lists;
 }
 
 const Names& familyNames(int language) {

@@ -144,56 +144,6 @@ constexpr Range ranges[] = {
     {"weddingSlot", [](const person& p) { return p.waitm; }, 0, INT_MAX},
 };
 
-/// The sex that an office or title is for; 0 for either.
-int sexOfOffice(int code) {
-    using namespace Office;
-    constexpr int womensTitles[] = {palaceMaid,
-                                    royalPrincess,
-                                    empressDowager,
-                                    dowagerConsort,
-                                    empress,
-                                    nobleConsort,
-                                    consort,
-                                    crownPrincess,
-                                    princess,
-                                    princeSpouse,
-                                    disownedPrincess,
-                                    elderPrincess,
-                                    grandRoyalPrincess,
-                                    grandPrincess,
-                                    firstRealmPrincess,
-                                    firstRealmQueen,
-                                    firstRealmOldQueen,
-                                    secondRealmPrincess,
-                                    secondRealmQueen,
-                                    secondRealmOldQueen};
-    constexpr int mensTitles[] = {eunuch,
-                                  ruler,
-                                  royalConsort,
-                                  crownPrince,
-                                  prince,
-                                  princessSpouse,
-                                  disownedPrince,
-                                  elderPrincessSpouse,
-                                  grandRoyalConsort,
-                                  grandPrincessSpouse,
-                                  firstRealmKing,
-                                  firstRealmPrince,
-                                  firstRealmHeir,
-                                  secondRealmKing,
-                                  secondRealmPrince,
-                                  secondRealmHeir};
-    if (std::ranges::find(womensTitles, code) != std::end(womensTitles) ||
-        inRange(code, commanderyPrincess, villageMistress))
-        return Sex::female;
-    // The court's departments, the provinces and the armies take no women.
-    if (std::ranges::find(mensTitles, code) != std::end(mensTitles) || inRange(code, premier, householdAide) ||
-        code == regent || code == hanlinScholar || inRange(code, governor, lastProvincial) ||
-        inRange(code, firstArmyCommander, lastArmy))
-        return Sex::male;
-    return 0;
-}
-
 /// Checks one character.
 class Inspection {
 public:
@@ -314,7 +264,7 @@ private:
             if (!dns::findJobstate(code)) report("faultNoOffice", code);
         }
         for (const int code : {p_.job(), p_.pjob, p_.hjob}) {
-            const int sex = sexOfOffice(code);
+            const int sex = dns::sexOfOffice(code);
             if (sex != 0 && sex != p_.sex())
                 report(sex == Sex::male ? "faultMensOffice" : "faultWomensOffice", officeLabel(code));
         }
@@ -407,19 +357,7 @@ void checkRuler(Faults& faults) {
 
 } // namespace
 
-bool isAdultsOnlyOffice(int code) {
-    using namespace Office;
-    // The music house's entertainers, the ruler's favourite, and every place that is held as a wife, a husband, a
-    // consort, a ruler's mother or a widow: at home, abroad, and in the titled houses.
-    constexpr int spousesAndWidows[] = {firstRealmQueen,   firstRealmOldQueen, secondRealmQueen, secondRealmOldQueen,
-                                        empressDowager,    dowagerConsort,     royalConsort,     crownPrincess,
-                                        princeSpouse,      princessSpouse,     clansmanSpouse,   elderPrincessSpouse,
-                                        grandRoyalConsort, grandPrincessSpouse};
-    // A titled house numbers its head 0 and heir 2, their spouses 1 and 3 and the widow 4.
-    const bool ofATitledHouse = inRange(code, housePrince, earlWidow) && oneOf(code % 100, {1, 3, 4});
-    return inRange(code, musician, dancer) || inRange(code, empress, consort) || code == favourite ||
-           contains(spousesAndWidows, code) || ofATitledHouse;
-}
+bool isAdultsOnlyOffice(int code) { return dns::officeIs(code, OfficeClass::adultsOnly); }
 
 bool isStoryCast(int id) { return std::ranges::find(storyCast, id) != std::end(storyCast); }
 

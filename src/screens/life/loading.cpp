@@ -29,6 +29,7 @@ std::string loadNews(const LoadReport& report) {
         add(typography::join(dns::af[opening], date, dns::af["loadolder1"]));
     }
     if (report.pastLifeLost) add(dns::af["pastlifelost"]);
+    if (report.pastCopyDamaged && !report.pastLifeLost) add(dns::af["pastcopydamaged"]);
     if (const std::string asideAs = platform::preferencesSetAside(); !asideAs.empty())
         add(dns::af["prefsrebuilt0"] + asideAs + dns::af["prefsrebuilt1"]);
     return news.empty() ? news : news + setAsideLine(report.setAside);

@@ -3,29 +3,12 @@
 #include "characters/status.h"
 #include "families/wealth.h"
 #include "offices/holders.h"
+#include "offices/office_table.h"
 #include "state/persons.h"
 #include "state/stores.h"
 #include "state/vocabulary.h"
 
 namespace {
-
-constexpr std::array rulingHouseTitles{Office::empressDowager,
-                                       Office::dowagerConsort,
-                                       Office::empress,
-                                       Office::nobleConsort,
-                                       Office::consort,
-                                       Office::crownPrince,
-                                       Office::crownPrincess,
-                                       Office::prince,
-                                       Office::princess,
-                                       Office::princeSpouse,
-                                       Office::princessSpouse,
-                                       Office::disownedPrince,
-                                       Office::disownedPrincess,
-                                       Office::elderPrincess,
-                                       Office::elderPrincessSpouse,
-                                       Office::grandPrincess,
-                                       Office::grandPrincessSpouse};
 
 void addAll(IntSet& group, const IntSet& ids) {
     for (const int id : ids) group.add(id);
@@ -80,7 +63,9 @@ Categories peopleCategories() {
     for (const person& p : dns::persons)
         if (p.has(Flag::metPlayer) && !p.isPlayer() && p.id != ruler) fileByStation(groups, p);
     groups[Category::rulingHouse].add(ruler);
-    for (const int title : rulingHouseTitles) addAll(groups[Category::rulingHouse], dns::jobp(title));
+    for (const int title : dns::officeCodes()) {
+        if (dns::officeIs(title, OfficeClass::rulingHouseRoll)) addAll(groups[Category::rulingHouse], dns::jobp(title));
+    }
     return groups;
 }
 

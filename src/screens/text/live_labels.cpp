@@ -1,5 +1,8 @@
 #include "screens/text/live_labels.h"
 
+#include <cmath>
+#include <optional>
+
 #include "state/persons.h"
 #include "state/stores.h"
 #include "state/texts.h"
