@@ -63,6 +63,8 @@ bool drillForBookLearning(const Line& line);
 bool onlookersSilentAfterASharedScene(const Line& line);
 bool aConsortsWordBare(const Line& line);
 bool aWishForTheOldToTheYoung(const Line& line);
+bool aNameRepeatedWhereAPronounWould(const Line& line);
+bool aDeedWithoutADoerAfterAMatter(const Line& line);
 
 // The parts of day and the seasons (times.cpp).
 bool contradictsTheTimeOfDay(const Line& line);

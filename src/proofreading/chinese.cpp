@@ -148,6 +148,65 @@ bool aConsortsWordBare(const Line& line) {
     });
 }
 
+/// A person named a second time where 他 or 她, or no word at all, would do. The subject who goes on acting is not
+/// named again ("甲做了点心，甲却…"), and no one is named twice within one clause ("将乙的书还给乙"), unless someone
+/// of the same sex is named between, whom the pronoun could mean. A new subject that opens its clause is named
+/// ("甲向乙寻衅，乙却连眼皮也没抬一下"), since 他 there would read as 甲. A host named again is counted as such.
+bool aNameRepeatedWhereAPronounWould(const Line& line) {
+    if (line.english) return false;
+    const Segments& segments = line.segments;
+    const auto personOf = [&](std::size_t at) {
+        return segments[at].person ? dns::persons.find(*segments[at].person) : nullptr;
+    };
+    // Two who act together ("甲与乙比试投壶") are the subject as one; the clause that tells one of them apart names
+    // that one.
+    const person* subject = nullptr;
+    bool subjectRead = false;
+    for (std::size_t again = 0; again < segments.size(); ++again) {
+        const person* p = personOf(again);
+        if (!p) continue;
+        if (!subjectRead) {
+            subjectRead = true;
+            const bool joined = again + 1 < segments.size() && !segments[again + 1].isName() &&
+                                std::ranges::any_of(chinese("joining two persons"), [&](const std::string& word) {
+                                    return segments[again + 1].text.starts_with(word);
+                                });
+            subject = joined ? nullptr : p;
+        }
+        if (line.hosts().contains(again)) continue;
+        bool clauseBetween = false;
+        for (std::size_t first = again; first-- > 0;) {
+            const person* between = personOf(first);
+            if (!between) {
+                // A new sentence may name anyone again, and so may a clause after one that both did ("四目相对").
+                if (holds(segments[first].text, "。") || holdsAny(segments[first].text, chinese("two as one"))) break;
+                clauseBetween = clauseBetween || holdsAny(segments[first].text, {"，", "；", "："});
+                continue;
+            }
+            if (between == p) {
+                if (!line.hosts().contains(first) && (p == subject || !clauseBetween)) return true;
+                break;
+            }
+            if (between->sex() == p->sex()) break;
+        }
+    }
+    return false;
+}
+
+/// A matter made the subject ("甲遇刺一事震动朝野") and a clause after it that someone must do, with no one named to
+/// do it ("，亲自责令刑部…"): the deed falls to the matter.
+bool aDeedWithoutADoerAfterAMatter(const Line& line) {
+    if (line.english) return false;
+    const std::vector<std::string>& deeds = chinese("deeds that want a doer");
+    for (std::size_t at = line.words.find("一事"); at != std::string::npos; at = line.words.find("一事", at + 1)) {
+        const std::size_t comma = line.words.find("，", at);
+        if (comma == std::string::npos) return false;
+        std::string_view next = std::string_view(line.words).substr(comma + std::string_view("，").size());
+        if (std::ranges::any_of(deeds, [&](const std::string& deed) { return next.starts_with(deed); })) return true;
+    }
+    return false;
+}
+
 /// A wish for a long old age (福寿绵长) in a line about someone young: the gifts at a girl's coming of age.
 bool aWishForTheOldToTheYoung(const Line& line) {
     if (line.english || !holdsAny(line.words, chinese("wishes for the old"))) return false;

@@ -64,6 +64,8 @@ constexpr Check table[] = {
     {"onlookers silent after a scene they shared", onlookersSilentAfterASharedScene},
     {"妃 bare before a name", aConsortsWordBare},
     {"a wish for the old to someone young", aWishForTheOldToTheYoung},
+    {"a name said again where 他 or 她 would do", aNameRepeatedWhereAPronounWould},
+    {"a deed with no one to do it after a matter made the subject", aDeedWithoutADoerAfterAMatter},
     // Children.
     {"two persons of one full name in a line", twoPersonsOfOneName},
     {"a scene with a romantic colour beside someone under 18", romanceBesideAMinor},

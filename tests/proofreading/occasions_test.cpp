@@ -27,6 +27,13 @@ TEST_F(Occasions, AFuneralNamesItsDeadAndIsNoFeast) {
         {{"", Segment::name(host), " wept at the " + rite + " for ", Segment::name(dead)},
          "a funeral told as a party",
          0},
+        // Mourners may fall out; told as a feast's brawl it reads as one, told in hushed voices it is a funeral's.
+        {{"", Segment::name(host), " bickered loudly at the " + rite + " for ", Segment::name(dead)},
+         "a funeral told as a party",
+         1},
+        {{"", Segment::name(host), ", at the " + rite + " for ", Segment::name(dead), ", bickered in hushed voices"},
+         "a funeral told as a party",
+         0},
     };
     expectCounts(cases, funeral);
 }
