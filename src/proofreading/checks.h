@@ -92,6 +92,7 @@ bool aDeathOpenedByABareKinWord(const Line& line);
 bool theTargetAsTheRescuer(const Line& line);
 bool aFuneralWithAFeastsWords(const Line& line);
 bool aFuneralAsAParty(const Line& line);
+bool theHostsHouseholdAsAnother(const Line& line);
 bool aDateInsideTheSentence(const Line& line);
 bool aNameThrice(const Line& line);
 bool datesTheBackstory(const Line& line);

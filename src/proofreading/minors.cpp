@@ -105,6 +105,8 @@ const struct {
     {Event::drawnTogetherAtParty, 5, 9, {{{"eventt9231_", 10}}}},
     {Event::epilogueFriendMourns, 4, 11, {{{"eventt32201"}}}},
     {Event::visitRequestAnswered, 5, 11, {{{"eventt02_7"}}}},
+    // A young head of a wronged family makes the charge; the punishing falls to the household, not to a student.
+    {Event::wrongAvengedPrivately, 6, 17, {{{"eventt5920"}}}},
 };
 
 /// Whether the line holds every one of these words that the dictionary has, as the telling `telling` where that is not

@@ -104,6 +104,20 @@ bool aFuneralAsAParty(const Line& line) {
     return holdsAny(text, merriment) || (holdsAny(text, strife) && !holdsAny(text, mourners));
 }
 
+/// The host's household (主家) admiring, excusing or sending off where the one who acts is the party's host or the
+/// host's close kin: a gift at one's own child's feast that "主家爱不释手".
+bool theHostsHouseholdAsAnother(const Line& line) {
+    static const auto& household = phrases("occasions", "the host's household");
+    if (line.english || !holdsAny(line.words, household)) return false;
+    const std::vector<int> named = line.named();
+    if (named.empty()) return false;
+    const person& subject = who(named.front());
+    return std::ranges::any_of(line.hosts(), [&](std::size_t at) {
+        const person* host = dns::persons.find(*line.segments[at].person);
+        return host && (host == &subject || closeKinRelation(subject, *host) >= 0);
+    });
+}
+
 /// A second date written out inside the sentence: "announced a feast for Yongan 2, 3/23, morning".
 bool aDateInsideTheSentence(const Line& line) {
     const std::string words = line.slot >= 1 ? line.afterDate : line.text;

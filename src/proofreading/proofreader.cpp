@@ -86,6 +86,7 @@ constexpr Check table[] = {
     {"assassin's target as the rescuer", theTargetAsTheRescuer},
     {"funeral told with a feast's words", aFuneralWithAFeastsWords},
     {"a funeral told as a party", aFuneralAsAParty},
+    {"主家 for a household that the one who acts belongs to", theHostsHouseholdAsAnother},
     {"a date written inside the sentence", aDateInsideTheSentence},
     {"name said three times in one line", aNameThrice},
     {"a line from before the game with a date", datesTheBackstory},
