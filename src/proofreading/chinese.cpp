@@ -15,6 +15,7 @@
 #include "proofreading/words.h"
 #include "state/persons.h"
 #include "state/texts.h"
+#include "state/vocabulary/cast.h"
 
 namespace proofreading {
 namespace {
@@ -148,20 +149,24 @@ bool aConsortsWordBare(const Line& line) {
     });
 }
 
-/// A person named a second time where 他 or 她, or no word at all, would do. The subject who goes on acting is not
-/// named again ("甲做了点心，甲却…"), and no one is named twice within one clause ("将乙的书还给乙"), unless someone
-/// of the same sex is named between, whom the pronoun could mean. A new subject that opens its clause is named
-/// ("甲向乙寻衅，乙却连眼皮也没抬一下"), since 他 there would read as 甲. A host named again is counted as such.
+/// A person named a second time where 他 or 她, or no word at all, would do: the subject who goes on acting named
+/// again ("甲做了点心给乙，甲却…"), or anyone named again inside a clause ("拜访乙，专拣乙最爱的诗文来谈"), with no
+/// one of the same sex named between, whom the pronoun could mean. Someone else who opens a clause as its new subject
+/// is named ("甲向乙寻衅，乙却连眼皮也没抬一下"), since 他 there would read as 甲; so is one of two who acted together,
+/// and anyone in a new sentence. A host named again is counted as such.
 bool aNameRepeatedWhereAPronounWould(const Line& line) {
     if (line.english) return false;
     const Segments& segments = line.segments;
     const auto personOf = [&](std::size_t at) {
         return segments[at].person ? dns::persons.find(*segments[at].person) : nullptr;
     };
-    // Two who act together ("甲与乙比试投壶") are the subject as one; the clause that tells one of them apart names
-    // that one.
+    // The subject is the one named first, unless two act together ("甲与乙比试投壶") or the player, whom the record
+    // holds, is told by her title alone ("公主见丫鬟乙眼圈发红").
+    const std::string_view opening = segments.front().isName() ? std::string_view() : std::string_view(line.afterDate);
+    const bool playerByTitle =
+        !line.names(Cast::player) && (opening.starts_with("公主") || opening.starts_with("长公主"));
     const person* subject = nullptr;
-    bool subjectRead = false;
+    bool subjectRead = playerByTitle;
     for (std::size_t again = 0; again < segments.size(); ++again) {
         const person* p = personOf(again);
         if (!p) continue;
@@ -174,17 +179,20 @@ bool aNameRepeatedWhereAPronounWould(const Line& line) {
             subject = joined ? nullptr : p;
         }
         if (line.hosts().contains(again)) continue;
-        bool clauseBetween = false;
+        const std::string_view before =
+            again > 0 && !segments[again - 1].isName() ? trimmedEnd(segments[again - 1].text) : std::string_view();
+        const bool opensAClause =
+            again == 0 || std::ranges::any_of(std::initializer_list<std::string_view>{"，", "；", "："},
+                                              [&](std::string_view mark) { return before.ends_with(mark); });
         for (std::size_t first = again; first-- > 0;) {
             const person* between = personOf(first);
             if (!between) {
                 // A new sentence may name anyone again, and so may a clause after one that both did ("四目相对").
                 if (holds(segments[first].text, "。") || holdsAny(segments[first].text, chinese("two as one"))) break;
-                clauseBetween = clauseBetween || holdsAny(segments[first].text, {"，", "；", "："});
                 continue;
             }
             if (between == p) {
-                if (!line.hosts().contains(first) && (p == subject || !clauseBetween)) return true;
+                if (!line.hosts().contains(first) && (p == subject || !opensAClause)) return true;
                 break;
             }
             if (between->sex() == p->sex()) break;

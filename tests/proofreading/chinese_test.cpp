@@ -39,6 +39,9 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
         // its clause, one of two who act together, or one after a clause that both did is named.
         {{"", name(man), "做了点心给", name(consort), "，", name(man), "却吃得一块不剩"}, repeated},
         {{"", name(man), "把", name(consort), "的书还给了", name(consort)}, repeated},
+        {{"", name(man), "拜访", name(consort), "，专拣", name(consort), "最爱的诗文来谈"}, repeated},
+        // The princess told by her title is the subject, and the one she writes to is named as the next one.
+        {{"公主写了一首诗给", name(consort), "，", name(consort), "读到第二遍才红了脸"}, repeated, 0},
         {{"", name(man), "向", name(other), "寻衅，", name(other), "却连眼皮也没抬一下"}, repeated, 0},
         {{"", name(man), "扶住了", name(other), "，", name(man), "一时忘了松手"}, repeated, 0},
         {{"", name(man), "扶住了", name(consort), "，四目相对，", name(man), "一时忘了松手"}, repeated, 0},
