@@ -65,6 +65,8 @@ bool aConsortsWordBare(const Line& line);
 bool aWishForTheOldToTheYoung(const Line& line);
 bool aNameRepeatedWhereAPronounWould(const Line& line);
 bool aDeedWithoutADoerAfterAMatter(const Line& line);
+bool aPronounAfterTwoOfItsSex(const Line& line);
+bool aPassiveAfterASceneSeen(const Line& line);
 
 // The parts of day and the seasons (times.cpp).
 bool contradictsTheTimeOfDay(const Line& line);

@@ -16,6 +16,7 @@
 #include "state/persons.h"
 #include "state/texts.h"
 #include "state/vocabulary/cast.h"
+#include "state/vocabulary/relations.h"
 
 namespace proofreading {
 namespace {
@@ -199,6 +200,59 @@ bool aNameRepeatedWhereAPronounWould(const Line& line) {
         }
     }
     return false;
+}
+
+/// 他 or 她 opening a clause after two persons of that sex are named: "甲(女)给乙(女)带了一份心意，谁知她转手便赏了下人"
+/// leaves the reader to guess which lady turned away. The princess told by her title alone counts as one of them.
+bool aPronounAfterTwoOfItsSex(const Line& line) {
+    if (line.english) return false;
+    const Segments& segments = line.segments;
+    const std::vector<std::string>& openings = chinese("clause openings");
+    const std::vector<std::string>& notAlone = chinese("words that hold a pronoun");
+    const bool playerByTitle = !line.names(Cast::player) && holds(line.afterDate, "公主");
+    const auto opensAClause = [&](std::string_view before) {
+        return std::ranges::any_of(openings, [&](const std::string& word) { return before.ends_with(word); });
+    };
+    for (std::size_t at = 0; at < segments.size(); ++at) {
+        if (segments[at].isName()) continue;
+        const std::string& text = segments[at].text;
+        using Mention = std::pair<std::string_view, int>;
+        for (const auto& [pronoun, sex] : {Mention{"他", Sex::male}, Mention{"她", Sex::female}}) {
+            for (std::size_t found = text.find(pronoun); found != std::string::npos;
+                 found = text.find(pronoun, found + pronoun.size())) {
+                const std::string_view before = std::string_view(text).substr(0, found);
+                // 其他, 他们: the pronoun inside a longer word.
+                if (std::ranges::any_of(notAlone, [&](const std::string& word) {
+                        const std::size_t end = found + pronoun.size();
+                        const std::size_t hit = text.find(word, end > word.size() ? end - word.size() : 0);
+                        return hit != std::string::npos && hit <= found && hit + word.size() >= end;
+                    }))
+                    continue;
+                const bool atStart =
+                    found == 0 ? at > 0 && !segments[at - 1].isName() && opensAClause(trimmedEnd(segments[at - 1].text))
+                               : opensAClause(before);
+                if (!atStart) continue;
+                std::vector<int> ofSex;
+                if (sex == Sex::female && playerByTitle) ofSex.push_back(Cast::player);
+                for (std::size_t named = 0; named < at; ++named) {
+                    const person* p = segments[named].person ? dns::persons.find(*segments[named].person) : nullptr;
+                    if (p && p->sex() == sex && std::ranges::find(ofSex, p->id) == ofSex.end()) ofSex.push_back(p->id);
+                }
+                if (ofSex.size() >= 2) return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// A passive after a scene that someone saw: "公主看见甲责打别家的仆人，被乙上前拦下" reads as the princess stopped.
+bool aPassiveAfterASceneSeen(const Line& line) {
+    if (line.english) return false;
+    const std::vector<std::string>& sights = chinese("verbs of seeing");
+    return std::ranges::any_of(sights, [&](const std::string& sight) {
+        const std::size_t seen = line.words.find(sight);
+        return seen != std::string::npos && line.words.find("，被", seen) != std::string::npos;
+    });
 }
 
 /// A matter made the subject ("甲遇刺一事震动朝野") and a clause after it that someone must do, with no one named to

@@ -66,6 +66,8 @@ constexpr Check table[] = {
     {"a wish for the old to someone young", aWishForTheOldToTheYoung},
     {"a name said again where 他 or 她 would do", aNameRepeatedWhereAPronounWould},
     {"a deed with no one to do it after a matter made the subject", aDeedWithoutADoerAfterAMatter},
+    {"他 or 她 opening a clause after two persons of that sex", aPronounAfterTwoOfItsSex},
+    {"a passive after a scene seen, read as the one who saw", aPassiveAfterASceneSeen},
     // Children.
     {"two persons of one full name in a line", twoPersonsOfOneName},
     {"a scene with a romantic colour beside someone under 18", romanceBesideAMinor},

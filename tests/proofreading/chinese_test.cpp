@@ -14,6 +14,7 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
     const int other = add().id;
     const auto name = Segment::name;
     const std::string repeated = "a name said again where 他 or 她 would do";
+    const std::string twoOfASex = "他 or 她 opening a clause after two persons of that sex";
     const Case cases[] = {
         {{"", name(man), "难得清闲，难得这般畅快"}, "a marked word said twice in one line"},
         {{"", name(man), "在书房中秉烛夜谈，流连忘返"}, "an outing's ending on a scene at home"},
@@ -47,6 +48,15 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
         {{"", name(man), "扶住了", name(consort), "，四目相对，", name(man), "一时忘了松手"}, repeated, 0},
         {{"", name(man), "与", name(consort), "比试投壶，", name(man), "胜了一筹"}, repeated, 0},
         {{"", name(man), "致信", name(consort), "。", name(consort), "读罢，对他添了几分好感"}, repeated, 0},
+        // Who turned away, and who was stopped.
+        {{"", name(consort), "给", name(girl), "带了一份心意，谁知她转手便赏了下人"}, twoOfASex},
+        {{"", name(man), "给", name(girl), "带了一份心意，谁知她转手便赏了下人"}, twoOfASex, 0},
+        {{"", name(consort), "给", name(girl), "带了一份心意，她们都笑了"}, twoOfASex, 0},
+        {{"公主看见", name(man), "责打别家的仆人，被", name(other), "上前拦下"},
+         "a passive after a scene seen, read as the one who saw"},
+        {{"公主看见", name(man), "责打别家的仆人，", name(other), "上前拦了下来"},
+         "a passive after a scene seen, read as the one who saw",
+         0},
         {{"", name(man), "遇刺一事震动朝野，亲自责令刑部查出主使"},
          "a deed with no one to do it after a matter made the subject"},
         {{"", name(man), "遇刺一事震动朝野，", name(other), "责令刑部查出主使"},
