@@ -190,7 +190,7 @@ const struct {
     {Event::epilogueFriendDrinks, 4, 0, 3, 0, {anyValue, anyValue}, {"eventt32192"}},
     {Event::epilogueFriendMourns, 4, 0, 2, 0, {anyValue, anyValue}, {"eventt32201_c"}, {"eventt32201_b"}},
     // Receives the player and talks: of a favourite art, over three pots of tea, of nothing much, or to no purpose.
-    {Event::visitRequestAnswered, 5, 0, 7, 6, {8, 8}, {"eventt02_8"}},
+    {Event::visitRequestAnswered, 5, 0, 7, 6, {8, 8}, {"eventt04_8"}},
     {Event::visitRequestAnswered, 5, 0, 7, 6, {9, 9}, {"eventt02_9_0", "eventt02_9_1", "eventt02_9_2"}},
     {Event::visitRequestAnswered, 5, 0, 7, 6, {10, 10}, {"eventt02_10_0", "eventt02_10_1", "eventt02_10_2"}},
     {Event::visitRequestAnswered, 5, 0, 7, 6, {11, 11}, {"eventt02_11_0", "eventt02_11_1", "eventt02_11_2"}},
