@@ -69,6 +69,10 @@ bool drillForBookLearning(const Line& line);
 bool onlookersSilentAfterASharedScene(const Line& line);
 bool aConsortsWordBare(const Line& line);
 bool aWishForTheOldToTheYoung(const Line& line);
+bool aNameRepeatedWhereAPronounWould(const Line& line);
+bool aDeedWithoutADoerAfterAMatter(const Line& line);
+bool aPronounAfterTwoOfItsSex(const Line& line);
+bool aPassiveAfterASceneSeen(const Line& line);
 
 // The parts of day and the seasons (times.cpp).
 bool contradictsTheTimeOfDay(const Line& line);
@@ -97,6 +101,7 @@ bool aDeathOpenedByABareKinWord(const Line& line);
 bool theTargetAsTheRescuer(const Line& line);
 bool aFuneralWithAFeastsWords(const Line& line);
 bool aFuneralAsAParty(const Line& line);
+bool theHostsHouseholdAsAnother(const Line& line);
 bool aDateInsideTheSentence(const Line& line);
 bool aNameThrice(const Line& line);
 bool datesTheBackstory(const Line& line);

@@ -15,6 +15,8 @@
 #include "proofreading/words.h"
 #include "state/persons.h"
 #include "state/texts.h"
+#include "state/vocabulary/cast.h"
+#include "state/vocabulary/relations.h"
 
 namespace proofreading {
 namespace {
@@ -156,6 +158,125 @@ bool aConsortsWordBare(const Line& line) {
         return before.empty() || holdsAny(before.substr(before.size() >= 3 ? before.size() - 3 : 0),
                                           {"，", "、", "。", "了", "和", "与", "的", "为", "向", "对", "将", "把"});
     });
+}
+
+/// A person named a second time where 他 or 她, or no word at all, would do: the subject who goes on acting named
+/// again ("甲做了点心给乙，甲却…"), or anyone named again inside a clause ("拜访乙，专拣乙最爱的诗文来谈"), with no
+/// one of the same sex named between, whom the pronoun could mean. Someone else who opens a clause as its new subject
+/// is named ("甲向乙寻衅，乙却连眼皮也没抬一下"), since 他 there would read as 甲; so is one of two who acted together,
+/// and anyone in a new sentence. A host named again is counted as such.
+bool aNameRepeatedWhereAPronounWould(const Line& line) {
+    if (line.english) return false;
+    const Segments& segments = line.segments;
+    const auto personOf = [&](std::size_t at) {
+        return segments[at].person ? dns::persons.find(*segments[at].person) : nullptr;
+    };
+    // The subject is the one named first, unless two act together ("甲与乙比试投壶") or the player, whom the record
+    // holds, is told by her title alone ("公主见丫鬟乙眼圈发红").
+    const std::string_view opening = segments.front().isName() ? std::string_view() : std::string_view(line.afterDate);
+    const bool playerByTitle =
+        !line.names(Cast::player) && (opening.starts_with("公主") || opening.starts_with("长公主"));
+    const person* subject = nullptr;
+    bool subjectRead = playerByTitle;
+    for (std::size_t again = 0; again < segments.size(); ++again) {
+        const person* p = personOf(again);
+        if (!p) continue;
+        if (!subjectRead) {
+            subjectRead = true;
+            const bool joined = again + 1 < segments.size() && !segments[again + 1].isName() &&
+                                std::ranges::any_of(chinese("joining two persons"), [&](const std::string& word) {
+                                    return segments[again + 1].text.starts_with(word);
+                                });
+            subject = joined ? nullptr : p;
+        }
+        if (line.hosts().contains(again)) continue;
+        const std::string_view before =
+            again > 0 && !segments[again - 1].isName() ? trimmedEnd(segments[again - 1].text) : std::string_view();
+        const bool opensAClause =
+            again == 0 || std::ranges::any_of(std::initializer_list<std::string_view>{"，", "；", "："},
+                                              [&](std::string_view mark) { return before.ends_with(mark); });
+        for (std::size_t first = again; first-- > 0;) {
+            const person* between = personOf(first);
+            if (!between) {
+                // A new sentence may name anyone again, and so may a clause after one that both did ("四目相对").
+                if (holds(segments[first].text, "。") || holdsAny(segments[first].text, chinese("two as one"))) break;
+                continue;
+            }
+            if (between == p) {
+                if (!line.hosts().contains(first) && (p == subject || !opensAClause)) return true;
+                break;
+            }
+            if (between->sex() == p->sex()) break;
+        }
+    }
+    return false;
+}
+
+/// 他 or 她 opening a clause after two persons of that sex are named: "甲(女)给乙(女)带了一份心意，谁知她转手便赏了下人"
+/// leaves the reader to guess which lady turned away. The princess told by her title alone counts as one of them.
+bool aPronounAfterTwoOfItsSex(const Line& line) {
+    if (line.english) return false;
+    const Segments& segments = line.segments;
+    const std::vector<std::string>& openings = chinese("clause openings");
+    const std::vector<std::string>& notAlone = chinese("words that hold a pronoun");
+    const bool playerByTitle = !line.names(Cast::player) && holds(line.afterDate, "公主");
+    const auto opensAClause = [&](std::string_view before) {
+        return std::ranges::any_of(openings, [&](const std::string& word) { return before.ends_with(word); });
+    };
+    for (std::size_t at = 0; at < segments.size(); ++at) {
+        if (segments[at].isName()) continue;
+        const std::string& text = segments[at].text;
+        using Mention = std::pair<std::string_view, int>;
+        for (const auto& [pronoun, sex] : {Mention{"他", Sex::male}, Mention{"她", Sex::female}}) {
+            for (std::size_t found = text.find(pronoun); found != std::string::npos;
+                 found = text.find(pronoun, found + pronoun.size())) {
+                const std::string_view before = std::string_view(text).substr(0, found);
+                // 其他, 他们: the pronoun inside a longer word.
+                if (std::ranges::any_of(notAlone, [&](const std::string& word) {
+                        const std::size_t end = found + pronoun.size();
+                        const std::size_t hit = text.find(word, end > word.size() ? end - word.size() : 0);
+                        return hit != std::string::npos && hit <= found && hit + word.size() >= end;
+                    }))
+                    continue;
+                const bool atStart =
+                    found == 0 ? at > 0 && !segments[at - 1].isName() && opensAClause(trimmedEnd(segments[at - 1].text))
+                               : opensAClause(before);
+                if (!atStart) continue;
+                std::vector<int> ofSex;
+                if (sex == Sex::female && playerByTitle) ofSex.push_back(Cast::player);
+                for (std::size_t named = 0; named < at; ++named) {
+                    const person* p = segments[named].person ? dns::persons.find(*segments[named].person) : nullptr;
+                    if (p && p->sex() == sex && std::ranges::find(ofSex, p->id) == ofSex.end()) ofSex.push_back(p->id);
+                }
+                if (ofSex.size() >= 2) return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// A passive after a scene that someone saw: "公主看见甲责打别家的仆人，被乙上前拦下" reads as the princess stopped.
+bool aPassiveAfterASceneSeen(const Line& line) {
+    if (line.english) return false;
+    const std::vector<std::string>& sights = chinese("verbs of seeing");
+    return std::ranges::any_of(sights, [&](const std::string& sight) {
+        const std::size_t seen = line.words.find(sight);
+        return seen != std::string::npos && line.words.find("，被", seen) != std::string::npos;
+    });
+}
+
+/// A matter made the subject ("甲遇刺一事震动朝野") and a clause after it that someone must do, with no one named to
+/// do it ("，亲自责令刑部…"): the deed falls to the matter.
+bool aDeedWithoutADoerAfterAMatter(const Line& line) {
+    if (line.english) return false;
+    const std::vector<std::string>& deeds = chinese("deeds that want a doer");
+    for (std::size_t at = line.words.find("一事"); at != std::string::npos; at = line.words.find("一事", at + 1)) {
+        const std::size_t comma = line.words.find("，", at);
+        if (comma == std::string::npos) return false;
+        std::string_view next = std::string_view(line.words).substr(comma + std::string_view("，").size());
+        if (std::ranges::any_of(deeds, [&](const std::string& deed) { return next.starts_with(deed); })) return true;
+    }
+    return false;
 }
 
 /// A wish for a long old age (福寿绵长) in a line about someone young: the gifts at a girl's coming of age.

@@ -3,6 +3,7 @@
 // says whose body it is, "each other" after one person, a trade capitalised as an office, a name repeated where "him"
 // or "her" would do.
 #include <cctype>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -49,12 +50,11 @@ bool isPossessive(std::string_view word) {
 /// The English nouns of the callings and of a trade's children as titles would read bare ("Servant", "Merchant's
 /// daughter", "Page"), from the dictionary's forms with their article.
 const std::vector<std::string>& callingNouns() {
-    // Read again whenever the dictionary has changed language.
+    // Read again whenever the dictionary has changed.
     static std::vector<std::string> nouns;
-    static std::string readFrom;
-    const std::string* language = dns::af.find("fjobsnamed0");
-    if (language && readFrom == *language && !nouns.empty()) return nouns;
-    readFrom = language ? *language : std::string();
+    static std::uint64_t readAt = 0;
+    if (readAt == dns::af.revision()) return nouns;
+    readAt = dns::af.revision();
     nouns.clear();
     const std::string article = dns::af["articlethe"] + ' ';
     for (const auto& [key, text] : dns::af) {
@@ -67,9 +67,9 @@ const std::vector<std::string>& callingNouns() {
 /// Whether `word` is one of the words of kinship that stand bare before a name ("wife", "mother").
 bool isKinWord(std::string_view word) {
     static std::vector<std::string> words;
-    static std::string readFrom;
-    if (readFrom != dns::af["fjobsnamed0"] || words.empty()) {
-        readFrom = dns::af["fjobsnamed0"];
+    static std::uint64_t readAt = 0;
+    if (readAt != dns::af.revision()) {
+        readAt = dns::af.revision();
         words.clear();
         for (const auto& [key, text] : dns::af) {
             if (key.starts_with("fjobsnamed") || key.starts_with("srela")) words.push_back(text);
@@ -159,11 +159,11 @@ bool opensAClause(std::string_view before) {
 
 /// The trades that lend a title to their kin, as an office's words would be capitalised: "Tavern Keeper's".
 const std::vector<std::string>& capitalisedTrades() {
-    // Read again whenever the dictionary has changed language.
+    // Read again whenever the dictionary has changed.
     static std::vector<std::string> trades;
-    static std::string readFrom;
-    if (readFrom == dns::af["fjobsnamed0"]) return trades;
-    readFrom = dns::af["fjobsnamed0"];
+    static std::uint64_t readAt = 0;
+    if (readAt == dns::af.revision()) return trades;
+    readAt = dns::af.revision();
     trades.clear();
     for (const auto& [key, text] : dns::af) {
         if (!key.starts_with("jobtrade") || text.empty() || std::isupper(static_cast<unsigned char>(text[0]))) continue;

@@ -2,6 +2,7 @@
 // as the relation to the subject of the line, or, right after "and", to the one just named; Chinese 其 points back to
 // the one just named, and 自己 to the subject. A husband or wife is one wed on the record's date: a betrothed is not
 // yet a wife, and a marriage made later must not turn an old line's lover into "her husband".
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -67,10 +68,11 @@ struct KinWord {
 /// The words of close kinship in the dictionary's language, longest first, so that "elder brother" is found before
 /// "brother".
 const std::vector<KinWord>& kinWords() {
+    // Read again whenever the dictionary has changed.
     static std::vector<KinWord> words;
-    static std::string readFrom;
-    if (!words.empty() && readFrom == dns::af["fjobsnamed0"]) return words;
-    readFrom = dns::af["fjobsnamed0"];
+    static std::uint64_t readAt = 0;
+    if (readAt == dns::af.revision()) return words;
+    readAt = dns::af.revision();
     words.clear();
     constexpr int closeKin[] = {1, 2, 6, 7, 8, 9, 12, 13, 14, 15, 17, 18, 49, 50, 57, 58, 59, 60};
     for (const int relation : closeKin) {

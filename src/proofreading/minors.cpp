@@ -106,6 +106,8 @@ const struct {
     {Event::drawnTogetherAtParty, 5, 9, {{{"eventt9231_", 10}}}},
     {Event::epilogueFriendMourns, 4, 11, {{{"eventt32201"}}}},
     {Event::visitRequestAnswered, 5, 11, {{{"eventt02_7_", -1, 0, 3}}}},
+    // A young head of a wronged family makes the charge; the punishing falls to the household, not to a student.
+    {Event::wrongAvengedPrivately, 6, 17, {{{"eventt5920"}}}},
 };
 
 /// Whether the line holds every one of these words that the dictionary has, as the telling `telling` where that is not
@@ -189,7 +191,7 @@ const struct {
     {Event::epilogueFriendDrinks, 4, 0, 3, 0, {anyValue, anyValue}, {"eventt32192"}},
     {Event::epilogueFriendMourns, 4, 0, 2, 0, {anyValue, anyValue}, {"eventt32201_c"}, {"eventt32201_b"}},
     // Receives the player and talks: of a favourite art, over three pots of tea, of nothing much, or to no purpose.
-    {Event::visitRequestAnswered, 5, 0, 7, 6, {8, 8}, {"eventt02_8"}},
+    {Event::visitRequestAnswered, 5, 0, 7, 6, {8, 8}, {"eventt04_8"}},
     {Event::visitRequestAnswered, 5, 0, 7, 6, {9, 9}, {"eventt02_9_0", "eventt02_9_1", "eventt02_9_2"}},
     {Event::visitRequestAnswered, 5, 0, 7, 6, {10, 10}, {"eventt02_10_0", "eventt02_10_1", "eventt02_10_2"}},
     {Event::visitRequestAnswered, 5, 0, 7, 6, {11, 11}, {"eventt02_11_0", "eventt02_11_1", "eventt02_11_2"}},

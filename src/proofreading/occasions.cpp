@@ -92,11 +92,30 @@ bool aFuneralWithAFeastsWords(const Line& line) {
     return tellsOfAFuneral(line) && holdsAny(lowered(line.text), feasting);
 }
 
-/// A funeral told with what belongs at a party: jokes and laughter, bickering and blows, courting and love at first
-/// sight, or the mourners "invited" to it.
+/// A funeral told with what belongs at a party: jokes and laughter, courting and love at first sight, the mourners
+/// "invited" to it, or bickering and blows told as they would be at a feast. Mourners who fall out in hushed voices
+/// before the coffin are told as mourners.
 bool aFuneralAsAParty(const Line& line) {
     static const auto& merriment = phrases("occasions", "merriment");
-    return tellsOfAFuneral(line) && holdsAny(lowered(line.text), merriment);
+    static const auto& strife = phrases("occasions", "strife");
+    static const auto& mourners = phrases("occasions", "among mourners");
+    if (!tellsOfAFuneral(line)) return false;
+    const std::string text = lowered(line.text);
+    return holdsAny(text, merriment) || (holdsAny(text, strife) && !holdsAny(text, mourners));
+}
+
+/// The host's household (主家) admiring, excusing or sending off where the one who acts is the party's host or the
+/// host's close kin: a gift at one's own child's feast that "主家爱不释手".
+bool theHostsHouseholdAsAnother(const Line& line) {
+    static const auto& household = phrases("occasions", "the host's household");
+    if (line.english || !holdsAny(line.words, household)) return false;
+    const std::vector<int> named = line.named();
+    if (named.empty()) return false;
+    const person& subject = who(named.front());
+    return std::ranges::any_of(line.hosts(), [&](std::size_t at) {
+        const person* host = dns::persons.find(*line.segments[at].person);
+        return host && (host == &subject || closeKinRelation(subject, *host) >= 0);
+    });
 }
 
 /// A second date written out inside the sentence: "announced a feast for Yongan 2, 3/23, morning".

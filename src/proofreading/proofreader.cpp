@@ -69,6 +69,10 @@ constexpr Check table[] = {
     {"onlookers silent after a scene they shared", onlookersSilentAfterASharedScene},
     {"妃 bare before a name", aConsortsWordBare},
     {"a wish for the old to someone young", aWishForTheOldToTheYoung},
+    {"a name said again where 他 or 她 would do", aNameRepeatedWhereAPronounWould},
+    {"a deed with no one to do it after a matter made the subject", aDeedWithoutADoerAfterAMatter},
+    {"他 or 她 opening a clause after two persons of that sex", aPronounAfterTwoOfItsSex},
+    {"a passive after a scene seen, read as the one who saw", aPassiveAfterASceneSeen},
     // Children.
     {"two persons of one full name in a line", twoPersonsOfOneName},
     {"a scene with a romantic colour beside someone under 18", romanceBesideAMinor},
@@ -90,6 +94,7 @@ constexpr Check table[] = {
     {"assassin's target as the rescuer", theTargetAsTheRescuer},
     {"funeral told with a feast's words", aFuneralWithAFeastsWords},
     {"a funeral told as a party", aFuneralAsAParty},
+    {"主家 for a household that the one who acts belongs to", theHostsHouseholdAsAnother},
     {"a date written inside the sentence", aDateInsideTheSentence},
     {"name said three times in one line", aNameThrice},
     {"a line from before the game with a date", datesTheBackstory},

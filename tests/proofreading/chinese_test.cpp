@@ -13,6 +13,8 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
     const int man = add().id, girl = add({.age = 15, .sex = Sex::female}).id, consort = add({.sex = Sex::female}).id;
     const int other = add().id;
     const auto name = Segment::name;
+    const std::string repeated = "a name said again where 他 or 她 would do";
+    const std::string twoOfASex = "他 or 她 opening a clause after two persons of that sex";
     const Case cases[] = {
         {{"", name(man), "难得清闲，难得这般畅快"}, "a marked word said twice in one line"},
         {{"", name(man), "在书房中秉烛夜谈，流连忘返"}, "an outing's ending on a scene at home"},
@@ -36,6 +38,32 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
         {{"", name(man), "拜见了贵妃", name(consort)}, "妃 bare before a name", 0},
         {{"", name(man), "向", name(man), "道贺，口称“福寿绵长”"}, "a wish for the old to someone young", 0},
         {{"", name(man), "难得清闲"}, "a marked word said twice in one line", 0},
+        // The subject who goes on acting is not named again, nor anyone twice in one clause; a new subject opening
+        // its clause, one of two who act together, or one after a clause that both did is named.
+        {{"", name(man), "做了点心给", name(consort), "，", name(man), "却吃得一块不剩"}, repeated},
+        {{"", name(man), "把", name(consort), "的书还给了", name(consort)}, repeated},
+        {{"", name(man), "拜访", name(consort), "，专拣", name(consort), "最爱的诗文来谈"}, repeated},
+        // The princess told by her title is the subject, and the one she writes to is named as the next one.
+        {{"公主写了一首诗给", name(consort), "，", name(consort), "读到第二遍才红了脸"}, repeated, 0},
+        {{"", name(man), "向", name(other), "寻衅，", name(other), "却连眼皮也没抬一下"}, repeated, 0},
+        {{"", name(man), "扶住了", name(other), "，", name(man), "一时忘了松手"}, repeated, 0},
+        {{"", name(man), "扶住了", name(consort), "，四目相对，", name(man), "一时忘了松手"}, repeated, 0},
+        {{"", name(man), "与", name(consort), "比试投壶，", name(man), "胜了一筹"}, repeated, 0},
+        {{"", name(man), "致信", name(consort), "。", name(consort), "读罢，对他添了几分好感"}, repeated, 0},
+        // Who turned away, and who was stopped.
+        {{"", name(consort), "给", name(girl), "带了一份心意，谁知她转手便赏了下人"}, twoOfASex},
+        {{"", name(man), "给", name(girl), "带了一份心意，谁知她转手便赏了下人"}, twoOfASex, 0},
+        {{"", name(consort), "给", name(girl), "带了一份心意，她们都笑了"}, twoOfASex, 0},
+        {{"公主看见", name(man), "责打别家的仆人，被", name(other), "上前拦下"},
+         "a passive after a scene seen, read as the one who saw"},
+        {{"公主看见", name(man), "责打别家的仆人，", name(other), "上前拦了下来"},
+         "a passive after a scene seen, read as the one who saw",
+         0},
+        {{"", name(man), "遇刺一事震动朝野，亲自责令刑部查出主使"},
+         "a deed with no one to do it after a matter made the subject"},
+        {{"", name(man), "遇刺一事震动朝野，", name(other), "责令刑部查出主使"},
+         "a deed with no one to do it after a matter made the subject",
+         0},
     };
     expectCounts(cases, {40, 0, -1, 99, 0, man});
 }

@@ -139,6 +139,19 @@ TEST_F(Minors, AChildIsKeptFromTheWineAnEstatesSaleAndAGrownUpsPart) {
          1,
          {40, 0, -1, Event::accompaniesElder, 0, grownUp}},
         {{"", name(2000), " met ", name(twin)}, "two persons of one full name in a line", 1, {40, 0, -1, 99, 0, 2000}},
+        // A young head of a wronged family makes the charge, and the household does the punishing.
+        {{"", name(child), " charged x" + dns::af["eventt5920"] + " exiled"},
+         "a child in a grown-up's part, in a grown-up's words",
+         1,
+         {40, 0, -1, Event::wrongAvengedPrivately, 1, 0, child, 0, grownUp}},
+        {{"", name(child), " charged x" + dns::af["eventt5920_1"] + " exiled"},
+         "a child in a grown-up's part, in a grown-up's words",
+         0,
+         {40, 0, -1, Event::wrongAvengedPrivately, 1, 0, child, 0, grownUp}},
+        {{"", name(grownUp), " charged x" + dns::af["eventt5920"] + " exiled"},
+         "a child in a grown-up's part, in a grown-up's words",
+         0,
+         {40, 0, -1, Event::wrongAvengedPrivately, 1, 0, grownUp, 0, child}},
     };
     expectCounts(cases);
 }

@@ -1,4 +1,5 @@
 // Occasions, dates and the phrases that read wrongly wherever they stand.
+#include "chronicle/history.h"
 #include "proofreading/made_up_lines.h"
 #include "state/calendar.h"
 #include "state/events/births_and_identities.h"
@@ -27,8 +28,30 @@ TEST_F(Occasions, AFuneralNamesItsDeadAndIsNoFeast) {
         {{"", Segment::name(host), " wept at the " + rite + " for ", Segment::name(dead)},
          "a funeral told as a party",
          0},
+        // Mourners may fall out; told as a feast's brawl it reads as one, told in hushed voices it is a funeral's.
+        {{"", Segment::name(host), " bickered loudly at the " + rite + " for ", Segment::name(dead)},
+         "a funeral told as a party",
+         1},
+        {{"", Segment::name(host), ", at the " + rite + " for ", Segment::name(dead), ", bickered in hushed voices"},
+         "a funeral told as a party",
+         0},
     };
     expectCounts(cases, funeral);
+}
+
+TEST_F(Occasions, TheHostsHouseholdIsNoneOfTheGuestsOwn) {
+    // A mother's gift at her own child's first-birthday feast is not admired by "the host's household" as a guest's.
+    useLanguage(0);
+    const int mother = add({.sex = Sex::female}).id, stranger = add({.sex = Sex::female}).id;
+    const int child = add({.age = 1, .mo = mother}).id;
+    const auto admired = [&](int giver) {
+        const Ints record{40, 0, -1, Event::givesFineGift, 0, giver, PartyKind::firstBirthday, 0, child};
+        Segments segments = history::re(record);
+        segments.emplace_back("，主家爱不释手");
+        return counted({{record, segments}}, "all: 主家 for a household that the one who acts belongs to");
+    };
+    EXPECT_EQ(admired(mother), 1);
+    EXPECT_EQ(admired(stranger), 0);
 }
 
 TEST_F(Occasions, AWrongPhraseCountsOnceUnderItsClassAndNamesAreNotItsWords) {
