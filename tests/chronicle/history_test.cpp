@@ -415,6 +415,8 @@ TEST_F(ChronicleText, AKinWordIsTiedToTheRelativeItBelongsTo) {
             dns::af.set("eventt8140_1", language == 1 ? "vouched to" : "向");
             dns::af.set("eventt8141_1", language == 1 ? "for" : "担保");
             dns::af.set("eventt8142_1", "");
+            // How a letter that comes again ends is not what this looks at.
+            for (const int turn : {0, 1, 2}) dns::af.set(keyOf("eventt8147_", turn), "");
             EXPECT_EQ(spelt(history::re(recordOf(814, arguments)), language == 1 ? "" : "|"),
                       language == 1 ? each.english : each.chinese);
         }
