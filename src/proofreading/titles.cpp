@@ -69,8 +69,28 @@ int tradesChildRelation(int code, const person& bearer) {
     return chronicle::isTradesChild(code, bearer.age()) ? bearer.sex() : -1;
 }
 
+bool endsWithKinWord(std::string_view text);
+
+/// Whether the one who opens the line, at segment `at`, is styled there by a title that someone named later by a kin
+/// word lends her: "The Minister's wife Kong Ruorui surprised husband Li Wei" makes a stranger of her own husband.
+bool lenderNamedLaterAsKin(const Line& line, std::size_t at, const person& bearer,
+                           int (*relationOf)(int code, const person& bearer)) {
+    const Segments& segments = line.segments;
+    for (std::size_t before = 0; before < at; ++before) {
+        if (segments[before].person && *segments[before].person >= 1) return false;
+    }
+    for (std::size_t after = at + 1; after < segments.size(); ++after) {
+        const person* lender = segments[after].person ? dns::persons.find(*segments[after].person) : nullptr;
+        if (!lender || lender == &bearer || segments[after - 1].isName() || line.hosts().contains(after)) continue;
+        if (endsWithKinWord(segments[after - 1].text) && kinToNamed(line.record, *lender, bearer, relationOf))
+            return true;
+    }
+    return false;
+}
+
 /// A relative styled by a title borrowed from someone whom the line names too: "Minister Li Wei and the Minister's
-/// wife Kong Ruorui" and "the Minister's wife Kong Ruorui and Minister Li Wei" both read as two strangers.
+/// wife Kong Ruorui" and "the Minister's wife Kong Ruorui and Minister Li Wei" both read as two strangers, and so does
+/// "the Minister's wife Kong Ruorui and husband Li Wei", where the kin word has told the relation already.
 bool stylesKinAsStranger(const Line& line, int (*relationOf)(int code, const person& bearer)) {
     const Segments& segments = line.segments;
     for (std::size_t at = 1; at < segments.size(); ++at) {
@@ -78,6 +98,7 @@ bool stylesKinAsStranger(const Line& line, int (*relationOf)(int code, const per
         const person* bearer = dns::persons.find(*segments[at].person);
         const int code = titleCodeOf(line.record, *segments[at].person);
         if (!bearer || code <= 0 || !endsWith(segments[at - 1].text, titleWords(code, *bearer))) continue;
+        if (relationOf(code, *bearer) >= 0 && lenderNamedLaterAsKin(line, at, *bearer, relationOf)) return true;
         // A host named only inside the party's phrase cannot be the one a kin word is taken for.
         for (std::size_t before = 0; before < at; ++before) {
             const person* named = segments[before].person ? dns::persons.find(*segments[before].person) : nullptr;
