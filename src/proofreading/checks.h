@@ -33,6 +33,7 @@ bool meetsOwnFamilyForTheFirstTime(const Line& line);
 bool anInfantToldOfAFriendsDeath(const Line& line);
 bool aChildInTheWayOfEnemies(const Line& line);
 bool anEstateSoldToOnesSpouse(const Line& line);
+bool aSpousesBirthdayWithoutTheKinWord(const Line& line);
 std::unique_ptr<Watch> marriagesReadAtTheEnd();
 
 // English phrasing (english.cpp).
@@ -51,6 +52,7 @@ bool aStateBeforeABorrowedTitle(const Line& line);
 // Chinese phrasing (chinese.cpp).
 bool aMarkedWordTwice(const Line& line);
 bool anOutingsEndingAtHome(const Line& line);
+bool aShowsEndingOnAQuietOuting(const Line& line);
 bool ownSpouseAsANewLove(const Line& line);
 bool aBetrothalOfTheMarried(const Line& line);
 bool theEmperorCalledOnAtTheDoor(const Line& line);
@@ -90,6 +92,8 @@ bool aDeathOpenedByABareKinWord(const Line& line);
 bool theTargetAsTheRescuer(const Line& line);
 bool aFuneralWithAFeastsWords(const Line& line);
 bool aFuneralAsAParty(const Line& line);
+bool anIntroductionAtAFuneral(const Line& line);
+bool aWeddingAsTheHostsOwn(const Line& line);
 bool aDateInsideTheSentence(const Line& line);
 bool aNameThrice(const Line& line);
 bool datesTheBackstory(const Line& line);

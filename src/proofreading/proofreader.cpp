@@ -37,6 +37,7 @@ constexpr Check table[] = {
     {"an infant told of a friend's death", anInfantToldOfAFriendsDeath},
     {"a child in the way of an official's enemies", aChildInTheWayOfEnemies},
     {"an estate sold to one's own husband or wife", anEstateSoldToOnesSpouse},
+    {"a husband's or wife's birthday at home without the kin word", aSpousesBirthdayWithoutTheKinWord},
     // English phrasing.
     {"a title standing bare where English wants an article", aTitleStandingBare},
     {"two possessives stacked on one name", twoPossessivesOnOneName},
@@ -52,6 +53,7 @@ constexpr Check table[] = {
     // Chinese phrasing.
     {"a marked word said twice in one line", aMarkedWordTwice},
     {"an outing's ending on a scene at home", anOutingsEndingAtHome},
+    {"a show's ending on an outing that had none", aShowsEndingOnAQuietOuting},
     {"one's own spouse met as a new love", ownSpouseAsANewLove},
     {"a private betrothal of someone married", aBetrothalOfTheMarried},
     {"the Emperor called on at the door or brought by family", theEmperorCalledOnAtTheDoor},
@@ -84,6 +86,8 @@ constexpr Check table[] = {
     {"assassin's target as the rescuer", theTargetAsTheRescuer},
     {"funeral told with a feast's words", aFuneralWithAFeastsWords},
     {"a funeral told as a party", aFuneralAsAParty},
+    {"an introduction made at a funeral", anIntroductionAtAFuneral},
+    {"a wedding feast named as its host's own", aWeddingAsTheHostsOwn},
     {"a date written inside the sentence", aDateInsideTheSentence},
     {"name said three times in one line", aNameThrice},
     {"a line from before the game with a date", datesTheBackstory},
