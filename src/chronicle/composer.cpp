@@ -510,6 +510,9 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next) cons
 }
 
 namespace {
+/// Whether a piece is the word for a husband or wife, which the row writes only for one wed on the record's date.
+bool isSpousePiece(const Term& piece) { return piece.op == Op::word && personWords[piece.number] == "qizi"; }
+
 /// Whether a piece is a word of kinship that the row writes before a name ("husband", "mother").
 bool isKinPiece(const Term& piece) {
     constexpr std::string_view kinWords[] = {"muqin", "nver", "sunnv",    "waisunnv", "jiemei", "qizi",
@@ -528,13 +531,14 @@ bool Composer::lenderComesAsKin(const Sentence& sentence, int code, int bearer) 
     const person* bearing = life.find(bearer);
     const int relation = bearing ? relationOf(code, *bearing) : -1;
     if (relation < 0) return false;
-    return std::ranges::any_of(kinNamed_, [&](int id) {
+    return std::ranges::any_of(kinNamed_, [&](const std::pair<int, bool>& kin) {
+        const auto [id, wed] = kin;
         const person* lender = id != bearer ? life.find(id) : nullptr;
         if (!lender || !lendsTitle(*lender, *bearing, relation)) return false;
-        // The row gives the lender no title of his own, only the kin word.
+        // The row gives the lender no title of his own, only the kin word; "husband" says they were wed then.
         const auto titled = std::ranges::find(titled_, id, &std::pair<int, int>::second);
         const int lenderCode = titled != titled_.end() ? titled->first : 0;
-        return (relation != 0 && relation != 5) || wedThen(*bearing, code, *lender, lenderCode);
+        return (relation != 0 && relation != 5) || wed || wedThen(*bearing, code, *lender, lenderCode);
     });
 }
 
@@ -544,15 +548,16 @@ Segments Composer::compose(const Row& row) const {
     named_.clear();
     kinNamed_.clear();
     const Term* title = nullptr;
-    bool kinBefore = false;
+    const Term* kinBefore = nullptr;
     for (const std::vector<Term>& pieces : row.segments) {
         for (const Term& piece : pieces) {
             if (piece.op == Op::name) named_.push_back(number(piece.args[0]));
             if (piece.op == Op::name && title) titled_.emplace_back(number(title->args[0]), number(piece.args[0]));
-            if (piece.op == Op::name && kinBefore) kinNamed_.push_back(number(piece.args[0]));
+            if (piece.op == Op::name && kinBefore)
+                kinNamed_.emplace_back(number(piece.args[0]), isSpousePiece(*kinBefore));
             if (piece.op == Op::reapply2s) titled_.emplace_back(number(piece.args[2]), number(piece.args[3]));
             title = piece.op == Op::title ? &piece : nullptr;
-            kinBefore = isKinPiece(piece);
+            kinBefore = isKinPiece(piece) ? &piece : nullptr;
         }
     }
     untitled_.clear();

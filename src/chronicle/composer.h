@@ -141,7 +141,8 @@ private:
     std::span<const int> whole_; ///< The record with all its cells, which say what act it is
     mutable std::vector<std::pair<int, int>> titled_; ///< The row's titles with their bearers, as (code, id)
     mutable std::vector<int> named_; ///< Whom the row's name pieces name
-    mutable std::vector<int> kinNamed_; ///< Whom the row names after a word of kinship of its own ("husband")
+    /// Whom the row names after a word of kinship of its own ("husband"), and whether that word is a spouse's
+    mutable std::vector<std::pair<int, bool>> kinNamed_;
     /// Relatives whose lenders the line has named after them by the relation, as a kin word tied to them
     mutable std::set<int> toldLater_;
     /// Relatives who go without their borrowed titles, since their lenders are named after them by the relation

@@ -25,21 +25,22 @@ namespace {
 /// From this code on, a title is an office with the two words of its name.
 constexpr int firstNamedTitle = 50110000;
 
+/// Whether `lender` lends `bearer` the title that the record gives her.
+bool lendsItsTitle(IntSpan record, const person& lender, const person& bearer,
+                   int (*relationOf)(int code, const person& bearer)) {
+    const int code = titleCodeOf(record, bearer.id), lenderCode = titleCodeOf(record, lender.id);
+    const int relation = relationOf(code, bearer);
+    if (relation < 0 || !lendsTitle(lender, bearer, relation)) return false;
+    // A spouse's title is lent only by one wed to the bearer then, which the two frozen titles may deny.
+    return (relation != 0 && relation != 5) ||
+           (bearer.waitm <= 0 && (lenderCode <= 0 || dns::lentBySpouse(code, lenderCode).value_or(true)));
+}
+
 /// Whether `bearer` may be named by a word of kinship after `named`: one borrows the other's title, or one of them is
 /// the player and the other her close kin.
 bool kinToNamed(IntSpan record, const person& named, const person& bearer,
                 int (*relationOf)(int code, const person& bearer)) {
-    const int code = titleCodeOf(record, bearer.id), namedCode = titleCodeOf(record, named.id);
-    const int relation = relationOf(code, bearer);
-    const int borrowed = relationOf(namedCode, named);
-    // A spouse's title is lent only by one wed to the bearer then, which the two frozen titles may deny.
-    const auto lent = [](const person& lender, const person& bearer, int relation, int code, int lenderCode) {
-        if (!lendsTitle(lender, bearer, relation)) return false;
-        return (relation != 0 && relation != 5) ||
-               (bearer.waitm <= 0 && (lenderCode <= 0 || dns::lentBySpouse(code, lenderCode).value_or(true)));
-    };
-    return (relation >= 0 && lent(named, bearer, relation, code, namedCode)) ||
-           (borrowed >= 0 && lent(bearer, named, borrowed, namedCode, code));
+    return lendsItsTitle(record, named, bearer, relationOf) || lendsItsTitle(record, bearer, named, relationOf);
 }
 
 /// Whether a reader ties a word of kinship before the name of segment `at` to the person of segment `owner`: the
@@ -82,7 +83,7 @@ bool lenderNamedLaterAsKin(const Line& line, std::size_t at, const person& beare
     for (std::size_t after = at + 1; after < segments.size(); ++after) {
         const person* lender = segments[after].person ? dns::persons.find(*segments[after].person) : nullptr;
         if (!lender || lender == &bearer || segments[after - 1].isName() || line.hosts().contains(after)) continue;
-        if (endsWithKinWord(segments[after - 1].text) && kinToNamed(line.record, *lender, bearer, relationOf))
+        if (endsWithKinWord(segments[after - 1].text) && lendsItsTitle(line.record, *lender, bearer, relationOf))
             return true;
     }
     return false;
