@@ -343,7 +343,13 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
             (!spouse(borrowed) || wedThen(*named, namedCode, *bearing, code))) {
             const std::string word = relationWord(sentence, at, lenderRelation(borrowed, *bearing));
             if (auto tied = tiedTo(sentence, at, bearer, word, /*relation=*/-1)) {
-                toldLater_.insert(named->id);
+                // "Yan Bige and Xu Youqing, at husband Ji Changxin's banquet" needs her title to say whose husband.
+                const auto between = std::ranges::subrange(
+                    sentence.segments().begin() + static_cast<std::ptrdiff_t>(at) + 1, sentence.segments().end());
+                const bool alone = std::ranges::none_of(between, [&](const Segment& segment) {
+                    return segment.person && *segment.person >= 1 && *segment.person != named->id;
+                });
+                if (alone) toldLater_.insert(named->id);
                 return tied;
             }
             continue;
@@ -531,9 +537,14 @@ bool Composer::lenderComesAsKin(const Sentence& sentence, int code, int bearer) 
     const person* bearing = life.find(bearer);
     const int relation = bearing ? relationOf(code, *bearing) : -1;
     if (relation < 0) return false;
+    // Anyone named between the two could as well be the one the kin word is read for.
+    const auto namedBetween = [&](int id) {
+        const auto from = std::ranges::find(named_, bearer), to = std::ranges::find(named_, id);
+        return from >= to || std::any_of(from, to, [&](int other) { return other != bearer && other >= 1; });
+    };
     return std::ranges::any_of(kinNamed_, [&](const std::pair<int, bool>& kin) {
         const auto [id, wed] = kin;
-        const person* lender = id != bearer ? life.find(id) : nullptr;
+        const person* lender = id != bearer && !namedBetween(id) ? life.find(id) : nullptr;
         if (!lender || !lendsTitle(*lender, *bearing, relation)) return false;
         // The row gives the lender no title of his own, only the kin word; "husband" says they were wed then.
         const auto titled = std::ranges::find(titled_, id, &std::pair<int, int>::second);

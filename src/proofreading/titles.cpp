@@ -80,11 +80,12 @@ bool lenderNamedLaterAsKin(const Line& line, std::size_t at, const person& beare
     for (std::size_t before = 0; before < at; ++before) {
         if (segments[before].person && *segments[before].person >= 1) return false;
     }
+    // Only the next one named: with someone between, the title says whose relative the kin word means.
     for (std::size_t after = at + 1; after < segments.size(); ++after) {
         const person* lender = segments[after].person ? dns::persons.find(*segments[after].person) : nullptr;
-        if (!lender || lender == &bearer || segments[after - 1].isName() || line.hosts().contains(after)) continue;
-        if (endsWithKinWord(segments[after - 1].text) && lendsItsTitle(line.record, *lender, bearer, relationOf))
-            return true;
+        if (!lender || lender == &bearer) continue;
+        return !segments[after - 1].isName() && !line.hosts().contains(after) &&
+               endsWithKinWord(segments[after - 1].text) && lendsItsTitle(line.record, *lender, bearer, relationOf);
     }
     return false;
 }

@@ -138,11 +138,13 @@ TEST_F(WhoIsWho, AHostNamedLaterInTheLineIsNotNamedForTheParty) {
 TEST_F(WhoIsWho, ATitleGoesWhereTheRowNamesItsLenderLaterByTheRelation) {
     // "The Minister of War's wife Kong Ruorui surprised husband Li Wei" makes a stranger of her own husband, where the
     // row writes the kin word itself. Only the one who opens the line is whom a bare "husband" is read for, so a wife
-    // named later keeps her title; and a stranger's husband is no lender of hers.
+    // named later keeps her title, and so does one with someone else named between; a stranger's husband is no lender
+    // of hers.
     person& stranger = add({.age = 40, .sex = Sex::female});
     wife.marryyear = minister.marryyear = 20;
     const std::vector<chronicle::Row> rows = chronicle::parseRows(
-        "11 | p8=0 | D+J4 · N5 · K0+qizi(p6) · N6 · K1\n11 | p8=1 | D · N7 · K0 · J4 · N5 · K1+qizi(p6) · N6",
+        "11 | p8=0 | D+J4 · N5 · K0+qizi(p6) · N6 · K1\n11 | p8=1 | D · N7 · K0 · J4 · N5 · K1+qizi(p6) · N6\n"
+        "11 | p8=2 | D+J4 · N5 · K0 · N7 · K1+qizi(p6) · N6",
         "rows.txt");
     const struct {
         int bearer, lender, opens;
@@ -156,6 +158,9 @@ TEST_F(WhoIsWho, ATitleGoesWhereTheRowNamesItsLenderLaterByTheRelation) {
         {wife.id, minister.id, 1,
          keyOf("D #", daughter.id, " met the Minister of War's wife #", wife.id, "! husband #", minister.id),
          keyOf("D |#", daughter.id, "|met|兵部尚书之妻|#", wife.id, "|!丈夫|#", minister.id)},
+        {wife.id, minister.id, 2,
+         keyOf("D The Minister of War's wife #", wife.id, " met #", daughter.id, "! husband #", minister.id),
+         keyOf("D 兵部尚书之妻|#", wife.id, "|met|#", daughter.id, "|!丈夫|#", minister.id)},
     };
     for (const auto& each : cases) {
         for (const int language : {1, 0}) {
