@@ -80,12 +80,22 @@ bool lenderNamedLaterAsKin(const Line& line, std::size_t at, const person& beare
     for (std::size_t before = 0; before < at; ++before) {
         if (segments[before].person && *segments[before].person >= 1) return false;
     }
+    // The lender holds the very office that the title names, unless it is a spouse's or a house's: the Ensign's father
+    // who speaks to his daughter has the title from a son.
+    const int code = titleCodeOf(line.record, bearer.id);
+    const int relation = relationOf(code, bearer);
+    const std::string lent = titleText(dns::lentTitle(code));
+    const auto holdsIt = [&](const person& lender) {
+        return relation == 0 || relation == 5 || lent.empty() ||
+               titleText(dns::jobtoi(const_cast<person&>(lender))) == lent;
+    };
     // Only the next one named: with someone between, the title says whose relative the kin word means.
     for (std::size_t after = at + 1; after < segments.size(); ++after) {
         const person* lender = segments[after].person ? dns::persons.find(*segments[after].person) : nullptr;
         if (!lender || lender == &bearer) continue;
         return !segments[after - 1].isName() && !line.hosts().contains(after) &&
-               endsWithKinWord(segments[after - 1].text) && lendsItsTitle(line.record, *lender, bearer, relationOf);
+               endsWithKinWord(segments[after - 1].text) && lendsItsTitle(line.record, *lender, bearer, relationOf) &&
+               holdsIt(*lender);
     }
     return false;
 }
