@@ -247,6 +247,12 @@ std::string Composer::titleOf(const Sentence& sentence, int code, int bearer) co
     // she bore her children or married, so there she goes without one.
     if (at(RecordCell::time) < 1 && isWidowsTitle(code)) return {};
     if (auto kin = kinWord(sentence, code, bearer)) return *std::move(kin);
+    // The one she borrows her title from comes later in the line by what he is to her ("Mu Lanyi rode out with father
+    // Mu Chengxuan"), so the title would make a stranger of her own relative.
+    if (untitled_.contains(bearer)) {
+        if (const person* bearing = dns::personsOf(past_).find(bearer); bearing && relationOf(code, *bearing) >= 0)
+            return {};
+    }
     // Her husband's title says whose consort he is; in a line that names her too, before him or after, that is plain,
     // and a chronicle calls him the consort alone ("驸马林廷卿与皇甫明昭", never "长公主驸马林廷卿与皇甫明昭").
     if (code == Office::royalConsort &&
@@ -344,7 +350,16 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
         if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed) &&
             (!spouse(borrowed) || wedThen(*named, namedCode, *bearing, code))) {
             const std::string word = relationWord(sentence, at, lenderRelation(borrowed, *bearing));
-            if (auto tied = tiedTo(sentence, at, bearer, word, /*relation=*/-1)) return tied;
+            if (auto tied = tiedTo(sentence, at, bearer, word, /*relation=*/-1)) {
+                // "Yan Bige and Xu Youqing, at husband Ji Changxin's banquet" needs her title to say whose husband.
+                const auto between = std::ranges::subrange(
+                    sentence.segments().begin() + static_cast<std::ptrdiff_t>(at) + 1, sentence.segments().end());
+                const bool alone = std::ranges::none_of(between, [&](const Segment& segment) {
+                    return segment.person && *segment.person >= 1 && *segment.person != named->id;
+                });
+                if (alone) toldLater_.insert(named->id);
+                return tied;
+            }
             continue;
         }
         // Or both bear one borrowed title, and are kin to each other: "the Minister's daughter Yuan Ruolan spilled tea
@@ -486,9 +501,15 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next) cons
     case Op::reapply2_1s: reapply2_1s(sentence, arg(1), arg(2), arg(3)); break;
     case Op::date:
     case Op::gettimes: addDate(sentence, piece); break;
-    case Op::title:
-        sentence.title(next && next->op == Op::name ? titleOf(sentence, arg(0), number(next->args[0])) : text(piece));
+    case Op::title: {
+        const int id = next && next->op == Op::name ? number(next->args[0]) : 0;
+        if (id == 0) {
+            sentence.title(text(piece));
+        } else {
+            sentence.title(lenderComesAsKin(sentence, arg(0), id) ? std::string() : titleOf(sentence, arg(0), id));
+        }
         break;
+    }
     case Op::rejobints:
     case Op::repjob: sentence.title(text(piece)); break;
     default:
@@ -502,19 +523,76 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next) cons
     }
 }
 
+namespace {
+/// Whether a piece is the word for a husband or wife, which the row writes only for one wed on the record's date.
+bool isSpousePiece(const Term& piece) { return piece.op == Op::word && personWords[piece.number] == "qizi"; }
+
+/// Whether a piece is a word of kinship that the row writes before a name ("husband", "mother").
+bool isKinPiece(const Term& piece) {
+    constexpr std::string_view kinWords[] = {"muqin", "nver", "sunnv",    "waisunnv", "jiemei", "qizi",
+                                             "jimu",  "jizi", "weihunqi", "xinniang", "zi"};
+    if (piece.op == Op::word) return std::ranges::find(kinWords, personWords[piece.number]) != std::end(kinWords);
+    return piece.op == Op::key && !piece.args.empty() && piece.args[0].op == Op::literal &&
+           piece.args[0].text == "srela";
+}
+} // namespace
+
+bool Composer::lenderComesAsKin(const Sentence& sentence, int code, int bearer) const {
+    // Only the one who opens the line is whom a bare kin word later in it is read for.
+    const auto namesSomeone = [](const Segment& segment) { return segment.person && *segment.person >= 1; };
+    if (std::ranges::any_of(sentence.segments(), namesSomeone)) return false;
+    const PersonTable& life = dns::personsOf(past_);
+    const person* bearing = life.find(bearer);
+    const int relation = bearing ? relationOf(code, *bearing) : -1;
+    if (relation < 0) return false;
+    // Anyone named between the two could as well be the one the kin word is read for.
+    const auto namedBetween = [&](int id) {
+        const auto from = std::ranges::find(named_, bearer), to = std::ranges::find(named_, id);
+        return from >= to || std::any_of(from, to, [&](int other) { return other != bearer && other >= 1; });
+    };
+    return std::ranges::any_of(kinNamed_, [&](const std::pair<int, bool>& kin) {
+        const auto [id, wed] = kin;
+        const person* lender = id != bearer && !namedBetween(id) ? life.find(id) : nullptr;
+        if (!lender || !lendsTitle(*lender, *bearing, relation)) return false;
+        // The row gives the lender no title of his own, only the kin word; "husband" says they were wed then.
+        const auto titled = std::ranges::find(titled_, id, &std::pair<int, int>::second);
+        const int lenderCode = titled != titled_.end() ? titled->first : 0;
+        return (relation != 0 && relation != 5) || wed || wedThen(*bearing, code, *lender, lenderCode);
+    });
+}
+
 Segments Composer::compose(const Row& row) const {
     // Who the line will name by what title, so that a title can be chosen in view of someone named after it.
     titled_.clear();
     named_.clear();
+    kinNamed_.clear();
     const Term* title = nullptr;
+    const Term* kinBefore = nullptr;
     for (const std::vector<Term>& pieces : row.segments) {
         for (const Term& piece : pieces) {
             if (piece.op == Op::name) named_.push_back(number(piece.args[0]));
             if (piece.op == Op::name && title) titled_.emplace_back(number(title->args[0]), number(piece.args[0]));
+            if (piece.op == Op::name && kinBefore)
+                kinNamed_.emplace_back(number(piece.args[0]), isSpousePiece(*kinBefore));
             if (piece.op == Op::reapply2s) titled_.emplace_back(number(piece.args[2]), number(piece.args[3]));
             title = piece.op == Op::title ? &piece : nullptr;
+            kinBefore = isKinPiece(piece) ? &piece : nullptr;
         }
     }
+    untitled_.clear();
+    Segments line = composeOnce(row);
+    // A relative whose lender the line names later by the relation goes without the borrowed title; leaving it off
+    // changes no one's kin word, which the check below makes sure of.
+    if (toldLater_.empty()) return line;
+    untitled_ = toldLater_;
+    Segments untitled = composeOnce(row);
+    if (std::ranges::includes(toldLater_, untitled_)) return untitled;
+    untitled_.clear();
+    return composeOnce(row);
+}
+
+Segments Composer::composeOnce(const Row& row) const {
+    toldLater_.clear();
     Sentence sentence;
     sentence.titles = [&](int code, int id) { return titleOf(sentence, code, id); };
     sentence.names = [this](int id) { return dns::rename(id, past_); };

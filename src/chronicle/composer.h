@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "chronicle/notation.h"
@@ -88,6 +89,11 @@ private:
     int ageThen(int id) const;
     /// The words for the title code that `code` reads, as the person after it in the record bears it.
     std::string titleOf(const Term& code) const;
+    /// Whether `bearer`, who opens the line, borrows the title of code `code` from someone whom the row names later
+    /// after a kin word of its own ("The Minister's wife Kong Ruorui surprised husband Li Wei"): the title then goes.
+    bool lenderComesAsKin(const Sentence& sentence, int code, int bearer) const;
+    /// The row's segments, with the titles of `untitled_` left off.
+    Segments composeOnce(const Row& row) const;
     /// Adds a piece; `next` is the piece after it, or null.
     void add(Sentence& sentence, const Term& piece, const Term* next) const;
     /// The title that `bearer` bore by the code `code`. A title borrowed from a relative whom the line has named already
@@ -135,6 +141,12 @@ private:
     std::span<const int> whole_; ///< The record with all its cells, which say what act it is
     mutable std::vector<std::pair<int, int>> titled_; ///< The row's titles with their bearers, as (code, id)
     mutable std::vector<int> named_; ///< Whom the row's name pieces name
+    /// Whom the row names after a word of kinship of its own ("husband"), and whether that word is a spouse's
+    mutable std::vector<std::pair<int, bool>> kinNamed_;
+    /// Relatives whose lenders the line has named after them by the relation, as a kin word tied to them
+    mutable std::set<int> toldLater_;
+    /// Relatives who go without their borrowed titles, since their lenders are named after them by the relation
+    mutable std::set<int> untitled_;
 };
 
 } // namespace chronicle

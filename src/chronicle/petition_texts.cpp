@@ -171,6 +171,11 @@ void reapply2s(Sentence& sentence, int partytype, TitledPerson presider, int day
     const bool hunt = partytype == PartyKind::hunt;
     if (partytype >= PartyKind::newYear && isFestival(partytype)) {
         article(sentence, "articlethe");
+    } else if (partytype == PartyKind::wedding && typography::spaced()) {
+        // "at husband Gu Shouzhuo's wedding feast" reads as his own wedding: he gave it, for a child or a ward.
+        article(sentence, "articlethe").text(occasionName(partytype, dayPart, /*hosted=*/true)).text(textOf("givenby"));
+        add(sentence, presider);
+        return;
     } else if (holdsPossessive(sentence, presider)) {
         partyOf(sentence, partytype, presider, {}, occasionName(partytype, dayPart, /*hosted=*/true));
         return;

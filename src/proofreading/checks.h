@@ -34,6 +34,7 @@ bool meetsOwnFamilyForTheFirstTime(const Line& line);
 bool anInfantToldOfAFriendsDeath(const Line& line);
 bool aChildInTheWayOfEnemies(const Line& line);
 bool anEstateSoldToOnesSpouse(const Line& line);
+bool aSpousesBirthdayWithoutTheKinWord(const Line& line);
 std::unique_ptr<Watch> marriagesReadAtTheEnd();
 
 // English phrasing (english.cpp).
@@ -57,6 +58,7 @@ bool itForAPair(const Line& line);
 bool aMarkedWordTwice(const Line& line);
 bool anOutingsEndingAtHome(const Line& line);
 bool anEndingItsSceneContradicts(const Line& line);
+bool aShowsEndingOnAQuietOuting(const Line& line);
 bool ownSpouseAsANewLove(const Line& line);
 bool aBetrothalOfTheMarried(const Line& line);
 bool theEmperorCalledOnAtTheDoor(const Line& line);
@@ -102,6 +104,8 @@ bool theTargetAsTheRescuer(const Line& line);
 bool aFuneralWithAFeastsWords(const Line& line);
 bool aFuneralAsAParty(const Line& line);
 bool theHostsHouseholdAsAnother(const Line& line);
+bool anIntroductionAtAFuneral(const Line& line);
+bool aWeddingAsTheHostsOwn(const Line& line);
 bool aDateInsideTheSentence(const Line& line);
 bool aNameThrice(const Line& line);
 bool datesTheBackstory(const Line& line);

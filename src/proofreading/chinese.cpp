@@ -5,6 +5,7 @@
 // the small slips where a name meets the words around it.
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <string>
 #include <string_view>
 
@@ -47,9 +48,16 @@ bool beforeAnyName(const Line& line, Test test) {
 /// a line, brought by two fragments that do not know of each other, reads as a slip of the brush.
 bool aMarkedWordTwice(const Line& line) {
     if (line.english) return anEnglishWordTwice(line);
-    return std::ranges::any_of(chinese("marked words"), [&](std::string_view word) {
-        const std::size_t first = line.words.find(word);
-        return first != std::string::npos && line.words.find(word, first + word.size()) != std::string::npos;
+    // An entry of several words, blanks between, is one mark in any of its forms: 方歇 and 方休 close alike.
+    return std::ranges::any_of(chinese("marked words"), [&](std::string_view entry) {
+        int times = 0;
+        for (const auto form : std::views::split(entry, ' ')) {
+            const std::string_view word(form.begin(), form.end());
+            for (std::size_t at = word.empty() ? line.words.npos : line.words.find(word); at != line.words.npos;
+                 at = line.words.find(word, at + word.size()))
+                ++times;
+        }
+        return times >= 2;
     });
 }
 
@@ -66,6 +74,12 @@ bool anEndingItsSceneContradicts(const Line& line) {
 bool anOutingsEndingAtHome(const Line& line) {
     return !line.english && holdsAny(line.words, chinese("endings of an outing")) &&
            holdsAny(line.words, chinese("scenes at home"));
+}
+
+/// 散场 closes a party or a show, never a temple visit, a stroll or a market: there is nothing there to break up.
+bool aShowsEndingOnAQuietOuting(const Line& line) {
+    return !line.english && holdsAny(line.words, chinese("endings of a show")) &&
+           holdsAny(line.words, chinese("outings without a show"));
 }
 
 /// One's own husband or wife met as a new love: "其夫某某在洗尘宴上技压群英，从此念念不忘".

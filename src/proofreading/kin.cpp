@@ -17,6 +17,7 @@
 #include "proofreading/words.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
+#include "state/events/family_notices.h"
 #include "state/events/misfortunes.h"
 #include "state/events/society.h"
 #include "state/events/working_life.h"
@@ -356,6 +357,21 @@ bool aChildInTheWayOfEnemies(const Line& line) {
 /// An estate sold to one's own husband or wife: the seller at 5, the buyer at 8.
 bool anEstateSoldToOnesSpouse(const Line& line) {
     return line.type == Event::sellsEstate && wedNow(line.cell(5), line.cell(8));
+}
+
+/// A birthday gift from one's husband or wife at home, the one whose birthday it is named without the kin word: "Zhu
+/// Yuge rose early on the birthday of Dou Bobai" reads as a call on a stranger.
+bool aSpousesBirthdayWithoutTheKinWord(const Line& line) {
+    // The giver at 5, the one whose birthday it is at 7, and at 8 the manner, 3 for a gift at home from a spouse.
+    constexpr int fromSpouse = 3;
+    if (line.type != Event::birthdayPresent || line.cell(8) != fromSpouse) return false;
+    const int receiver = line.cell(7);
+    const Segments& segments = line.segments;
+    for (std::size_t at = 0; at < segments.size(); ++at) {
+        if (segments[at].person != receiver) continue;
+        return at == 0 || segments[at - 1].isName() || !isSpouseWord(line.record, segments[at - 1].text, receiver);
+    }
+    return false;
 }
 
 std::unique_ptr<Watch> marriagesReadAtTheEnd() { return std::make_unique<MarriagesReadAtTheEnd>(); }

@@ -68,14 +68,16 @@ std::set<std::size_t> hostsInOccasions(IntSpan record, const Segments& line) {
             const int kind = composer.number(piece.args[1]);
             const std::string& party = chronicle::occasionName(kind, composer.partOfDay(), /*hosted=*/true);
             const int host = composer.number(piece.args[3]);
-            // English names the party first where the host's title holds a possessive: "the wine party of the
-            // Governor's son Guo Xiujun".
-            const std::string* of = dns::af.find("partyof");
-            const std::string partyFirst = !of || of->empty() ? std::string() : typography::join(party, *of);
-            for (std::size_t at = 1; at < line.size() && !partyFirst.empty(); ++at) {
-                if (line[at].person == host && !line[at - 1].isName() &&
-                    line[at - 1].text.find(partyFirst) != std::string::npos)
-                    hosts.insert(at);
+            // English names the party first where the host's title holds a possessive, and a wedding always: "the
+            // wine party of the Governor's son Guo Xiujun", "the wedding feast given by Gu Shouzhuo".
+            for (const char* key : {"partyof", "givenby"}) {
+                const std::string* of = dns::af.find(key);
+                const std::string partyFirst = !of || of->empty() ? std::string() : typography::join(party, *of);
+                for (std::size_t at = 1; at < line.size() && !partyFirst.empty(); ++at) {
+                    if (line[at].person == host && !line[at - 1].isName() &&
+                        line[at - 1].text.find(partyFirst) != std::string::npos)
+                        hosts.insert(at);
+                }
             }
             for (std::size_t at = 0; at + 1 < line.size(); ++at) {
                 if (line[at].person != host || line[at + 1].isName()) continue;

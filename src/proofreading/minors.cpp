@@ -99,6 +99,7 @@ const struct {
     {Event::speaksIllOfFoe, 7, 11, {{{"eventt8153_", RecordCell::time, 5}, {"eventt8154_", RecordCell::time, 5}}}},
     {Event::lessonFromElder, 5, 15, {{{"eventt491_12"}}}},
     {Event::callsOnSickFriend, 5, 11, {{{"eventt6670"}}}},
+    {Event::elderGuidesYounger, 4, 12, {{{"eventt6691"}}}},
     {Event::visitsSickbed, 5, 11, {{{"eventt1210"}}}},
     {Event::birthdayPresent, 5, 11, {{{"eventt31490"}, {"eventt31491_", 8}}}},
     {Event::partyHeld, 6, 11, {{{"eventt1307"}, {"eventt1308"}}}},

@@ -187,4 +187,21 @@ bool aBirthFarFromHome(const Line& line) { return line.type == Event::givesBirth
 
 std::unique_ptr<Watch> wrongPhrases() { return std::make_unique<WrongPhrases>(); }
 
+/// Someone presented to another at a funeral, as at a party.
+bool anIntroductionAtAFuneral(const Line& line) {
+    static const auto& presenting = phrases("occasions", "introductions");
+    return tellsOfAFuneral(line) && holdsAny(lowered(line.text), presenting);
+}
+
+/// A wedding feast named by a host who is not the one wed, as if it were theirs: "at husband Gu Shouzhuo's wedding
+/// feast".
+bool aWeddingAsTheHostsOwn(const Line& line) {
+    if (!line.english) return false;
+    const std::string owned = textOf("de") + " " + textOf("apply2", PartyKind::wedding, "0");
+    for (const std::size_t host : line.hosts()) {
+        if (host + 1 < line.segments.size() && line.segments[host + 1].text.starts_with(owned)) return true;
+    }
+    return false;
+}
+
 } // namespace proofreading

@@ -6,6 +6,7 @@
 // new; a line that names no one told again and again; and the stock tails that close more than one line in a hundred.
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -89,8 +90,45 @@ private:
     std::unordered_map<std::uint64_t, int> endingsOfSlot_; ///< By slot, type and how the line ends, how many fed lines
 };
 
+/// Whether a reader who read `earlier` takes `later` for the same sentence: the same words, or the one the start of the
+/// other ("... and tapped the table" after "... and tapped the table, then begged a copy"), where that start is a
+/// sentence's worth of words and not a name and a verb.
+bool sameSentence(std::string_view earlier, std::string_view later, bool english) {
+    if (earlier == later) return true;
+    std::string_view shorter = earlier.size() < later.size() ? earlier : later;
+    const std::string_view longer = earlier.size() < later.size() ? later : earlier;
+    shorter = trimmedEnd(shorter);
+    const auto characters = std::ranges::count_if(shorter, [](unsigned char c) { return (c & 0xC0) != 0x80; });
+    return characters >= (english ? 40 : 12) && longer.starts_with(shorter);
+}
+
+/// The sentences about one set of persons told in the last ten days, in the order they came.
+class Recent {
+public:
+    /// Whether a sentence about `persons` came within ten days of `day`, the same or as the start of this one or with
+    /// this one as its start; then notes it.
+    bool seen(const std::vector<int>& persons, int day, const std::string& sentence, bool english) {
+        while (!order_.empty() && day - order_.front().first > 10) {
+            const auto told = byPersons_.find(order_.front().second);
+            told->second.pop_front();
+            if (told->second.empty()) byPersons_.erase(told);
+            order_.pop_front();
+        }
+        std::deque<std::string>& told = byPersons_[persons];
+        const bool again = std::ranges::any_of(
+            told, [&](const std::string& earlier) { return sameSentence(earlier, sentence, english); });
+        told.push_back(sentence);
+        order_.emplace_back(day, persons);
+        return again;
+    }
+
+private:
+    std::map<std::vector<int>, std::deque<std::string>> byPersons_;
+    std::deque<std::pair<int, std::vector<int>>> order_; ///< Each sentence's day and persons, oldest first
+};
+
 /// The same sentence about the same persons within ten days, with "again" left out: a line that came back on any page
-/// that lists it, or in the feed.
+/// that lists it or in the feed, or that says what a line about the same persons said, with more or less at its end.
 class SentencesWithoutAgain : public Watch {
 public:
     void read(const Line& line, Tally& tally) override {
@@ -102,7 +140,13 @@ public:
         };
         bool again = false;
         for (const int page : line.audience) again = lately(page) || again;
-        const bool fedAgain = line.fed && lately(feedPage);
+        bool fedAgain = line.fed && lately(feedPage);
+        std::vector<int> persons = line.named();
+        if (!persons.empty()) {
+            std::ranges::sort(persons);
+            again = all_.seen(persons, line.day(), sentence, line.english) || again;
+            if (line.fed) fedAgain = feed_.seen(persons, line.day(), sentence, line.english) || fedAgain;
+        }
         if (again || fedAgain) tally.countIn("all", name, line.type);
         if (fedAgain) tally.countIn("feed", name, line.type);
     }
@@ -110,6 +154,7 @@ public:
 private:
     static constexpr std::string_view name = "the same sentence about the same persons within ten days, again or not";
     LastSeen lastSeen_;
+    Recent all_, feed_;
 };
 
 /// One telling that fills a year of the feed: a sentence met more than a dozen times in a year, whoever it names.

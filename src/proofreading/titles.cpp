@@ -28,21 +28,22 @@ namespace {
 /// From this code on, a title is an office with the two words of its name.
 constexpr int firstNamedTitle = 50110000;
 
+/// Whether `lender` lends `bearer` the title that the record gives her.
+bool lendsItsTitle(IntSpan record, const person& lender, const person& bearer,
+                   int (*relationOf)(int code, const person& bearer)) {
+    const int code = titleCodeOf(record, bearer.id), lenderCode = titleCodeOf(record, lender.id);
+    const int relation = relationOf(code, bearer);
+    if (relation < 0 || !lendsTitle(lender, bearer, relation)) return false;
+    // A spouse's title is lent only by one wed to the bearer then, which the two frozen titles may deny.
+    return (relation != 0 && relation != 5) ||
+           (bearer.waitm <= 0 && (lenderCode <= 0 || dns::lentBySpouse(code, lenderCode).value_or(true)));
+}
+
 /// Whether `bearer` may be named by a word of kinship after `named`: one borrows the other's title, or one of them is
 /// the player and the other her close kin.
 bool kinToNamed(IntSpan record, const person& named, const person& bearer,
                 int (*relationOf)(int code, const person& bearer)) {
-    const int code = titleCodeOf(record, bearer.id), namedCode = titleCodeOf(record, named.id);
-    const int relation = relationOf(code, bearer);
-    const int borrowed = relationOf(namedCode, named);
-    // A spouse's title is lent only by one wed to the bearer then, which the two frozen titles may deny.
-    const auto lent = [](const person& lender, const person& bearer, int relation, int code, int lenderCode) {
-        if (!lendsTitle(lender, bearer, relation)) return false;
-        return (relation != 0 && relation != 5) ||
-               (bearer.waitm <= 0 && (lenderCode <= 0 || dns::lentBySpouse(code, lenderCode).value_or(true)));
-    };
-    return (relation >= 0 && lent(named, bearer, relation, code, namedCode)) ||
-           (borrowed >= 0 && lent(bearer, named, borrowed, namedCode, code));
+    return lendsItsTitle(record, named, bearer, relationOf) || lendsItsTitle(record, bearer, named, relationOf);
 }
 
 /// Whether a reader ties a word of kinship before the name of segment `at` to the person of segment `owner`: the
@@ -72,8 +73,39 @@ int tradesChildRelation(int code, const person& bearer) {
     return chronicle::isTradesChild(code, bearer.age()) ? bearer.sex() : -1;
 }
 
+bool endsWithKinWord(std::string_view text);
+
+/// Whether the one who opens the line, at segment `at`, is styled there by a title that someone named later by a kin
+/// word lends her: "The Minister's wife Kong Ruorui surprised husband Li Wei" makes a stranger of her own husband.
+bool lenderNamedLaterAsKin(const Line& line, std::size_t at, const person& bearer,
+                           int (*relationOf)(int code, const person& bearer)) {
+    const Segments& segments = line.segments;
+    for (std::size_t before = 0; before < at; ++before) {
+        if (segments[before].person && *segments[before].person >= 1) return false;
+    }
+    // The lender holds the very office that the title names, unless it is a spouse's or a house's: the Ensign's father
+    // who speaks to his daughter has the title from a son.
+    const int code = titleCodeOf(line.record, bearer.id);
+    const int relation = relationOf(code, bearer);
+    const std::string lent = titleText(dns::lentTitle(code));
+    const auto holdsIt = [&](const person& lender) {
+        return relation == 0 || relation == 5 || lent.empty() ||
+               titleText(dns::jobtoi(const_cast<person&>(lender))) == lent;
+    };
+    // Only the next one named: with someone between, the title says whose relative the kin word means.
+    for (std::size_t after = at + 1; after < segments.size(); ++after) {
+        const person* lender = segments[after].person ? dns::persons.find(*segments[after].person) : nullptr;
+        if (!lender || lender == &bearer) continue;
+        return !segments[after - 1].isName() && !line.hosts().contains(after) &&
+               endsWithKinWord(segments[after - 1].text) && lendsItsTitle(line.record, *lender, bearer, relationOf) &&
+               holdsIt(*lender);
+    }
+    return false;
+}
+
 /// A relative styled by a title borrowed from someone whom the line names too: "Minister Li Wei and the Minister's
-/// wife Kong Ruorui" and "the Minister's wife Kong Ruorui and Minister Li Wei" both read as two strangers.
+/// wife Kong Ruorui" and "the Minister's wife Kong Ruorui and Minister Li Wei" both read as two strangers, and so does
+/// "the Minister's wife Kong Ruorui and husband Li Wei", where the kin word has told the relation already.
 bool stylesKinAsStranger(const Line& line, int (*relationOf)(int code, const person& bearer)) {
     const Segments& segments = line.segments;
     for (std::size_t at = 1; at < segments.size(); ++at) {
@@ -81,6 +113,7 @@ bool stylesKinAsStranger(const Line& line, int (*relationOf)(int code, const per
         const person* bearer = dns::persons.find(*segments[at].person);
         const int code = titleCodeOf(line.record, *segments[at].person);
         if (!bearer || code <= 0 || !endsWith(segments[at - 1].text, titleWords(code, *bearer))) continue;
+        if (relationOf(code, *bearer) >= 0 && lenderNamedLaterAsKin(line, at, *bearer, relationOf)) return true;
         // A host named only inside the party's phrase cannot be the one a kin word is taken for.
         for (std::size_t before = 0; before < at; ++before) {
             const person* named = segments[before].person ? dns::persons.find(*segments[before].person) : nullptr;

@@ -1,3 +1,4 @@
+#include "chronicle/composer.h"
 #include "chronicle/history.h"
 #include "chronicle/sentence.h"
 #include "state/calendar.h"
@@ -89,6 +90,16 @@ TEST_F(EnglishTitles, AHostWhoseTitleHoldsAPossessiveIsNamedAfterTheParty) {
     }
 }
 
+TEST_F(EnglishTitles, AWeddingFeastIsNamedByItsHostAsTheOneWhoGaveIt) {
+    // "at Minister Li Wei's wedding feast" reads as his own wedding; he gave it, for a child.
+    person& guest = add();
+    person& minister = add({.job = Office::warMinister});
+    useLanguage(1);
+    const Ints record{slot, 0, -1, 166, 0, guest.id, PartyKind::wedding, Office::warMinister, minister.id, 0, guest.id};
+    const std::string line = spelt(history::re(record), "");
+    EXPECT_NE(line.find(keyOf("the wedding feast given by Minister of War #", minister.id)), std::string::npos) << line;
+}
+
 class WhoIsWho : public WorldFixture {
 protected:
     WhoIsWho() {
@@ -119,8 +130,8 @@ TEST_F(WhoIsWho, ABorrowedTitleGoesWhereItWouldMakeAStrangerKin) {
          keyOf("D Minister of War #", otherMinister.id, " met #", wife.id),
          keyOf("D 兵部尚书|#", otherMinister.id, "|met|#", wife.id)},
         {{ministersWife, wife.id, minister, this->minister.id},
-         keyOf("D The Minister of War's wife #", wife.id, " met husband #", this->minister.id),
-         keyOf("D 兵部尚书之妻|#", wife.id, "|met其夫|#", this->minister.id)},
+         keyOf("D #", wife.id, " met husband #", this->minister.id),
+         keyOf("D |#", wife.id, "|met其夫|#", this->minister.id)},
         {{ministersMother, grandmother.id, ministersDaughter, daughter.id},
          keyOf("D The Minister of War's mother #", grandmother.id, " met the Minister of War's daughter #",
                daughter.id),
@@ -154,3 +165,45 @@ TEST_F(WhoIsWho, AHostNamedLaterInTheLineIsNotNamedForTheParty) {
 }
 
 } // namespace
+
+TEST_F(WhoIsWho, ATitleGoesWhereTheRowNamesItsLenderLaterByTheRelation) {
+    // "The Minister of War's wife Kong Ruorui surprised husband Li Wei" makes a stranger of her own husband, where the
+    // row writes the kin word itself. Only the one who opens the line is whom a bare "husband" is read for, so a wife
+    // named later keeps her title, and so does one with someone else named between; a stranger's husband is no lender
+    // of hers.
+    person& stranger = add({.age = 40, .sex = Sex::female});
+    wife.marryyear = minister.marryyear = 20;
+    const std::vector<chronicle::Row> rows = chronicle::parseRows(
+        "11 | p8=0 | D+J4 · N5 · K0+qizi(p6) · N6 · K1\n11 | p8=1 | D · N7 · K0 · J4 · N5 · K1+qizi(p6) · N6\n"
+        "11 | p8=2 | D+J4 · N5 · K0 · N7 · K1+qizi(p6) · N6",
+        "rows.txt");
+    const struct {
+        int bearer, lender, opens;
+        std::string english, chinese;
+    } cases[] = {
+        {wife.id, minister.id, 0, keyOf("D #", wife.id, " met husband #", minister.id, "!"),
+         keyOf("D |#", wife.id, "|met丈夫|#", minister.id, "|!")},
+        {stranger.id, minister.id, 0,
+         keyOf("D The Minister of War's wife #", stranger.id, " met husband #", minister.id, "!"),
+         keyOf("D 兵部尚书之妻|#", stranger.id, "|met丈夫|#", minister.id, "|!")},
+        {wife.id, minister.id, 1,
+         keyOf("D #", daughter.id, " met the Minister of War's wife #", wife.id, "! husband #", minister.id),
+         keyOf("D |#", daughter.id, "|met|兵部尚书之妻|#", wife.id, "|!丈夫|#", minister.id)},
+        {wife.id, minister.id, 2,
+         keyOf("D The Minister of War's wife #", wife.id, " met #", daughter.id, "! husband #", minister.id),
+         keyOf("D 兵部尚书之妻|#", wife.id, "|met|#", daughter.id, "|!丈夫|#", minister.id)},
+    };
+    for (const auto& each : cases) {
+        for (const int language : {1, 0}) {
+            useLanguage(language);
+            dns::af.set("eventt110", "met");
+            dns::af.set("eventt111", "!");
+            const Ints record{slot, 0, -1, 11, ministersWife, each.bearer, each.lender, daughter.id, each.opens};
+            const chronicle::Composer composer(record, false);
+            const auto row = std::ranges::find_if(rows, [&](const chronicle::Row& r) { return composer.applies(r); });
+            ASSERT_NE(row, rows.end());
+            EXPECT_EQ(spelt(composer.compose(*row), language == 1 ? "" : "|"),
+                      language == 1 ? each.english : each.chinese);
+        }
+    }
+}

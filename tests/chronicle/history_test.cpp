@@ -312,8 +312,9 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
     person& stranger = add();
     wed(who(man), who(woman));
     const int minister = Office::warMinister, ministersWife = 10000 + 10 * Office::warMinister;
-    // "Merchant's son" is his father's calling worn as a son, so beside the father it reads as "son"; a page in
-    // service wears his own title.
+    // "Merchant's son" is his father's calling worn as a son, so beside the father it reads as "son", and once the
+    // father is named by the relation the son needs no title; a page in service wears his own title. A title borrowed
+    // from someone named later by the relation goes: "the Minister's wife met husband Li Wei" makes him a stranger.
     person& father = add({.age = 40, .job = Office::merchant});
     person& son = add({.age = 6, .job = Office::merchant, .fa = father.id});
     person& servant = add({.age = 40, .job = Office::servant});
@@ -341,8 +342,8 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
          "D Minister of War #2000 met wife #2001, and bowed",
          "D 兵部尚书|#2000|met其妻|#2001|, and bowed"},
         {{ministersWife, woman, minister, man},
-         "D The Minister of War's wife #2001 met husband #2000, and bowed",
-         "D 兵部尚书之妻|#2001|met其夫|#2000|, and bowed"},
+         "D #2001 met husband #2000, and bowed",
+         "D |#2001|met其夫|#2000|, and bowed"},
         {{ministersWife, woman, 0, stranger.id},
          "D The Minister of War's wife #2001 met #2002, and bowed",
          "D 兵部尚书之妻|#2001|met|#2002|, and bowed"},
@@ -350,8 +351,8 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
          keyOf("D The merchant #", father.id, " met son #", son.id, ", and bowed"),
          keyOf("D 商贾|#", father.id, "|met其子|#", son.id, "|, and bowed")},
         {{merchant, son.id, merchant, father.id},
-         keyOf("D The merchant's son #", son.id, " met father #", father.id, ", and bowed"),
-         keyOf("D 商家子|#", son.id, "|met其父|#", father.id, "|, and bowed")},
+         keyOf("D #", son.id, " met father #", father.id, ", and bowed"),
+         keyOf("D |#", son.id, "|met其父|#", father.id, "|, and bowed")},
         {{serving, servant.id, serving, page.id},
          keyOf("D The servant #", servant.id, " met the page #", page.id, ", and bowed"),
          keyOf("D 侍从|#", servant.id, "|met小厮|#", page.id, "|, and bowed")},
@@ -415,6 +416,8 @@ TEST_F(ChronicleText, AKinWordIsTiedToTheRelativeItBelongsTo) {
             dns::af.set("eventt8140_1", language == 1 ? "vouched to" : "向");
             dns::af.set("eventt8141_1", language == 1 ? "for" : "担保");
             dns::af.set("eventt8142_1", "");
+            // How a letter that comes again ends is not what this looks at.
+            for (const int turn : {0, 1, 2}) dns::af.set(keyOf("eventt8147_", turn), "");
             EXPECT_EQ(spelt(history::re(recordOf(814, arguments)), language == 1 ? "" : "|"),
                       language == 1 ? each.english : each.chinese);
         }
@@ -678,7 +681,7 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         int lastChildAge;
         std::string grownUpsWords, childsWords;
     } cases[] = {
-        {Event::elderGuidesYounger, {young.id, 2, man}, 9, "eventt6691", "eventt6691_c"},
+        {Event::elderGuidesYounger, {young.id, 2, man}, 12, "eventt6691", "eventt6691_c"},
         {Event::elderMakesKeepsake, {young.id, 2, man, 4}, 9, "eventt6700", "eventt6700_s"},
         {Event::elderMakesKeepsake, {young.id, 2, man, 2}, 6, "eventt6700", "eventt6700_c"},
         {Event::elderScolds, {young.id, 2, man, 1}, 9, "eventt6710", "eventt6710_c"},

@@ -64,6 +64,12 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
         {{"", name(man), "遇刺一事震动朝野，", name(other), "责令刑部查出主使"},
          "a deed with no one to do it after a matter made the subject",
          0},
+        {{"", name(man), "去护国寺进香，恰逢旧友，一直玩到散场"}, "a show's ending on an outing that had none"},
+        {{"", name(man), "同去赴宴，恰逢旧友，一直玩到散场"}, "a show's ending on an outing that had none", 0},
+        {{"", name(man), "秉烛夜谈，直说到夜深方歇，尽兴方休"}, "a marked word said twice in one line"},
+        {{"", name(man), "秉烛夜谈，直说到夜深方歇"}, "a marked word said twice in one line", 0},
+        {{"", name(man), "和其夫", name(other), "郊外踏青，约好了下回再聚"},
+         "a parting in an outing that may be of a married couple"},
     };
     expectCounts(cases, {40, 0, -1, 99, 0, man});
 }

@@ -90,6 +90,20 @@ TEST_F(KinWords, AnEstateIsNotSoldToOnesOwnSpouse) {
     }
 }
 
+TEST_F(KinWords, AHusbandsOrWifesBirthdayAtHomeNamesThemByTheKinWord) {
+    useLanguage(1);
+    const std::string fault = "a husband's or wife's birthday at home without the kin word";
+    const Ints atHome{40, 0, -1, Event::birthdayPresent, 0, speaker.id, 0, spouse.id, 3, 0};
+    const Ints inPerson{40, 0, -1, Event::birthdayPresent, 0, speaker.id, 0, stranger.id, 0, 0};
+    const auto name = Segment::name;
+    const Case cases[] = {
+        {{"", name(speaker.id), " rose early on the birthday of ", name(spouse.id)}, fault, 1, atHome},
+        {{"", name(speaker.id), " rose early on the birthday of wife ", name(spouse.id)}, fault, 0, atHome},
+        {{"", name(speaker.id), " came in person on the birthday of ", name(stranger.id)}, fault, 0, inPerson},
+    };
+    expectCounts(cases);
+}
+
 TEST_F(KinWords, AnEnglishKinWordIsTheSubjectsOrRightAfterAndTheOneJustNamed) {
     useLanguage(1);
     const auto name = Segment::name;

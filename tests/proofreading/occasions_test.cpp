@@ -54,6 +54,35 @@ TEST_F(Occasions, TheHostsHouseholdIsNoneOfTheGuestsOwn) {
     EXPECT_EQ(admired(stranger), 0);
 }
 
+TEST_F(Occasions, AFuneralPresentsNoOneAndAWeddingIsNotItsHostsOwn) {
+    useLanguage(1);
+    const int guest = add().id, host = add().id, friendOf = add().id;
+    const Ints atFuneral{40, 0, -1, Event::introducesFriend, 0, guest, PartyKind::funeral, 0, host, 0, friendOf};
+    const Ints atWedding{40, 0, -1, Event::introducesFriend, 0, guest, PartyKind::wedding, 0, host, 0, friendOf};
+    const std::string rite = textOf("apply2", PartyKind::funeral, "0");
+    const std::string feast = textOf("apply2", PartyKind::wedding, "0");
+    const auto name = Segment::name;
+    const Case cases[] = {
+        {{"", name(guest), ", at the " + rite + ", sought out ", name(friendOf), " to present him"},
+         "an introduction made at a funeral",
+         1,
+         atFuneral},
+        {{"", name(guest), ", at the " + rite + ", stood beside ", name(friendOf), " at the coffin"},
+         "an introduction made at a funeral",
+         0,
+         atFuneral},
+        {{"", name(guest), ", at ", name(host), "'s " + feast + ", met ", name(friendOf)},
+         "a wedding feast named as its host's own",
+         1,
+         atWedding},
+        {{"", name(guest), ", at the " + feast + " given by ", name(host), ", met ", name(friendOf)},
+         "a wedding feast named as its host's own",
+         0,
+         atWedding},
+    };
+    expectCounts(cases);
+}
+
 TEST_F(Occasions, AWrongPhraseCountsOnceUnderItsClassAndNamesAreNotItsWords) {
     useLanguage(1);
     const int man = add().id;

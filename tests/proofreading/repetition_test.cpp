@@ -92,6 +92,35 @@ TEST_F(Repetition, TheSamePastimeToldAnewWithinTenDaysIsCountedUnlessItGoesOnFro
               0);
 }
 
+TEST_F(Repetition, ASentenceThatIsTheStartOfAnotherAboutTheSamePersonsIsTheSameSentence) {
+    const std::string key = "the same sentence about the same persons within ten days, again or not";
+    const std::string verses = "listened to the verses and tapped the table at the finest turns";
+    struct Case {
+        std::string earlier, later;
+        int language, days, counted;
+    };
+    const std::vector<Case> cases = {
+        {verses, "again " + verses + ", then begged a copy", 1, 3, 1},
+        {verses + "; the two kept it up until the party broke up", verses, 1, 3, 1},
+        {verses, verses + ", then begged a copy", 1, 12, 0},
+        // A name and a verb in common are not a sentence.
+        {"went to the lake", "went to the lake, and fished there until dusk", 1, 3, 0},
+        {"在席间听人往来唱和，听到妙处，不禁击节", "又在席间听人往来唱和，听到妙处，不禁击节，直到散席", 0, 3, 1},
+        {"在湖边作画", "在湖边作画，画了一整天", 0, 3, 0},
+    };
+    for (const Case& c : cases) {
+        useLanguage(c.language);
+        SCOPED_TRACE(c.later);
+        const std::vector<Reading> lines = {line(0, man, c.earlier, true), line(c.days, man, c.later, true)};
+        EXPECT_EQ(counted(lines, "all: " + key), c.counted);
+        EXPECT_EQ(counted(lines, "feed: " + key), c.counted);
+    }
+    // Another person does not read the other's sentence again.
+    EXPECT_EQ(
+        counted({line(0, man, verses, true), line(3, woman, verses + ", then begged a copy", true)}, "feed: " + key),
+        0);
+}
+
 TEST_F(Repetition, ASentenceMetMoreThanADozenTimesInAYearOfTheFeedIsCountedWhoeverItNames) {
     std::vector<Reading> lines;
     for (int day = 0; day < 13; ++day)

@@ -66,4 +66,34 @@ TEST_F(Titles, HerConsortStyledAsThePrincessRoyalsBesideHerIsCounted) {
     expectCounts(cases);
 }
 
+TEST_F(Titles, ATitleBorrowedFromOneNamedLaterByTheRelationIsCounted) {
+    // "The Minister's wife Kong Ruorui surprised husband Li Wei": the kin word has told whose wife she is, so the title
+    // makes her husband a stranger. A husband who lends her nothing, or a wife who does not open the line, is no such
+    // fault.
+    useLanguage(1);
+    person& minister = add({.age = 45, .job = Office::warMinister});
+    person& wife = add({.age = 40, .sex = Sex::female});
+    wed(minister, wife);
+    wife.marryyear = minister.marryyear = 20;
+    person& other = add({.age = 45, .job = Office::warMinister});
+    const int friendOf = add({.age = 30}).id;
+    const std::string title = "The " + dns::rejobints(Office::warMinister) + "'s wife ";
+    const int ministersWife = 10000 + 10 * Office::warMinister;
+    const auto name = Segment::name;
+    const Ints record{40, 0, -1, 99, ministersWife, wife.id, Office::warMinister, minister.id, 0, friendOf};
+    const Ints otherRecord{40, 0, -1, 99, ministersWife, wife.id, Office::warMinister, other.id};
+    const std::string fault = "a borrowed title beside its owner";
+    const Case cases[] = {
+        {{dated(40) + title, name(wife.id), " surprised husband ", name(minister.id)}, fault, 1, record},
+        {{dated(40), name(wife.id), " surprised husband ", name(minister.id)}, fault, 0, record},
+        {{dated(40) + title, name(wife.id), " surprised husband ", name(other.id)}, fault, 0, otherRecord},
+        {{dated(40), name(friendOf), " met " + title.substr(4) + " ", name(wife.id), ", and husband ",
+          name(minister.id)},
+         fault,
+         0,
+         record},
+    };
+    expectCounts(cases);
+}
+
 } // namespace
