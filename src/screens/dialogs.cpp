@@ -40,6 +40,9 @@ std::vector<std::pair<Node, Action>> escapes;
 
 void onEscape(const Node& popup, Action answer) {
     std::erase_if(escapes, [](const auto& entry) { return !entry.first; });
+    // A popup that changes its answer, as the black screen does with each text, keeps its place among the others.
+    const auto known = std::ranges::find(escapes, popup, [](const auto& entry) { return entry.first; });
+    if (known != escapes.end()) return static_cast<void>(known->second = std::move(answer));
     escapes.emplace_back(popup, std::move(answer));
 }
 

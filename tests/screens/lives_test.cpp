@@ -120,6 +120,30 @@ TEST_P(Lives, ANewcomerPlaysFromTheFirstStartToAMonthIn) {
     EXPECT_TRUE(onpause());
 }
 
+// Before the first save nothing of the new character is kept, so the quit question must not come up over the intro:
+// Escape goes on to the next text or card, as a tap does, and never two at once.
+TEST_P(Lives, EscapeTurnsTheIntroAndTheTutorialCardsAndNeverAsksToQuit) {
+    playToForm();
+    robot::click(this1()["startgame/content/enterbt"]);
+    for (int text = 0; text < 5; ++text) {
+        robot::back(); // while the text still fades in: nothing
+        robot::waitUntil([] { return this1()["blackevent"].flag("interactable"); });
+        EXPECT_EQ(this1()["blackevent/Text"].text(), textOf("startevent", text));
+        robot::back();
+        robot::back();
+        EXPECT_FALSE(this1().find("yesorno")) << "over text " << text;
+    }
+    for (const char* page : {"tutor0", "tutor1"}) {
+        await(page);
+        EXPECT_TRUE(onpause());
+        robot::back();
+        EXPECT_FALSE(this1().find(page));
+        EXPECT_FALSE(this1().find("yesorno")) << "over " << page;
+    }
+    EXPECT_FALSE(onpause()) << "the last card let time run";
+    EXPECT_TRUE(this1().find("timeruns"));
+}
+
 TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {
     playToForm();
     const Node form = this1()["startgame/content"];

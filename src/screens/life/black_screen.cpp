@@ -1,20 +1,31 @@
 #include "screens/life/black_screen.h"
 
+#include "screens/dialogs.h"
 #include "screens/widgets.h"
 #include "state/texts.h"
 
 namespace root {
 
-void showblackeventbg() { this1().replace("ui/blackevent", "blackevent")["Text"].text(""); }
+void showblackeventbg() {
+    const Node black = this1().replace("ui/blackevent", "blackevent");
+    black["Text"].text("");
+    // Escape turns the text as a tap does, and before the first text it does nothing: a quit question over the intro
+    // would throw away the character just made, which no save holds yet.
+    onEscape(black);
+}
 
 Routine showblackevent(std::string text, Action func) {
     const Node black = this1()["blackevent"];
     black["Text"].play("blackeventfadeout");
     co_await seconds(0.5);
     black["Text"].text(text).play("blackeventfadein");
-    onPress(black.interactable(true), [black, func] {
+    const Action next = withClickSound([black, func] {
         black.interactable(false);
         func();
+    });
+    black.interactable(true).onClick(next);
+    onEscape(black, [black, next] {
+        if (black.flag("interactable")) next();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "flow/life.h"
 #include "flow/tick.h"
 #include "persistence/saves.h"
+#include "screens/dialogs.h"
 #include "screens/life/black_screen.h"
 #include "screens/shell/main_screen.h"
 #include "screens/widgets.h"
@@ -20,10 +21,13 @@ void raiseMainScreen() {
 void showTutorialPage(const std::string& name, Action then) {
     const Node page = this1().replace("ui/" + name, name);
     page["text0"].text(dns::af[name]);
-    onPress(page, [page, then = std::move(then)] {
+    // Escape turns the card as a tap does, as it closes every other card.
+    const Action next = withClickSound([page, then = std::move(then)] {
         page.destroy();
         then();
     });
+    page.onClick(next);
+    onEscape(page, next);
 }
 
 /// Time starts with the tap that closes the last card. A notice says so at once, so that the date is not tapped to
