@@ -48,10 +48,11 @@ void inheritFrom(const person& past) {
     for (int skill = 0; skill < person::skillCount; ++skill) player.sete(skill, past.e(skill, /*ispast=*/true));
 }
 
-/// Stores a typed name; false when it is empty. An inherited one, perhaps typed in the other language, is not cut.
+/// Stores a typed name without the blanks around it; false when nothing else was typed.
 bool storeName(std::string_view key, std::string_view typed) {
-    if (!typed.empty() && typed != dns::helps[key]) dns::helps.set(key, typography::typedName(typed));
-    return !typed.empty();
+    const std::string name = typography::trimmedName(typed);
+    if (!name.empty() && name != dns::helps[key]) dns::helps.set(key, name);
+    return !name.empty();
 }
 
 /// A few of those who loved her with all their heart remember it.
@@ -109,7 +110,9 @@ ChosenNames currentNames() {
 
 std::string_view confirmCharacter(const ChosenNames& names) {
     for (const std::string_view typed : {names.family, names.given, names.realm, names.era}) {
-        if (typography::isMixedAndTooLong(typed)) return "namemixed";
+        const std::string name = typography::trimmedName(typed);
+        if (typography::isMixedAndTooLong(name)) return "namemixed";
+        if (typography::isTooLong(name)) return "namelong";
     }
     if (!storeName("hnamel0", names.family) || !storeName(keyOf("hnamef", playersGivenName), names.given))
         return "noname1";

@@ -24,9 +24,9 @@ void beginLife();
 void beginNextLife();
 /// The texts that the form starts with.
 ChosenNames currentNames();
-/// Takes the form's texts, cut to the language's length, and carries the past life's bonds over. Answers the key of a
-/// tip when a text is empty or mixes characters and letters past that length, and the empty text when the life is
-/// ready.
+/// Takes the form's texts without the blanks around them, and carries the past life's bonds over. Answers the key of a
+/// tip when a text is empty or blank, longer than the language's length or mixes characters and letters past it, and
+/// the empty text when the life is ready.
 std::string_view confirmCharacter(const ChosenNames& names);
 /// After the first save or a load: the life is running, and notices queued while it was set up are dropped.
 void startPlaying();

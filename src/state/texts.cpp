@@ -148,8 +148,17 @@ bool isMixedAndTooLong(std::string_view typed) {
     return mixed && std::ssize(characters) > nameLength(typed);
 }
 
-std::string typedName(std::string_view typed) {
-    return isMixedAndTooLong(typed) ? std::string(typed) : utf::left(typed, nameLength(typed));
+bool isTooLong(std::string_view typed) { return std::ssize(utf::decode(typed)) > nameLength(typed); }
+
+std::string trimmedName(std::string_view typed) {
+    const auto isBlank = [](char32_t c) {
+        return c == ' ' || (c >= '\t' && c <= '\r') || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) ||
+               c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+    };
+    const std::u32string characters = utf::decode(typed);
+    const auto first = std::ranges::find_if_not(characters, isBlank);
+    const auto last = std::find_if_not(characters.rbegin(), std::make_reverse_iterator(first), isBlank).base();
+    return utf::encode(std::u32string_view(first, last));
 }
 
 } // namespace typography

@@ -74,7 +74,11 @@ int nameLength(std::string_view typed);
 /// Whether a typed name mixes characters with letters and is longer than a name in characters may be. It is held to
 /// the count of characters, since it has some, but not cut to it: "Lin林" would become "Li", keeping neither script.
 bool isMixedAndTooLong(std::string_view typed);
-/// A typed name cut to that length; one that mixes the scripts stays whole, to be refused.
-std::string typedName(std::string_view typed);
+/// Whether a typed name is longer than a name may be. It is refused, never cut: cut, "林小雨" would become another
+/// name, "林小", behind the player's back.
+bool isTooLong(std::string_view typed);
+/// A typed name without the blanks around it, in any script: the ideographic space that an input method types among
+/// them. A name of blanks alone is empty.
+std::string trimmedName(std::string_view typed);
 
 } // namespace typography

@@ -27,7 +27,7 @@ TEST(Lives, OneSeedGivesOneDigest) {
 TEST(Lives, TheNextLifeInheritsNamesLooksSkillsAndStars) {
     sim::startGame(1, 1);
     EXPECT_EQ(root::confirmCharacter({"Yun", "", "Liang", "Taihe"}), "noname1");
-    EXPECT_EQ(root::confirmCharacter({"Yun", "Anexceedinglylongname", "Liang", "Taihe"}), "");
+    EXPECT_EQ(root::confirmCharacter({"Yun", "Anexceedingl", "Liang", "Taihe"}), "");
     thePlayer().sete(Skill::chess, 777);
     thePlayer().face[4] = 9;
     who(Cast::tutor).setOnstar(Star::disliked);
@@ -70,25 +70,46 @@ TEST(Lives, ATypedNameFromTheNameListsIsSpelledAsEachLanguageSpellsIt) {
     EXPECT_EQ(showIn(0), "Brontë|芷心|Brontë");
 }
 
-// In Chinese a name is two characters, or up to twelve letters. One that mixes the scripts is held to two, and past
-// that it is refused rather than cut: "Lin林" cut to "Li" would keep neither.
-TEST(Lives, ANameThatMixesCharactersAndLettersIsNeverCutIntoNonsense) {
+// In Chinese a name is two characters, or up to twelve letters; in English twelve of anything. A longer one is refused
+// rather than cut, which would change it behind the player's back ("林小雨" into "林小"), and one that mixes the
+// scripts is held to two: "Lin林" cut to "Li" would keep neither. Blanks around a name, the ideographic space of an
+// input method among them, are no part of it, and a name of blanks alone is no name.
+TEST(Lives, ANameIsTrimmedAndRefusedWhenBlankOrTooLongButNeverCut) {
     struct Typed {
         int language;
-        std::string given, stored; ///< what is stored; empty where the name is refused
+        std::string given, refusal, stored;
     };
     const Typed names[] = {
-        {0, "Lin林", ""},      {0, "林Lin", ""},        {0, "Mary安", ""},     {0, "林a", "林a"},
-        {0, "林小雨", "林小"}, {0, "Xiaoyu", "Xiaoyu"}, {1, "Lin林", "Lin林"}, {1, "Mary安Anexceedingly", ""},
+        {0, "Lin林", "namemixed"},
+        {0, "林Lin", "namemixed"},
+        {0, "Mary安", "namemixed"},
+        {0, "林a", "", "林a"},
+        {0, "林小雨", "namelong"},
+        {0, "Xiaoyu", "", "Xiaoyu"},
+        {1, "Lin林", "", "Lin林"},
+        {1, "Mary安Anexceedingly", "namemixed"},
+        {1, "Montgomeryshire", "namelong"},
+        {1, "Montgomerysh", "", "Montgomerysh"},
+        {1, "  ", "noname1"},
+        {0, "\u3000", "noname1"},
+        {0, "\u3000美玉\u3000", "", "美玉"},
+        {1, " \tMary\u00a0", "", "Mary"},
+        {1, " Montgomerysh ", "", "Montgomerysh"},
     };
     for (const Typed& name : names) {
         sim::startGame(1, name.language);
         const std::string_view refusal = root::confirmCharacter({"Yun", name.given, "Liang", "Taihe"});
-        EXPECT_EQ(refusal, name.stored.empty() ? "namemixed" : "") << name.given;
+        EXPECT_EQ(refusal, name.refusal) << name.given;
         if (refusal.empty()) {
             EXPECT_EQ(dns::renamef(Cast::player), name.stored) << name.given;
         }
     }
+    // The realm and the era as well: a date of blanks would read "1, 1/1".
+    sim::startGame(1, 0);
+    EXPECT_EQ(root::confirmCharacter({"Yun", "Mary", "\u3000", "Taihe"}), "nonamed");
+    EXPECT_EQ(root::confirmCharacter({"Yun", "Mary", "Liang", "   "}), "nonamer");
+    EXPECT_EQ(root::confirmCharacter({"Yun", "Mary", "Liang", "Taihe Taihe Taihe"}), "namelong");
+    EXPECT_EQ(root::confirmCharacter({"　", "Mary", "Liang", "Taihe"}), "noname1");
 }
 
 TEST(Lives, TheRecordListNamesWhomEachRecordReached) {

@@ -81,7 +81,7 @@ TEST_P(Lives, ANewcomerPlaysFromTheFirstStartToAMonthIn) {
 
     const Node form = this1()["startgame/content"];
     robot::type(form["bgname/text0/InputField"], english ? "Sima" : "司马");
-    robot::type(form["bgname/text1/InputField"], english ? "<b>Abcdefghijklm" : "𠮷安太长");
+    robot::type(form["bgname/text1/InputField"], english ? "<b>Abcdefghi" : "𠮷安");
     shot("form");
     robot::click(form["enterbt"]);
     for (int text = 0; text < 5; ++text) {
@@ -177,24 +177,39 @@ TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {
     EXPECT_TRUE(form);
 }
 
-TEST_P(Lives, ANameInLettersIsKeptWholeAndOneCutIsToldOf) {
+// A name too long stays whole in its field, where the player is told how long it may be, and Confirm refuses it as
+// long as it is: cut in silence, "林小雨" would become "林小" and "Montgomeryshire" "Montgomerysh". A name of blanks
+// is refused as empty, and blanks around a name are dropped.
+TEST_P(Lives, ANameTooLongIsKeptWholeAndRefusedAloudAndABlankOneAsEmpty) {
+    const bool english = GetParam() == 1;
     playToForm();
     const Node form = this1()["startgame/content"];
-    robot::type(form["bgname/text0/InputField"], "Lin");
-    robot::type(form["bgname/text1/InputField"], "Xiaoyu");
-    EXPECT_EQ(form["bgname/text1/InputField"].text(), "Xiaoyu") << "in Chinese too";
-    // Fields the player has not left when she confirms: the long one is cut before her eyes, and she is told.
-    form["bgname0/text0/InputField"].text("Abcdefghijklmnop");
-    form["bgname0/text1/InputField"].text(GetParam() == 0 ? "永安永安" : "Yongan");
+    const Node given = form["bgname/text1/InputField"], era = form["bgname0/text1/InputField"];
+    robot::type(form["bgname/text0/InputField"], english ? " Lin " : "\u3000林");
+    robot::type(given, english ? "Montgomeryshire" : "林小雨");
+    EXPECT_EQ(given.text(), english ? "Montgomeryshire" : "林小雨");
+    shot("name-long");
+    EXPECT_EQ(takeTip(), dns::af["namelong"]);
+    robot::type(era, "   ");
     robot::click(form["enterbt"]);
-    shot("name-cut");
-    EXPECT_EQ(takeTip(), dns::af["namecut"]);
-    EXPECT_EQ(form["bgname0/text0/InputField"].text(), "Abcdefghijkl");
-    EXPECT_EQ(form["bgname0/text1/InputField"].text(), GetParam() == 0 ? "永安" : "Yongan");
+    EXPECT_EQ(takeTip(), dns::af["namelong"]);
+    EXPECT_EQ(given.text(), english ? "Montgomeryshire" : "林小雨") << "nothing is cut at Confirm either";
+    // Fields the player has not left when she confirms are held to the same.
+    given.text(english ? "Xiaoyu" : "小雨");
+    robot::click(form["enterbt"]);
+    EXPECT_EQ(takeTip(), dns::af["nonamer"]);
+    era.text("Yongan\u3000");
+    // And the same over a field that has the focus: the realm's, left long.
+    form["bgname0/text0/InputField"].text("Abcdefghijklmnop");
+    robot::click(form["enterbt"]);
+    EXPECT_EQ(takeTip(), dns::af["namelong"]);
+    EXPECT_EQ(form["bgname0/text0/InputField"].text(), "Abcdefghijklmnop");
+    form["bgname0/text0/InputField"].text("Abcdefghijkl");
     shot("form-letters");
     playFromForm();
     EXPECT_FALSE(this1().find("startgame"));
-    EXPECT_EQ(dns::rename(Cast::player), "Lin Xiaoyu");
+    EXPECT_EQ(dns::rename(Cast::player), english ? "Lin Xiaoyu" : "林小雨");
+    EXPECT_EQ(dns::helps["dyear0"], "Yongan");
     EXPECT_EQ(dns::helps["dname"], "Abcdefghijkl");
     robot::click(screen()["top/timebt"]);
     robot::wait(2);

@@ -61,12 +61,17 @@ void startface(const Node& content) {
     showPortraitAt(content["bgf1/Image"], Cast::player, PortraitAge::adult);
 }
 
-/// Cuts a field's text to the length of a name; true when it had to. A name that mixes characters and letters stays
-/// whole, and the player is told how long it may be.
-bool LockInput(const Node& field) {
-    const std::string typed = field.text(), name = typography::typedName(typed);
+/// The tip for a name that cannot be taken as it stands, or "" for none. A name too long is kept whole, as the player
+/// typed it, and she is told how long it may be; cut, it would become another name without a word.
+std::string_view tipForName(std::string_view name) {
+    if (typography::isMixedAndTooLong(name)) return "namemixed";
+    return typography::isTooLong(name) ? "namelong" : "";
+}
+
+/// Leaving a field drops the blanks around its name.
+void trimField(const Node& field) {
+    const std::string typed = field.text(), name = typography::trimmedName(typed);
     if (name != typed) field.text(name);
-    return name != typed;
 }
 
 void fillNames(const Node& content) {
@@ -74,10 +79,10 @@ void fillNames(const Node& content) {
         // A field is left again when the tip is tapped away: the same name is told of once.
         field.text(text).on("edited", [field, text, told = std::make_shared<std::string>()] {
             if (field.text() == text) return;
-            LockInput(field);
-            const bool mixed = typography::isMixedAndTooLong(field.text());
-            if (mixed && *told != field.text()) showtip(dns::af["namemixed"]);
-            *told = mixed ? field.text() : "";
+            trimField(field);
+            const std::string_view tip = tipForName(field.text());
+            if (!tip.empty() && *told != field.text()) showtip(dns::af[tip]);
+            *told = tip.empty() ? "" : field.text();
         });
     };
     const ChosenNames names = currentNames();
@@ -150,13 +155,10 @@ void fillFeature(const Node& content, const Feature& feature) {
                 [content, &feature] { showColours(content, feature.dials); });
 }
 
-/// Takes the four names and begins the life, or tells which of them is missing. A name still too long when the form
-/// is confirmed, as it is when the player has not left its field, is cut where she can see it, and she is told.
+/// Takes the four names and begins the life, or tells which of them is missing, blank or too long, as it is when the
+/// player has not left its field.
 void disstartgame(const Node& form) {
-    bool cut = false;
-    for (const std::string_view field : {familyField, givenField, realmField, eraField})
-        cut = LockInput(form["content"][field]) || cut;
-    if (cut) return showtip(dns::af["namecut"]);
+    for (const std::string_view field : {familyField, givenField, realmField, eraField}) trimField(form["content"][field]);
     const auto typed = [&form](std::string_view field) { return form["content"][field].text(); };
     const std::string_view refusal =
         confirmCharacter({typed(familyField), typed(givenField), typed(realmField), typed(eraField)});
