@@ -158,7 +158,8 @@ void fillFeature(const Node& content, const Feature& feature) {
 /// Takes the four names and begins the life, or tells which of them is missing, blank or too long, as it is when the
 /// player has not left its field.
 void disstartgame(const Node& form) {
-    for (const std::string_view field : {familyField, givenField, realmField, eraField}) trimField(form["content"][field]);
+    for (const std::string_view field : {familyField, givenField, realmField, eraField})
+        trimField(form["content"][field]);
     const auto typed = [&form](std::string_view field) { return form["content"][field].text(); };
     const std::string_view refusal =
         confirmCharacter({typed(familyField), typed(givenField), typed(realmField), typed(eraField)});
