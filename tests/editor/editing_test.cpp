@@ -100,6 +100,7 @@ TEST_F(Editing, NamesComeFromTheListsOrAreSharedCustomTexts) {
         PersonForm form = formOf(*p);
         form.familyName = "Unheard";
         form.givenName = dns::namef3[3];
+        form.otherFamilyName = form.otherGivenName = ""; // typed in one spelling only
         applyForm(*p, form);
         EXPECT_TRUE(p->namels);
         EXPECT_EQ(p->namel, 0);
@@ -166,12 +167,26 @@ TEST_F(Editing, ACustomNameKeepsBothSpellings) {
     EXPECT_NE(third.namef, first.namef);
     EXPECT_EQ(givenNameIn(third, other), "铭远");
 
-    // An other spelling left as it stood while the name changed is not kept for the new name.
+    // The other spelling follows the shown one only while it is empty or still the same: one that differs is kept
+    // when only the shown one is typed anew, as 林 was lost to "Montgomery".
     PersonForm form = formOf(first);
     form.givenName = "Qiaoyun";
     applyForm(first, form);
-    EXPECT_EQ(givenNameIn(first, other), "Qiaoyun");
+    EXPECT_EQ(givenNameIn(first, shownLanguage()), "Qiaoyun");
+    EXPECT_EQ(givenNameIn(first, other), "明远");
     EXPECT_EQ(givenNameIn(second, other), "明远");
+    person& single = add();
+    rename(single, "Zhaoyang", "");
+    form = formOf(single);
+    ASSERT_EQ(form.otherGivenName, "Zhaoyang");
+    form.givenName = "Zzyzx";
+    applyForm(single, form);
+    EXPECT_EQ(givenNameIn(single, other), "Zzyzx");
+    form = formOf(single);
+    form.givenName = "Mingyue";
+    form.otherGivenName = "";
+    applyForm(single, form);
+    EXPECT_EQ(givenNameIn(single, other), "Mingyue");
 }
 
 TEST_F(Editing, ThePlayersNamesStayWhereTheCreationFormWritesThem) {
@@ -199,8 +214,9 @@ TEST_F(Editing, ThePlayersNamesStayWhereTheCreationFormWritesThem) {
     listed.namels = false;
     listed.namel = 2;
     EXPECT_EQ(familyNameIn(player, other), familyNameIn(listed, other)) << "a listed name keeps the list's spelling";
-    EXPECT_EQ(familyNameIn(father, shownLanguage()), "Huangfu") << "the father's name is his own edit";
-    EXPECT_EQ(familyNameIn(father, other), "皇甫");
+    // Her family name is her house's, which bears it as the creation form writes it.
+    EXPECT_EQ(familyNameIn(father, shownLanguage()), dns::namel[2]);
+    EXPECT_EQ(familyNameIn(father, other), familyNameIn(player, other));
 }
 
 TEST_F(Editing, AGeneratorIsTriedWithoutAChangeAndThenRunAsTried) {

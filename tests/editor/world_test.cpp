@@ -8,8 +8,12 @@
 #include "characters/love.h"
 #include "characters/names.h"
 #include "characters/status.h"
+#include "editor/model/adders.h"
 #include "editor/model/choices.h"
+#include "editor/model/names.h"
+#include "editor/model/person_form.h"
 #include "editor/model/validator.h"
+#include "editor/model/wording.h"
 #include "editor/model/working_files.h"
 #include "families/barred_kin.h"
 #include "families/heads.h"
@@ -197,6 +201,105 @@ TEST_F(PresetWorld, TheValidatorRefusesOneFullNameInOneFamily) {
     nameAfter(409, 408);
     who(409).live = false;
     EXPECT_THAT(addp::validateWorld(), IsEmpty()) << "a son may be named after a dead brother";
+}
+
+// The rules know the Emperor by the story's ruler, so the throne is refused to anyone else, with the reason; he may
+// leave it and take it again, and while he is off it the fault says who must reign and why.
+TEST_F(PresetWorld, OnlyTheStorysRulerTakesTheThrone) {
+    const int man = 91;
+    const sp before = who(man).save();
+    EXPECT_THAT([&] { addp::giveOffice(who(man), addp::OfficeSlot::job, Office::ruler); },
+                testing::ThrowsMessage<addp::Refusal>(HasSubstr(named(Cast::ruler))));
+    EXPECT_TRUE(who(man).save() == before);
+    addp::giveOffice(who(Cast::ruler), addp::OfficeSlot::job, Office::none);
+    EXPECT_THAT(addp::validateWorld(), Contains(named(Cast::ruler) + ": " + addp::say("faultNoRuler")));
+    addp::giveOffice(who(Cast::ruler), addp::OfficeSlot::job, Office::ruler);
+    EXPECT_THAT(addp::validateWorld(), IsEmpty());
+}
+
+// A whole number too large for the record is out of range like any other, and said to be, not "not a whole number".
+TEST_F(PresetWorld, ANumberTooLargeForTheRecordIsRefusedWithItsRange) {
+    const struct {
+        std::string addp::PersonForm::*field;
+        const char* name;
+        const char* typed;
+        int lowest, highest;
+    } cases[] = {
+        {&addp::PersonForm::age, "age", "99999999999", 0, 120},
+        {&addp::PersonForm::charm, "charm", "-99999999999", 0, 3},
+        {&addp::PersonForm::infamy, "infamy", "18446744073709551616", 0, 100},
+    };
+    for (const auto& each : cases) {
+        addp::PersonForm form = addp::formOf(who(91));
+        form.*each.field = each.typed;
+        EXPECT_THAT([&] { addp::applyForm(who(91), form); },
+                    testing::ThrowsMessage<addp::Refusal>(testing::Eq(
+                        addp::say("outsideRange", addp::say(each.name), each.typed, each.lowest, each.highest))));
+    }
+}
+
+// The editor's own "+ Son" makes a child that its validator takes: both parents were adults when it was born, also
+// when the younger is just 18 and when it follows a brother. With a parent under 18 it says why it makes none.
+TEST_F(PresetWorld, TheEditorsOwnChildHasTwoAdultParents) {
+    for (int seed = 1; seed <= 12; ++seed) {
+        load();
+        seedRandom(seed);
+        person &father = add({.age = 40}), &mother = add({.age = 18, .sex = Sex::female});
+        wed(father, mother);
+        for (int child = 0; child < 3; ++child) {
+            const int id = addp::creatson(child % 2 ? mother.id : father.id, Sex::male);
+            EXPECT_FALSE(addp::isTooYoungAParent(mother, who(id))) << seed << " aged " << who(id).age();
+            EXPECT_GE(who(id).age(), 0);
+        }
+    }
+    // As in a world whose files give a partner under 18, which the validator names.
+    person &father = add({.age = 40}), &girl = add({.age = 18, .sex = Sex::female});
+    wed(father, girl);
+    girl.setAge(17);
+    const int persons = dns::persons.size();
+    EXPECT_THROW(addp::creatson(father.id, Sex::female), addp::Refusal);
+    EXPECT_EQ(dns::persons.size(), persons);
+}
+
+// The player's family name is the imperial house's, as the creation form makes it: set in the editor, her father
+// and the Emperor bear it too, in both languages, rather than the princess standing outside her own house.
+TEST_F(PresetWorld, ThePlayersFamilyNameIsTheImperialHouses) {
+    const int father = thePlayer().fa;
+    ASSERT_EQ(dns::renamel(father), dns::renamel(Cast::player));
+    addp::PersonForm form = addp::formOf(thePlayer());
+    form.familyName = "Ouyang";
+    form.otherFamilyName = "欧阳";
+    addp::applyForm(thePlayer(), form);
+    for (const int id : {Cast::player, father, Cast::ruler}) {
+        EXPECT_EQ(addp::familyNameIn(who(id), 1), "Ouyang") << id;
+        EXPECT_EQ(addp::familyNameIn(who(id), 0), "欧阳") << id;
+    }
+    EXPECT_THAT(addp::validateWorld(), IsEmpty());
+}
+
+// A stranger may share a courtier's name, but one who bears the player's or a story character's full name would
+// make the chronicle's lines about either unreadable: the editor warns of it, whichever of the two is renamed.
+TEST_F(PresetWorld, ANamesakeOfThePlayerOrTheCastIsWarnedOf) {
+    const auto nameAfter = [](int bearer, int model) {
+        who(bearer).namel = who(model).namel;
+        who(bearer).namels = who(model).namels;
+        who(bearer).namef = who(model).namef;
+        who(bearer).namefs = who(model).namefs;
+    };
+    const int stranger = 427;
+    EXPECT_THAT(addp::castNamesakes(who(stranger)), IsEmpty());
+    nameAfter(stranger, Cast::player);
+    EXPECT_THAT(addp::castNamesakes(who(stranger)), Contains(HasSubstr(named(Cast::player))));
+    EXPECT_THAT(addp::castNamesakes(thePlayer()), Contains(HasSubstr(named(stranger))));
+    load();
+    nameAfter(Cast::tutor, stranger);
+    EXPECT_THAT(addp::castNamesakes(who(Cast::tutor)), Contains(HasSubstr(named(stranger))));
+    load();
+    const int other = *std::ranges::find_if(dns::persons.ids(), [](int id) {
+        return id > 100 && id != stranger && !addp::isStoryCast(id) && who(id).live;
+    });
+    nameAfter(stranger, other);
+    EXPECT_THAT(addp::castNamesakes(who(stranger)), IsEmpty()) << "neither is of the cast";
 }
 
 TEST_F(PresetWorld, ThePrologueNamesTheOfficeHeldNow) {

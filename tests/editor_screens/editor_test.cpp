@@ -10,7 +10,9 @@
 #include "base/resources.h"
 #include "characters/face_parts.h"
 #include "characters/names.h"
+#include "editor/model/names.h"
 #include "editor/model/opening.h"
+#include "editor/model/validator.h"
 #include "editor/screens/controls.h"
 #include "editor/screens/panels.h"
 #include "editor/screens/sheet.h"
@@ -28,10 +30,14 @@
 
 namespace fs = std::filesystem;
 using namespace addp;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
+
+/// How the editor speaks of someone: the name, and the id beside it.
+std::string personLabelForTest(int id) { return say("faultPerson", dns::rename(id), id); }
 
 /// The parameter is the language. A warning of QML or an unforeseen failure fails the test.
 class Editor : public testing::TestWithParam<int> {
@@ -192,6 +198,7 @@ TEST_P(Editor, ANewCharacterIsFoundInANewLife) {
     const int id = infoid;
     EXPECT_EQ(at("lrect/content").number("picked"), dns::persons.size() - 1);
     type("text2", "Yunque");
+    type("text24", ""); // the list's spelling of the name drawn follows the new one only when cleared
     type("text3", "20");
     type("text6", "-12.29");
     click("savebt");
@@ -351,6 +358,42 @@ TEST_P(Editor, ClosingAsksWhileWorkIsUnsaved) {
     click("savebt");
     message();
     EXPECT_TRUE(robot::requestClose());
+}
+
+// A spelling in the other language that was set stays when only the shown one is typed anew, and a long name shows
+// from its first letter once its field is left.
+TEST_P(Editor, ASetSpellingStaysAndALongNameShowsFromItsFirstLetter) {
+    goTo(Cast::commander);
+    const std::array<std::string, 2> families{"林", "Lin"}, givens{"美玉", "Meiyu"};
+    type("text1", families[GetParam()]);
+    type("text23", families[1 - GetParam()]);
+    type("text2", givens[GetParam()]);
+    type("text24", givens[1 - GetParam()]);
+    click("savebt");
+    EXPECT_EQ(message(), "");
+    type("text1", "Montgomery");
+    type("text2", "Alexandrina");
+    click("savebt");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(sheet("text23/InputField").text(), families[1 - GetParam()]);
+    EXPECT_EQ(sheet("text24/InputField").text(), givens[1 - GetParam()]);
+    EXPECT_EQ(addp::familyNameIn(shown(), 1 - GetParam()), families[1 - GetParam()]);
+    for (const char* row : {"text1", "text2"}) EXPECT_EQ(sheet(row)["InputField/input"].number("cursorPosition"), 0);
+    shot("spellings");
+}
+
+// Saving a character under the player's full name, or a story character's, is warned of.
+TEST_P(Editor, ANamesakeOfThePlayerIsWarnedOfOnSave) {
+    const std::string family = renamel1(Cast::player), given = renamef1(Cast::player);
+    click("addp0");
+    type("text1", family);
+    type("text2", given);
+    click("savebt");
+    shot("namesake");
+    EXPECT_THAT(robot::texts(at("report")), HasSubstr(personLabelForTest(Cast::player)));
+    EXPECT_EQ(message(), say("savedNamesake"));
+    click("savebt");
+    EXPECT_EQ(message(), say("savedNamesake")) << "as long as the name stands";
 }
 
 TEST_P(Editor, ANameTypedInBothScriptsShowsInEach) {
@@ -544,8 +587,13 @@ TEST_P(Editor, AnUnsoundWorldKeepsItsResources) {
     for (int number = 0; const Node line = at("report/Image/details").find(keyOf("row", number)); ++number)
         addClipped(line, clipped);
     EXPECT_THAT(clipped, IsEmpty());
-    EXPECT_EQ(message(), say("faults"));
+    // The working files hold the world as it stands, and the build, which checks them as the editor does, stops:
+    // the message says so.
+    EXPECT_EQ(message(), say("savedWithFaults"));
+    EXPECT_EQ(at("status").text(), say("savedUnsound", world));
     EXPECT_FALSE(fs::exists(world + "/resources"));
+    openWorld(world, GetParam());
+    EXPECT_THAT(validateWorld(), Contains(HasSubstr(say("faultNoRuler"))));
     click("lovebt");
     EXPECT_THAT(robot::texts(at("report")), HasSubstr("126_1"));
 }

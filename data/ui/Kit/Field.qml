@@ -26,6 +26,7 @@ Plate {
     }
     TextInput {
         id: input
+        objectName: "input"
         anchors { fill: parent; leftMargin: 18; rightMargin: 18 }
         clip: true
         color: Theme.ink
@@ -39,6 +40,10 @@ Plate {
         selectedTextColor: Theme.ink
         onTextEdited: ui.fire(field, "changed")
         onEditingFinished: ui.fire(field, "edited")
+        // A text longer than the field shows from its first letter whenever it is not being typed in: scrolled to
+        // the cursor at its end, "Montgomery" would read "ontgomery".
+        onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
+        onTextChanged: if (!activeFocus) cursorPosition = 0
 
         HoverHandler { cursorShape: Qt.IBeamCursor }
     }

@@ -4,6 +4,8 @@
 #include "base/random.h"
 #include "characters/creation.h"
 #include "characters/kin.h"
+#include "editor/model/person_form.h"
+#include "editor/model/wording.h"
 #include "state/persons.h"
 #include "state/tables.h"
 
@@ -16,10 +18,12 @@ void inheritPrestige(person& p, float standing) {
     p.setPre(static_cast<float>(static_cast<int>(earned * (standing + static_cast<float>(drawInt(-10, 10))))));
 }
 
+/// A child younger than the last one, born when both parents were adults: the younger parent's years past 18 bound
+/// it, which a child of 1 born to parents of 18 would pass.
 int ageOfNextChild(const person& parent, const person& partner) {
     const int age = parent.cds.empty() ? std::min(parent.age(), partner.age()) - drawInt(18, 22)
                                        : who(parent.cds.items().back()).age() - drawInt(2, 5);
-    return age < 0 ? 1 : age;
+    return std::min(age < 0 ? 1 : age, std::min(parent.age(), partner.age()) - person::adultAge);
 }
 
 int experienceOf(int id, int skill) { return id == -1 ? 0 : who(id).e(skill); }
@@ -36,6 +40,9 @@ int creatson(int parentId, int sex, int id) {
     person& parent = who(parentId);
     if (parent.par() == -1) return -1;
     person& partner = who(parent.par());
+    for (const person* each : {&parent, &partner}) {
+        if (each->age() < person::adultAge) refuse("childOfMinor", rename1(each->id));
+    }
     person& child = who(creatperson(sex, Nation::home, id));
     child.setAge(ageOfNextChild(parent, partner));
     inheritPrestige(child, (parent.pre() + partner.pre()) / 2);

@@ -53,6 +53,10 @@ std::string officeRowText(int code) {
 void giveOffice(person& p, OfficeSlot slot, int code) {
     // Consorts, favourites and the music house's entertainers are adults.
     if (isAdultsOnlyOffice(code) && !isAdult(p)) refuse("adultOffice", rename1(p.id), dns::rejobs(code));
+    // The rules know the Emperor by the story's ruler: another on the throne would reign in name only, and the rules
+    // that reach for the Emperor would find him off it.
+    if (slot == OfficeSlot::job && code == Office::ruler && p.id != Cast::ruler)
+        refuse("rulerIsCast", rename1(Cast::ruler), Cast::ruler);
     switch (slot) {
     case OfficeSlot::job: {
         const int formerJob = p.job();

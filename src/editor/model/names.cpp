@@ -69,14 +69,6 @@ int customNumber(std::string_view stem, const std::string& shown, const std::str
     return custom;
 }
 
-/// The name's two spellings as the form gives them: an other spelling left empty, equal to the shown one, or left as
-/// it stood while the shown one changed, is the shown one.
-std::string otherSpellingOf(const TypedName& typed, const TypedName& before) {
-    const bool twoSpellings = !typed.other.empty() && typed.other != typed.shown &&
-                              !(typed.shown != before.shown && typed.other == before.other);
-    return twoSpellings ? typed.other : typed.shown;
-}
-
 /// Where a list has the name, in the shown spelling and in the other one if it is given; -1 where none has.
 int listIndexOf(const std::string& shown, const std::string& other, const Names& shownList, const Names& otherList) {
     for (int index = 0; index < std::ssize(shownList); ++index) {
@@ -84,6 +76,14 @@ int listIndexOf(const std::string& shown, const std::string& other, const Names&
         if (shownList[index] == shown && otherFits) return index;
     }
     return -1;
+}
+
+/// The name's two spellings as the form gives them: what each field holds. The other spelling follows the shown one
+/// only while it is left empty, or left as it was where it was the same as the shown one; one that differed, from the
+/// lists or typed, stays when only the shown one is typed anew, as 林 must not become "Montgomery" unseen.
+std::string otherSpellingOf(const TypedName& typed, const TypedName& before) {
+    const bool following = typed.other.empty() || (typed.other == before.other && before.other == before.shown);
+    return following ? typed.shown : typed.other;
 }
 
 /// The list index or the custom number of a name.
@@ -102,10 +102,11 @@ void storeName(const TypedName& typed, const TypedName& before, const Names& sho
 
 /// The player's names stay under her own keys, since the creation form of every new life writes what the player
 /// types there: the editor writing them elsewhere would leave the form's name with one spelling. A name of the lists
-/// takes its other spelling from there. Whoever else bore the key keeps the name as it was, under another key.
+/// takes its other spelling from there. Her family name is her house's, who bear it under the same key, as the form
+/// makes it; whoever else bore the key of her given name keeps it as it was, under another key.
 void storePlayersName(person& player, const TypedName& typed, const TypedName& before, const Names& shownList,
                       const Names& otherList, std::string_view stem, int own, int person::*number,
-                      bool person::*isCustom) {
+                      bool person::*isCustom, bool shared) {
     const std::string key = keyOf(stem, own);
     std::string other = otherSpellingOf(typed, before);
     const int listed = listIndexOf(typed.shown, other, shownList, otherList);
@@ -113,7 +114,7 @@ void storePlayersName(person& player, const TypedName& typed, const TypedName& b
     const bool unchanged =
         player.*isCustom && player.*number == own && dns::helps[key] == typed.shown && otherSpelling(key) == other;
     if (unchanged) return;
-    if (dns::helps.re.contains(key)) {
+    if (!shared && dns::helps.re.contains(key)) {
         const std::string formerShown = dns::helps[key], formerOther = otherSpelling(key);
         int moved = -1;
         for (person& bearer : dns::persons) {
@@ -143,7 +144,7 @@ void storeFamilyName(person& p, const TypedName& typed, const TypedName& before)
     const Names &shownList = familyNames(shownLanguage()), &otherList = familyNames(1 - shownLanguage());
     if (p.id == Cast::player)
         return storePlayersName(p, typed, before, shownList, otherList, "hnamel", playersFamilyName, &person::namel,
-                                &person::namels);
+                                &person::namels, /*shared=*/true);
     storeName(typed, before, shownList, otherList, "hnamel", p.namel, p.namels);
 }
 
@@ -151,7 +152,7 @@ void storeGivenName(person& p, const TypedName& typed, const TypedName& before) 
     const Names &shownList = givenNames(shownLanguage(), p), &otherList = givenNames(1 - shownLanguage(), p);
     if (p.id == Cast::player)
         return storePlayersName(p, typed, before, shownList, otherList, "hnamef", playersGivenName, &person::namef,
-                                &person::namefs);
+                                &person::namefs, /*shared=*/false);
     storeName(typed, before, shownList, otherList, "hnamef", p.namef, p.namefs);
 }
 

@@ -59,12 +59,15 @@ PersonForm formOf(const person& p) {
 void applyForm(person& p, const PersonForm& form) {
     const PersonForm before = formOf(p);
     // Every field is read before any is stored: a mistyped one leaves the character as it was and says which it is.
-    const int charm = wholeNumber(form.charm, say("charm"));
-    const int age = wholeNumber(form.age, say("age"));
-    const int infamy = wholeNumber(form.infamy, say("infamy"));
+    const auto number = [](const std::string& typed, std::string_view field) {
+        return wholeNumberIn(typed, say(field), rangeOf(field));
+    };
+    const int charm = number(form.charm, "charm");
+    const int age = number(form.age, "age");
+    const int infamy = number(form.infamy, "infamy");
     const float prestige = typedPrestige(form.prestige);
-    const int weddingSlot = wholeNumber(form.weddingSlot, say("weddingSlot"));
-    const int desire = wholeNumber(form.desire, say("desire"));
+    const int weddingSlot = number(form.weddingSlot, "weddingSlot");
+    const int desire = number(form.desire, "desire");
     // No minor is betrothed, and an adult with a partner, a child, a love or an adults-only office stays an adult.
     if (age < person::adultAge && (weddingSlot > 0 || (isAdult(p) && hasAdultTies(p))))
         refuse("adultAge", rename1(p.id));

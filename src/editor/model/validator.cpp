@@ -361,6 +361,26 @@ bool isAdultsOnlyOffice(int code) { return dns::officeIs(code, OfficeClass::adul
 
 bool isStoryCast(int id) { return std::ranges::find(storyCast, id) != std::end(storyCast); }
 
+std::pair<int, int> rangeOf(std::string_view field) {
+    const auto range = std::ranges::find(ranges, field, &Range::field);
+    if (range == std::end(ranges)) fail("no range for " + std::string(field));
+    return {range->lowest, range->highest};
+}
+
+std::vector<std::string> castNamesakes(const person& p) {
+    std::vector<std::string> lines;
+    const auto fullName = [](const person& q, int language) {
+        return familyNameIn(q, language) + '|' + givenNameIn(q, language);
+    };
+    const bool ofTheCast = isStoryCast(p.id);
+    for (const person& other : dns::persons) {
+        if (other.id == p.id || !other.live || (!ofTheCast && !isStoryCast(other.id))) continue;
+        if (fullName(other, 0) == fullName(p, 0) || fullName(other, 1) == fullName(p, 1))
+            lines.push_back(faultOf(p.id, say("castNamesake", personLabel(other.id))));
+    }
+    return lines;
+}
+
 bool isTooYoungAParent(const person& parent, const person& child) {
     return parent.age() - (parent.live ? child.age() : 0) < person::adultAge;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class person;
@@ -17,6 +19,11 @@ bool hasAdultTies(const person& p);
 
 /// Whether a character is one of the story cast, whom the storylines of the game need.
 bool isStoryCast(int id);
+/// The range within which the rules read a typed number of the record ("age", "charm", ...).
+std::pair<int, int> rangeOf(std::string_view field);
+/// Who else alive bears `p`'s full name in either language, where one of the two is the player or of the story cast:
+/// a line each, to warn of. Lines about either could not be told apart. Namesakes who are both strangers are none.
+std::vector<std::string> castNamesakes(const person& p);
 
 /// Everything that is wrong with this life's characters, one line a fault, each starting with "person <id>: ".
 std::vector<std::string> validateWorld();

@@ -1,5 +1,7 @@
 #include "editor/model/wording.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "base/ints.h"
@@ -25,6 +27,17 @@ int wholeNumber(const std::string& typed, const std::string& field) {
     try {
         return parseInt(typed);
     } catch (const Failure&) {
+        refuse("notWhole", field, typed);
+    }
+}
+
+int wholeNumberIn(const std::string& typed, const std::string& field, std::pair<int, int> range) {
+    const std::string_view digits = std::string_view(typed).substr(!typed.empty() && typed[0] == '-' ? 1 : 0);
+    const bool whole = !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    try {
+        return parseInt(typed);
+    } catch (const Failure&) {
+        if (whole) refuse("outsideRange", field, typed, range.first, range.second);
         refuse("notWhole", field, typed);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/failure.h"
@@ -26,6 +27,9 @@ std::string say(std::string_view key, const auto&... details) { return filledTex
 
 /// Reads what was typed for `field` as a whole number, or refuses it.
 int wholeNumber(const std::string& typed, const std::string& field);
+/// The same for a number that the rules read within a range. One within what the record holds is taken, to be
+/// reported by the validator if it lies outside; a whole number too large for the record is refused as outside.
+int wholeNumberIn(const std::string& typed, const std::string& field, std::pair<int, int> range);
 /// A number without needless zeros: 35, -12.5, 0.35.
 std::string decimalText(float number);
 

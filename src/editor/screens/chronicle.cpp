@@ -97,7 +97,7 @@ void runhistory() {
         saveWorld();
         runhistory1(panel);
     });
-    onPress(panel["savebt"], "save", saveWorld);
+    onPress(panel["savebt"], "save", [] { saveWorld(); });
 }
 
 } // namespace addp

@@ -5,6 +5,7 @@
 #include "editor/model/generations.h"
 #include "editor/model/opening.h"
 #include "editor/model/person_form.h"
+#include "editor/model/validator.h"
 #include "editor/model/working_files.h"
 #include "editor/screens/controls.h"
 #include "editor/screens/panels.h"
@@ -43,7 +44,7 @@ void savegame() {
     applyForm(shown(), typedForm());
     showOtherSpellings();
     refreshRoster();
-    saveWorld();
+    saveWorld(castNamesakes(shown()));
     traceLine("done");
 }
 
@@ -132,10 +133,16 @@ void refreshRoster() {
 
 void markInRoster(int id) { roster().set("picked", rosterIds.indexOf(id)); }
 
-void saveWorld() {
+void saveWorld(const Lines& namesakes) {
     const Lines faults = savef(worldFolder);
     tell(say(faults.empty() ? "saved" : "savedUnsound", worldFolder));
-    if (!faults.empty()) report(say("faults"), faults);
+    // A world with faults stays in the working files, to be mended later; the build that reads them stops until then.
+    if (!faults.empty()) {
+        Lines lines = namesakes;
+        lines.insert(lines.end(), faults.begin(), faults.end());
+        return report(say("savedWithFaults"), lines);
+    }
+    if (!namesakes.empty()) report(say("savedNamesake"), namesakes);
 }
 
 } // namespace addp

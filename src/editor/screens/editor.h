@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/window.h"
 
@@ -19,7 +20,7 @@ void addpbt(int id);
 void refreshRoster();
 /// Marks a character's row of the roster and scrolls it into view.
 void markInRoster(int id);
-/// Writes the world to its folder and says how that went.
-void saveWorld();
+/// Writes the world to its folder and says how that went, with any warnings of namesakes.
+void saveWorld(const std::vector<std::string>& namesakes = {});
 
 } // namespace addp
