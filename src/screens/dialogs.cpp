@@ -33,17 +33,44 @@ std::size_t firstPageLength(const Node& box, std::u32string_view text, double ro
     return fits;
 }
 
-/// The popups that take Escape, oldest first.
-std::vector<std::pair<Node, Action>> escapes;
+/// A popup that takes keys, and what Escape and Enter do while it is the last opened of those on screen.
+struct Keys {
+    Node popup;
+    Action escape, enter;
+    bool takesEnter = false;
+};
+
+/// The popups that take keys, oldest first.
+std::vector<Keys> popups;
+
+/// The entry of a popup. One that changes its answers, as the black screen does with each text, keeps its place.
+Keys& keysOf(const Node& popup) {
+    std::erase_if(popups, [](const Keys& entry) { return !entry.popup; });
+    const auto known = std::ranges::find(popups, popup, &Keys::popup);
+    return known != popups.end() ? *known : popups.emplace_back(Keys{popup});
+}
+
+/// The entry of the popup opened last of those on screen; null when none is.
+const Keys* openPopup() {
+    std::erase_if(popups, [](const Keys& entry) { return !entry.popup; });
+    const auto open =
+        std::ranges::find_if(popups.rbegin(), popups.rend(), [](const Keys& entry) { return entry.popup.onScreen(); });
+    return open == popups.rend() ? nullptr : &*open;
+}
 
 } // namespace
 
-void onEscape(const Node& popup, Action answer) {
-    std::erase_if(escapes, [](const auto& entry) { return !entry.first; });
-    // A popup that changes its answer, as the black screen does with each text, keeps its place among the others.
-    const auto known = std::ranges::find(escapes, popup, [](const auto& entry) { return entry.first; });
-    if (known != escapes.end()) return static_cast<void>(known->second = std::move(answer));
-    escapes.emplace_back(popup, std::move(answer));
+void onEscape(const Node& popup, Action answer) { keysOf(popup).escape = std::move(answer); }
+
+void onEnter(const Node& popup, Action answer) {
+    Keys& keys = keysOf(popup);
+    keys.enter = std::move(answer);
+    keys.takesEnter = true;
+}
+
+void onKeys(const Node& popup, const Action& answer) {
+    onEscape(popup, answer);
+    onEnter(popup, answer);
 }
 
 Node onBack(const Node& popup, const Node& button, std::string_view caption, Action action) {
@@ -53,16 +80,22 @@ Node onBack(const Node& popup, const Node& button, std::string_view caption, Act
 }
 
 bool answerEscape() {
-    std::erase_if(escapes, [](const auto& entry) { return !entry.first; });
-    const auto open = std::ranges::find_if(escapes.rbegin(), escapes.rend(),
-                                           [](const auto& entry) { return entry.first.onScreen(); });
-    if (open == escapes.rend()) return false;
-    const Action answer = open->second; // a copy: the answer closes its popup
+    const Keys* open = openPopup();
+    if (!open) return false;
+    const Action answer = open->escape; // a copy: the answer closes its popup
     if (answer) answer();
     return true;
 }
 
-Node showask(const std::string& text, Action yesfunc) {
+bool answerEnter() {
+    const Keys* open = openPopup();
+    if (!open || !open->takesEnter) return false;
+    const Action answer = open->enter;
+    if (answer) answer();
+    return true;
+}
+
+Node showask(const std::string& text, Action yesfunc, EnterKey enter) {
     const bool wasPaused = onpause();
     setOnpause(true);
     const Node dialog = this1().add("ui/yesorno");
@@ -73,11 +106,14 @@ Node showask(const std::string& text, Action yesfunc) {
     };
     dialog["Image/Text"].text(text);
     dialog["Image/nobt"].text(dns::af["nobt"]).onClick(close);
-    dialog["Image/yesbt"].text(dns::af["yesbt"]).onClick([close, yesfunc = std::move(yesfunc)] {
+    const Action yes = [close, yesfunc = std::move(yesfunc)] {
         close();
         yesfunc();
-    });
+    };
+    dialog["Image/yesbt"].text(dns::af["yesbt"]).onClick(yes);
     onEscape(dialog, close);
+    // Enter takes the marked answer, yes, unless that answer throws something away.
+    onEnter(dialog, enter == EnterKey::takesYes ? yes : Action());
     return dialog;
 }
 
@@ -97,6 +133,7 @@ Node showaskwithrect(const Segments& text, const std::string& yestext, Action ye
     onPress(dialog["Image/nobt"], notext, answer(std::move(nofunc)));
     // Either answer turns the story, so neither is given by a key.
     onEscape(dialog);
+    onEnter(dialog);
     return dialog;
 }
 
@@ -109,7 +146,7 @@ Node showenter(const std::string& text, Action yesfunc) {
         yesfunc();
     });
     dialog["Image/bt"].text(dns::af["enterbt"]).onClick(acknowledge);
-    onEscape(dialog, acknowledge);
+    onKeys(dialog, acknowledge);
     return dialog;
 }
 
@@ -127,7 +164,7 @@ void showtip(const std::string& tip) {
         if (!rest.empty()) showtip(rest);
     });
     box.onClick(tap);
-    onEscape(box, tap);
+    onKeys(box, tap);
 }
 
 void showhelp() {

@@ -7,8 +7,10 @@
 
 namespace root {
 
+/// Whether Enter answers a question with its marked answer, yes, or does nothing, as where yes throws something away.
+enum class EnterKey { takesYes, doesNothing };
 /// Asks a question and stops time. Either answer first puts the pause state back as it was; yes then runs `yesfunc`.
-Node showask(const std::string& text, Action yesfunc);
+Node showask(const std::string& text, Action yesfunc, EnterKey enter = EnterKey::takesYes);
 /// Asks a question with names that can be pressed, and stops time. Either answer lets time run, then runs its action.
 Node showaskwithrect(const Segments& text, const std::string& yestext, Action yesfunc, const std::string& notext,
                      Action nofunc);
@@ -26,6 +28,14 @@ void onEscape(const Node& popup, Action answer = {});
 Node onBack(const Node& popup, const Node& button, std::string_view caption, Action action);
 /// Gives Escape to the popup opened last of those on screen; false when none is.
 bool answerEscape();
+/// What Enter does while `popup` is open: it takes the marked answer or the one button. With no action it does
+/// nothing, and nothing beneath takes it.
+void onEnter(const Node& popup, Action answer = {});
+/// Escape and Enter both do what a tap does, as on a card or a message.
+void onKeys(const Node& popup, const Action& answer);
+/// Gives Enter to the popup opened last of those on screen; false when none is, or that one leaves Enter to the
+/// field that has the focus.
+bool answerEnter();
 
 /// The next text of the help cycle.
 inline int helpnum = 0;

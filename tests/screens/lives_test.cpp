@@ -14,6 +14,7 @@
 #include "persistence/saves.h"
 #include "platform/audio.h"
 #include "platform/system.h"
+#include "screens/life/start_up.h"
 #include "screens/shell/clock.h"
 #include "state/calendar.h"
 #include "state/cipher.h"
@@ -142,6 +143,42 @@ TEST_P(Lives, EscapeTurnsTheIntroAndTheTutorialCardsAndNeverAsksToQuit) {
     }
     EXPECT_FALSE(onpause()) << "the last card let time run";
     EXPECT_TRUE(this1().find("timeruns"));
+}
+
+// Enter takes the marked button of every card of the first start: the language the game speaks, the welcome, the
+// intro and the tutorial; on the form it is the fields' own.
+TEST_P(Lives, EnterTakesTheMarkedButtonOfEveryCardOfTheFirstStart) {
+    EXPECT_TRUE(canvas2()["lanchoose/bt0"].flag("primary"));
+    EXPECT_FALSE(canvas2()["lanchoose/bt1"].flag("primary"));
+    if (GetParam() == 0) {
+        robot::enter();
+    } else {
+        robot::click(canvas2()["lanchoose/bt1"]);
+    }
+    EXPECT_EQ(dns::sf["lan"], std::to_string(GetParam()));
+    await("enter");
+    shot("welcome");
+    robot::enter();
+    robot::waitUntil([] { return !canvas2()["mask"].shown(); });
+    await("startgame");
+    robot::click(this1()["startgame/content/enterbt"]);
+    for (int text = 0; text < 5; ++text) {
+        robot::waitUntil([] { return this1()["blackevent"].flag("interactable"); });
+        EXPECT_EQ(this1()["blackevent/Text"].text(), textOf("startevent", text));
+        robot::enter();
+    }
+    for (const char* page : {"tutor0", "tutor1"}) {
+        await(page);
+        robot::enter();
+        EXPECT_FALSE(this1().find(page));
+    }
+    EXPECT_FALSE(onpause());
+    showsetlan(LanguageChoice::fromSettings);
+    EXPECT_TRUE(canvas2()[keyOf("lanchoose/bt", GetParam())].flag("primary"));
+    shot("language-settings");
+    robot::enter();
+    EXPECT_FALSE(canvas2().find("lanchoose"));
+    EXPECT_EQ(dns::sf["lan"], std::to_string(GetParam()));
 }
 
 TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {

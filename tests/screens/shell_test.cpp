@@ -88,6 +88,39 @@ TEST_P(Shell, EscapeAnswersWhatIsOpenAndAsksToQuitOnlyOverTheGame) {
     EXPECT_FALSE(this1().find("yesorno"));
 }
 
+// Enter takes the marked answer of a question and the one button of a message or a tip; where yes throws something
+// away, as leaving the game loses what was played since the save, and on a turn of the story, it does nothing.
+TEST_P(Shell, EnterTakesTheMarkedAnswerUnlessItThrowsSomethingAway) {
+    int yes = 0, acknowledged = 0;
+    showask("?", [&] { ++yes; });
+    robot::enter();
+    EXPECT_FALSE(this1().find("yesorno"));
+    showenter("!", [&] { ++acknowledged; });
+    robot::enter(/*keypad=*/true);
+    EXPECT_FALSE(this1().find("enter"));
+    showtip(".");
+    robot::enter();
+    EXPECT_FALSE(this1().find("tip"));
+    EXPECT_EQ(std::pair(yes, acknowledged), std::pair(1, 1));
+
+    robot::back();
+    ASSERT_EQ(this1()["yesorno/Image/Text"].text(), dns::af["askquit"]);
+    robot::enter();
+    EXPECT_TRUE(this1().find("yesorno")) << "Enter does not quit";
+    robot::back();
+    robot::click(screen()["bottom/bts/bt4"]);
+    robot::click(screen()["config/content/bg4/restartbt"]);
+    robot::enter();
+    EXPECT_EQ(this1()["yesorno/Image/Text"].text(), dns::af["askrestart"]) << "nor delete the saves";
+    robot::back();
+
+    dns::ints.set("suitor", Cast::commander);
+    showyn(Prompt::armyTally, {Segment::name(Cast::commander), dns::af["eventp90"]});
+    robot::enter();
+    EXPECT_TRUE(this1().find("yesornowithrect"));
+    robot::click(this1()["yesornowithrect/Image/nobt"]);
+}
+
 TEST_P(Shell, AnOverlongTipIsReadPageByPageWithNothingLost) {
     std::string text, read;
     for (int line = 0; line < 90; ++line) text += keyOf("第", line, "行 <i>line</i>\n");

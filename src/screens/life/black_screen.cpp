@@ -12,6 +12,7 @@ void showblackeventbg() {
     // Escape turns the text as a tap does, and before the first text it does nothing: a quit question over the intro
     // would throw away the character just made, which no save holds yet.
     onEscape(black);
+    onEnter(black);
 }
 
 Routine showblackevent(std::string text, Action func) {
@@ -24,7 +25,7 @@ Routine showblackevent(std::string text, Action func) {
         func();
     });
     black.interactable(true).onClick(next);
-    onEscape(black, [black, next] {
+    onKeys(black, [black, next] {
         if (black.flag("interactable")) next();
     });
 }

@@ -21,13 +21,13 @@ void raiseMainScreen() {
 void showTutorialPage(const std::string& name, Action then) {
     const Node page = this1().replace("ui/" + name, name);
     page["text0"].text(dns::af[name]);
-    // Escape turns the card as a tap does, as it closes every other card.
+    // Escape and Enter turn the card as a tap does, as they close every other card.
     const Action next = withClickSound([page, then = std::move(then)] {
         page.destroy();
         then();
     });
     page.onClick(next);
-    onEscape(page, next);
+    onKeys(page, next);
 }
 
 /// Time starts with the tap that closes the last card. A notice says so at once, so that the date is not tapped to

@@ -37,7 +37,7 @@ Routine followPointer() {
 /// Escape answers what is open, and the quit question is asked only over the game itself: one over another question
 /// would leave that one waiting underneath.
 void askToQuit() {
-    if (!answerEscape()) showask(dns::af["askquit"], al0);
+    if (!answerEscape()) showask(dns::af["askquit"], al0, EnterKey::doesNothing);
 }
 
 } // namespace
@@ -48,6 +48,7 @@ void start() {
     setOnpause(true);
     dns::init();
     ui::onBackKey(askToQuit);
+    ui::onEnterKey(answerEnter);
     try {
         dataFolder = platform::dataFolder();
         platform::configFolder();
@@ -87,8 +88,10 @@ void showsetlan(LanguageChoice occasion, Action next) {
     chooser.interactable(fromSettings).onClick(close);
     onEscape(chooser, fromSettings ? close : Action());
     chooser["hint"].text(fromSettings ? dns::af["tiptapclose"] : "");
+    // The language that the game speaks now is marked, the first one before any is chosen, and Enter takes it.
+    const int marked = dns::sf["lan"] == "1" ? 1 : 0;
     for (const int language : {0, 1}) {
-        onPress(chooser[keyOf("bt", language)], dns::lf[keyOf("lan", language)], [=] {
+        const Action choose = withClickSound([=] {
             dns::sf.set("lan", std::to_string(language));
             swallow("preferences", [] { platform::setPreference("lan", dns::sf["lan"]); });
             chooser.destroy();
@@ -96,6 +99,9 @@ void showsetlan(LanguageChoice occasion, Action next) {
             dns::setlan();
             next();
         });
+        chooser[keyOf("bt", language)].text(dns::lf[keyOf("lan", language)]).set("primary", language == marked);
+        chooser[keyOf("bt", language)].onClick(choose);
+        if (language == marked) onEnter(chooser, choose);
     }
 }
 

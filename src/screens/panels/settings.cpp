@@ -70,9 +70,12 @@ float getspeed() {
     return option < 0 ? 1 : intervals[option];
 }
 
+/// Every question of the settings throws something away, the sign-in, the saves or what was played since the last
+/// save: Enter leaves them to the buttons.
 void bindQuestion(const Node& button, std::string_view caption, std::string question, Action yes) {
-    onPress(button, dns::af[caption],
-            [question = std::move(question), yes = std::move(yes)] { showask(dns::af[question], yes); });
+    onPress(button, dns::af[caption], [question = std::move(question), yes = std::move(yes)] {
+        showask(dns::af[question], yes, EnterKey::doesNothing);
+    });
 }
 
 void bindAccount(const Node& block) {
