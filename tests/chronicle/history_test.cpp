@@ -256,6 +256,16 @@ TEST_F(ChronicleText, AnEnglishLineOfTheChronicleLeavesPronounsToThePronounPiece
     }
 }
 
+// The brush face sets an ellipsis in the middle of the line, as Chinese has it: in English it reads as "···", so the
+// English texts write three full stops. A title of the Princess Royal is written with capitals, as the feed has it.
+TEST_F(ChronicleText, EnglishTextsKeepEnglishTypography) {
+    useLanguage(1);
+    for (const auto& [key, text] : dns::af) {
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("…"))) << key;
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("princess royal"))) << key;
+    }
+}
+
 TEST_F(ChronicleText, ARomanceAtAChildsPartyDoesNotNameTheChild) {
     person& presider = add({.id = 2002});
     const auto namesPresider = [&](int type, int age, int year) {

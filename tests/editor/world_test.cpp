@@ -302,6 +302,20 @@ TEST_F(PresetWorld, ANamesakeOfThePlayerOrTheCastIsWarnedOf) {
     EXPECT_THAT(addp::castNamesakes(who(stranger)), IsEmpty()) << "neither is of the cast";
 }
 
+// The office picker's last column counts holders against seats; an office without a fixed number says so.
+TEST_F(PresetWorld, AnOfficeWithoutASeatLimitSaysSoInThePicker) {
+    int unlimited = 0, limited = 0;
+    for (const int code : {Office::servant, Office::doctor, Office::justiceMinister, Office::ruler, Office::singer}) {
+        const int seats = dns::officeRow(code).capacity;
+        const std::string cells = addp::officeRowText(code);
+        const std::string held = keyOf(dns::jobpcount(code), "/");
+        EXPECT_TRUE(cells.ends_with(held + (seats == 0 ? addp::say("noSeatLimit") : std::to_string(seats)))) << cells;
+        ++(seats == 0 ? unlimited : limited);
+    }
+    EXPECT_GT(unlimited, 0);
+    EXPECT_GT(limited, 0);
+}
+
 TEST_F(PresetWorld, ThePrologueNamesTheOfficeHeldNow) {
     const auto raise = [](int id) {
         for (int record = 0; record < dns::allhistory.Count(); ++record) {

@@ -45,9 +45,11 @@ const Ints& officeChoices(OfficeSlot slot) {
 std::string officeRowText(int code) {
     constexpr int lowestRanked = 30;
     const int level = dns::getjobl(code);
+    // An office without a fixed number of seats takes any number of holders, which "1567/0" would belie.
+    const int seats = dns::officeRow(code).capacity;
     return keyOf(code == Office::none ? say("none") : dns::rejobs(code), "\t",
                  level <= lowestRanked ? textOf("jobl", level) : "", "\t", dns::jobpcount(code), "/",
-                 dns::officeRow(code).capacity);
+                 seats == 0 ? say("noSeatLimit") : std::to_string(seats));
 }
 
 void giveOffice(person& p, OfficeSlot slot, int code) {
