@@ -8,6 +8,9 @@ SheetPage {
     property int lastColumn: 0
     readonly property real shownFrom: view.contentX - (view.contentWidth - drawing.width) / 2 // in the drawing's units
     readonly property real shownWidth: view.width
+    // The outer edges of the outermost cards, in the drawing's units, as the tiles are placed.
+    readonly property real firstCard: drawing.width / 2 + (firstColumn - 0.5) * 163 + 11.5
+    readonly property real lastCard: drawing.width / 2 + (lastColumn - 0.5) * 163 + 11.5 + 140
 
     Heading { objectName: "title"; y: 34; size: 52; color: Theme.paperLight }
     Rectangle { anchors.fill: view; color: Theme.faded(Theme.paper, 0.6) }
@@ -55,6 +58,19 @@ SheetPage {
     }
     Fade { visible: view.contentX > 1 }
     Fade { visible: view.contentX < view.contentWidth - view.width - 1; x: view.width; rotation: 180; transformOrigin: Item.Left }
+    // And an arrow at the edge says so, halfway down the tree, where the fade alone reads as a card cut off.
+    component EdgeMark: Plate {
+        property alias sprite: arrow.sprite
+        y: view.y + Math.max(0, (view.height - drawing.height) / 2) + Math.min(view.height, drawing.height) / 2 - height / 2
+        width: 56; height: 56; radius: 28
+        color: Theme.paperLight; rim: Theme.lacquer; rimWidth: 3
+        Icon { id: arrow; anchors.centerIn: parent; width: 36; height: 36 }
+    }
+    EdgeMark { objectName: "moreleft"; visible: page.firstCard < page.shownFrom - 1; x: 4; sprite: "ui/left" }
+    EdgeMark {
+        objectName: "moreright"; visible: page.lastCard > page.shownFrom + page.shownWidth + 1
+        x: view.width - width - 4; sprite: "ui/right"
+    }
     Rectangle {
         visible: view.contentWidth > view.width
         x: view.visibleArea.xPosition * view.width; y: view.y + view.height - 16

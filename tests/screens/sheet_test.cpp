@@ -148,6 +148,11 @@ TEST_P(Sheets, NamesLeadFromThePlayerThroughHerFamilyAndBack) {
     EXPECT_TRUE(centreInView);
     EXPECT_GE(wholeColumns.size(), std::min<std::size_t>(6, columns.size()))
         << "the tree opens on the relatives, not on an empty half";
+    // Where the family goes on beyond an edge, an arrow there says that the tree scrolls.
+    const double first = *columns.begin() + 11.5, last = *columns.rbegin() + 11.5 + 140;
+    EXPECT_EQ(tree["moreleft"].shown(), first < from);
+    EXPECT_EQ(tree["moreright"].shown(), last > to);
+    EXPECT_TRUE(first < from || last > to) << "a family wider than the screen";
     robot::click(this1()[keyOf("infofami/content/bt", father, "/namebt")]);
     EXPECT_FALSE(this1().find("infofami"));
     EXPECT_EQ(this1()["info/line/text0"].text(), dns::af["infot00"]);
