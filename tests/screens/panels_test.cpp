@@ -169,7 +169,15 @@ TEST_P(Panels, SettingsTakeEffectAtOnceAndReturnWithTheSave) {
     for (const char* option : {"bg2/text0/bt1", "bg3/text0/bt0", "bg7/text0/bt1", "bg8/text0/bt0"}) {
         robot::click(content[option]);
         EXPECT_TRUE(content[option].flag("selected")) << option;
+        // The first time the fastest pace is chosen, the player hears of the button that runs time until she is needed.
+        if (option == std::string("bg3/text0/bt0")) {
+            shot("fastest-pace");
+            EXPECT_EQ(takeTip(), dns::af["fastpacetip"]);
+        }
     }
+    robot::click(content["bg3/text0/bt1"]);
+    robot::click(content["bg3/text0/bt0"]);
+    EXPECT_FALSE(this1().find("tip")) << "once is enough";
     EXPECT_FALSE(content["bg3/text0/bt2"].flag("selected"));
     EXPECT_EQ(content["bg3/text1"].text(), dns::af["config5t0"]) << "the sentence under the pace says what it means";
     EXPECT_EQ(audio::status(audio::Channel::music).volume, 0);

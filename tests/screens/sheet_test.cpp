@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "characters/loyalty.h"
 #include "characters/names.h"
 #include "flow/life.h"
 #include "flow/prompts.h"
@@ -366,8 +367,17 @@ TEST_P(Sheets, AGiftIsConfirmedFirstAndAPromisedOneIsKeptForItsParty) {
     const Node list = this1()["chooselist1/bg/content"];
     EXPECT_FALSE(list["item3"].flag("interactable"));
     robot::click(list["item0"]);
+    EXPECT_THAT(this1()["yesorno/Image/Text"].text(), testing::Not(HasSubstr(dns::af["askgiftfull"])));
     robot::click(this1()["yesorno/Image/nobt"]);
     EXPECT_TRUE(onpause() && itemCount(0) == 1);
+    // To one whose loyalty is whole already, the question says that the gift adds nothing to it.
+    const int loyalty = p.getloyalty(Cast::player);
+    setloyalty0(p, Cast::player, 100);
+    robot::click(list["item0"]);
+    EXPECT_THAT(this1()["yesorno/Image/Text"].text(), HasSubstr(dns::af["askgiftfull"]));
+    shot("gift-full-loyalty");
+    robot::click(this1()["yesorno/Image/nobt"]);
+    setloyalty0(p, Cast::player, loyalty);
     robot::click(list["item0"]);
     robot::click(this1()["yesorno/Image/yesbt"]);
     EXPECT_FALSE(list || onpause() || part("actbt2").flag("interactable"));

@@ -112,6 +112,12 @@ void refreshse() { applyVolume(sound, {audio::Channel::effect, audio::Channel::c
 void refreshspeed() {
     speed.storeIfEmpty("2");
     const int chosen = speed.chosen(-1);
+    // At the fastest pace an invitation can pass between two glances: the first time it is chosen, the player is
+    // told of the button that runs time until something needs her answer. The settings keep that she was told.
+    if (chosen == 0 && dns::sf["toldfastpace"].empty() && screen().find("config/content")) {
+        dns::sf.set("toldfastpace", "1");
+        showtip(dns::af["fastpacetip"]);
+    }
     speed.mark(chosen);
     spawnWait = getspeed();
     // How fast the chosen pace runs, in a sentence under the options.

@@ -2,6 +2,7 @@
 
 #include "characters/names.h"
 #include "flow/tick.h"
+#include "player/encounter.h"
 #include "player/gifts.h"
 #include "screens/dialogs.h"
 #include "screens/panels.h"
@@ -58,9 +59,10 @@ void showinfoact2(int id) {
             if (const Node button = this1().find("info/bg/content/actbt2")) button.interactable(false);
             giveItem(id, item);
         };
-        showask(
-            join(dns::af["askgift0"], textOf("item", item), dns::af["askgift1"], dns::rename(id), dns::af["askgift2"]),
-            give);
+        // A gift raises loyalty only below its height: one that would add nothing is said to before it is given.
+        const std::string question =
+            join(dns::af["askgift0"], textOf("item", item), dns::af["askgift1"], dns::rename(id), dns::af["askgift2"]);
+        showask(regardOf(who(id)) >= 100 ? question + "\n" + dns::af["askgiftfull"] : question, give);
     });
     if (chooser.list().children().empty()) chooser.page["noitem"].text(dns::af["noitem"]);
 }
