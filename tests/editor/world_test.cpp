@@ -51,6 +51,14 @@ protected:
         dns::cliveperson();
     }
 
+    /// Gives `bearer` the full name of `model`, by the same entries or custom texts.
+    static void nameAfter(int bearer, int model) {
+        who(bearer).namel = who(model).namel;
+        who(bearer).namels = who(model).namels;
+        who(bearer).namef = who(model).namef;
+        who(bearer).namefs = who(model).namefs;
+    }
+
     static std::map<std::string, std::string> filesBelow(const std::string& folder) {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -180,12 +188,6 @@ TEST_F(PresetWorld, TheValidatorRefusesWhatTheRulesCannotHold) {
 
 TEST_F(PresetWorld, TheValidatorRefusesOneFullNameInOneFamily) {
     // 408 and 409 are brothers, sons of 91; 92 is their mother's brother; 427 is no kin of theirs.
-    const auto nameAfter = [](int bearer, int model) {
-        who(bearer).namel = who(model).namel;
-        who(bearer).namels = who(model).namels;
-        who(bearer).namef = who(model).namef;
-        who(bearer).namefs = who(model).namefs;
-    };
     const struct { int bearer, model; } cases[] = {{409, 408}, {408, 91}, {408, 92}};
     for (const auto& each : cases) {
         load();
@@ -280,12 +282,6 @@ TEST_F(PresetWorld, ThePlayersFamilyNameIsTheImperialHouses) {
 // A stranger may share a courtier's name, but one who bears the player's or a story character's full name would
 // make the chronicle's lines about either unreadable: the editor warns of it, whichever of the two is renamed.
 TEST_F(PresetWorld, ANamesakeOfThePlayerOrTheCastIsWarnedOf) {
-    const auto nameAfter = [](int bearer, int model) {
-        who(bearer).namel = who(model).namel;
-        who(bearer).namels = who(model).namels;
-        who(bearer).namef = who(model).namef;
-        who(bearer).namefs = who(model).namefs;
-    };
     const int stranger = 427;
     EXPECT_THAT(addp::castNamesakes(who(stranger)), IsEmpty());
     nameAfter(stranger, Cast::player);

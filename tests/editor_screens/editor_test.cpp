@@ -67,6 +67,13 @@ protected:
     static void click(std::string_view path) { robot::click(at(path)); }
     static void press(std::string_view path) { robot::click(sheet(path)); }
     static void type(std::string_view row, std::string_view text) { robot::type(sheet(row)["InputField"], text); }
+    /// Types a family and a given name, each in Chinese and in English, the shown language's into the first fields.
+    static void typeName(const std::array<std::string, 2>& family, const std::array<std::string, 2>& given) {
+        type("text1", family[GetParam()]);
+        type("text23", family[1 - GetParam()]);
+        type("text2", given[GetParam()]);
+        type("text24", given[1 - GetParam()]);
+    }
     static void shot(const std::string& name) { robot::screenshot("editor-" + name + (GetParam() ? "-en" : "-zh")); }
 
     /// Scrolls a long list to a row.
@@ -365,10 +372,7 @@ TEST_P(Editor, ClosingAsksWhileWorkIsUnsaved) {
 TEST_P(Editor, ASetSpellingStaysAndALongNameShowsFromItsFirstLetter) {
     goTo(Cast::commander);
     const std::array<std::string, 2> families{"林", "Lin"}, givens{"美玉", "Meiyu"};
-    type("text1", families[GetParam()]);
-    type("text23", families[1 - GetParam()]);
-    type("text2", givens[GetParam()]);
-    type("text24", givens[1 - GetParam()]);
+    typeName(families, givens);
     click("savebt");
     EXPECT_EQ(message(), "");
     type("text1", "Montgomery");
@@ -415,10 +419,7 @@ TEST_P(Editor, ThePlayersNameKeepsBothSpellingsInEveryNewLife) {
     goTo(Cast::player);
     const std::array<std::string, 2> names{"欧阳明玥", "Ouyang Mingyue"}, families{"欧阳", "Ouyang"},
         givens{"明玥", "Mingyue"};
-    type("text1", families[GetParam()]);
-    type("text23", families[1 - GetParam()]);
-    type("text2", givens[GetParam()]);
-    type("text24", givens[1 - GetParam()]);
+    typeName(families, givens);
     click("savebt");
     EXPECT_EQ(message(), "");
     installWorld();
