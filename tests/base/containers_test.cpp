@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/growing_ints.h"
 #include "base/log.h"
 #include "base/ordered.h"
 #include "base/random.h"
@@ -90,6 +91,33 @@ TEST(Ordered, AWalkSurvivesGrowthAndRemoval) {
         set.remove(50);
     }
     EXPECT_EQ(walked.count(), 99);
+}
+
+TEST(GrowingInts, GrowsWithoutMovingAndCopiesAsAValue) {
+    GrowingInts list;
+    list.push_back(7);
+    const IntSpan first = list;
+    // More than a chronicle's first room ever held; what was read before stays where it was.
+    const std::vector<int> block(1 << 20, 3);
+    for (int round = 0; round < 40; ++round) list.append(block);
+    EXPECT_EQ(list.data(), first.data());
+    EXPECT_EQ(list.size(), 1 + 40u * block.size());
+    EXPECT_EQ(first[0], 7);
+    EXPECT_EQ(list[list.count() - 1], 3);
+    EXPECT_THROW(list[list.count()], Failure);
+    EXPECT_THROW(list[-1], Failure);
+
+    GrowingInts copy = list;
+    copy[0] = 8;
+    EXPECT_EQ(list[0], 7);
+    const GrowingInts moved = std::move(copy);
+    EXPECT_EQ(moved[0], 8);
+    EXPECT_TRUE(copy.empty());
+    copy.push_back(1);
+    copy = IntSpan(copy); // replaced by a span of itself
+    EXPECT_TRUE(copy == Ints{1});
+    list.clear();
+    EXPECT_TRUE(list.empty());
 }
 
 TEST(CheckedAccess, MissingThingsFailAndNothingIsInserted) {
