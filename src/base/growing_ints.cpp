@@ -21,8 +21,8 @@ constexpr std::size_t leastCells = std::size_t{1} << 22;
 /// Address space for `cells` ints, or null. Pages are backed by memory only once written.
 int* reserve(std::size_t cells) {
 #ifdef ANNALS_RESERVES_ADDRESS_SPACE
-    void* room = mmap(nullptr, cells * sizeof(int), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                      -1, 0);
+    void* room =
+        mmap(nullptr, cells * sizeof(int), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     return room == MAP_FAILED ? nullptr : static_cast<int*>(room);
 #else
     return static_cast<int*>(std::malloc(cells * sizeof(int)));

@@ -74,7 +74,7 @@ private:
 
 template <class T>
 concept Plain = std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Ints> ||
-                std::is_same_v<T, GrowingInts>;
+    std::is_same_v<T, GrowingInts>;
 template <class T>
 concept Map = requires {
     typename T::value_type::second_type;
