@@ -80,6 +80,23 @@ TEST(Ordered, FillingAtOnceIsAddingOneByOne) {
     EXPECT_THROW(map.assign(Ints{1, 2}, Ints{0}), Failure);
 }
 
+TEST(Ordered, ACopyHoldsTheSameSlotsFreedOnesTooAndTheSameRevision) {
+    IntMap map;
+    for (int key = 1; key <= 20; ++key) map.set(key, key * 10);
+    map.remove(5);
+    map.remove(9);
+    IntMap copy = map;
+    EXPECT_EQ(copy.revision(), map.revision());
+    // The slots freed last are taken first, in the copy as in the table it was made from.
+    for (IntMap* table : {&map, &copy}) {
+        table->set(100, 1);
+        table->set(101, 2);
+        table->set(102, 3);
+    }
+    EXPECT_TRUE(std::ranges::equal(map, copy));
+    EXPECT_EQ(copy.slotOf(100), map.slotOf(100));
+}
+
 TEST(Ordered, AWalkSurvivesGrowthAndRemoval) {
     IntSet set = {0, 1};
     Ints walked;
