@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* usage =
     R"(usage: annals-sim [--seed N] [--lives N] [--years N] [--player idle|random] [--lang 0|1]
-                  [--report FILE] [--records FILE] [--proofread]
+                  [--report FILE] [--records FILE] [--tick-times FILE] [--proofread]
        annals-sim --proofread-against FILE
        annals-sim --proofread-baseline FILE...
        annals-sim --sample TYPES [--lang 0|1]
@@ -28,7 +28,8 @@ constexpr const char* usage =
 TYPES is a list such as 12,100-120. Language 0 is Chinese, 1 is English. --proofread renders and reads every line
 and prints what a careful reader stops at; the ticks of such a run are not timed. A baseline FILE names a run and
 what the proofreader counted in it: --proofread-against plays that run and fails where a count rose,
---proofread-baseline plays the runs of the files side by side and writes their counts anew.
+--proofread-baseline plays the runs of the files side by side and writes their counts anew. --tick-times writes a
+line for each tick: life, slot, milliseconds, records made, persons.
 )";
 
 struct UsageError {
@@ -46,6 +47,7 @@ public:
                                               "--lang",
                                               "--report",
                                               "--records",
+                                              "--tick-times",
                                               "--sample",
                                               "--missing-texts",
                                               "--proofread",
@@ -143,7 +145,7 @@ sim::Options optionsOf(const Arguments& arguments) {
 /// Plays the run of a baseline file, proofreading every line.
 sim::Report playRunOf(const proofreading::Baseline& baseline) {
     const Arguments run(wordsOf(baseline.run));
-    for (const char* option : {"--report", "--records", "--sample", "--missing-texts"}) {
+    for (const char* option : {"--report", "--records", "--tick-times", "--sample", "--missing-texts"}) {
         if (run.has(option)) throw UsageError{keyOf("a baseline's run cannot take ", option)};
     }
     sim::Options options = optionsOf(run);
@@ -210,6 +212,13 @@ int simulate(const Arguments& arguments) {
         if (!records) throw UsageError{"cannot write " + arguments.text("--records")};
         options.records = &records;
     }
+    std::ofstream tickTimes;
+    if (arguments.has("--tick-times")) {
+        if (arguments.has("--records") || options.render) throw UsageError{"a run that reads its lines is not timed"};
+        tickTimes.open(arguments.text("--tick-times"));
+        if (!tickTimes) throw UsageError{"cannot write " + arguments.text("--tick-times")};
+        options.tickTimes = &tickTimes;
+    }
     if (isatty(STDERR_FILENO)) {
         options.progress = [](int life, int year, int month) {
             std::cerr << "life " << life << ", year " << year << ", month " << month << "  \r";
@@ -217,6 +226,7 @@ int simulate(const Arguments& arguments) {
     }
     const sim::Report report = sim::run(options);
     if (options.records && !records.flush()) fail("cannot write " + arguments.text("--records"));
+    if (options.tickTimes && !tickTimes.flush()) fail("cannot write " + arguments.text("--tick-times"));
     if (arguments.has("--report")) writeFile(arguments.text("--report"), json::write(report) + '\n');
     return summarise(report) == 0 ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/growing_ints.h"
 #include "base/ints.h"
 
 namespace json {
@@ -72,7 +73,8 @@ private:
 };
 
 template <class T>
-concept Plain = std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Ints>;
+concept Plain = std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Ints> ||
+    std::is_same_v<T, GrowingInts>;
 template <class T>
 concept Map = requires {
     typename T::value_type::second_type;

@@ -1,6 +1,7 @@
 #include "chronicle/precedents.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 #include <cstdint>
 #include <unordered_map>
@@ -103,11 +104,61 @@ bool exchanged(Cells a, Cells b) {
     return differs;
 }
 
+/// From the first record of each act to its latest, in one flat table: a life tells some 600,000 acts, and a node for
+/// each would cost several times the two numbers it holds. Each slot keeps the act's hash beside them, so that records
+/// are compared only where the hashes agree, and a look-up probes the slots that follow its own.
+class ActTable {
+public:
+    explicit ActTable(const myhislist& list) : list_(list) {}
+
+    /// The latest record of the act of `record`, or null.
+    template <class Same>
+    int* find(std::uint64_t hash, Same&& isAct) {
+        if (slots_.empty()) return nullptr;
+        for (std::size_t at = home(hash);; at = (at + 1) & mask_) {
+            Slot& slot = slots_[at];
+            if (slot.first < 0) return nullptr;
+            if (slot.tag == tagOf(hash) && isAct(slot.first)) return &slot.latest;
+        }
+    }
+    /// Enters the act of record `number`, which the table does not hold yet, with it as its latest.
+    void add(std::uint64_t hash, int number) {
+        if (4 * (used_ + 1) > 3 * slots_.size()) grow();
+        place({tagOf(hash), number, number}, hash);
+        ++used_;
+    }
+    void clear() {
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        used_ = 0;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t tag = 0;
+        int first = -1; ///< -1 for an empty slot
+        int latest = -1;
+    };
+    static std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash); }
+    std::size_t home(std::uint64_t hash) const { return (hash * 0x9E3779B97F4A7C15ULL) >> shift_; }
+    void place(const Slot& entry, std::uint64_t hash) {
+        std::size_t at = home(hash);
+        while (slots_[at].first >= 0) at = (at + 1) & mask_;
+        slots_[at] = entry;
+    }
+    /// Doubles the table; the hashes are asked of the records again, since a slot keeps only a part of its own.
+    void grow();
+
+    const myhislist& list_;
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0, mask_ = 0;
+    int shift_ = 64;
+};
+
 /// The acts of one life's chronicle. It takes in the records that were added since it was last asked, and starts anew
 /// when the list was replaced as a whole.
 class Acts {
 public:
-    explicit Acts(const myhislist& list) : list_(list), last_(0, Hash{&list}, Equal{&list}) {}
+    explicit Acts(const myhislist& list) : list_(list), last_(list) {}
 
     Precedent of(Cells record, int number) {
         if (record.size() <= RecordCell::type) return {};
@@ -119,10 +170,10 @@ public:
             return Precedent{ordinal_[at], daysBetween(before < 0 ? 0 : list_.gettime(before), time), seed};
         };
         if (number >= 0 && number < list_.Count() && isThisRecord(list_.st(number), record)) return standing(number);
-        const auto found = last_.find(record);
-        if (found == last_.end()) return {.seed = seed};
+        const int* found = latestOf(record);
+        if (!found) return {.seed = seed};
         // From the latest of the act back to the record itself, or to the last one before it.
-        for (int at = found->second; at >= 0; at = previous_[at]) {
+        for (int at = *found; at >= 0; at = previous_[at]) {
             const int then = list_.gettime(at);
             if (then == time) return standing(at);
             if (then < time) return {ordinal_[at] + 1, daysBetween(then, time), seed};
@@ -199,32 +250,22 @@ public:
 
 private:
     /// The number of the record in the chronicle, or -1 where the chronicle lacks it.
-    int numberOf(Cells record, int number) const {
+    int numberOf(Cells record, int number) {
         if (number >= 0 && number < list_.Count() && isThisRecord(list_.st(number), record)) return number;
-        const auto found = last_.find(record);
-        if (found == last_.end()) return -1;
+        const int* found = latestOf(record);
+        if (!found) return -1;
         const int time = record[RecordCell::time];
-        for (int at = found->second; at >= 0; at = previous_[at]) {
+        for (int at = *found; at >= 0; at = previous_[at]) {
             if (list_.gettime(at) == time) return at;
             if (list_.gettime(at) < time) return -1;
         }
         return -1;
     }
 
-    /// Looks an act up by any record of it, so that the table holds record numbers rather than copies.
-    struct Hash {
-        using is_transparent = void;
-        const myhislist* list;
-        std::size_t operator()(int number) const { return hashOfAct(list->st(number)); }
-        std::size_t operator()(Cells record) const { return hashOfAct(record); }
-    };
-    struct Equal {
-        using is_transparent = void;
-        const myhislist* list;
-        bool operator()(int a, int b) const { return sameAct(list->st(a), list->st(b)); }
-        bool operator()(Cells a, int b) const { return sameAct(a, list->st(b)); }
-        bool operator()(int a, Cells b) const { return sameAct(list->st(a), b); }
-    };
+    /// The latest record of the act of `record`, or null.
+    int* latestOf(Cells record) {
+        return last_.find(hashOfAct(record), [&](int first) { return sameAct(list_.st(first), record); });
+    }
 
     static int daysBetween(int before, int time) {
         return before < 1 || time < 1 ? neverBefore : dns::dayOf(time) - dns::dayOf(before);
@@ -241,10 +282,16 @@ private:
         }
         for (int number = static_cast<int>(ordinal_.size()); number < list_.Count(); ++number) {
             // A record is a key of the table the first time its act comes, and stands for the act from then on.
-            const auto [entry, first] = last_.try_emplace(number, number);
-            previous_.push_back(first ? -1 : entry->second);
-            ordinal_.push_back(first ? 1 : ordinal_[entry->second] + 1);
-            entry->second = number;
+            const Cells record = list_.st(number);
+            const std::uint64_t hash = hashOfAct(record);
+            int* latest = last_.find(hash, [&](int first) { return sameAct(list_.st(first), record); });
+            previous_.push_back(latest ? *latest : -1);
+            ordinal_.push_back(latest ? ordinal_[*latest] + 1 : 1);
+            if (latest) {
+                *latest = number;
+            } else {
+                last_.add(hash, number);
+            }
         }
     }
 
@@ -252,8 +299,17 @@ private:
     std::uint64_t revision_ = 0;
     std::vector<int> previous_; ///< For each record, the one before it of the same act, or -1
     std::vector<int> ordinal_; ///< For each record, how many of its act there are up to it
-    std::unordered_map<int, int, Hash, Equal> last_; ///< From the first record of each act to its latest
+    ActTable last_;
 };
+
+void ActTable::grow() {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(1024, 2 * slots_.size())));
+    mask_ = slots_.size() - 1;
+    shift_ = 64 - std::countr_zero(slots_.size());
+    for (const Slot& slot : old) {
+        if (slot.first >= 0) place(slot, hashOfAct(list_.st(slot.first)));
+    }
+}
 
 Acts& actsOf(bool ispast) {
     static Acts current(dns::allhistory), past(dns::allhistory_past);

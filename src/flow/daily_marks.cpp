@@ -58,7 +58,8 @@ bool fightsSecondWar(const person& p) {
 } // namespace
 
 void phase::dailyMarks() {
-    thePlayer().removeflag(Flag::busy);
+    // Only a mark that is there is taken off: each one taken off changes who is free to talk.
+    if (thePlayer().has(Flag::busy)) thePlayer().removeflag(Flag::busy);
     const int now = dns::time();
     const bool firstWar = dns::flags[StoryMark::northernWarRunning],
                secondWar = dns::flags[StoryMark::westernWarRunning];
@@ -66,7 +67,7 @@ void phase::dailyMarks() {
     const DatedMarks ending;
     for (const int id : dns::liveperson) {
         person& p = who(id);
-        p.removeflag(Flag::busy);
+        if (p.has(Flag::busy)) p.removeflag(Flag::busy);
         p.removeflag(Flag::slotMark);
         p.removeflag(Flag::weddingArranged);
         if (morning) clearDatedMarks(p, ending);

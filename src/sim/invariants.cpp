@@ -94,6 +94,8 @@ void checkInvariants(Counts& violations) {
         require(!p.isPlayer() || (p.love.empty() && p.loyalty.empty()), "the player holds no feelings");
         require(numbersAreInRange(p), "prestige and skills are in range");
         require(childIsLeftAlone(p), "no one under 18 has love, a partner or an adult's office");
+        const bool free = id >= 1 && !p.leave() && p.live && !p.has(Flag::busy) && p.age() >= 6;
+        require(dns::persons.isFreeToTalk(id) == free, "who is free to talk is kept as the persons stand");
     }
 }
 

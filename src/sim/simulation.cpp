@@ -122,9 +122,14 @@ private:
             ++report_.ticks;
             return;
         }
+        const int slot = dns::time(), recordsBefore = dns::allhistory.Count();
         const auto start = std::chrono::steady_clock::now();
         root::addtime();
         tickSeconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (options_.tickTimes) {
+            *options_.tickTimes << dns::lifenum() << '\t' << slot << '\t' << tickSeconds_.back() * 1000 << '\t'
+                                << dns::allhistory.Count() - recordsBefore << '\t' << dns::persons.size() << '\n';
+        }
     }
 
     /// Who was told of each record from `first` on, as their chronicle pages list them. The audience is fixed when the

@@ -22,6 +22,9 @@ struct Options {
     /// timed, since the reading would slow them as the game never does.
     bool render = false;
     std::ostream* records = nullptr; ///< Receives one JSON line for each record, marked if it reached the feed.
+    /// Receives a line for each timed tick: the life, the slot, its milliseconds, the records it made and the persons
+    /// after it, so that runs can be compared slot by slot.
+    std::ostream* tickTimes = nullptr;
     std::function<void(int life, int year, int month)> progress;
 };
 

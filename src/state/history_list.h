@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/failure.h"
+#include "base/growing_ints.h"
 #include "base/ints.h"
 
 /// The cells of a history record.
@@ -60,11 +61,13 @@ private:
     std::uint64_t value_ = next();
 };
 
+/// The three lists never move as they grow: a life of a populous court writes tens of millions of cells, and a copy
+/// of them would stall a tick.
 class myhislist {
 public:
-    Ints content; ///< All records, one after another.
-    Ints index; ///< Where each starts.
-    Ints readable; ///< The `Readable` code of each.
+    GrowingInts content; ///< All records, one after another.
+    GrowingInts index; ///< Where each starts.
+    GrowingInts readable; ///< The `Readable` code of each.
     int saveindex = 0; ///< How many records the save files hold.
     Revision revision; ///< Changes whenever the list is replaced as a whole
 
@@ -79,8 +82,8 @@ public:
     int gettime(int num) const;
     int Count() const { return index.count(); }
     void Clear() { *this = {}; }
-    /// Takes over three lists from a file; fails, unchanged, when they do not fit together.
-    void assign(Ints newContent, Ints newIndex, Ints newReadable);
+    /// Takes three lists from a file; fails, unchanged, when they do not fit together.
+    void assign(IntSpan newContent, IntSpan newIndex, IntSpan newReadable);
 };
 
 namespace dns {

@@ -60,8 +60,10 @@ void person::mark(Tag tag, bool on) {
 
 void person::mark(Flag flag, bool on) {
     const int bit = bitOf(static_cast<int>(flag), flagCount);
-    removeflag(flag);
+    const bool was = has(flag);
+    flags_[bit / 64] &= ~(1ULL << bit % 64);
     if (on) flags_[bit / 64] |= 1ULL << bit % 64;
+    if (flag == Flag::busy && was != on) noteFreedom();
 }
 
 void person::addtag(Tag tag, int eventnum) {

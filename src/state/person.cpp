@@ -53,8 +53,22 @@ constexpr StarList starLists[] = {
 
 person::person() : face(faceCells, 0) { setSex(Sex::male); }
 
+void person::noteFreedom() const { dns::persons.noteFreedom(*this); }
+
+// The field's place in a person leads from it to its owner; a person has no virtual parts.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+Alive& Alive::operator=(bool value) {
+    if (value == value_) return *this;
+    value_ = value;
+    reinterpret_cast<const person*>(reinterpret_cast<const char*>(this) - offsetof(person, live))->noteFreedom();
+    return *this;
+}
+#pragma GCC diagnostic pop
+
 void person::setAge(int value) {
     age_ = value;
+    noteFreedom();
     if (isPlayer()) screens().refreshface();
 }
 
@@ -72,6 +86,7 @@ void person::setPar(int value) {
 
 void person::setLeave(bool value) {
     leave_ = value;
+    noteFreedom();
     if (value) leavetime = dns::time();
 }
 

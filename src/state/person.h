@@ -44,6 +44,19 @@ constexpr int close = 2; ///< At most 10, in `dns::onstars1`.
 constexpr int beloved = 3; ///< One, `dns::onlove`.
 } // namespace Star
 
+/// Whether a person lives. A write tells the table of persons, which keeps who is free to be talked to.
+class Alive {
+public:
+    Alive(bool value = true) : value_(value) {}
+    Alive(const Alive&) = default;
+    Alive& operator=(const Alive& other) { return *this = other.value_; }
+    Alive& operator=(bool value);
+    operator bool() const { return value_; }
+
+private:
+    bool value_;
+};
+
 class alignas(64) person {
     // What the passes over everyone read on every tick (the index of the living, the office holders, influence, the
     // daily marks, whose day it is and who is with child) comes first, in two lines of the processor's cache.
@@ -59,7 +72,7 @@ class alignas(64) person {
 public:
     int id = 0; ///< The key in the life's table of persons.
     int pos = 0; ///< Where the person lives now (a `Place`).
-    bool live = true; ///< Alive.
+    Alive live = true;
     int pjob = 0; ///< Rank or peerage.
     int mjob = 0; ///< The title held through the spouse.
     int hjob = 0; ///< Harem rank or honorary title.
@@ -203,13 +216,17 @@ public:
     void removeflag(Flag flag) {
         const int bit = bitOf(static_cast<int>(flag), flagCount);
         flags_[bit / 64] &= ~(1ULL << bit % 64);
+        if (flag == Flag::busy) noteFreedom();
     }
     /// Writes the bare mark, without consequences.
     void mark(Tag tag, bool on = true);
     void mark(Flag flag, bool on = true);
     /// Takes over all the marks of `p0`, without consequences.
     void copytags(const person& p0) { tags_ = p0.tags_; }
-    void copyflags(const person& p0) { flags_ = p0.flags_; }
+    void copyflags(const person& p0) {
+        flags_ = p0.flags_;
+        noteFreedom();
+    }
 
     /// Experience in a skill; "no hobby" (-1) reads 0. The player's comes from her enciphered copy.
     int e(int num, bool ispast = false) const {
@@ -251,6 +268,9 @@ public:
     void loadface(IntSpan cells);
     /// Makes `p0` a copy of this person under its own id, with the chronicle numbers when `withlog`.
     void copyto(person& p0, bool withlog) const;
+    /// Tells the table of persons, if it holds this one, whether it is free to be talked to: what a change of its
+    /// life, busy mark, age or leaving may alter.
+    void noteFreedom() const;
 
 private:
     static constexpr int charmCell = 27, sexCell = 28;

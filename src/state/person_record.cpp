@@ -89,12 +89,13 @@ void person::setNi(IntSpan cells) {
     const int* cell = cells.data();
     visitProperties(*this, [&cell]<class Property>(Property& property) {
         const int value = *cell++;
-        property = std::is_same_v<Property, bool> ? value == 1 : value;
+        property = std::is_same_v<Property, bool> || std::is_same_v<Property, Alive> ? value == 1 : value;
     });
     for (int i = 0; i < std::ssize(spareCell); ++i) spareCells_[i] = cells[spareCell[i]];
     std::copy_n(cells.begin() + firstSkillCell, skillCount, skills_.begin());
     for (int tag = 0; tag < tagCount; ++tag) mark(Tag{tag}, cells[firstTagCell + tag] == 1);
     for (int flag = 0; flag < flagCount; ++flag) mark(Flag{flag}, cells[firstFlagCell + flag] == 1);
+    noteFreedom();
 }
 
 sp person::save() const {
@@ -162,6 +163,7 @@ void person::copyto(person& p0, bool withlog) const {
     if (ownId == id) return;
     p0.setNi(ni());
     p0.id = ownId;
+    p0.noteFreedom();
     // Entry by entry: the copy has the same order, but none of the freed slots.
     for (const auto map : {&person::love, &person::relove, &person::loyalty, &person::reloyalty}) {
         (p0.*map).clear();

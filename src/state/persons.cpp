@@ -21,6 +21,7 @@ person& PersonTable::set(int id, std::unique_ptr<person> p) {
         ids_.push_back(id);
     }
     byId_[id] = std::move(p);
+    takeFreedom(id);
     return *byId_[id];
 }
 
@@ -33,6 +34,7 @@ person& PersonTable::create(int id) {
 void PersonTable::remove(int id) {
     if (!ids_.remove(id)) return;
     replaced_.push_back(std::move(byId_[id]));
+    takeFreedom(id);
     layout_ = newLayout();
 }
 
@@ -40,9 +42,27 @@ PersonTable& PersonTable::operator=(PersonTable&& other) noexcept {
     byId_ = std::exchange(other.byId_, {});
     ids_ = std::exchange(other.ids_, {});
     replaced_ = std::exchange(other.replaced_, {});
+    free_ = std::exchange(other.free_, {});
     layout_ = newLayout();
     other.layout_ = newLayout();
     return *this;
+}
+
+namespace {
+bool mayTalk(const person& p) { return !p.leave() && p.live && !p.has(Flag::busy) && p.age() >= 6; }
+} // namespace
+
+void PersonTable::noteFreedom(const person& p) {
+    const auto id = static_cast<std::size_t>(p.id);
+    if (id >= byId_.size() || byId_[id].get() != &p) return;
+    if (id >= free_.size()) free_.resize(byId_.size());
+    free_[id] = id >= 1 && mayTalk(p);
+}
+
+void PersonTable::takeFreedom(int id) {
+    if (id >= std::ssize(free_)) free_.resize(byId_.size());
+    const person* p = find(id);
+    free_[id] = id >= 1 && p && mayTalk(*p);
 }
 
 std::uint64_t PersonTable::newLayout() {

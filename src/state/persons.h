@@ -51,6 +51,12 @@ public:
     /// All ids in order. Copy it when persons may be added during the walk.
     const Ints& ids() const { return ids_; }
 
+    /// Whether `id` names someone alive, present, not busy and at least six years old, who may be talked to or about:
+    /// what the days ask of each close friend. Kept from the persons, since each look at one is a wait for memory.
+    bool isFreeToTalk(int id) const { return static_cast<std::size_t>(id) < free_.size() && free_[id]; }
+    /// Takes anew whether `p` is free to talk, if the table holds it under its id.
+    void noteFreedom(const person& p);
+
     /// Walks as `person&`, over those who were there when the walk began.
     struct Walker {
         const PersonTable* table;
@@ -66,7 +72,10 @@ private:
     std::vector<std::unique_ptr<person>> byId_;
     Ints ids_;
     std::vector<std::unique_ptr<person>> replaced_;
+    std::vector<std::uint8_t> free_; ///< By id, for `isFreeToTalk`
     std::uint64_t layout_ = newLayout();
+
+    void takeFreedom(int id);
 
     static std::uint64_t newLayout();
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/growing_ints.h"
 #include "base/log.h"
 #include "base/ordered.h"
 #include "base/random.h"
@@ -79,6 +80,23 @@ TEST(Ordered, FillingAtOnceIsAddingOneByOne) {
     EXPECT_THROW(map.assign(Ints{1, 2}, Ints{0}), Failure);
 }
 
+TEST(Ordered, ACopyHoldsTheSameSlotsFreedOnesTooAndTheSameRevision) {
+    IntMap map;
+    for (int key = 1; key <= 20; ++key) map.set(key, key * 10);
+    map.remove(5);
+    map.remove(9);
+    IntMap copy = map;
+    EXPECT_EQ(copy.revision(), map.revision());
+    // The slots freed last are taken first, in the copy as in the table it was made from.
+    for (IntMap* table : {&map, &copy}) {
+        table->set(100, 1);
+        table->set(101, 2);
+        table->set(102, 3);
+    }
+    EXPECT_TRUE(std::ranges::equal(map, copy));
+    EXPECT_EQ(copy.slotOf(100), map.slotOf(100));
+}
+
 TEST(Ordered, AWalkSurvivesGrowthAndRemoval) {
     IntSet set = {0, 1};
     Ints walked;
@@ -90,6 +108,33 @@ TEST(Ordered, AWalkSurvivesGrowthAndRemoval) {
         set.remove(50);
     }
     EXPECT_EQ(walked.count(), 99);
+}
+
+TEST(GrowingInts, GrowsWithoutMovingAndCopiesAsAValue) {
+    GrowingInts list;
+    list.push_back(7);
+    const IntSpan first = list;
+    // More than a chronicle's first room ever held; what was read before stays where it was.
+    const std::vector<int> block(1 << 20, 3);
+    for (int round = 0; round < 40; ++round) list.append(block);
+    EXPECT_EQ(list.data(), first.data());
+    EXPECT_EQ(list.size(), 1 + 40u * block.size());
+    EXPECT_EQ(first[0], 7);
+    EXPECT_EQ(list[list.count() - 1], 3);
+    EXPECT_THROW(list[list.count()], Failure);
+    EXPECT_THROW(list[-1], Failure);
+
+    GrowingInts copy = list;
+    copy[0] = 8;
+    EXPECT_EQ(list[0], 7);
+    const GrowingInts moved = std::move(copy);
+    EXPECT_EQ(moved[0], 8);
+    EXPECT_TRUE(copy.empty());
+    copy.push_back(1);
+    copy = IntSpan(copy); // replaced by a span of itself
+    EXPECT_TRUE(copy == Ints{1});
+    list.clear();
+    EXPECT_TRUE(list.empty());
 }
 
 TEST(CheckedAccess, MissingThingsFailAndNothingIsInserted) {

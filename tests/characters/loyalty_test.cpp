@@ -126,6 +126,14 @@ TEST_F(Loyalty, AShareOfNothingEntersAnIndifferentFeelingAndBringsAStrayOneWithi
         ASSERT_TRUE(target.reloyalty.contains(relative->id)) << relative->id;
         EXPECT_EQ(target.reloyalty.get(relative->id), loyalty) << relative->id;
     }
+
+    // What a share of nothing found before is looked at again once the feelings have changed since.
+    uncle.loyalty.set(target.id, 150);
+    setloyalty0(grandfather, target.id, 0);
+    addlo(p, target.id, +2);
+    EXPECT_EQ(uncle.getloyalty(target.id), 100);
+    EXPECT_TRUE(grandfather.loyalty.contains(target.id));
+    EXPECT_TRUE(target.reloyalty.contains(grandfather.id));
 }
 
 TEST_F(Loyalty, ASpreadCutShortByABrokenLinkHasGivenTheSharesBeforeIt) {

@@ -337,11 +337,13 @@ TEST_F(PresetWorld, TheSameSeedGivesTheSameBytes) {
     EXPECT_TRUE(filesBelow(scratch + "/first") == filesBelow(scratch + "/second"));
 }
 
-TEST_F(PresetWorld, TheTwicePopulatedWorldIsSoundAndTwiceAsLarge) {
+TEST_F(PresetWorld, APopulatedWorldIsSoundAndAsManyTimesAsLarge) {
     const int shipped = dns::persons.size();
-    buildWorld(ANNALS_WORLD_FOLDER, shippedWorldSeed, Crowding::twice);
-    EXPECT_THAT(addp::validateWorld(), IsEmpty());
-    EXPECT_NEAR(dns::persons.size(), 2 * shipped, shipped / 10);
+    for (const int multiple : {2, 4}) {
+        buildWorld(ANNALS_WORLD_FOLDER, shippedWorldSeed, multiple);
+        EXPECT_THAT(addp::validateWorld(), IsEmpty()) << multiple;
+        EXPECT_NEAR(dns::persons.size(), multiple * shipped, multiple * shipped / 10) << multiple;
+    }
 }
 
 TEST_F(PresetWorld, TheWorkingFilesAreTheShippedWorld) {

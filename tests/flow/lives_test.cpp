@@ -24,6 +24,34 @@ TEST(Lives, OneSeedGivesOneDigest) {
     EXPECT_EQ(digest(4), first);
 }
 
+TEST(Lives, EachTimedTickIsListedWithItsSlotRecordsAndPersons) {
+    std::ostringstream times;
+    const sim::Report report = sim::run({.seed = 1, .lives = 2, .years = 1, .tickTimes = &times});
+    std::istringstream lines(times.str());
+    std::vector<int> ticks(3), records(3), lastSlot(3, -1), persons(3);
+    int life = 0, slot = 0, made = 0, count = 0;
+    for (double ms = 0; lines >> life >> slot >> ms >> made >> count;) {
+        ASSERT_TRUE(life == 1 || life == 2) << life;
+        if (lastSlot[life] >= 0) {
+            EXPECT_EQ(slot, lastSlot[life] + 1);
+        }
+        EXPECT_GE(ms, 0);
+        lastSlot[life] = slot;
+        ++ticks[life];
+        records[life] += made;
+        persons[life] = count;
+    }
+    EXPECT_TRUE(lines.eof());
+    for (const int each : {1, 2}) {
+        const sim::LifeReport& played = report.lives.at(each - 1);
+        EXPECT_EQ(ticks[each], played.ticks);
+        EXPECT_EQ(persons[each], played.persons);
+        // What the start of a life records is made before its first tick.
+        EXPECT_GT(records[each], played.records * 9 / 10);
+        EXPECT_LE(records[each], played.records);
+    }
+}
+
 TEST(Lives, TheNextLifeInheritsNamesLooksSkillsAndStars) {
     sim::startGame(1, 1);
     EXPECT_EQ(root::confirmCharacter({"Yun", "", "Liang", "Taihe"}), "noname1");

@@ -1408,7 +1408,7 @@ TEST_F(Saves, EveryNumberInTheLogsReadsBackAsWritten) {
     for (const int number : numbers)
         dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, number, Cast::informant}, Readable::known);
     dns::allhistory.Add(Ints{dns::time(), 0, -1, Event::fallsIll, Cast::informant, 1234567}, Readable::known);
-    const Ints content = dns::allhistory.content;
+    const Ints content(IntSpan(dns::allhistory.content));
     const std::string saved = save();
     EXPECT_EQ(restart(), saved);
     EXPECT_EQ(dns::allhistory.content, content);

@@ -92,4 +92,45 @@ TEST_F(LivingIndexes, WhatIsKeptEqualsARebuildFromScratchAfterEveryKindOfChange)
     }
 }
 
+TEST_F(LivingIndexes, WhoIsFreeToTalkIsKeptAsThePersonsStandAfterEveryKindOfChange) {
+    person& friendly = add({.age = 30});
+    person& child = add({.age = 6});
+    person& other = add({.age = 40});
+    const auto heldAsTheyStand = [](const PersonTable& table = dns::persons) {
+        for (const person& p : table) {
+            const bool free = p.id >= 1 && !p.leave() && p.live && !p.has(Flag::busy) && p.age() >= 6;
+            if (table.isFreeToTalk(p.id) != free) return false;
+        }
+        return true;
+    };
+    const std::function<void()> changes[] = {
+        [&] { friendly.live = false; },
+        [&] { friendly.live = true; },
+        [&] { friendly.addflag(Flag::busy); },
+        [&] { friendly.removeflag(Flag::busy); },
+        [&] { friendly.mark(Flag::busy); },
+        [&] { friendly.copyflags(other); },
+        [&] { child.setAge(5); },
+        [&] { child.setAge(6); },
+        [&] { other.setLeave(true); },
+        [&] { other.copyto(friendly, /*withlog=*/false); },
+        [&] { other.setLeave(false), friendly.addflag(Flag::busy), other.copyto(friendly, /*withlog=*/false); },
+        [&] { dns::persons.set(child.id, std::make_unique<person>(other)).id = child.id; },
+        [&] { add({.age = 3}), add({.age = 20}); },
+        [&] { dns::persons.create(other.id); },
+        [&] {
+            // What is kept goes with the persons to another table.
+            dns::persons_past = std::move(dns::persons);
+            EXPECT_TRUE(heldAsTheyStand(dns::persons_past));
+            EXPECT_FALSE(dns::persons.isFreeToTalk(friendly.id));
+            dns::persons = std::move(dns::persons_past);
+        },
+    };
+    EXPECT_TRUE(heldAsTheyStand());
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        changes[change]();
+        EXPECT_TRUE(heldAsTheyStand()) << "after change " << change;
+    }
+}
+
 } // namespace

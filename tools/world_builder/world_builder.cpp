@@ -31,7 +31,7 @@ void sortPersonsById() {
 
 } // namespace
 
-void buildWorld(const std::string& worldFolder, std::uint64_t seed, Crowding crowding) {
+void buildWorld(const std::string& worldFolder, std::uint64_t seed, int multiple) {
     const WorldTables tables = readWorldTables(worldFolder);
     dns::resetAll();
     dns::init();
@@ -45,12 +45,12 @@ void buildWorld(const std::string& worldFolder, std::uint64_t seed, Crowding cro
     addCastFamilies(people, tables.cast);
     for (const HouseRow& house : tables.houses) addHouse(people, house);
     // Cadet branches under the same names, whose elders hold a civil rank instead of the house's seat.
-    for (int branch = 0; crowding == Crowding::twice && branch < 3; ++branch) {
+    for (int branch = 0; branch < 3 * (multiple - 1); ++branch) {
         for (const HouseRow& house : tables.houses) addHouse(people, {house.family, Office::civilHonour + 20, 0});
     }
     addOfficers(people);
     addTownsfolk(people);
-    for (int more = 0; crowding == Crowding::twice && more < 5; ++more) addTownsfolk(people);
+    for (int more = 0; more < 5 * (multiple - 1); ++more) addTownsfolk(people);
     people.growFamilies();
     addApprentices(people);
     addServants(people);

@@ -105,20 +105,13 @@ int drawScene(const person& p, const person& other) {
     return p.skill(Skill::cooking) >= 3 ? plainCooking : burntCakes;
 }
 
-bool canBeTalkedTo(int id) { return isFree(id) && who(id).age() >= 6; }
-
-/// Keeps those of `ids` who are free and old enough to be talked to or about, in their order. Each of them is a wait
-/// for memory, so the next ones are asked for early.
+/// Keeps those of `ids` who are free and old enough to be talked to or about, in their order.
 IntSpan available(int* ids, std::size_t count) {
-    constexpr std::size_t ahead = 4;
-    for (std::size_t index = 0; index < std::min(ahead, count); ++index)
-        __builtin_prefetch(dns::persons.find(ids[index]));
     std::size_t kept = 0;
     for (std::size_t index = 0; index < count; ++index) {
-        if (index + ahead < count) __builtin_prefetch(dns::persons.find(ids[index + ahead]));
         const int id = ids[index];
         ids[kept] = id;
-        kept += canBeTalkedTo(id);
+        kept += dns::persons.isFreeToTalk(id);
     }
     return IntSpan(ids, kept);
 }
@@ -228,7 +221,7 @@ Outcome swaysFriend(Day& day) {
     const Circle circle = circleOf(self);
     const IntSpan friends = circle.friends;
     if (friends.empty()) return Outcome::goOn;
-    const bool anyFoe = firstFelt(circle.foes, [](int foe, int) { return canBeTalkedTo(foe); }) != -1;
+    const bool anyFoe = firstFelt(circle.foes, [](int foe, int) { return dns::persons.isFreeToTalk(foe); }) != -1;
     const bool praises = !anyFoe || chance(0.5F);
     person& listener = who(pick(friends));
     const int subject = pick(praises ? friends : availableFoes(circle.foes));
