@@ -58,8 +58,8 @@ IntSet readReservedIds(SaveFolder set) {
     return reserved;
 }
 
-/// What a load had to tell the player is kept on the disk until a save has been made on what it loaded, since the
-/// repair leaves nothing for the next load to find: a game that ends before the player has read it tells it again.
+/// What a load had to tell the player is kept on the disk until the player has read it or a save has been made on what
+/// it loaded, since the repair leaves nothing for the next load to find: a game that ends before tells it again.
 std::string untoldPath() { return keyOf(root::dataFolder, "/", untoldLoadFile); }
 
 bool hasNews(const LoadReport& report) { return report.olderLoaded || report.pastCopyDamaged; }
