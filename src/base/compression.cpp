@@ -50,6 +50,12 @@ std::size_t unpackedBound(std::string_view bytes) {
     return told ? std::min<unsigned long long>(declared, largestContent + 1) : frameBound(bytes.size());
 }
 
+std::optional<std::size_t> declaredSize(std::string_view header) {
+    const unsigned long long declared = ZSTD_getFrameContentSize(header.data(), header.size());
+    if (declared == ZSTD_CONTENTSIZE_ERROR || declared == ZSTD_CONTENTSIZE_UNKNOWN) return std::nullopt;
+    return static_cast<std::size_t>(std::min<unsigned long long>(declared, largestContent + 1));
+}
+
 namespace {
 
 /// Unpacks into `content`, from its start, enlarging it where it must; gives the length unpacked.

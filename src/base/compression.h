@@ -1,6 +1,7 @@
 // The compressor of the dictionaries, the preset world and the large save files. All of these fail loudly.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ std::size_t frameBound(std::size_t packedBytes);
 /// The most that `decompress` makes of these bytes, told from the frame's header alone: the size that it declares, or
 /// where it declares none, the bound on a frame of its size.
 std::size_t unpackedBound(std::string_view bytes);
+/// The size that a frame's header declares, from its first bytes; none where they declare none or are no frame.
+std::optional<std::size_t> declaredSize(std::string_view header);
 
 /// A text as the compressed files hold it: UTF-16LE, compressed.
 std::string packText(std::string_view text, int level = packing::smallest);

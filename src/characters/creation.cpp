@@ -92,7 +92,7 @@ namespace dns {
 int getapersonid(bool save) {
     int id = persons.size() + 1;
     while (persons.contains(id) || persons_past.contains(id) || usedid.contains(id)) ++id;
-    if (save) usedid.push_back(id);
+    if (save) usedid.add(id);
     return id;
 }
 

@@ -70,6 +70,12 @@ struct Place {
         const auto found = facts();
         return found && S_ISREG(found->st_mode);
     }
+    /// Whether a file stands there that has other names too. The game never gives a file that it appends to a second
+    /// name, so such a file may be one outside the data folder.
+    bool holdsSharedFile() const {
+        const auto found = facts();
+        return found && S_ISREG(found->st_mode) && found->st_nlink > 1;
+    }
     /// Removes what stands there, the link itself where it is one, and all within it where it is a folder. Gives
     /// whether there was anything.
     bool clear() const {
@@ -265,6 +271,12 @@ public:
         return std::string_view(buffer.data(), size);
     }
     std::size_t size(const std::string& path) override { return OpenFile(reachable(path), O_RDONLY).size(); }
+    std::string head(const std::string& path, std::size_t bytes) override {
+        const OpenFile file(reachable(path), O_RDONLY);
+        std::string start(std::min(bytes, file.size()), '\0');
+        file.readAt(start, 0);
+        return start;
+    }
     void scan(const std::string& path, const std::function<void(std::string_view)>& take) override {
         const OpenFile file(reachable(path), O_RDONLY);
         std::string bytes(slice, '\0');
@@ -319,7 +331,7 @@ public:
         const OpenFile source(reachable(from), O_RDONLY);
         // What someone put in the file's place, a link or a pipe, holds no beginning of ours: the file is written anew.
         const std::optional<Place> existing = placeOf(to);
-        if (!existing || !existing->holdsFile()) return false;
+        if (!existing || !existing->holdsFile() || existing->holdsSharedFile()) return false;
         OpenFile target(*existing, O_RDWR | O_APPEND);
         const std::size_t had = target.size(), total = source.size();
         if (had > total) return false;
@@ -384,10 +396,26 @@ private:
         // A new file, never the old one changed: another name of it may belong to a backup. Never through a link
         // that someone put in the file's place, which could lead anywhere.
         if (mode == O_TRUNC) place.clear();
+        if (mode == O_APPEND && place.holdsSharedFile()) copyAfresh(place);
         OpenFile file(place, O_WRONLY | O_CREAT | mode);
         file.write(bytes);
         file.startWriting();
         file.close();
+    }
+
+    /// Puts a copy of its own in the place of a file that has other names, so that what is appended reaches none of
+    /// them. The copy is made beside it and then takes its name.
+    static void copyAfresh(const Place& place) {
+        const Place fresh{Descriptor(::dup(place.folder.get())), place.name + ".fresh", place.path};
+        fresh.clear();
+        {
+            const OpenFile in(place, O_RDONLY);
+            OpenFile out(fresh, O_WRONLY | O_CREAT | O_EXCL);
+            out.copyFrom(in);
+            out.close();
+        }
+        require(::renameat(fresh.folder.get(), fresh.name.c_str(), place.folder.get(), place.name.c_str()) == 0,
+                place.path);
     }
 
     std::set<fs::path> unflushed_;

@@ -30,6 +30,8 @@ public:
         return buffer;
     }
     virtual std::size_t size(const std::string& path) = 0;
+    /// The first `bytes` of a file, or all of it where it is shorter.
+    virtual std::string head(const std::string& path, std::size_t bytes) { return read(path).substr(0, bytes); }
     /// Hands the bytes of a file to `take` in order, in slices, so that a large one needs little memory.
     virtual void scan(const std::string& path, const std::function<void(std::string_view)>& take) { take(read(path)); }
     /// The names in a folder; none when it does not exist.

@@ -231,6 +231,12 @@ public:
           persons_(dns::personsOf(ispast)),
           flags_(ispast ? dns::flags_past : dns::flags),
           chronicle_(ispast ? dns::allhistory_past : dns::allhistory) {}
+    LifeReader(const LifeReader&) = delete;
+    /// The log read ahead reads the reader's bounds and the buffers: a read that failed before it took the log must
+    /// not free them under it.
+    ~LifeReader() {
+        if (chronicleAhead_.valid()) chronicleAhead_.wait();
+    }
 
     Routine read(const PresetFaces& presetFaces) {
         if (step("unfinished_", [this] { return folder_.isMarked(); })) throw StepFailure("unfinished");
@@ -360,13 +366,7 @@ private:
     /// records are read side by side in pieces, since one file can hold most of them. A failure is kept with its file
     /// and told for the first file in order, as when each file is read in one go.
     std::vector<Persons> readPersons(const std::vector<PersonFile>& files) const {
-        buffers_.packed.resize(std::max(buffers_.packed.size(), files.size()));
-        buffers_.unpacked.resize(std::max(buffers_.unpacked.size(), files.size()));
-        std::vector<std::string_view> bytes;
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            bytes.push_back(step(files[i].readKey,
-                                 [&] { return ::files().readInto(folder_.path(files[i].base), buffers_.packed[i]); }));
-        }
+        const std::vector<std::string_view> bytes = readPersonFiles(files);
         const bool isold = !flags_["newsave0"];
         // All the files' text is held until the last piece is read. Only planted frames make that more than the
         // budget allows at once; then each file is read whole within its own part of it, so that none waits for
@@ -377,11 +377,63 @@ private:
         const UnpackBudget::Share share = shareFor(unpackedBytes);
         std::list<BufferKept> kept;
         for (std::size_t i = 0; i < files.size(); ++i) kept.emplace_back(buffers_.unpacked[i]);
-        struct Unpacked {
-            std::string_view utf16;
-            std::exception_ptr failure;
-        };
-        const std::vector<Unpacked> unpacked = inParallel(std::ssize(files), [&](int i) {
+        const std::vector<Unpacked> unpacked = unpackPersonFiles(files, bytes);
+        const std::vector<PersonPiece> pieces = cutPersonFiles(unpacked);
+        std::vector<ReadPiece> read = readPersonPieces(files, pieces, isold);
+        return gatherPersons(files, unpacked, pieces, read, isold);
+    }
+
+    /// The packed bytes of each file, into the buffers. A file larger than its kind may be, or one that would unpack
+    /// to more than its copies in the other sets allow, is damage found without unpacking it.
+    std::vector<std::string_view> readPersonFiles(const std::vector<PersonFile>& files) const {
+        buffers_.packed.resize(std::max(buffers_.packed.size(), files.size()));
+        buffers_.unpacked.resize(std::max(buffers_.unpacked.size(), files.size()));
+        std::vector<std::string_view> bytes;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            bytes.push_back(step(files[i].readKey, [&] {
+                const std::string& base = files[i].base;
+                const std::optional<std::string_view> read =
+                    ::files().readUpTo(folder_.path(base), buffers_.packed[i], folder_.largest(base));
+                if (!read) fail("a file of persons larger than any that the game writes");
+                if (const std::optional<std::size_t> most = unpackedAllowed(base); most && unpackedBound(*read) > *most)
+                    fail("a file of persons that unpacks to more than its copies allow");
+                return *read;
+            }));
+        }
+        return bytes;
+    }
+
+    /// The most that a file of persons may unpack to, by what its copies in the other sets declare, or their
+    /// remainder files, from which a new numbered file is made: twice as much, and room for many new persons. None
+    /// where no other set holds one.
+    std::optional<std::size_t> unpackedAllowed(const std::string& base) const {
+        // The longest header that a frame has.
+        constexpr std::size_t headerBytes = 18;
+        std::optional<std::size_t> largest;
+        for (const SaveFolder other : otherSets()) {
+            for (const std::string& name : {base, std::string("persons_value")}) {
+                try {
+                    if (!has(name, other)) continue;
+                    if (const auto declared = declaredSize(files().head(other.path(name), headerBytes)))
+                        largest = std::max(largest.value_or(0), *declared);
+                } catch (const std::exception&) {
+                    // A copy that cannot be read allows nothing.
+                }
+            }
+        }
+        if (!largest) return std::nullopt;
+        return 2 * *largest + (std::size_t{16} << 20);
+    }
+
+    struct Unpacked {
+        std::string_view utf16;
+        std::exception_ptr failure;
+    };
+
+    /// Each file's text, side by side.
+    std::vector<Unpacked> unpackPersonFiles(const std::vector<PersonFile>& files,
+                                            const std::vector<std::string_view>& bytes) const {
+        return inParallel(std::ssize(files), [&](int i) {
             Unpacked file;
             try {
                 file.utf16 = step(files[i].readKey, [&] { return unpackUtf16Into(bytes[i], buffers_.unpacked[i]); });
@@ -390,24 +442,36 @@ private:
             }
             return file;
         });
-        struct Piece {
-            std::size_t file;
-            std::string_view text;
-            bool first, last;
-        };
-        std::vector<Piece> pieces;
-        for (std::size_t i = 0; i < files.size(); ++i) {
+    }
+
+    struct PersonPiece {
+        std::size_t file;
+        std::string_view text;
+        bool first, last;
+    };
+
+    /// The texts that unpacked, cut between records.
+    static std::vector<PersonPiece> cutPersonFiles(const std::vector<Unpacked>& unpacked) {
+        std::vector<PersonPiece> pieces;
+        for (std::size_t i = 0; i < unpacked.size(); ++i) {
             if (unpacked[i].failure) continue;
             const std::vector<std::string_view> texts = cutPersons(unpacked[i].utf16, 1 << 21);
             for (std::size_t j = 0; j < texts.size(); ++j)
                 pieces.push_back({i, texts[j], j == 0, j + 1 == texts.size()});
         }
-        struct Read {
-            std::optional<Persons> persons; ///< None where the piece is not in the compact layout.
-            std::exception_ptr failure;
-        };
-        std::vector<Read> read = inParallel(std::ssize(pieces), [&](int k) {
-            Read piece;
+        return pieces;
+    }
+
+    struct ReadPiece {
+        std::optional<Persons> persons; ///< None where the piece is not in the compact layout.
+        std::exception_ptr failure;
+    };
+
+    /// The persons of each piece, side by side.
+    static std::vector<ReadPiece> readPersonPieces(const std::vector<PersonFile>& files,
+                                                   const std::vector<PersonPiece>& pieces, bool isold) {
+        return inParallel(std::ssize(pieces), [&](int k) {
+            ReadPiece piece;
             try {
                 step(files[pieces[k].file].parseKey, [&] {
                     if (auto records = parsePersonPiece(pieces[k].text, pieces[k].first, pieces[k].last))
@@ -418,22 +482,29 @@ private:
             }
             return piece;
         });
+    }
+
+    /// The persons of each file from its pieces, or where any piece is in another layout, from the general reader's
+    /// judgement of the whole file. The first failure in the order of the files is told.
+    static std::vector<Persons> gatherPersons(const std::vector<PersonFile>& files,
+                                              const std::vector<Unpacked>& unpacked,
+                                              const std::vector<PersonPiece>& pieces, std::vector<ReadPiece>& read,
+                                              bool isold) {
         std::vector<Persons> loaded(files.size());
         for (std::size_t i = 0, k = 0; i < files.size(); ++i) {
             if (unpacked[i].failure) std::rethrow_exception(unpacked[i].failure);
-            const std::size_t end =
-                std::find_if(pieces.begin() + k, pieces.end(), [i](const Piece& piece) { return piece.file != i; }) -
-                pieces.begin();
+            const std::size_t end = std::find_if(pieces.begin() + k, pieces.end(),
+                                                 [i](const PersonPiece& piece) { return piece.file != i; }) -
+                                    pieces.begin();
             const auto ofFile = std::span(read).subspan(k, end - k);
             k = end;
-            // Where any piece is in another layout, the general reader judges the whole file.
-            if (std::ranges::any_of(ofFile, [](const Read& piece) { return !piece.failure && !piece.persons; })) {
+            if (std::ranges::any_of(ofFile, [](const ReadPiece& piece) { return !piece.failure && !piece.persons; })) {
                 loaded[i] = step(files[i].parseKey, [&] {
                     return loadPersons(json::read<std::vector<sp>>(utf::fromUtf16(unpacked[i].utf16)), isold);
                 });
                 continue;
             }
-            for (Read& piece : ofFile) {
+            for (ReadPiece& piece : ofFile) {
                 if (piece.failure) std::rethrow_exception(piece.failure);
                 std::move(piece.persons->begin(), piece.persons->end(), std::back_inserter(loaded[i]));
             }
@@ -493,8 +564,10 @@ private:
             // Damaged sums say nothing of the files, which may be damaged too: they are taken only where another set
             // vouches for every one of them, and the sums are written anew once the set has loaded.
             sumsDamaged_ = true;
+            const bool withoutSums = pastWithoutSums();
             for (const char* base : growingFiles) {
-                if (!isConverted(base) && !isVouchedFor(base)) throw StepFailure(keyOf("uncheckedlog_", base));
+                const bool taken = isVouchedFor(base) || (withoutSums && isUncontradicted(base));
+                if (!isConverted(base) && !taken) throw StepFailure(keyOf("uncheckedlog_", base));
             }
             return;
         }
@@ -537,7 +610,11 @@ private:
             throw;
         } catch (const std::exception&) {
             overKey_ = "uncheckedlog_";
-            for (const char* base : growingFiles) most_[base] = longestVouchedFor(base);
+            const bool withoutSums = pastWithoutSums();
+            for (const char* base : growingFiles) {
+                most_[base] = withoutSums && isUncontradicted(base) ? std::numeric_limits<std::size_t>::max()
+                                                                    : longestVouchedFor(base);
+            }
         }
     }
 
@@ -563,9 +640,10 @@ private:
     }
 
     /// Reads a growing file into `buffer`; a file longer than it may be is damage, found without reading it. Faces
-    /// that this load converted are bound by nothing that the set kept.
+    /// that this load converted are bound by nothing that the set kept, only by what any file of their kind can hold.
     std::string_view readGrowing(const char* base, std::string& buffer) const {
-        const std::size_t most = isConverted(base) ? std::numeric_limits<std::size_t>::max() : most_.at(base);
+        const std::size_t kept = isConverted(base) ? std::numeric_limits<std::size_t>::max() : most_.at(base);
+        const std::size_t most = std::min(kept, folder_.largest(base));
         const std::optional<std::string_view> bytes = ::files().readUpTo(folder_.path(base), buffer, most);
         if (!bytes) throw StepFailure(keyOf(overKey_, base));
         return *bytes;
@@ -577,10 +655,24 @@ private:
     }
 
     /// Whether a set without sums lost them: the writer that keeps them writes them into every set of a folder, and
-    /// gives the global files of this life's set the number of its save.
+    /// gives the global files of every set the number of its save. For the past life it is enough that this life's
+    /// folder keeps them, though an earlier writer may have written the past life's end; see `isUncontradicted`.
     bool keepsSums() const {
-        if (!ispast_ && has("save_count", globalFiles(folder_.suffix))) return true;
-        return std::ranges::any_of(otherSets(), [](SaveFolder other) { return has(growingSumsFile, other); });
+        if (std::ranges::any_of(otherSets(), [](SaveFolder other) { return has(growingSumsFile, other); })) return true;
+        if (ispast_)
+            return std::ranges::any_of(Suffix::inOrder, [this](std::string_view suffix) {
+                return has(growingSumsFile, {folder_.life + 1, suffix});
+            });
+        return std::ranges::any_of(Suffix::inOrder,
+                                   [](std::string_view suffix) { return has("save_count", globalFiles(suffix)); });
+    }
+
+    /// Whether the past life's folder shows no sums at all, in any set: it may have been written before they were
+    /// kept, and is then held only to what its copies say.
+    bool pastWithoutSums() const {
+        return ispast_ && std::ranges::none_of(Suffix::inOrder, [this](std::string_view suffix) {
+                   return has(growingSumsFile, {folder_.life, suffix});
+               });
     }
 
     /// The same life's folder in the other sets.
@@ -592,9 +684,10 @@ private:
         return others;
     }
 
-    /// Whether a growing file is as another set's sums say that it was written, or as that set's own copy of it.
-    /// The files only grow, so an older set vouches for none that has grown since; and two copies that agree are
-    /// what the game wrote, since damage does not befall both alike.
+    /// Whether a growing file is as another set's sums say that it was written, or as the beginning of that set's
+    /// own copy of it. The files only grow, so an older set vouches for none that has grown since, though a newer one
+    /// does; and two copies that agree, as far as the shorter goes, are what the game wrote, since damage does not
+    /// befall both alike.
     bool isVouchedFor(const char* base) const {
         const std::optional<GrowingSum>& mine = sums_.at(base);
         // A set that is damaged itself vouches for nothing.
@@ -607,9 +700,21 @@ private:
         };
         return std::ranges::any_of(otherSets(), [&](SaveFolder other) {
             return holds([&] { return has(growingSumsFile, other) && sumsIn(other).at(base) == mine; }) || holds([&] {
-                       return mine && has(base, other) && files().size(other.path(base)) == mine->length &&
-                              FileSum::ofFile(other.path(base)) == *mine;
+                       return mine && has(base, other) && files().size(other.path(base)) >= mine->length &&
+                              FileSum::ofStart(other.path(base), mine->length) == *mine;
                    });
+        });
+    }
+
+    /// Whether no other set holds a copy of a growing file of the past life that could vouch for it: one of an earlier
+    /// writer, kept in one set alone, is taken as it stands.
+    bool isUncontradicted(const char* base) const {
+        return std::ranges::none_of(otherSets(), [base](SaveFolder other) {
+            try {
+                return has(base, other);
+            } catch (const std::exception&) {
+                return false;
+            }
         });
     }
 

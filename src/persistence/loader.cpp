@@ -1,4 +1,5 @@
 // The loader: it tries the three save sets in turn, and gives up no more than it must.
+#include <cstdio>
 #include <future>
 #include <optional>
 
@@ -46,6 +47,53 @@ bool isInstallId(const std::string& text) {
     return true;
 }
 
+/// The ids that a set reserves, each one that a person may hold. Anything else is damage rather than a list to take:
+/// every new id is looked up in it, and the next save would carry it into every set.
+IntSet readReservedIds(SaveFolder set) {
+    IntSet reserved;
+    for (const int id : json::read<Ints>(set.read("usedid"))) {
+        if (!inRange(id, 1, PersonTable::idLimit - 1)) fail("no such id:", id);
+        reserved.add(id);
+    }
+    return reserved;
+}
+
+/// What a load had to tell the player is kept on the disk until the player has read it or a save has been made on what
+/// it loaded, since the repair leaves nothing for the next load to find: a game that ends before tells it again.
+std::string untoldPath() { return keyOf(root::dataFolder, "/", untoldLoadFile); }
+
+bool hasNews(const LoadReport& report) { return report.olderLoaded || report.pastCopyDamaged; }
+
+void keepUntold(const LoadReport& report) {
+    files().write(untoldPath(), keyOf(int{report.olderLoaded}, " ", int{report.newestInterrupted}, " ",
+                                      int{report.pastCopyDamaged}, " ", report.setAside));
+    files().flush();
+}
+
+/// The news that an earlier load kept; a note that a crash cut short still tells that an older save was loaded.
+std::optional<LoadReport> untoldNews() {
+    if (!files().exists(untoldPath())) return std::nullopt;
+    LoadReport untold;
+    untold.olderLoaded = true;
+    const std::string note = files().head(untoldPath(), 64);
+    int older = 1, interrupted = 0, pastDamaged = 0, setAside = 0;
+    if (std::sscanf(note.c_str(), "%d %d %d %d", &older, &interrupted, &pastDamaged, &setAside) == 4) {
+        untold = {.olderLoaded = older != 0,
+                  .newestInterrupted = interrupted != 0,
+                  .pastCopyDamaged = pastDamaged != 0,
+                  .setAside = setAside};
+    }
+    return untold;
+}
+
+/// Adds what an earlier load left untold to what this one tells.
+void addUntold(LoadReport& report, const LoadReport& untold) {
+    if (!report.olderLoaded) report.newestInterrupted = untold.newestInterrupted;
+    report.olderLoaded = report.olderLoaded || untold.olderLoaded;
+    report.pastCopyDamaged = report.pastCopyDamaged || untold.pastCopyDamaged;
+    if (report.setAside == 0) report.setAside = untold.setAside;
+}
+
 class Loader {
 public:
     explicit Loader(bool withpastlife) : withpastlife_(withpastlife), preferredId_(root::_uuid) {}
@@ -54,6 +102,7 @@ public:
         try {
             // Nothing is known of the files until a set has loaded from them.
             forgetKnownFiles();
+            swallow("reading the news of the last load", [this] { untold_ = untoldNews(); });
             report_.hadSaves = hasSaves();
             // The newest save first: right after a load the last good set is as new as the current one, and newer
             // than the backup taken before the last save.
@@ -175,7 +224,7 @@ private:
         report_.settingsRead = true;
         // A text that holds no list is damage rather than an empty one: the ids reserved in it must never be reused.
         step("usedid", [set] {
-            if (set.has("usedid")) dns::usedid = json::read<Ints>(set.read("usedid"));
+            if (set.has("usedid")) dns::usedid = readReservedIds(set);
         });
         try {
             dns::setlan();
@@ -267,8 +316,13 @@ private:
             }
         }
         report_.set = bb;
+        // Before anything is repaired, so that it is told however the game ends.
+        if (untold_) addUntold(report_, *untold_);
+        const bool news = hasNews(report_);
+        if (news) swallow("keeping the news of the load", [this] { keepUntold(report_); });
         // Before anything is copied over them.
         if (!damaged_.empty()) swallow("keeping damaged saves", [this] { report_.setAside = abandon(damaged_); });
+        if (news && report_.setAside != 0) swallow("keeping the news of the load", [this] { keepUntold(report_); });
         // The files have just been read as sound, so the copies made of them are checked against them.
         swallow("备份存档失败", [this, bb] {
             knowSet(Suffix::inOrder[bb], dns::lifenum());
@@ -319,9 +373,14 @@ private:
     ReadBuffers buffers_; ///< Left by the reading of the past life to that of this one.
     LoadReport report_;
     std::shared_future<std::vector<Ints>> presetFaces_;
+    std::optional<LoadReport> untold_; ///< What an earlier load had to tell, if the player may not have read it.
 };
 
 } // namespace
+
+void forgetUntoldLoad() {
+    if (files().exists(untoldPath())) files().remove(untoldPath());
+}
 
 Routine root::loadgame(int bb, bool withpastlife) {
     endSave();

@@ -8,6 +8,7 @@
 #include "persistence/file_system.h"
 #include "persistence/saves.h"
 #include "state/cipher.h"
+#include "state/persons.h"
 
 namespace dns {
 /// The base names of a life's files. A life of 3,500 persons or more has further numbered files of persons.
@@ -162,6 +163,14 @@ FileSum FileSum::ofFile(const std::string& path) {
     return {digest.length(), digest.value()};
 }
 
+FileSum FileSum::ofStart(const std::string& path, std::uint64_t length) {
+    ContentDigest digest;
+    files().scan(path, [&digest, length](std::string_view bytes) {
+        digest.add(bytes.substr(0, length - std::min<std::uint64_t>(length, digest.length())));
+    });
+    return {digest.length(), digest.value()};
+}
+
 namespace {
 std::map<std::string, KnownFiles, std::less<>> knownSets;
 } // namespace
@@ -217,7 +226,32 @@ std::string SaveFolder::folder() const {
 }
 std::string SaveFolder::path(std::string_view base) const { return keyOf(folder(), "/", base, suffix); }
 bool SaveFolder::has(std::string_view base) const { return files().exists(path(base)); }
-std::string SaveFolder::read(std::string_view base) const { return files().read(path(base)); }
+std::string SaveFolder::read(std::string_view base) const {
+    std::string bytes;
+    const std::optional<std::string_view> read = files().readUpTo(path(base), bytes, largest(base));
+    if (!read) fail(keyOf(base, suffix, ": larger than any file of its kind"));
+    bytes.resize(read->size());
+    return bytes;
+}
+
+// Far above what a sound save holds: a late life of some 2,200 persons keeps a few kilobytes in each store and list,
+// under three megabytes in each packed file of persons, and some twenty megabytes in its largest log.
+std::size_t SaveFolder::largest(std::string_view base) const {
+    constexpr std::size_t kibibyte = 1 << 10, mebibyte = 1 << 20;
+    if (life == 0) {
+        // Each id below the limit, with its comma; one number with its digest; one install id.
+        if (base == "usedid") return 2 + 8 * std::size_t{PersonTable::idLimit};
+        if (base == "save_count" || base == "install_id") return 256;
+        return mebibyte;
+    }
+    if (base == addedLifeNames[0]) return 4 * kibibyte;
+    if (base == "persons_index") return mebibyte;
+    if (onlyGrows(base)) return std::size_t{1} << 30;
+    if (base.starts_with("persons_value")) return 64 * mebibyte;
+    int personFiles = 1;
+    while (has(personsChunk(personFiles - 1))) ++personFiles;
+    return mebibyte + std::size_t{personsPerFile} * personFiles * 16 * kibibyte;
+}
 void SaveFolder::write(std::string_view base, std::string_view bytes) const { files().write(path(base), bytes); }
 void SaveFolder::append(std::string_view base, std::string_view bytes) const { files().append(path(base), bytes); }
 std::string SaveFolder::readSealed(std::string_view base) const { return dns::DecryptDES(read(base), root::_uuid); }
@@ -280,6 +314,7 @@ static std::vector<std::string> everySave() {
         names.insert(names.end(), global.begin(), global.end());
     }
     for (const int life : savedLives()) names.push_back(keyOf(life));
+    names.emplace_back(untoldLoadFile);
     return names;
 }
 

@@ -27,7 +27,11 @@ struct SaveFolder {
     std::string folder() const;
     std::string path(std::string_view base) const;
     bool has(std::string_view base) const;
+    /// Fails, without reading it, on a file larger than `largest` allows.
     std::string read(std::string_view base) const;
+    /// The most bytes that a file of the set may hold in a sound save, by its kind: a life's by what a life of as many
+    /// persons as its files of persons hold can need, and the growing ones by what the longest life can.
+    std::size_t largest(std::string_view base) const;
     void write(std::string_view base, std::string_view bytes) const;
     void append(std::string_view base, std::string_view bytes) const;
     /// The text of a file that is enciphered under the install id; empty when it does not decipher.
@@ -36,6 +40,10 @@ struct SaveFolder {
 };
 
 inline SaveFolder globalFiles(std::string_view suffix) { return {0, suffix}; }
+/// How many persons a numbered file of persons holds; the remainder file holds fewer.
+inline constexpr int personsPerFile = 500;
+/// The file of the data folder that keeps what a load has to tell until a save follows it; no set's.
+inline constexpr std::string_view untoldLoadFile = "untold_load";
 /// The base name of a numbered file of persons.
 inline std::string personsChunk(int number) { return keyOf("persons_value", number); }
 
@@ -46,6 +54,8 @@ struct FileSum {
     static FileSum of(std::string_view bytes);
     /// The same of a file, read in slices.
     static FileSum ofFile(const std::string& path);
+    /// The same of the first `length` bytes of a file.
+    static FileSum ofStart(const std::string& path, std::uint64_t length);
 };
 /// What the files of a set held when the game last wrote them, or found them sound: the sum of each, by the life of
 /// its folder (0 for the global files) and its base name. A file that it does not list is taken as it stands.

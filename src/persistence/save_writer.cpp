@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int personsPerChunk = 500;
-
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
 /// All that one save writes. The worker that writes it reads nothing else of the game.
@@ -110,7 +108,7 @@ Taken take() {
     step("2save", [&] { taken.lists = takeLists(); });
     step("saveperson", [&] {
         for (const person& p : dns::persons) {
-            if (taken.persons.empty() || std::ssize(taken.persons.back()) == personsPerChunk)
+            if (taken.persons.empty() || std::ssize(taken.persons.back()) == personsPerFile)
                 taken.persons.emplace_back();
             taken.persons.back().push_back(p.save());
         }
@@ -160,7 +158,7 @@ void writePersons(SaveFolder folder, const Taken& taken, KnownFiles& written) {
     for (const std::vector<sp>& records : taken.persons)
         packed.push_back(std::async(std::launch::async, [&records] { return packPersons(records); }));
     for (int chunk = 0; chunk < std::ssize(packed); ++chunk) {
-        const bool full = std::ssize(taken.persons[chunk]) == personsPerChunk;
+        const bool full = std::ssize(taken.persons[chunk]) == personsPerFile;
         put(folder, full ? personsChunk(chunk) : "persons_value", packed[chunk].get(), written);
     }
 }
@@ -269,6 +267,7 @@ void noteSuccess(const Writing& written) {
     dns::allhistory.saveindex = written.records;
     saveCount = written.number;
     swallow("deleting old lives", deleteOldLives);
+    swallow("forgetting the news of the last load", forgetUntoldLoad);
     noteGrowingFiles(written.life, sumsOf(written.progress.digests));
 }
 

@@ -37,6 +37,9 @@ struct LoadReport {
     std::string brokenResource; ///< What is wrong with the game's own files.
 };
 
+/// Once the player has read what a load had to tell, or a save has been made on what it brought.
+void forgetUntoldLoad();
+
 namespace root {
 
 /// The folder that holds the saves; the program sets it when it starts.

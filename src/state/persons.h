@@ -107,7 +107,8 @@ void cliveperson();
 /// The same, with everyone worked out afresh.
 void rebuildLivingIndexes();
 
-inline Ints usedid; ///< Ids never to be given out again; kept across lives.
+/// Ids never to be given out again; kept across lives. A set, since every new id is looked up in it.
+inline IntSet usedid;
 inline IntSet saveface; ///< Whose face the next save must write.
 inline IntSet savedead; ///< Who has died since the life was started or loaded.
 inline Ints didchangepos; ///< Who has moved with their household in this tick.

@@ -39,6 +39,8 @@ struct SaveScreens : Screens {
     void loadFinished(const LoadReport& outcome) override {
         report = outcome;
         result = outcome.result;
+        // As the player closes the message.
+        if (readsNews) swallow("the player reads the news", forgetUntoldLoad);
     }
     void showSaveError(SaveProblem problem) override {
         ++saveErrors;
@@ -49,6 +51,7 @@ struct SaveScreens : Screens {
 
     LoadResult result = LoadResult::brokenResource;
     LoadReport report;
+    bool readsNews = true; ///< Whether the player reads what a load tells before the game ends.
     int saveErrors = 0;
     std::vector<SaveProblem> problems;
     std::vector<std::string> reports;
@@ -141,6 +144,15 @@ protected:
     static std::string save() {
         EXPECT_TRUE(root::savegame2());
         return snapshot();
+    }
+    /// Three saves a month apart, the newest of which a damage may cost: gives the state of the one before it.
+    static std::string saveThreeMonths() {
+        save();
+        liveAMonth();
+        const std::string older = save();
+        liveAMonth();
+        save();
+        return older;
     }
     /// Saves the end of the life and begins the next; gives the state of that save.
     static std::string passOn() {
@@ -283,7 +295,8 @@ TEST_F(Saves, CompressedBombsCostALoadNoMemory) {
 
 // Planted packed files take a load little memory: all the frames of a file together unpack to no more than the file's
 // own size allows, and the files of a load wait for each other rather than all unpack at once. Many tiny frames of
-// faces, each as large as a small frame may unpack, and a large frame in place of every file of persons.
+// faces, each as large as a small frame may unpack, and a large frame in place of every file of persons, which may
+// unpack to no more than its copies in the other sets allow.
 TEST_F(Saves, PlantedFramesCostALoadLittleMemory) {
     save();
     liveAMonth();
@@ -305,8 +318,24 @@ TEST_F(Saves, PlantedFramesCostALoadLittleMemory) {
     // One of them at a time: what it unpacks to, and at most as much again while it is parsed.
     disk.content = whole;
     plantLargeFramesOfPersons(life);
-    EXPECT_LT(peakMegabytesOf(load), sound + 2 * 172.8 + 64) << "large frames of persons";
+    // Each is refused unread: its copies in the other sets tell how large it can be.
+    EXPECT_LT(peakMegabytesOf(load), sound + 64) << "large frames of persons";
     EXPECT_THAT(restart(), testing::AnyOf(older, newest));
+}
+
+// A load that fails at the persons while the chronicle is read ahead waits for that read before it frees what the read
+// uses; the sanitizers tell where it does not.
+TEST_F(Saves, AFailedLoadWaitsForTheChronicleReadAhead) {
+    const std::string older = saveThreeMonths();
+    // Something that cannot be read stands in the place of the first file of persons: the load fails there at once.
+    const std::string persons = SaveFolder{1, Suffix::current}.path("persons_value");
+    disk.content.erase(persons);
+    disk.content[persons + "/x"] = "";
+    const auto damaged = disk.content;
+    for (int load = 0; load < 100; ++load) {
+        disk.content = damaged;
+        ASSERT_EQ(restart(), older) << load;
+    }
 }
 
 /// The same world, saved on the real disk.
@@ -401,6 +430,53 @@ TEST_F(SavesOnDisk, AGrowingFilePlantedLongerIsNotReadWhole) {
             std::filesystem::resize_file(life.path(base), std::filesystem::file_size(life.path(base)) + (1ULL << 30));
             EXPECT_LT(peakMegabytesOf(load), sound + 64);
             EXPECT_THAT(restart(), testing::AnyOf(older, newest));
+        }
+    }
+}
+
+// Any file of the current set planted as a gigabyte (a hole, which costs the disk nothing): the load refuses it unread, for
+// no more memory than a sound load takes, since no file of its kind can be as large.
+TEST_F(SavesOnDisk, AFilePlantedLargerThanItsKindIsNotRead) {
+    const std::string older = saveThreeMonths(), newest = snapshot();
+    keep();
+    const auto load = [this] { restart(); };
+    const double sound = peakMegabytesOf(load);
+    int planted = 0;
+    for (const std::string& path : saveFiles()) {
+        if (path.find("_backup") != path.npos || path.ends_with("temp.sa")) continue;
+        SCOPED_TRACE(path);
+        putBack();
+        std::filesystem::resize_file(path, 1ULL << 30);
+        EXPECT_LT(peakMegabytesOf(load), sound + 64);
+        EXPECT_THAT(restart(), testing::AnyOf(older, newest));
+        ++planted;
+    }
+    EXPECT_GE(planted, 30);
+}
+
+// A hard link in the place of a growing file of the current set or the backup, to a file outside: the game never
+// links those files itself, so it copies one afresh before it appends to it, and nothing outside changes.
+TEST_F(SavesOnDisk, AHardLinkInAGrowingFilesPlaceIsNotAppendedTo) {
+    save();
+    liveAMonth();
+    save();
+    liveAMonth();
+    save();
+    keep();
+    for (const std::string_view suffix : {Suffix::current, Suffix::preSave}) {
+        for (const char* base : growingFiles) {
+            SCOPED_TRACE(keyOf(base, suffix));
+            putBack();
+            const std::string path = SaveFolder{1, suffix}.path(base);
+            std::filesystem::copy_file(path, outside(), std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::remove(path);
+            std::filesystem::create_hard_link(outside(), path);
+            const std::string before = readFile(outside());
+            restart();
+            liveAMonth();
+            const std::string later = save();
+            EXPECT_EQ(readFile(outside()), before);
+            EXPECT_EQ(restart(), later);
         }
     }
 }
@@ -1060,6 +1136,107 @@ TEST_F(Saves, DamagedSumsDoNotLetAChangedLogThrough) {
         liveAMonth();
         const std::string later = save();
         EXPECT_EQ(restart(), later);
+    }
+}
+
+// The sums of the logs and faces lost or damaged in every set at once, and where a set's number is lost too: the
+// sets' copies of those files vouch for each other, each as far as one begins with the other, so that a save at most a
+// month old loads, and the player is told when it is not the newest. A digit of the newest chronicle changed as well
+// is never loaded, and the save passed over is told.
+TEST_F(Saves, SumsLostInEverySetCostAtMostAMonth) {
+    std::vector<std::string> saved = {save()};
+    for (int month = 0; month < 3; ++month) {
+        liveAMonth();
+        saved.push_back(save());
+    }
+    const auto whole = disk.content;
+    const SaveFolder life = {1, Suffix::current};
+    for (const bool numberLost : {false, true}) {
+        for (const int way : {-1, 0, 1, 2}) {
+            SCOPED_TRACE(keyOf("sums damaged in way ", way, numberLost ? ", the number lost" : ""));
+            const auto damageSums = [&] {
+                disk.content = whole;
+                for (const std::string_view suffix : Suffix::inOrder)
+                    damage(disk.content, SaveFolder{1, suffix}.path(growingSumsFile), way);
+                if (numberLost) disk.content.erase(globalFiles(Suffix::current).path("save_count"));
+            };
+            damageSums();
+            const std::string loaded = restart();
+            EXPECT_THAT(loaded, testing::AnyOf(saved.end()[-1], saved.end()[-2]));
+            EXPECT_EQ(screens.report.olderLoaded, loaded != saved.back());
+            damageSums();
+            ASSERT_TRUE(changeADigit(disk.content[life.path("persons_log")]));
+            EXPECT_THAT(restart(), testing::AnyOfArray(saved.end() - 3, saved.end() - 1));
+            EXPECT_TRUE(screens.report.olderLoaded);
+        }
+    }
+}
+
+// A past life's sums lost from all its copies, where this life keeps its own, and a digit of its chronicle changed in
+// one copy: the copies vouch for each other, the changed one is passed over and told, and the past life loads as it
+// was.
+TEST_F(Saves, APastLifesLostSumsLetNoChangedChronicleThrough) {
+    passOn();
+    save();
+    liveAMonth();
+    const std::string newest = save();
+    for (const std::string_view suffix : Suffix::inOrder)
+        disk.content.erase(SaveFolder{1, suffix}.path(growingSumsFile));
+    ASSERT_TRUE(changeADigit(disk.content[SaveFolder{1, Suffix::current}.path("persons_log")]));
+    EXPECT_EQ(restart(), newest);
+    EXPECT_TRUE(screens.report.pastCopyDamaged);
+}
+
+// A list of reserved ids that no game writes is damage, like any other file that does not read: an id out of range,
+// or anything but a list of ids. The set is passed over and the player told.
+TEST_F(Saves, AWrongListOfReservedIdsIsDamage) {
+    const std::string older = saveThreeMonths();
+    const auto whole = disk.content;
+    for (const std::string planted : {"[0]", "[1000000]", "[3,-5]", "[[1]]", "{}", "[1,"}) {
+        SCOPED_TRACE(planted);
+        disk.content = whole;
+        disk.content[globalFiles(Suffix::current).path("usedid")] = planted;
+        EXPECT_EQ(restart(), older);
+        EXPECT_TRUE(screens.report.olderLoaded);
+    }
+}
+
+// The game ends, whenever, between a load that went back a month and the player's reading of it, or during the
+// repair itself: the next start tells it again, until the player has read it or a save has been made on what was
+// loaded.
+TEST_F(Saves, AFallbackIsToldAgainUntilThePlayerHasReadIt) {
+    const std::string older = saveThreeMonths();
+    screens.readsNews = false;
+    disk.content["data/1/ints_key.sa"] = "junk";
+    const auto damaged = disk.content;
+    ASSERT_EQ(restart(), older);
+    ASSERT_TRUE(screens.report.olderLoaded);
+    const int setAside = screens.report.setAside;
+    ASSERT_NE(setAside, 0);
+    EXPECT_EQ(restart(), older) << "the player had not read it";
+    EXPECT_TRUE(screens.report.olderLoaded);
+    EXPECT_EQ(screens.report.setAside, setAside);
+    liveAMonth();
+    const std::string later = save();
+    EXPECT_EQ(restart(), later);
+    EXPECT_FALSE(screens.report.olderLoaded);
+    disk.content = damaged;
+    restart();
+    screens.readsNews = true;
+    EXPECT_EQ(restart(), older);
+    EXPECT_TRUE(screens.report.olderLoaded) << "read at last";
+    EXPECT_EQ(restart(), older);
+    EXPECT_FALSE(screens.report.olderLoaded);
+    screens.readsNews = false;
+    // A crash at any change of the load that repairs.
+    for (int n = 0;; ++n) {
+        SCOPED_TRACE(keyOf("a crash at change ", n));
+        disk.content = damaged;
+        disk.failAt(n, Fault::crash);
+        restart();
+        if (!disk.repair()) break;
+        EXPECT_EQ(restart(), older);
+        EXPECT_TRUE(screens.report.olderLoaded);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/life/loading.h"
 
 #include "flow/tick.h"
+#include "persistence/saves.h"
 #include "platform/system.h"
 #include "screens/account/account.h"
 #include "screens/dialogs.h"
@@ -52,7 +53,8 @@ void keepInPreferences() {
 
 Routine openLoadedGame(std::string news) {
     co_await loadsceen();
-    if (!news.empty()) showenter(news, [] {});
+    // Told only once the player has closed it: a game that ends before tells it again at the next start.
+    if (!news.empty()) showenter(news, [] { swallow("forgetting the news of the load", forgetUntoldLoad); });
 }
 
 void tellOfLostGame(const LoadReport& report) {
