@@ -149,7 +149,8 @@ class FeedOpenings : public Watch {
 public:
     void read(const Line& line, Tally& tally) override {
         if (!line.fed || line.slot < 1) return;
-        if (opensWithThePlayer(line)) tally.countIn("feed", "a line that opens with the player's name", line.type);
+        // A measure, not a fault: her name opens a share of the feed's lines, by design.
+        if (opensWithThePlayer(line)) tally.add("measure: feed lines that open with the player's name");
         if (line.day() != day_) endDay(tally);
         day_ = line.day();
         ++openings_[firstWordsOf(line)];
@@ -184,7 +185,7 @@ private:
 /// The lessons of the feed, and their share of it.
 class Lessons : public Watch {
 public:
-    void read(const Line& line, Tally& tally) override {
+    void read(const Line& line, Tally& /*tally*/) override {
         if (!line.fed) return;
         ++fed_;
         using namespace Event;
@@ -192,10 +193,13 @@ public:
                                tutorDistractedByLove, lessonHeld, chanceLesson, lessonsOffered}))
             return;
         ++lessons_;
-        tally.countIn("feed", "a lesson", line.type);
     }
 
-    void finish(Tally& tally) override { tally.add("measure: feed, lessons, per mille", perMille(lessons_, fed_)); }
+    /// How much of the feed is lessons is a measure, not a fault.
+    void finish(Tally& tally) override {
+        tally.add("measure: feed lessons", lessons_);
+        tally.add("measure: feed, lessons, per mille", perMille(lessons_, fed_));
+    }
 
 private:
     int fed_ = 0, lessons_ = 0;

@@ -21,14 +21,20 @@ std::string lowered(std::string text) {
     return text;
 }
 
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+} // namespace
+
 std::string_view trimmedEnd(std::string_view text) {
-    while (text.ends_with(' ')) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
 std::string_view trimmed(std::string_view text) {
     text = trimmedEnd(text);
-    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     return text;
 }
 
