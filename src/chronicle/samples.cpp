@@ -20,8 +20,8 @@ constexpr int firstPanelType = 9000;
 
 /// The segments of a sample, or none where they cannot be composed; keys that are missing go to `missing`, and so
 /// does what kept the sample from being composed.
-Segments segmentsOf(const Row& row, const SampleRecord& sample, bool ispast, std::set<std::string>& missing,
-                    std::string* failure = nullptr) {
+Composition segmentsOf(const Row& row, const SampleRecord& sample, bool ispast, std::set<std::string>& missing,
+                       std::string* failure = nullptr) {
     Composer composer(sample.cells, ispast);
     composer.assume(sample.precedent);
     composer.assumePlayersAge(sample.playersAge);
@@ -30,7 +30,7 @@ Segments segmentsOf(const Row& row, const SampleRecord& sample, bool ispast, std
         return "‹" + key + "›";
     };
     try {
-        return composer.compose(row);
+        return composer.tell(row);
     } catch (const Failure& error) {
         const std::string told = *missing.insert(std::string("(") + error.what() + ")").first;
         if (failure) *failure = told;
@@ -41,7 +41,7 @@ Segments segmentsOf(const Row& row, const SampleRecord& sample, bool ispast, std
 /// A sample as one line, or what kept it from being composed.
 std::string lineOf(const Row& row, const SampleRecord& sample, bool ispast, std::set<std::string>& missing) {
     std::string failure;
-    const Segments segments = segmentsOf(row, sample, ispast, missing, &failure);
+    const Segments segments = segmentsOf(row, sample, ispast, missing, &failure).segments;
     if (segments.empty()) return failure;
     std::string line;
     for (const Segment& segment : segments)
@@ -74,7 +74,7 @@ std::string headingOf(const Row& row) {
 }
 
 void forEachSample(const std::vector<int>& types,
-                   const std::function<void(const Row&, const SampleRecord&, bool, const Segments&)>& visit) {
+                   const std::function<void(const Row&, const SampleRecord&, bool, const Composition&)>& visit) {
     forEachRow(types, [&](const Row& row, const RowSamples& samples) {
         std::set<std::string> missing;
         for (const SampleRecord& sample : samples.records)

@@ -14,6 +14,7 @@
 namespace chronicle {
 
 struct Row;
+struct Composition;
 
 /// The types of a list such as "12,100-120". A base type brings its variants with it. Fails on anything else.
 std::vector<int> parseTypeList(std::string_view list);
@@ -26,11 +27,11 @@ std::vector<int> shownTypes();
 std::string headingOf(const Row& row);
 
 /// Replaces the world by the made-up cast and calls `visit` with each made-up record of each row of the types that has
-/// a text, and its segments as they are composed; none where the composition failed. `ispast` says that the row is for
+/// a text, and its line as it is composed; no segments where the composition failed. `ispast` says that the row is for
 /// the past life.
-void forEachSample(const std::vector<int>& types,
-                   const std::function<void(const Row& row, const SampleRecord& sample, bool ispast,
-                                            const Segments& segments)>& visit);
+void forEachSample(
+    const std::vector<int>& types,
+    const std::function<void(const Row& row, const SampleRecord& sample, bool ispast, const Composition& line)>& visit);
 
 /// Prints a sentence for each row of the types and for each variant that the dictionary has. A missing text shows as
 /// its key in ‹ ›.

@@ -63,19 +63,6 @@ const std::vector<std::string>& callingNouns() {
     return nouns();
 }
 
-/// Whether `word` is one of the words of kinship that stand bare before a name ("wife", "mother").
-bool isKinWord(std::string_view word) {
-    static FromDictionary<std::vector<std::string>> words([] {
-        std::vector<std::string> words;
-        for (const auto& [key, text] : dns::af) {
-            if (key.starts_with("fjobsnamed") || key.starts_with("srela")) words.push_back(text);
-        }
-        return words;
-    });
-    const std::vector<std::string>& known = words();
-    return std::ranges::find(known, word) != known.end();
-}
-
 /// The text just before a name ends in a calling or a possessive title with no article to open it: "called on Servant's
 /// daughter Jin Cailu", "Maid Yuan Jinghe spent".
 bool standsBare(std::string_view before) {
@@ -193,9 +180,11 @@ bool twoPossessivesOnOneName(const Line& line) {
 
 /// "learned that wife Fan Qige loved someone else": a bare kin word cannot open a clause.
 bool aBareKinWordAfterThat(const Line& line) {
-    return beforeAnyName(line, [](std::string_view before, std::size_t) {
-        const std::vector<std::string_view> words = wordsOf(before);
-        return words.size() >= 2 && words[words.size() - 2] == "that" && isKinWord(words.back());
+    return beforeAnyName(line, [&](std::string_view before, std::size_t at) {
+        const std::string_view kin = line.kinWordBefore(at), words = trimmedEnd(before);
+        if (kin.empty() || !words.ends_with(kin)) return false;
+        const std::vector<std::string_view> opening = wordsOf(words.substr(0, words.size() - kin.size()));
+        return !opening.empty() && opening.back() == "that";
     });
 }
 

@@ -168,7 +168,7 @@ private:
         for (auto at = segments.begin(); at != first; ++at) before += at->text;
         const std::string words(trimmed(withoutDate(line.slot, before)));
         const person& player = who(Cast::player);
-        const int code = titleCodeOf(line.record, Cast::player);
+        const int code = line.titleCodeOf(Cast::player);
         const std::string title(trimmed(code > 0 ? titleWords(code, player) : std::string()));
         return words.empty() || lowered(words) == lowered(title) || lowered(words) == lowered(textOf("job5000"));
     }
@@ -182,16 +182,23 @@ private:
     std::map<std::string, int> openings_;
 };
 
+} // namespace
+
+bool isLesson(int type) {
+    using namespace Event;
+    return oneOf(type, {schoolroomPastime, schoolroomPrank, tutorSurpassed, tutorEqualled, lessonWithLover,
+                        tutorDistractedByLove, lessonHeld, chanceLesson, lessonsOffered});
+}
+
+namespace {
+
 /// The lessons of the feed, and their share of it.
 class Lessons : public Watch {
 public:
     void read(const Line& line, Tally& /*tally*/) override {
         if (!line.fed) return;
         ++fed_;
-        using namespace Event;
-        if (!oneOf(line.type, {schoolroomPastime, schoolroomPrank, tutorSurpassed, tutorEqualled, lessonWithLover,
-                               tutorDistractedByLove, lessonHeld, chanceLesson, lessonsOffered}))
-            return;
+        if (!isLesson(line.type)) return;
         ++lessons_;
     }
 

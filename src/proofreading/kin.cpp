@@ -236,7 +236,7 @@ bool joinsTwo(const Line& line, std::size_t at) {
         segments[at - 1].person == segments[at + 1].person)
         return false;
     const person* second = dns::persons.find(*segments[at + 1].person);
-    const int code = titleCodeOf(line.record, *segments[at + 1].person);
+    const int code = line.titleCodeOf(*segments[at + 1].person);
     const std::string title = second ? titleWords(code, *second) : std::string();
     static const auto& joining = phrases("chinese", "joining two persons");
     return std::ranges::any_of(joining, [&](const std::string& word) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "chronicle/composer.h"
 #include "chronicle/samples.h"
 #include "proofreading/checks.h"
 #include "proofreading/words.h"
@@ -33,7 +34,8 @@ RowFindings proofreadRows(const std::vector<int>& types) {
     std::set<int> kinds;
     const chronicle::Row* last = nullptr;
     chronicle::forEachSample(types, [&](const chronicle::Row& row, const chronicle::SampleRecord& sample,
-                                        bool /*ispast*/, const Segments& segments) {
+                                        bool /*ispast*/, const chronicle::Composition& told) {
+        const Segments& segments = told.segments;
         if (&row != last) ++found.rows;
         last = &row;
         if (segments.empty()) return;
@@ -48,7 +50,7 @@ RowFindings proofreadRows(const std::vector<int>& types) {
             if (segment.isName() && std::ranges::find(named, *segment.person) == named.end())
                 named.push_back(*segment.person);
         }
-        const Line line(sample.cells, segments, plainText(segments), /*fed=*/false, named);
+        const Line line(sample.cells, segments, plainText(segments), /*fed=*/false, named, &told);
         Tally tally;
         for (const Check& check : checks()) {
             if (check.found(line)) tally.count(line, check.name);

@@ -87,13 +87,6 @@ std::string titleWords(int code, const person& bearer) try {
     return {};
 }
 
-int titleCodeOf(IntSpan record, int id) {
-    for (std::size_t position = RecordCell::firstArgument; position + 1 < record.size(); ++position) {
-        if (record[position + 1] == id) return record[position];
-    }
-    return -1;
-}
-
 std::string shapeOf(int slot, const Segments& segments) {
     std::string shape;
     for (const Segment& segment : segments) shape += segment.isName() ? std::string("@") : segment.text;

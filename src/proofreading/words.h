@@ -66,8 +66,6 @@ std::string withoutDate(int slot, const std::string& text);
 std::string titleText(int code);
 /// The words of a title code as the bearer wears it: a merchant's son of five is "Merchant's son".
 std::string titleWords(int code, const person& bearer);
-/// The title code that the record gives the person `id`, who follows it; -1 when it gives none.
-int titleCodeOf(IntSpan record, int id);
 
 /// The sentence of a line with its names and digits left out, so that lines that differ only in them are the same.
 std::string shapeOf(int slot, const Segments& segments);

@@ -10,6 +10,7 @@
 #include "base/json.h"
 #include "base/random.h"
 #include "characters/names.h"
+#include "chronicle/composer.h"
 #include "chronicle/history.h"
 #include "flow/ending.h"
 #include "flow/life.h"
@@ -60,13 +61,13 @@ public:
     FeedWatch& operator=(const FeedWatch&) = delete;
 
     void addpasthis(IntSpan record) override {
-        fed_[dns::allhistory.Count() - 1] = reads_ ? history::re(record) : Segments{};
+        fed_[dns::allhistory.Count() - 1] = reads_ ? chronicle::composedLine(record) : chronicle::Composition{};
     }
     /// Answers the line as it was fed, if the record was, and forgets it.
-    std::optional<Segments> take(int number) {
+    std::optional<chronicle::Composition> take(int number) {
         const auto found = fed_.find(number);
         if (found == fed_.end()) return std::nullopt;
-        std::optional<Segments> fed = std::move(found->second);
+        std::optional<chronicle::Composition> fed = std::move(found->second);
         fed_.erase(found);
         return fed;
     }
@@ -74,7 +75,7 @@ public:
 private:
     Screens* before_;
     bool reads_;
-    std::unordered_map<int, Segments> fed_;
+    std::unordered_map<int, chronicle::Composition> fed_;
 };
 
 void writeRecord(std::ostream& stream, IntSpan record, const Ints& audience, const Segments& segments, bool fed,
@@ -166,19 +167,20 @@ private:
             ++report_.types[type];
             if (record[RecordCell::parent] >= report_.records)
                 ++report_.violations["a parent record is older than its child"];
-            const std::optional<Segments> asFed = feed_.take(report_.records);
+            const std::optional<chronicle::Composition> asFed = feed_.take(report_.records);
             const bool fed = asFed.has_value();
             if (!reads()) continue;
             // The feed is read as the player saw it.
-            const Segments now = history::re(record, /*ispast=*/false, report_.records);
-            if (fed && *asFed != now) ++toldOtherwise_;
-            const Segments& segments = fed ? *asFed : now;
+            const chronicle::Composition now = chronicle::composedLine(record, /*ispast=*/false, report_.records);
+            if (fed && asFed->segments != now.segments) ++toldOtherwise_;
+            const chronicle::Composition& line = fed ? *asFed : now;
+            const Segments& segments = line.segments;
             if (segments.empty()) ++report_.unrendered[type];
             if (segments.empty() && !isWordless(record[RecordCell::type]))
                 ++report_.violations["a record of type " + type + " has no text"];
             const auto told = audiences.find(report_.records);
             const Ints& audience = told == audiences.end() ? noOne : told->second;
-            proofreader_.read({record, segments, proofreading::plainText(segments), fed, audience});
+            proofreader_.read({record, segments, proofreading::plainText(segments), fed, audience, &line});
             if (options_.records)
                 writeRecord(*options_.records, record, audience, segments, fed, proofreader_.classesOfLastLine());
         }
