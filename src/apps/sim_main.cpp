@@ -1,5 +1,4 @@
 // annals-sim: the game's rules and texts without a window.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -9,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "apps/sim_baselines.h"
 #include "base/json.h"
 #include "base/resources.h"
 #include "chronicle/samples.h"
-#include "proofreading/baseline.h"
 #include "sim/simulation.h"
 #include "state/texts.h"
 
@@ -22,14 +21,17 @@ constexpr const char* usage =
     R"(usage: annals-sim [--seed N] [--lives N] [--years N] [--player idle|random] [--lang 0|1]
                   [--report FILE] [--records FILE] [--tick-times FILE] [--proofread]
        annals-sim --proofread-against FILE
-       annals-sim --proofread-baseline FILE...
+       annals-sim --proofread-baseline FILE... [--accept CLASS]...
+       annals-sim --proofread-rows [FILE]
        annals-sim --sample TYPES [--lang 0|1]
        annals-sim --missing-texts [TYPES]
 TYPES is a list such as 12,100-120. Language 0 is Chinese, 1 is English. --proofread renders and reads every line
 and prints what a careful reader stops at; the ticks of such a run are not timed. A baseline FILE names a run and
 what the proofreader counted in it: --proofread-against plays that run and fails where a count rose,
---proofread-baseline plays the runs of the files side by side and writes their counts anew. --tick-times writes a
-line for each tick: life, slot, milliseconds, records made, persons.
+--proofread-baseline plays the runs of the files side by side and writes their counts anew, refusing a file where a
+count rose unless --accept names the class. --proofread-rows reads every made-up record of every row in both languages
+and prints what it finds; with FILE (the rows' baseline) it fails where a row shows a class that FILE lacks.
+--tick-times writes a line for each tick: life, slot, milliseconds, records made, persons.
 )";
 
 struct UsageError {
@@ -52,17 +54,22 @@ public:
                                               "--missing-texts",
                                               "--proofread",
                                               "--proofread-against",
-                                              "--proofread-baseline"};
+                                              "--proofread-baseline",
+                                              "--proofread-rows",
+                                              "--accept"};
         for (std::size_t i = 0; i < words.size(); ++i) {
             const std::string& option = words[i];
             if (std::find(std::begin(known), std::end(known), option) == std::end(known))
                 throw UsageError{"unknown argument " + option};
             std::vector<std::string>& values = values_[option];
             const auto isValue = [&](std::size_t at) { return at < words.size() && !words[at].starts_with("--"); };
-            // Only the baseline takes several files.
-            while (isValue(i + 1) && (values.empty() || option == "--proofread-baseline")) values.push_back(words[++i]);
-            if (values.empty() && option != "--missing-texts" && option != "--proofread")
-                throw UsageError{option + " needs a value"};
+            // Only the baseline takes several files; each --accept names one class.
+            const std::size_t had = values.size();
+            while (isValue(i + 1) && (values.size() == had || option == "--proofread-baseline"))
+                values.push_back(words[++i]);
+            const bool optional =
+                option == "--missing-texts" || option == "--proofread" || option == "--proofread-rows";
+            if (values.size() == had && !optional) throw UsageError{option + " needs a value"};
         }
     }
 
@@ -142,66 +149,20 @@ sim::Options optionsOf(const Arguments& arguments) {
     };
 }
 
-/// Plays the run of a baseline file, proofreading every line.
-sim::Report playRunOf(const proofreading::Baseline& baseline) {
-    const Arguments run(wordsOf(baseline.run));
-    for (const char* option : {"--report", "--records", "--tick-times", "--sample", "--missing-texts"}) {
+/// Plays the run of a baseline, proofreading every line: the counts of each life, and whether it broke no invariant.
+std::vector<proofreading::Counts> playRun(const std::string& line, bool& sound) {
+    const Arguments run(wordsOf(line));
+    for (const char* option :
+         {"--report", "--records", "--tick-times", "--sample", "--missing-texts", "--proofread-rows"}) {
         if (run.has(option)) throw UsageError{keyOf("a baseline's run cannot take ", option)};
     }
     sim::Options options = optionsOf(run);
     options.render = true;
-    return sim::run(options);
-}
-
-/// Plays the run of a baseline file and compares what the proofreader counts with it; answers whether no count rose.
-bool proofreadAgainst(const std::string& path) {
-    const proofreading::Baseline baseline = proofreading::parseBaseline(readFile(path));
-    const sim::Report report = playRunOf(baseline);
-    const bool sound = summarise(report) == 0;
-    bool held = true, fell = false;
-    for (std::size_t life = 0; life < report.lives.size(); ++life) {
-        const proofreading::Counts none;
-        const proofreading::Counts& before = life < baseline.lives.size() ? baseline.lives[life] : none;
-        for (const std::string& rise : proofreading::rises(before, report.lives[life].proofreading)) {
-            std::cout << "life " << life + 1 << " rose over the baseline: " << rise << '\n';
-            held = false;
-        }
-        fell = fell || !proofreading::falls(before, report.lives[life].proofreading).empty();
-    }
-    if (held && fell)
-        std::cout << "some counts fell: write the baseline anew with annals-sim --proofread-baseline " << path << '\n';
-    return sound && held;
-}
-
-/// Plays the runs of the baseline files side by side, each in a process of its own, and writes each file anew.
-bool rewriteBaselines(const std::vector<std::string>& paths) {
-    std::vector<pid_t> children;
-    for (const std::string& path : paths) {
-        const proofreading::Baseline baseline = proofreading::parseBaseline(readFile(path));
-        std::cout.flush();
-        const pid_t child = fork();
-        if (child < 0) fail("cannot start a process for " + path);
-        if (child == 0) {
-            try {
-                const sim::Report report = playRunOf(baseline);
-                proofreading::Baseline counted{baseline.run, {}};
-                for (const sim::LifeReport& life : report.lives) counted.lives.push_back(life.proofreading);
-                writeFile(path, proofreading::baselineText(counted));
-                std::cout << "wrote " << path << " (digest " << report.digest << ")" << std::endl;
-                _exit(0);
-            } catch (const std::exception& error) {
-                std::cerr << "annals-sim: " << path << ": " << error.what() << std::endl;
-                _exit(1);
-            }
-        }
-        children.push_back(child);
-    }
-    bool written = true;
-    for (const pid_t child : children) {
-        int status = 0;
-        written = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && written;
-    }
-    return written;
+    const sim::Report report = sim::run(options);
+    sound = summarise(report) == 0;
+    std::vector<proofreading::Counts> lives;
+    for (const sim::LifeReport& life : report.lives) lives.push_back(life.proofreading);
+    return lives;
 }
 
 int simulate(const Arguments& arguments) {
@@ -244,8 +205,17 @@ int inspectTexts(const Arguments& arguments) {
 
 int main(int argc, char** argv) try {
     const Arguments arguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (arguments.has("--proofread-against")) return proofreadAgainst(arguments.text("--proofread-against")) ? 0 : 1;
-    if (arguments.has("--proofread-baseline")) return rewriteBaselines(arguments.texts("--proofread-baseline")) ? 0 : 1;
+    if (arguments.has("--proofread-against"))
+        return baselines::proofreadAgainst(arguments.text("--proofread-against"), playRun) ? 0 : 1;
+    if (arguments.has("--proofread-baseline")) {
+        const std::vector<std::string> none;
+        const auto& accept = arguments.has("--accept") ? arguments.texts("--accept") : none;
+        return baselines::rewrite(arguments.texts("--proofread-baseline"), accept, playRun) ? 0 : 1;
+    }
+    if (arguments.has("--proofread-rows")) {
+        const std::string against = arguments.text("--proofread-rows");
+        return (against.empty() ? baselines::printRows() : baselines::proofreadAgainst(against, playRun)) ? 0 : 1;
+    }
     return arguments.has("--sample") || arguments.has("--missing-texts") ? inspectTexts(arguments)
                                                                          : simulate(arguments);
 } catch (const UsageError& error) {

@@ -138,6 +138,7 @@ std::string Composer::keyName(const Term& key) const {
 
 std::string Composer::lookUp(const Term& key) const {
     const std::string name = keyName(key);
+    keys_.push_back(name);
     return standIn && !dns::af.contains(name) ? standIn(name) : dns::af[name];
 }
 
@@ -240,13 +241,19 @@ void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) 
     const std::size_t first = sentence.segments().size();
     reapply2s(sentence, kind, presider, dayPart);
     sentence.aside(first);
+    for (std::size_t at = first; at < sentence.segments().size(); ++at) {
+        if (sentence.segments()[at].person == presider.id) hostSegments_.insert(at);
+    }
 }
 
 std::string Composer::titleOf(const Sentence& sentence, int code, int bearer) const {
     // The world before the game is told with the titles of its first day; a widow's title cannot have been hers when
     // she bore her children or married, so there she goes without one.
     if (at(RecordCell::time) < 1 && isWidowsTitle(code)) return {};
-    if (auto kin = kinWord(sentence, code, bearer)) return *std::move(kin);
+    if (auto kin = kinWord(sentence, code, bearer)) {
+        kinWritten_.emplace_back(bearer, *kin);
+        return *std::move(kin);
+    }
     // The one she borrows her title from comes later in the line by what he is to her ("Mu Lanyi rode out with father
     // Mu Chengxuan"), so the title would make a stranger of her own relative.
     if (untitled_.contains(bearer)) {
@@ -488,6 +495,20 @@ void Composer::addDate(Sentence& sentence, const Term& piece) const {
     }
 }
 
+namespace {
+/// Whether a piece is the word for a husband or wife, which the row writes only for one wed on the record's date.
+bool isSpousePiece(const Term& piece) { return piece.op == Op::word && personWords[piece.number] == "qizi"; }
+
+/// Whether a piece is a word of kinship that the row writes before a name ("husband", "mother").
+bool isKinPiece(const Term& piece) {
+    constexpr std::string_view kinWords[] = {"muqin", "nver", "sunnv",    "waisunnv", "jiemei", "qizi",
+                                             "jimu",  "jizi", "weihunqi", "xinniang", "zi"};
+    if (piece.op == Op::word) return std::ranges::find(kinWords, personWords[piece.number]) != std::end(kinWords);
+    return piece.op == Op::key && !piece.args.empty() && piece.args[0].op == Op::literal &&
+           piece.args[0].text == "srela";
+}
+} // namespace
+
 void Composer::add(Sentence& sentence, const Term& piece, const Term* next) const {
     const auto arg = [&](int index) { return number(piece.args[index]); };
     // The petition phrases take the life flag as their argument 0 and do not read it.
@@ -516,26 +537,16 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next) cons
         if (isOfficeKey(piece)) {
             const int id = next && next->op == Op::name ? number(next->args[0]) : 0;
             const auto kin = id != 0 ? kinWord(sentence, 0, id) : std::nullopt;
+            if (kin) kinWritten_.emplace_back(id, *kin);
             sentence.title(kin ? *kin : id != 0 ? officeKeyTitle(piece, id) : text(piece));
         } else {
-            sentence.text(text(piece));
+            const std::string words = text(piece);
+            if (next && next->op == Op::name && isKinPiece(piece))
+                kinWritten_.emplace_back(number(next->args[0]), words);
+            sentence.text(words);
         }
     }
 }
-
-namespace {
-/// Whether a piece is the word for a husband or wife, which the row writes only for one wed on the record's date.
-bool isSpousePiece(const Term& piece) { return piece.op == Op::word && personWords[piece.number] == "qizi"; }
-
-/// Whether a piece is a word of kinship that the row writes before a name ("husband", "mother").
-bool isKinPiece(const Term& piece) {
-    constexpr std::string_view kinWords[] = {"muqin", "nver", "sunnv",    "waisunnv", "jiemei", "qizi",
-                                             "jimu",  "jizi", "weihunqi", "xinniang", "zi"};
-    if (piece.op == Op::word) return std::ranges::find(kinWords, personWords[piece.number]) != std::end(kinWords);
-    return piece.op == Op::key && !piece.args.empty() && piece.args[0].op == Op::literal &&
-           piece.args[0].text == "srela";
-}
-} // namespace
 
 bool Composer::lenderComesAsKin(const Sentence& sentence, int code, int bearer) const {
     // Only the one who opens the line is whom a bare kin word later in it is read for.
@@ -593,6 +604,9 @@ Segments Composer::compose(const Row& row) const {
 
 Segments Composer::composeOnce(const Row& row) const {
     toldLater_.clear();
+    keys_.clear();
+    hostSegments_.clear();
+    kinWritten_.clear();
     Sentence sentence;
     sentence.titles = [&](int code, int id) { return titleOf(sentence, code, id); };
     sentence.names = [this](int id) { return dns::rename(id, past_); };
@@ -652,6 +666,12 @@ Segments Composer::withPlayersOpening(const Sentence& sentence) const {
     Style style = styles[(place + day) % std::size(styles)];
     if (style == Style::titleAndName) return line;
     Segments opened(line.begin(), line.end());
+    // The segments after the two that the title alone takes the place of move up by two.
+    const auto movedUp = [this] {
+        std::set<std::size_t> hosts;
+        for (const std::size_t at : hostSegments_) hosts.insert(at - 2);
+        hostSegments_ = std::move(hosts);
+    };
     std::string& head = opened[0].text;
     head.resize(dateEnds);
     if (style == Style::name) return opened;
@@ -667,20 +687,47 @@ Segments Composer::withPlayersOpening(const Sentence& sentence) const {
     const std::string& words = style == Style::shortTitle ? shortTitle : title;
     head += typography::capitalised(typography::join(dns::af["articlethe"], words)) + opened[2].text;
     opened.erase(opened.begin() + 1, opened.begin() + 3);
+    movedUp();
     return opened;
 }
 
 } // namespace chronicle
 
-Segments history::re(std::span<const int> record, bool ispast, int number) {
+namespace chronicle {
+
+Composition Composer::tell(const Row& row) const {
+    Composition told{compose(row), &row, keys_, {}};
+    told.notes.resize(told.segments.size());
+    for (std::size_t at = 0; at < told.segments.size(); ++at) {
+        if (!told.segments[at].isName()) continue;
+        told.notes[at].title = titleCodeOf(*told.segments[at].person);
+        told.notes[at].host = hostSegments_.contains(at);
+        if (at == 0 || told.segments[at - 1].isName()) continue;
+        std::string_view before = told.segments[at - 1].text;
+        while (before.ends_with(' ')) before.remove_suffix(1);
+        for (const auto& [id, word] : kinWritten_) {
+            if (id == *told.segments[at].person && !word.empty() && before.ends_with(word))
+                told.notes[at].kinWord = word;
+        }
+    }
+    return told;
+}
+
+Composition composedLine(std::span<const int> record, bool ispast, int number) {
     if (record.size() < 4) return {};
     const int type = withoutParty(record[3]);
-    const chronicle::Composer composer(record, ispast, number);
-    Segments segments;
+    const Composer composer(record, ispast, number);
+    Composition told;
     swallow("text of event", type, [&] {
-        const auto rows = chronicle::rowsOf(type);
-        const auto row = std::ranges::find_if(rows, [&](const chronicle::Row& each) { return composer.applies(each); });
-        if (row != rows.end()) segments = composer.compose(*row);
+        const auto rows = rowsOf(type);
+        const auto row = std::ranges::find_if(rows, [&](const Row& each) { return composer.applies(each); });
+        if (row != rows.end()) told = composer.tell(*row);
     });
-    return segments;
+    return told;
+}
+
+} // namespace chronicle
+
+Segments history::re(std::span<const int> record, bool ispast, int number) {
+    return chronicle::composedLine(record, ispast, number).segments;
 }

@@ -32,6 +32,30 @@ enum class KinTie {
 /// 其 only to the one named last.
 KinTie kinTie(std::span<const std::size_t> named, std::size_t owner, bool rightAfterOwner);
 
+/// What the composer decided for one segment of a line, handed over with it so that a reader need not work it out
+/// again: for a name, the title code that the record gives the person, and whether it names a party's host inside the
+/// party's phrase ("at Li Wei's banquet"), to whom no kin word is tied, and the word of kinship that the composer wrote
+/// just before the name ("husband", 其妻) in place of a title or as the row's own.
+struct SegmentNote {
+    int title = 0;
+    bool host = false;
+    std::string kinWord;
+    bool operator==(const SegmentNote&) const = default;
+};
+
+/// A line as the composer hands it over: its segments, the row that told it and the keys of the texts it read, and a
+/// note for each segment.
+struct Composition {
+    Segments segments;
+    const Row* row = nullptr;
+    std::vector<std::string> keys;
+    std::vector<SegmentNote> notes;
+};
+
+/// The line of a history record, composed by the first row of its type that applies to it (see `history::re`); no
+/// segments where it has none.
+Composition composedLine(std::span<const int> record, bool ispast = false, int number = -1);
+
 /// The age of a person whom the life does not have, who is taken for grown up.
 constexpr int unknownAge = 999;
 
@@ -47,6 +71,8 @@ public:
     int number(const Term& term) const;
     /// The row's segments; fails when a text or a character is missing.
     Segments compose(const Row& row) const;
+    /// The row's segments with what was decided for them; fails as `compose` does.
+    Composition tell(const Row& row) const;
 
     /// Takes the record's precedent as given instead of from the chronicle: a made-up record has none there.
     void assume(const Precedent& precedent) {
@@ -147,6 +173,11 @@ private:
     mutable std::set<int> toldLater_;
     /// Relatives who go without their borrowed titles, since their lenders are named after them by the relation
     mutable std::set<int> untitled_;
+    /// The keys of the texts that the last composition read, and the segments that name a party's host there
+    mutable std::vector<std::string> keys_;
+    mutable std::set<std::size_t> hostSegments_;
+    /// The words of kinship that the last composition wrote before a name, with whom they name
+    mutable std::vector<std::pair<int, std::string>> kinWritten_;
 };
 
 } // namespace chronicle

@@ -57,6 +57,8 @@ int smallChildAt(int position, int sex) { return childAt(position, sex) + 2 * (l
 int youngChildAt(int position, int sex) { return smallChildAt(position, sex) + 2 * (lastPosition + 1); }
 int youthAt(int position, int sex) { return youngChildAt(position, sex) + 2 * (lastPosition + 1); }
 int elderAt(int position, int sex) { return youthAt(position, sex) + 2 * (lastPosition + 1); }
+/// Below this age a person bears a child's title, never an office.
+constexpr int grownUpAt = 16;
 constexpr int childsAge = 8, smallChildsAge = 2, youngChildsAge = 5, youthsAge = 14, eldersAge = 70;
 /// The sexes take turns along a record's (title, person) pairs.
 int usualSex(int position) { return position / 2 % 2 == 0 ? Sex::male : Sex::female; }
@@ -204,6 +206,7 @@ private:
             study(arg);
             if (arg.op != Op::position) continue;
             if (i < roles.size()) usual_[arg.number] = usualValue(roles[i], arg.number);
+            if (i < roles.size() && roles[i] == 't') titles_.insert(arg.number);
             if (term.op == Op::key && !isEventKey(term)) usual_[arg.number] = usualMember(term.args[0].text);
         }
     }
@@ -335,8 +338,9 @@ private:
         return record;
     }
 
-    bool applies(const Values& values) const {
-        const std::vector<int> record = recordWith(values);
+    bool applies(const Values& values) const { return applies(recordWith(values), values); }
+
+    bool applies(const std::vector<int>& record, const Values& values) const {
         Composer composer(record, samples_.ispast);
         composer.assume(precedentIn(values));
         composer.assumePlayersAge(playersAgeIn(values));
@@ -362,7 +366,8 @@ private:
     void addCompletion(const Values& seed) {
         const auto values = complete(seed, 0);
         if (!values) return;
-        SampleRecord sample{recordWith(*values), "", precedentIn(*values), playersAgeIn(*values)};
+        SampleRecord sample{childrensTitles(recordWith(*values), *values), "", precedentIn(*values),
+                            playersAgeIn(*values)};
         for (const int position : keyPositions_) {
             if (position >= 0) sample.label += keyOf("p", position, "=", sample.cells[position], " ");
         }
@@ -380,7 +385,22 @@ private:
         }
     }
 
+    /// The record with each child that an office titles titled as a minister's son or daughter instead, as a child
+    /// would be in a life, where the row still applies so.
+    std::vector<int> childrensTitles(std::vector<int> record, const Values& values) const {
+        for (const int position : titles_) {
+            if (position + 1 >= std::ssize(record) || !inRange(record[position], 1, 9999)) continue;
+            const person* child = dns::persons.find(record[position + 1]);
+            if (!child || child->age() >= grownUpAt) continue;
+            std::vector<int> titled = record;
+            titled[position] = 10000 + 10 * Office::ritesMinister + child->sex();
+            if (applies(titled, values)) record = std::move(titled);
+        }
+        return record;
+    }
+
     const Row& row_;
+    std::set<int> titles_; ///< The positions that hold a title before a person
     std::vector<int> usual_; ///< The record before any variant is chosen
     std::vector<const Term*> families_; ///< The event keys that are composed at run time
     std::set<int> keyPositions_; ///< The positions that go into the composed keys

@@ -10,6 +10,7 @@
 #include "chronicle/sample_records.h"
 #include "events/participant_rows.h"
 #include "state/event_bands.h"
+#include "state/stores.h"
 
 namespace chronicle {
 namespace {
@@ -17,8 +18,10 @@ namespace {
 /// Panel entries and the stand-in lines of a chronicle page start here.
 constexpr int firstPanelType = 9000;
 
-/// A sample as one line, or what kept it from being composed. Keys that are missing go to `missing`.
-std::string lineOf(const Row& row, const SampleRecord& sample, bool ispast, std::set<std::string>& missing) {
+/// The segments of a sample, or none where they cannot be composed; keys that are missing go to `missing`, and so
+/// does what kept the sample from being composed.
+Composition segmentsOf(const Row& row, const SampleRecord& sample, bool ispast, std::set<std::string>& missing,
+                       std::string* failure = nullptr) {
     Composer composer(sample.cells, ispast);
     composer.assume(sample.precedent);
     composer.assumePlayersAge(sample.playersAge);
@@ -27,14 +30,23 @@ std::string lineOf(const Row& row, const SampleRecord& sample, bool ispast, std:
         return "‹" + key + "›";
     };
     try {
-        std::string line;
-        for (const Segment& segment : composer.compose(row)) {
-            line += segment.isName() ? dns::rename(*segment.person, ispast) : segment.text;
-        }
-        return line;
+        return composer.tell(row);
     } catch (const Failure& error) {
-        return *missing.insert(std::string("(") + error.what() + ")").first;
+        const std::string told = *missing.insert(std::string("(") + error.what() + ")").first;
+        if (failure) *failure = told;
+        return {};
     }
+}
+
+/// A sample as one line, or what kept it from being composed.
+std::string lineOf(const Row& row, const SampleRecord& sample, bool ispast, std::set<std::string>& missing) {
+    std::string failure;
+    const Segments segments = segmentsOf(row, sample, ispast, missing, &failure).segments;
+    if (segments.empty()) return failure;
+    std::string line;
+    for (const Segment& segment : segments)
+        line += segment.isName() ? dns::rename(*segment.person, ispast) : segment.text;
+    return line;
 }
 
 /// Calls `visit` with each row of the types that has a text.
@@ -48,11 +60,27 @@ void forEachRow(const std::vector<int>& types, Visit visit) {
     }
 }
 
+} // namespace
+
 std::string headingOf(const Row& row) {
-    return std::to_string(row.type) + (row.when == "always" ? "" : " [" + row.when + "]");
+    std::string heading = std::to_string(row.type) + (row.when == "always" ? "" : " [" + row.when + "]");
+    int place = 0, alike = 0;
+    for (const Row& other : rowsOf(row.type)) {
+        if (other.when != row.when) continue;
+        ++alike;
+        if (&other == &row) place = alike;
+    }
+    return alike > 1 ? keyOf(heading, " #", place) : heading;
 }
 
-} // namespace
+void forEachSample(const std::vector<int>& types,
+                   const std::function<void(const Row&, const SampleRecord&, bool, const Composition&)>& visit) {
+    forEachRow(types, [&](const Row& row, const RowSamples& samples) {
+        std::set<std::string> missing;
+        for (const SampleRecord& sample : samples.records)
+            visit(row, sample, samples.ispast, segmentsOf(row, sample, samples.ispast, missing));
+    });
+}
 
 std::vector<int> parseTypeList(std::string_view list) {
     std::vector<int> types;

@@ -1,23 +1,42 @@
 #include "proofreading/baseline.h"
 
+#include <cstdint>
 #include <set>
 
 #include "base/failure.h"
 #include "base/ints.h"
+#include "proofreading/words.h"
 #include "state/stores.h"
 
 namespace proofreading {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.remove_suffix(1);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    return text;
+/// The measure that counts the lines among which a class of `key` is counted: all lines, the feed's, or the lines on
+/// pages, where a line counts once on each page that lists it.
+std::string_view populationOf(std::string_view key) {
+    if (key.starts_with("all: ")) return "measure: lines";
+    if (key.starts_with("feed: ")) return "measure: feed lines";
+    if (key.starts_with("pages: ")) return "measure: lines on pages";
+    return {};
 }
 
-/// Each class of either, with its count in `baseline` and in `now`, where `differs` holds.
-template <class Differs>
-std::vector<std::string> changes(const Counts& baseline, const Counts& now, Differs differs) {
+/// Whether `after` is more than `before`: as rates where both know their populations, as counts otherwise.
+int compare(Count before, Count after) {
+    if (before.of > 0 && after.of > 0 && before.lines > 0 && after.lines > 0) {
+        const std::int64_t is = std::int64_t{after.lines} * before.of, was = std::int64_t{before.lines} * after.of;
+        return is > was ? 1 : is < was ? -1 : 0;
+    }
+    return after.lines > before.lines ? 1 : after.lines < before.lines ? -1 : 0;
+}
+
+std::string spelled(Count count) {
+    if (count.of <= 0 || count.lines <= 0) return std::to_string(count.lines);
+    const std::int64_t perMillion = std::int64_t{count.lines} * 1'000'000 / count.of;
+    return keyOf(count.lines, " of ", count.of, " (", static_cast<int>(perMillion), " per million)");
+}
+
+/// Each class of either, with its count in `baseline` and in `now`, where the comparison is `sign`.
+std::vector<std::string> changes(const Bar& baseline, const Bar& now, int sign) {
     std::set<std::string> keys;
     for (const auto& [key, count] : baseline) keys.insert(key);
     for (const auto& [key, count] : now) keys.insert(key);
@@ -25,13 +44,17 @@ std::vector<std::string> changes(const Counts& baseline, const Counts& now, Diff
     for (const std::string& key : keys) {
         if (!isClass(key)) continue;
         const auto was = baseline.find(key), is = now.find(key);
-        const int before = was == baseline.end() ? 0 : was->second, after = is == now.end() ? 0 : is->second;
-        if (differs(before, after))
-            lines.push_back(
-                keyOf(key, ": ", before, " -> ", after, " (", after > before ? "+" : "", after - before, ")"));
+        const Count before = was == baseline.end() ? Count{} : was->second;
+        const Count after = is == now.end() ? Count{} : is->second;
+        if (compare(before, after) != sign) continue;
+        const int by = after.lines - before.lines;
+        lines.push_back(keyOf(key, ": ", spelled(before), " -> ", spelled(after), " (", by > 0 ? "+" : "", by, ")"));
     }
     return lines;
 }
+
+/// The key of a line that `changes` wrote: what comes before its counts.
+std::string_view keyOfChange(std::string_view change) { return change.substr(0, change.rfind(": ")); }
 
 } // namespace
 
@@ -48,10 +71,13 @@ Baseline parseBaseline(std::string_view text) {
         if (line.empty() || line.starts_with('#')) continue;
         if (line.starts_with("run:")) {
             baseline.run = trimmed(line.substr(4));
-        } else if (line.starts_with("[life ") && line.ends_with(']')) {
+        } else if ((line.starts_with("[life ") || line == "[rows]") && line.ends_with(']')) {
             baseline.lives.emplace_back();
         } else if (const std::size_t bar = line.find(" | "); bar != std::string_view::npos && !baseline.lives.empty()) {
-            baseline.lives.back()[std::string(trimmed(line.substr(bar + 3)))] = parseInt(trimmed(line.substr(0, bar)));
+            const std::string_view count = trimmed(line.substr(0, bar));
+            const std::size_t of = count.find(" of ");
+            baseline.lives.back()[std::string(trimmed(line.substr(bar + 3)))] = {
+                parseInt(count.substr(0, of)), of == std::string_view::npos ? 0 : parseInt(count.substr(of + 4))};
         } else {
             fail(keyOf("line ", number, " of a baseline is neither a run, a life nor a count: ", line));
         }
@@ -61,26 +87,73 @@ Baseline parseBaseline(std::string_view text) {
 }
 
 std::string baselineText(const Baseline& baseline) {
+    const bool rows = baseline.run == rowsRun;
     std::string text =
-        "# What the proofreader counted in a reference run, one life after another. A test plays the run and fails\n"
-        "# where a class counts more lines than here. When a mend lowers a count, write the file anew:\n"
-        "#     build/bin/annals-sim --proofread-baseline tests/proofreading/baselines/*.txt\n";
+        rows
+            ? "# What the proofreader found in the made-up records of every row and variant, in both languages: the\n"
+              "# language, the row, the variant and the class. A test reads the rows again and fails on a class that\n"
+              "# a row shows and this file lacks, or shows more often.\n"
+            : "# What the proofreader counted in a reference run, one life after another, as lines of a class among\n"
+              "# the lines of its kind. A test plays the run and fails where a class holds a larger share than here.\n";
+    text +=
+        "# When a mend lowers a count, write the file anew; a count that rose is refused unless it is named:\n"
+        "#     build/bin/annals-sim --proofread-baseline FILE... [--accept CLASS]...\n";
     text += "run: " + baseline.run + '\n';
     for (std::size_t life = 0; life < baseline.lives.size(); ++life) {
-        text += keyOf("[life ", static_cast<int>(life) + 1, "]\n");
+        text += rows ? std::string("[rows]\n") : keyOf("[life ", static_cast<int>(life) + 1, "]\n");
         for (const auto& [key, count] : baseline.lives[life]) {
-            if (isClass(key) && count > 0) text += keyOf(count, " | ", key, "\n");
+            if (!isClass(key) || count.lines <= 0) continue;
+            text += count.of > 0 ? keyOf(count.lines, " of ", count.of, " | ", key, "\n")
+                                 : keyOf(count.lines, " | ", key, "\n");
         }
     }
     return text;
 }
 
-std::vector<std::string> rises(const Counts& baseline, const Counts& now) {
-    return changes(baseline, now, [](int before, int after) { return after > before; });
+Bar barOf(const Counts& findings) {
+    Bar bar;
+    for (const auto& [key, lines] : findings) {
+        if (!isClass(key)) continue;
+        const auto population = findings.find(std::string(populationOf(key)));
+        bar[key] = {lines, population == findings.end() ? 0 : population->second};
+    }
+    return bar;
 }
 
-std::vector<std::string> falls(const Counts& baseline, const Counts& now) {
-    return changes(baseline, now, [](int before, int after) { return after < before; });
+Bar plainBar(const Counts& counts) {
+    Bar bar;
+    for (const auto& [key, lines] : counts) bar[key] = {lines, 0};
+    return bar;
+}
+
+std::vector<std::string> rises(const Bar& baseline, const Bar& now) { return changes(baseline, now, 1); }
+
+std::vector<std::string> falls(const Bar& baseline, const Bar& now) { return changes(baseline, now, -1); }
+
+bool counts(std::string_view key, std::string_view name) {
+    if (name.empty()) return false;
+    if (key == name) return true;
+    for (const std::string_view where : {"all: ", "feed: ", "pages: "}) {
+        if (key.starts_with(where) && key.substr(where.size()) == name) return true;
+    }
+    const std::size_t bar = key.rfind(" | ");
+    return bar != std::string_view::npos && key.substr(bar + 3) == name;
+}
+
+Rewrite rewrite(const Baseline& before, const Baseline& now, std::span<const std::string> accept) {
+    Rewrite result;
+    const Bar none;
+    for (std::size_t life = 0; life < now.lives.size(); ++life) {
+        const Bar& was = life < before.lives.size() ? before.lives[life] : none;
+        const std::string which = now.lives.size() > 1 ? keyOf("life ", static_cast<int>(life) + 1, ": ") : "";
+        for (const std::string& rise : rises(was, now.lives[life])) {
+            const std::string_view key = keyOfChange(rise);
+            const bool named = std::ranges::any_of(accept, [&](const std::string& name) { return counts(key, name); });
+            (named ? result.accepted : result.rises).push_back(which + rise);
+        }
+        for (const std::string& fall : falls(was, now.lives[life])) result.falls.push_back(which + fall);
+    }
+    return result;
 }
 
 } // namespace proofreading

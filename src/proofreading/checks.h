@@ -56,6 +56,7 @@ bool itForAPair(const Line& line);
 
 // Chinese phrasing (chinese.cpp).
 bool aMarkedWordTwice(const Line& line);
+bool aWordTwiceInARow(const Line& line);
 bool anOutingsEndingAtHome(const Line& line);
 bool anEndingItsSceneContradicts(const Line& line);
 bool aShowsEndingOnAQuietOuting(const Line& line);
@@ -126,6 +127,8 @@ std::unique_ptr<Watch> namelessLines();
 std::unique_ptr<Watch> stockTails();
 
 // The feed as the player reads it, and the epilogue (feed.cpp).
+/// Whether a record's type tells a lesson, which the feed's measures count apart.
+bool isLesson(int type);
 std::unique_ptr<Watch> feedSentences();
 std::unique_ptr<Watch> commonestOfPages();
 std::unique_ptr<Watch> feedOpenings();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,27 @@ bool beforeAnyName(const Line& line, Test test) {
 
 /// Words that a reader notices: adverbs of manner and feeling and stock phrases. One is colour; the same one twice in
 /// a line, brought by two fragments that do not know of each other, reads as a slip of the brush.
+/// A word said twice in a row, where two fragments meet or a title runs on from a verb: "the the", 在在, 写信给给事中.
+/// Names are left out, and so are the doublings a language makes on purpose: English "had had", Chinese 谢谢 and
+/// 渐渐, which only the words that never double in Chinese (the list) leave aside.
+bool aWordTwiceInARow(const Line& line) {
+    const std::string& shape = line.shape();
+    if (!line.english) {
+        static const auto& never = phrases("chinese", "words never said twice");
+        static const auto& idioms = phrases("chinese", "doublings of an idiom");
+        std::string words = shape;
+        for (const std::string& idiom : idioms) eraseAll(words, idiom);
+        return std::ranges::any_of(never, [&](const std::string& word) { return holds(words, word + word); });
+    }
+    static const auto& meant = phrases("english", "words said twice on purpose");
+    static const std::regex twice(R"(\b([A-Za-z']+) \1\b)", std::regex::icase);
+    const std::string text = lowered(shape);
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), twice); at != std::sregex_iterator(); ++at) {
+        if (std::ranges::find(meant, at->str()) == meant.end()) return true;
+    }
+    return false;
+}
+
 bool aMarkedWordTwice(const Line& line) {
     if (line.english) return anEnglishWordTwice(line);
     // An entry of several words, blanks between, is one mark in any of its forms: 方歇 and 方休 close alike.

@@ -50,32 +50,17 @@ bool isPossessive(std::string_view word) {
 /// The English nouns of the callings and of a trade's children as titles would read bare ("Servant", "Merchant's
 /// daughter", "Page"), from the dictionary's forms with their article.
 const std::vector<std::string>& callingNouns() {
-    // Read again whenever the dictionary has changed.
-    static std::vector<std::string> nouns;
-    static std::uint64_t readAt = 0;
-    if (readAt == dns::af.revision()) return nouns;
-    readAt = dns::af.revision();
-    nouns.clear();
-    const std::string article = dns::af["articlethe"] + ' ';
-    for (const auto& [key, text] : dns::af) {
-        if (!key.starts_with("jobcalling") && !key.starts_with("jobchild") && !key.starts_with("jobyoung")) continue;
-        if (text.starts_with(article)) nouns.push_back(typography::capitalised(text.substr(article.size())));
-    }
-    return nouns;
-}
-
-/// Whether `word` is one of the words of kinship that stand bare before a name ("wife", "mother").
-bool isKinWord(std::string_view word) {
-    static std::vector<std::string> words;
-    static std::uint64_t readAt = 0;
-    if (readAt != dns::af.revision()) {
-        readAt = dns::af.revision();
-        words.clear();
+    static FromDictionary<std::vector<std::string>> nouns([] {
+        std::vector<std::string> nouns;
+        const std::string article = dns::af["articlethe"] + ' ';
         for (const auto& [key, text] : dns::af) {
-            if (key.starts_with("fjobsnamed") || key.starts_with("srela")) words.push_back(text);
+            if (!key.starts_with("jobcalling") && !key.starts_with("jobchild") && !key.starts_with("jobyoung"))
+                continue;
+            if (text.starts_with(article)) nouns.push_back(typography::capitalised(text.substr(article.size())));
         }
-    }
-    return std::ranges::find(words, word) != words.end();
+        return nouns;
+    });
+    return nouns();
 }
 
 /// The text just before a name ends in a calling or a possessive title with no article to open it: "called on Servant's
@@ -159,21 +144,21 @@ bool opensAClause(std::string_view before) {
 
 /// The trades that lend a title to their kin, as an office's words would be capitalised: "Tavern Keeper's".
 const std::vector<std::string>& capitalisedTrades() {
-    // Read again whenever the dictionary has changed.
-    static std::vector<std::string> trades;
-    static std::uint64_t readAt = 0;
-    if (readAt == dns::af.revision()) return trades;
-    readAt = dns::af.revision();
-    trades.clear();
-    for (const auto& [key, text] : dns::af) {
-        if (!key.starts_with("jobtrade") || text.empty() || std::isupper(static_cast<unsigned char>(text[0]))) continue;
-        std::string title = text;
-        for (std::size_t at = 0; at < title.size(); ++at) {
-            if (at == 0 || title[at - 1] == ' ') title[at] = static_cast<char>(std::toupper((unsigned char)title[at]));
+    static FromDictionary<std::vector<std::string>> trades([] {
+        std::vector<std::string> trades;
+        for (const auto& [key, text] : dns::af) {
+            if (!key.starts_with("jobtrade") || text.empty() || std::isupper(static_cast<unsigned char>(text[0])))
+                continue;
+            std::string title = text;
+            for (std::size_t at = 0; at < title.size(); ++at) {
+                if (at == 0 || title[at - 1] == ' ')
+                    title[at] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[at])));
+            }
+            trades.push_back(title + "'s ");
         }
-        trades.push_back(title + "'s ");
-    }
-    return trades;
+        return trades;
+    });
+    return trades();
 }
 
 } // namespace
@@ -195,9 +180,11 @@ bool twoPossessivesOnOneName(const Line& line) {
 
 /// "learned that wife Fan Qige loved someone else": a bare kin word cannot open a clause.
 bool aBareKinWordAfterThat(const Line& line) {
-    return beforeAnyName(line, [](std::string_view before, std::size_t) {
-        const std::vector<std::string_view> words = wordsOf(before);
-        return words.size() >= 2 && words[words.size() - 2] == "that" && isKinWord(words.back());
+    return beforeAnyName(line, [&](std::string_view before, std::size_t at) {
+        const std::string_view kin = line.kinWordBefore(at), words = trimmedEnd(before);
+        if (kin.empty() || !words.ends_with(kin)) return false;
+        const std::vector<std::string_view> opening = wordsOf(words.substr(0, words.size() - kin.size()));
+        return !opening.empty() && opening.back() == "that";
     });
 }
 

@@ -149,7 +149,8 @@ class FeedOpenings : public Watch {
 public:
     void read(const Line& line, Tally& tally) override {
         if (!line.fed || line.slot < 1) return;
-        if (opensWithThePlayer(line)) tally.countIn("feed", "a line that opens with the player's name", line.type);
+        // A measure, not a fault: her name opens a share of the feed's lines, by design.
+        if (opensWithThePlayer(line)) tally.add("measure: feed lines that open with the player's name");
         if (line.day() != day_) endDay(tally);
         day_ = line.day();
         ++openings_[firstWordsOf(line)];
@@ -167,7 +168,7 @@ private:
         for (auto at = segments.begin(); at != first; ++at) before += at->text;
         const std::string words(trimmed(withoutDate(line.slot, before)));
         const person& player = who(Cast::player);
-        const int code = titleCodeOf(line.record, Cast::player);
+        const int code = line.titleCodeOf(Cast::player);
         const std::string title(trimmed(code > 0 ? titleWords(code, player) : std::string()));
         return words.empty() || lowered(words) == lowered(title) || lowered(words) == lowered(textOf("job5000"));
     }
@@ -181,21 +182,31 @@ private:
     std::map<std::string, int> openings_;
 };
 
+} // namespace
+
+bool isLesson(int type) {
+    using namespace Event;
+    return oneOf(type, {schoolroomPastime, schoolroomPrank, tutorSurpassed, tutorEqualled, lessonWithLover,
+                        tutorDistractedByLove, lessonHeld, chanceLesson, lessonsOffered});
+}
+
+namespace {
+
 /// The lessons of the feed, and their share of it.
 class Lessons : public Watch {
 public:
-    void read(const Line& line, Tally& tally) override {
+    void read(const Line& line, Tally& /*tally*/) override {
         if (!line.fed) return;
         ++fed_;
-        using namespace Event;
-        if (!oneOf(line.type, {schoolroomPastime, schoolroomPrank, tutorSurpassed, tutorEqualled, lessonWithLover,
-                               tutorDistractedByLove, lessonHeld, chanceLesson, lessonsOffered}))
-            return;
+        if (!isLesson(line.type)) return;
         ++lessons_;
-        tally.countIn("feed", "a lesson", line.type);
     }
 
-    void finish(Tally& tally) override { tally.add("measure: feed, lessons, per mille", perMille(lessons_, fed_)); }
+    /// How much of the feed is lessons is a measure, not a fault.
+    void finish(Tally& tally) override {
+        tally.add("measure: feed lessons", lessons_);
+        tally.add("measure: feed, lessons, per mille", perMille(lessons_, fed_));
+    }
 
 private:
     int fed_ = 0, lessons_ = 0;

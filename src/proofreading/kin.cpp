@@ -68,13 +68,8 @@ struct KinWord {
 
 /// The words of close kinship in the dictionary's language, longest first, so that "elder brother" is found before
 /// "brother".
-const std::vector<KinWord>& kinWords() {
-    // Read again whenever the dictionary has changed.
-    static std::vector<KinWord> words;
-    static std::uint64_t readAt = 0;
-    if (readAt == dns::af.revision()) return words;
-    readAt = dns::af.revision();
-    words.clear();
+std::vector<KinWord> kinWordsOfTheDictionary() {
+    std::vector<KinWord> words;
     constexpr int closeKin[] = {1, 2, 6, 7, 8, 9, 12, 13, 14, 15, 17, 18, 49, 50, 57, 58, 59, 60};
     for (const int relation : closeKin) {
         if (const std::string* text = dns::af.find("srela" + std::to_string(relation)))
@@ -94,6 +89,11 @@ const std::vector<KinWord>& kinWords() {
     }
     std::ranges::stable_sort(words, std::greater<>(), [](const KinWord& word) { return word.text.size(); });
     return words;
+}
+
+const std::vector<KinWord>& kinWords() {
+    static FromDictionary<std::vector<KinWord>> words(kinWordsOfTheDictionary);
+    return words();
 }
 
 /// Whether the words before a kin word already say whose relative it is: "Li Wei's daughter", "her daughter", 的女儿.
@@ -236,7 +236,7 @@ bool joinsTwo(const Line& line, std::size_t at) {
         segments[at - 1].person == segments[at + 1].person)
         return false;
     const person* second = dns::persons.find(*segments[at + 1].person);
-    const int code = titleCodeOf(line.record, *segments[at + 1].person);
+    const int code = line.titleCodeOf(*segments[at + 1].person);
     const std::string title = second ? titleWords(code, *second) : std::string();
     static const auto& joining = phrases("chinese", "joining two persons");
     return std::ranges::any_of(joining, [&](const std::string& word) {

@@ -1,5 +1,6 @@
 // A line of the chronicle as a reader meets it: the record that it tells, the segments a screen lays out (texts and
-// clickable names), the plain text, whether the player's feed showed it and whose chronicle pages list it. Every check
+// clickable names), the plain text, whether the player's feed showed it and whose chronicle pages list it, and what the
+// composer decided for it (the row, the keys of its texts, each name's title code and which names are hosts). Every check
 // of the proofreader is handed one of these, and reads what it needs from it: the words, the names in their order, or
 // the record's own fields (its type, its date, the ages of those it names).
 #pragma once
@@ -15,6 +16,10 @@
 
 class person;
 
+namespace chronicle {
+struct Composition;
+}
+
 namespace proofreading {
 
 /// The day of a slot, counted from the game's first; the time before the game is day -1. A day is the date's day:
@@ -22,8 +27,10 @@ namespace proofreading {
 int dayOf(int slot);
 
 struct Line {
-    /// Reads the line of `record`; `text` is its plain text as a screen spells it.
-    Line(IntSpan record, const Segments& segments, std::string text, bool fed, const Ints& audience);
+    /// Reads the line of `record`; `text` is its plain text as a screen spells it. `told` is what the composer handed
+    /// over with the segments, and must outlive the line; without it no name has a title code or is a host.
+    Line(IntSpan record, const Segments& segments, std::string text, bool fed, const Ints& audience,
+         const chronicle::Composition* told = nullptr);
 
     IntSpan record;
     const Segments& segments;
@@ -54,16 +61,24 @@ struct Line {
     bool names(int id) const;
     /// Whether the plain text holds `phrase`.
     bool says(std::string_view phrase) const { return text.find(phrase) != std::string::npos; }
-    /// The segments that name a party's host inside the party's phrase ("at Li Wei's banquet"), found by the
-    /// composition that wrote the line. A reader ties no kin word to them.
+    /// The segments that name a party's host inside the party's phrase ("at Li Wei's banquet"), as the composer
+    /// handed them over. A reader ties no kin word to them.
     const std::set<std::size_t>& hosts() const;
+    /// The title code that the composer styled the person `id` by where the line first names them; 0 for none, -1 where
+    /// the line does not name them.
+    int titleCodeOf(int id) const;
+    /// The word of kinship that the composer wrote just before the name of segment `at`; empty for none.
+    std::string_view kinWordBefore(std::size_t at) const;
+    /// Whether the composer read the text of `key`.
+    bool readKey(std::string_view key) const;
     /// The sentence with its names and digits left out (see `shapeOf`).
     const std::string& shape() const;
     /// The sentence as one skims it, without its names, the titles before them and its numbers (see `frameOf`).
     const std::string& frame() const;
 
 private:
-    mutable std::optional<std::set<std::size_t>> hosts_;
+    const chronicle::Composition* told_;
+    std::set<std::size_t> hosts_;
     mutable std::optional<std::string> shape_, frame_;
 };
 

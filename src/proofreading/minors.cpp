@@ -392,7 +392,7 @@ bool lessonsOfAGrownUp(const Line& line) {
     static const auto& lessons = phrases("minors", "pupils' words");
     if (!holdsAny(line.words, lessons)) return false;
     return std::ranges::any_of(line.named(), [&](int id) {
-        const int title = titleCodeOf(line.record, id);
+        const int title = line.titleCodeOf(id);
         return isAdult(who(id)) && !inRange(title, Office::firstGradeStudent, Office::thirdGradeStudent);
     });
 }

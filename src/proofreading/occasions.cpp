@@ -31,12 +31,6 @@ namespace {
 /// A party held keeps its kind at 4 and the one it is for at 8.
 constexpr int kindCell = 4, honouredCell = 8;
 
-bool holdsKey(const Line& line, const char* key) {
-    if (!dns::af.contains(key)) return false;
-    const std::string& words = textOf(key);
-    return !words.empty() && line.says(words);
-}
-
 bool tellsOfAFuneral(const Line& line) { return line.says(textOf("apply2", PartyKind::funeral, "0")); }
 
 /// The phrases that read wrongly wherever they stand, each counted under the class that its note names.
@@ -171,7 +165,7 @@ bool breaksTheBackstorySentence(const Line& line) {
 bool sitsOverABodilyArt(const Line& line) {
     const int skill = line.cell(6);
     return line.type == Event::lessonHeld && oneOf(skill, {Skill::dance, Skill::martialArts, Skill::riding}) &&
-           holdsKey(line, "eventt32562") && holdsKey(line, "eventt32563");
+           line.readKey("eventt32562") && line.readKey("eventt32563");
 }
 
 /// One's own parent, child, sibling or spouse presented to someone as a friend.

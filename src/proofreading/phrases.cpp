@@ -5,17 +5,12 @@
 #include "base/failure.h"
 #include "base/ints.h"
 #include "base/resources.h"
+#include "proofreading/words.h"
 #include "state/calendar.h"
 #include "state/stores.h"
 
 namespace proofreading {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    return text;
-}
 
 struct List {
     std::vector<Phrase> entries;

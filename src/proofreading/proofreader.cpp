@@ -56,6 +56,7 @@ constexpr Check table[] = {
     {"it for a pair of things", itForAPair},
     // Chinese phrasing.
     {"a marked word said twice in one line", aMarkedWordTwice},
+    {"a word said twice in a row", aWordTwiceInARow},
     {"an outing's ending on a scene at home", anOutingsEndingAtHome},
     {"an ending that its scene contradicts", anEndingItsSceneContradicts},
     {"a show's ending on an outing that had none", aShowsEndingOnAQuietOuting},

@@ -157,18 +157,27 @@ private:
     Recent all_, feed_;
 };
 
-/// One telling that fills a year of the feed: a sentence met more than a dozen times in a year, whoever it names.
+/// One telling that fills a year of the feed: a sentence met more than a dozen times in a year, whoever it names, and
+/// one kind of event of the same persons met so often however it is told (the same two trading verses a dozen times
+/// a year in ever new words). The lessons are measured apart.
 class SentencesOfAYearsFeed : public Watch {
 public:
     void read(const Line& line, Tally& tally) override {
         if (!line.fed || line.slot < 1) return;
+        const int year = dns::getyearnum(line.slot);
         const std::string sentence = withoutAgain(line.frame());
-        if (++told_[{dns::getyearnum(line.slot), sentence}] > 12)
+        if (++told_[{year, sentence}] > 12)
             tally.countIn("feed", "a sentence met more than twelve times in a year, whoever it names", line.type);
+        std::vector<int> persons = line.named();
+        std::ranges::sort(persons);
+        if (!isLesson(line.type) && !persons.empty() && ++met_[{year, line.type, std::move(persons)}] > 12)
+            tally.countIn("feed", "one kind of event of the same persons met more than twelve times in a year",
+                          line.type);
     }
 
 private:
     std::map<std::pair<int, std::string>, int> told_;
+    std::map<std::tuple<int, int, std::vector<int>>, int> met_;
 };
 
 /// Two records of one act in one slot told in one sentence whose persons are the same with the roles swapped: "A
@@ -323,8 +332,9 @@ private:
     std::map<std::string, int> all_, feed_; ///< By sentence, the slot it was last told in
 };
 
-/// The tails that close lines: each listed stock tail, and the closing clause of every line, counted where it closes
-/// more than one line in a hundred.
+/// The tails that close lines: each listed stock tail, counted where it closes more than one line in a hundred, and the
+/// closing clause of every line, counted where it closes more than one line in 200 of all lines, or 3 in 200 of the
+/// feed: a clause shared by so many lines reads as a form.
 class StockTails : public Watch {
 public:
     void read(const Line& line, Tally& /*tally*/) override {
@@ -351,25 +361,39 @@ private:
         for (const std::string& tail : tails) {
             if (text.ends_with(tail)) ++population.tails[{tail, line.type}];
         }
-        // The words after the last comma, where no name stands and one clause came before.
+        // The words after the last comma or semicolon, where no name stands and one clause came before.
         const std::string& shape = line.shape();
-        std::size_t comma = shape.rfind(line.english ? "," : "，");
+        std::size_t comma = std::string::npos, width = 0;
+        constexpr std::array<std::string_view, 2> english{",", ";"}, chinese{"，", "；"};
+        for (const std::string_view mark : line.english ? english : chinese) {
+            const std::size_t at = shape.rfind(mark);
+            if (at != std::string::npos && (comma == std::string::npos || at > comma)) {
+                comma = at;
+                width = mark.size();
+            }
+        }
         if (comma == std::string::npos) return;
-        const std::string clause(trimmed(std::string_view(shape).substr(comma + (line.english ? 1 : 3))));
+        const std::string clause(trimmed(std::string_view(shape).substr(comma + width)));
         if (!clause.empty() && clause.find('@') == std::string::npos) ++population.clauses[{clause, line.type}];
     }
 
     static void finish(Tally& tally, std::string_view where, const Population& population) {
-        const auto overShare = [&](const std::map<std::pair<std::string, int>, int>& byType, std::string_view name) {
+        const auto overShare = [&](const std::map<std::pair<std::string, int>, int>& byType, std::string_view name,
+                                   int perThousand) {
             std::map<std::string_view, int> totals;
             for (const auto& [tail, count] : byType) totals[tail.first] += count;
             for (const auto& [tail, count] : byType) {
                 const int lines = totals[tail.first];
-                if (lines > 1 && 100 * lines > population.lines) tally.countIn(where, name, tail.second, count);
+                if (lines > 1 && 1000LL * lines > perThousand * std::int64_t{population.lines})
+                    tally.countIn(where, name, tail.second, count);
             }
         };
-        overShare(population.tails, "a stock tail that closes more than one line in a hundred");
-        overShare(population.clauses, "a closing clause shared by more than one line in a hundred");
+        overShare(population.tails, "a stock tail that closes more than one line in a hundred", 10);
+        if (where == "all") {
+            overShare(population.clauses, "a closing clause shared by more than 0.5% of all lines", 5);
+        } else {
+            overShare(population.clauses, "a closing clause shared by more than 1.5% of the feed", 15);
+        }
         for (const std::string& tail : phrases("repetition", "stock tails")) {
             int count = 0;
             for (const auto& [key, lines] : population.tails) count += key.first == tail ? lines : 0;

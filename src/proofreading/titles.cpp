@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/kin.h"
+#include "characters/names.h"
 #include "characters/titles.h"
 #include "chronicle/composer.h"
 #include "chronicle/sentence.h"
@@ -29,9 +30,9 @@ namespace {
 constexpr int firstNamedTitle = 50110000;
 
 /// Whether `lender` lends `bearer` the title that the record gives her.
-bool lendsItsTitle(IntSpan record, const person& lender, const person& bearer,
+bool lendsItsTitle(const Line& line, const person& lender, const person& bearer,
                    int (*relationOf)(int code, const person& bearer)) {
-    const int code = titleCodeOf(record, bearer.id), lenderCode = titleCodeOf(record, lender.id);
+    const int code = line.titleCodeOf(bearer.id), lenderCode = line.titleCodeOf(lender.id);
     const int relation = relationOf(code, bearer);
     if (relation < 0 || !lendsTitle(lender, bearer, relation)) return false;
     // A spouse's title is lent only by one wed to the bearer then, which the two frozen titles may deny.
@@ -41,9 +42,9 @@ bool lendsItsTitle(IntSpan record, const person& lender, const person& bearer,
 
 /// Whether `bearer` may be named by a word of kinship after `named`: one borrows the other's title, or one of them is
 /// the player and the other her close kin.
-bool kinToNamed(IntSpan record, const person& named, const person& bearer,
+bool kinToNamed(const Line& line, const person& named, const person& bearer,
                 int (*relationOf)(int code, const person& bearer)) {
-    return lendsItsTitle(record, named, bearer, relationOf) || lendsItsTitle(record, bearer, named, relationOf);
+    return lendsItsTitle(line, named, bearer, relationOf) || lendsItsTitle(line, bearer, named, relationOf);
 }
 
 /// Whether a reader ties a word of kinship before the name of segment `at` to the person of segment `owner`: the
@@ -73,7 +74,13 @@ int tradesChildRelation(int code, const person& bearer) {
     return chronicle::isTradesChild(code, bearer.age()) ? bearer.sex() : -1;
 }
 
-bool endsWithKinWord(std::string_view text);
+/// Whether the composer wrote a bare word of kinship before the name of segment `at`, one that a reader ties to someone
+/// by its place: "husband", 其妻, but not 杨采漪之兄, which names whose brother he is.
+bool bareKinWordBefore(const Line& line, std::size_t at) {
+    const std::string_view kin = line.kinWordBefore(at);
+    const std::vector<int> named = line.named();
+    return !kin.empty() && std::ranges::none_of(named, [&](int id) { return holds(kin, dns::rename(id)); });
+}
 
 /// Whether the one who opens the line, at segment `at`, is styled there by a title that someone named later by a kin
 /// word lends her: "The Minister's wife Kong Ruorui surprised husband Li Wei" makes a stranger of her own husband.
@@ -85,7 +92,7 @@ bool lenderNamedLaterAsKin(const Line& line, std::size_t at, const person& beare
     }
     // The lender holds the very office that the title names, unless it is a spouse's or a house's: the Ensign's father
     // who speaks to his daughter has the title from a son.
-    const int code = titleCodeOf(line.record, bearer.id);
+    const int code = line.titleCodeOf(bearer.id);
     const int relation = relationOf(code, bearer);
     const std::string lent = titleText(dns::lentTitle(code));
     const auto holdsIt = [&](const person& lender) {
@@ -96,9 +103,8 @@ bool lenderNamedLaterAsKin(const Line& line, std::size_t at, const person& beare
     for (std::size_t after = at + 1; after < segments.size(); ++after) {
         const person* lender = segments[after].person ? dns::persons.find(*segments[after].person) : nullptr;
         if (!lender || lender == &bearer) continue;
-        return !segments[after - 1].isName() && !line.hosts().contains(after) &&
-               endsWithKinWord(segments[after - 1].text) && lendsItsTitle(line.record, *lender, bearer, relationOf) &&
-               holdsIt(*lender);
+        return !segments[after - 1].isName() && !line.hosts().contains(after) && bareKinWordBefore(line, after) &&
+               lendsItsTitle(line, *lender, bearer, relationOf) && holdsIt(*lender);
     }
     return false;
 }
@@ -111,27 +117,16 @@ bool stylesKinAsStranger(const Line& line, int (*relationOf)(int code, const per
     for (std::size_t at = 1; at < segments.size(); ++at) {
         if (!segments[at].person || segments[at - 1].isName()) continue;
         const person* bearer = dns::persons.find(*segments[at].person);
-        const int code = titleCodeOf(line.record, *segments[at].person);
+        const int code = line.titleCodeOf(*segments[at].person);
         if (!bearer || code <= 0 || !endsWith(segments[at - 1].text, titleWords(code, *bearer))) continue;
         if (relationOf(code, *bearer) >= 0 && lenderNamedLaterAsKin(line, at, *bearer, relationOf)) return true;
         // A host named only inside the party's phrase cannot be the one a kin word is taken for.
         for (std::size_t before = 0; before < at; ++before) {
             const person* named = segments[before].person ? dns::persons.find(*segments[before].person) : nullptr;
             if (named && named != bearer && !line.hosts().contains(before) && tiesKinWordTo(line, before, at) &&
-                kinToNamed(line.record, *named, *bearer, relationOf))
+                kinToNamed(line, *named, *bearer, relationOf))
                 return true;
         }
-    }
-    return false;
-}
-
-bool endsWithKinWord(std::string_view text) {
-    for (int relation = 0; relation < 6; ++relation) {
-        if (endsWith(text, textOf("fjobsnamed", relation))) return true;
-    }
-    for (int kin = 0; kin < 60; ++kin) {
-        const std::string key = "srela" + std::to_string(kin);
-        if (dns::af.contains(key) && endsWith(text, dns::af[key])) return true;
     }
     return false;
 }
@@ -141,7 +136,7 @@ bool endsWithKinWord(std::string_view text) {
 const person* styledByBorrowedTitle(const Line& line, std::size_t at, int& code) {
     const Segments& segments = line.segments;
     if (at == 0 || !segments[at].isName() || segments[at - 1].isName()) return nullptr;
-    code = titleCodeOf(line.record, *segments[at].person);
+    code = line.titleCodeOf(*segments[at].person);
     const std::string words = dns::borrowedRelation(code) >= 0 ? titleText(code) : std::string();
     if (words.empty() || !trimmedEnd(segments[at - 1].text).ends_with(words)) return nullptr;
     return dns::persons.find(*segments[at].person);
@@ -169,7 +164,7 @@ Strangers strangersOfOneTitle(const Line& line) {
             const std::string_view before = trimmedEnd(segments[other - 1].text);
             const int relation = dns::borrowedRelation(code);
             // Styled by the very words: "Justice" is not "Chief Justice".
-            if (!lent.empty() && before.ends_with(lent) && titleText(titleCodeOf(line.record, named->id)) == lent &&
+            if (!lent.empty() && before.ends_with(lent) && titleText(line.titleCodeOf(named->id)) == lent &&
                 !lendsTitle(*named, *bearer, relation))
                 found.besideHolder = true;
             int otherCode = 0;
@@ -207,7 +202,7 @@ bool twoRelativesStyledByOneBorrowedTitle(const Line& line) {
     for (std::size_t at = 1; at < segments.size(); ++at) {
         if (!segments[at].person || segments[at - 1].isName()) continue;
         const person* bearer = dns::persons.find(*segments[at].person);
-        const int code = titleCodeOf(line.record, *segments[at].person);
+        const int code = line.titleCodeOf(*segments[at].person);
         if (!bearer || code <= 0 || !borrows(code, *bearer) || !endsWith(segments[at - 1].text, titleText(code)))
             continue;
         // A relative named only inside the party's phrase lends no kin word, so the title rightly stands there.
@@ -215,7 +210,7 @@ bool twoRelativesStyledByOneBorrowedTitle(const Line& line) {
             const person* named = segments[before].person ? dns::persons.find(*segments[before].person) : nullptr;
             if (!named || named == bearer || line.hosts().contains(before) || !tiesKinWordTo(line, before, at))
                 continue;
-            const int namedCode = titleCodeOf(line.record, named->id);
+            const int namedCode = line.titleCodeOf(named->id);
             if (namedCode > 0 && borrows(namedCode, *named) && dns::borrowFromOneTitle(code, namedCode) &&
                 closeKinRelation(*named, *bearer) >= 0)
                 return true;
@@ -252,7 +247,7 @@ bool thePlayersKinMetAsAStranger(const Line& line) {
         bool anyKin = false;
         for (std::size_t index = 0; index < at; ++index) anyKin = anyKin || kin(index);
         if (!anyKin) continue;
-        const int code = titleCodeOf(line.record, named->id);
+        const int code = line.titleCodeOf(named->id);
         const std::string title = code > 0 ? titleText(code) : rejobints(*const_cast<person*>(named));
         if (endsWith(segments[at - 1].text, title)) return true;
     }
@@ -265,13 +260,13 @@ bool herConsortStyledAsHersBesideHer(const Line& line) {
     // Her feed may open with her title alone in place of her name.
     const auto namesHer = [&](const std::string& style) {
         return std::ranges::any_of(line.segments, [](const Segment& s) { return s.person == Cast::player; }) ||
-               (titleCodeOf(line.record, Cast::player) > 0 && line.afterDate.starts_with(textOf("job5000")) &&
+               (line.titleCodeOf(Cast::player) > 0 && line.afterDate.starts_with(textOf("job5000")) &&
                 !line.afterDate.starts_with(style));
     };
     static const auto& styles = phrases("titles", "a consort's title that says whose");
     for (std::size_t at = 1; at < line.segments.size(); ++at) {
         const std::optional<int> named = line.segments[at].person;
-        if (!named || titleCodeOf(line.record, *named) != Office::royalConsort) continue;
+        if (!named || line.titleCodeOf(*named) != Office::royalConsort) continue;
         const std::string& before = line.segments[at - 1].text;
         for (const std::string& style : styles) {
             if (endsWith(before, style) && namesHer(style)) return true;
@@ -290,15 +285,15 @@ bool aKinWordOfAHostAside(const Line& line) {
         const person* bearer = segments[at].person ? dns::persons.find(*segments[at].person) : nullptr;
         // "the Minister's wife" ends in a kin word, and is the title itself.
         const std::string_view words = segments[at - 1].text;
-        if (!bearer || segments[at - 1].isName() || !endsWithKinWord(words) ||
-            endsWith(words, titleWords(titleCodeOf(line.record, bearer->id), *bearer)))
+        if (!bearer || segments[at - 1].isName() || !bareKinWordBefore(line, at) ||
+            endsWith(words, titleWords(line.titleCodeOf(bearer->id), *bearer)))
             continue;
         const auto kin = [&](std::size_t before) {
             const person* named = segments[before].person ? dns::persons.find(*segments[before].person) : nullptr;
             if (!named || named == bearer) return false;
-            if (kinToNamed(line.record, *named, *bearer, borrowedRelation) ||
-                kinToNamed(line.record, *named, *bearer, houseRelation) ||
-                kinToNamed(line.record, *named, *bearer, tradesChildRelation))
+            if (kinToNamed(line, *named, *bearer, borrowedRelation) ||
+                kinToNamed(line, *named, *bearer, houseRelation) ||
+                kinToNamed(line, *named, *bearer, tradesChildRelation))
                 return true;
             return (named == player || bearer == player) && bearer->id != dns::kingid() &&
                    closeKinRelation(*named, *bearer) >= 0;

@@ -21,14 +21,20 @@ std::string lowered(std::string text) {
     return text;
 }
 
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+} // namespace
+
 std::string_view trimmedEnd(std::string_view text) {
-    while (text.ends_with(' ')) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
 std::string_view trimmed(std::string_view text) {
     text = trimmedEnd(text);
-    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     return text;
 }
 
@@ -79,13 +85,6 @@ std::string titleWords(int code, const person& bearer) try {
     return code > 0 ? chronicle::titleFor(code, &bearer, bearer.age()) : std::string();
 } catch (const Failure&) {
     return {};
-}
-
-int titleCodeOf(IntSpan record, int id) {
-    for (std::size_t position = RecordCell::firstArgument; position + 1 < record.size(); ++position) {
-        if (record[position + 1] == id) return record[position];
-    }
-    return -1;
 }
 
 std::string shapeOf(int slot, const Segments& segments) {

@@ -3,22 +3,48 @@
 // that differ only in those read as one.
 #pragma once
 
+#include <cstdint>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "base/ints.h"
 #include "state/segments.h"
+#include "state/texts.h"
 
 class person;
 
 namespace proofreading {
 
+/// What a check works out from the dictionary, such as the words of its titles: built by `build` the first time it is
+/// asked for and again whenever the dictionary has changed (another language loaded, a text set), under a lock.
+template <class Value>
+class FromDictionary {
+public:
+    explicit FromDictionary(Value (*build)()) : build_(build) {}
+    const Value& operator()() {
+        const std::lock_guard lock(guard_);
+        if (readAt_ != dns::af.revision()) {
+            value_ = build_();
+            readAt_ = dns::af.revision();
+        }
+        return value_;
+    }
+
+private:
+    Value (*build_)();
+    std::mutex guard_;
+    std::optional<std::uint64_t> readAt_;
+    Value value_{};
+};
+
 /// The text with its ASCII letters in lower case.
 std::string lowered(std::string text);
-/// The text without the blanks at its end.
+/// The text without the blanks, tabs and carriage returns at its end.
 std::string_view trimmedEnd(std::string_view text);
-/// The text without the blanks at either end.
+/// The text without them at either end.
 std::string_view trimmed(std::string_view text);
 /// Whether the text, blanks at its end aside, ends in the non-empty `end`.
 bool endsWith(std::string_view text, std::string_view end);
@@ -40,8 +66,6 @@ std::string withoutDate(int slot, const std::string& text);
 std::string titleText(int code);
 /// The words of a title code as the bearer wears it: a merchant's son of five is "Merchant's son".
 std::string titleWords(int code, const person& bearer);
-/// The title code that the record gives the person `id`, who follows it; -1 when it gives none.
-int titleCodeOf(IntSpan record, int id);
 
 /// The sentence of a line with its names and digits left out, so that lines that differ only in them are the same.
 std::string shapeOf(int slot, const Segments& segments);

@@ -3,12 +3,14 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "base/json.h"
 #include "base/random.h"
 #include "characters/names.h"
+#include "chronicle/composer.h"
 #include "chronicle/history.h"
 #include "flow/ending.h"
 #include "flow/life.h"
@@ -48,21 +50,32 @@ bool isWordless(int storedType) {
            inRange(type, Band::deferred, Band::awakened - 1);
 }
 
-/// Notes which records reach the player's feed, as the game's screens would be handed them.
+/// Notes which records reach the player's feed, as the game's screens would be handed them, and, where the run reads
+/// its lines, the line as the feed showed it: composed when the record was made, as the screen composes it, which a
+/// title or a turn that changed later in the tick may tell otherwise.
 class FeedWatch : public Screens {
 public:
-    FeedWatch() : before_(dns::root0) { dns::root0 = this; }
+    explicit FeedWatch(bool reads) : before_(dns::root0), reads_(reads) { dns::root0 = this; }
     ~FeedWatch() override { dns::root0 = before_; }
     FeedWatch(const FeedWatch&) = delete;
     FeedWatch& operator=(const FeedWatch&) = delete;
 
-    void addpasthis(IntSpan /*record*/) override { fed_.insert(dns::allhistory.Count() - 1); }
-    /// Answers whether the record was fed, and forgets it.
-    bool take(int number) { return fed_.erase(number) > 0; }
+    void addpasthis(IntSpan record) override {
+        fed_[dns::allhistory.Count() - 1] = reads_ ? chronicle::composedLine(record) : chronicle::Composition{};
+    }
+    /// Answers the line as it was fed, if the record was, and forgets it.
+    std::optional<chronicle::Composition> take(int number) {
+        const auto found = fed_.find(number);
+        if (found == fed_.end()) return std::nullopt;
+        std::optional<chronicle::Composition> fed = std::move(found->second);
+        fed_.erase(found);
+        return fed;
+    }
 
 private:
     Screens* before_;
-    std::unordered_set<int> fed_;
+    bool reads_;
+    std::unordered_map<int, chronicle::Composition> fed_;
 };
 
 void writeRecord(std::ostream& stream, IntSpan record, const Ints& audience, const Segments& segments, bool fed,
@@ -93,7 +106,7 @@ void writeRecord(std::ostream& stream, IntSpan record, const Ints& audience, con
 
 class LifeRun {
 public:
-    explicit LifeRun(const Options& options) : options_(options) {}
+    explicit LifeRun(const Options& options) : options_(options), feed_(reads()) {}
 
     LifeReport play() {
         clearSwallowedFailures();
@@ -159,15 +172,20 @@ private:
             ++report_.types[type];
             if (record[RecordCell::parent] >= report_.records)
                 ++report_.violations["a parent record is older than its child"];
-            const bool fed = feed_.take(report_.records);
+            const std::optional<chronicle::Composition> asFed = feed_.take(report_.records);
+            const bool fed = asFed.has_value();
             if (!reads()) continue;
-            const Segments segments = history::re(record, /*ispast=*/false, report_.records);
+            // The feed is read as the player saw it.
+            const chronicle::Composition now = chronicle::composedLine(record, /*ispast=*/false, report_.records);
+            if (fed && asFed->segments != now.segments) ++toldOtherwise_;
+            const chronicle::Composition& line = fed ? *asFed : now;
+            const Segments& segments = line.segments;
             if (segments.empty()) ++report_.unrendered[type];
             if (segments.empty() && !isWordless(record[RecordCell::type]))
                 ++report_.violations["a record of type " + type + " has no text"];
             const auto told = audiences.find(report_.records);
             const Ints& audience = told == audiences.end() ? noOne : told->second;
-            proofreader_.read({record, segments, proofreading::plainText(segments), fed, audience});
+            proofreader_.read({record, segments, proofreading::plainText(segments), fed, audience, &line});
             if (options_.records)
                 writeRecord(*options_.records, record, audience, segments, fed, proofreader_.classesOfLastLine());
         }
@@ -182,6 +200,7 @@ private:
         if (reads()) {
             proofreading::Findings findings = proofreader_.finish();
             report_.proofreading = std::move(findings.counts);
+            report_.proofreading["measure: feed lines told otherwise once their tick was over"] = toldOtherwise_;
             report_.proofreadingByType = std::move(findings.byType);
         } else {
             report_.timed = true;
@@ -206,6 +225,7 @@ private:
     LifeReport report_;
     std::unordered_map<int, std::size_t> heard_; ///< How much of each person's history has been read
     std::vector<double> tickSeconds_;
+    int toldOtherwise_ = 0; ///< Fed lines that the chronicle tells otherwise once the tick is over
 };
 
 } // namespace

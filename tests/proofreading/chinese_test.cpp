@@ -68,10 +68,32 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
         {{"", name(man), "同去赴宴，恰逢旧友，一直玩到散场"}, "a show's ending on an outing that had none", 0},
         {{"", name(man), "秉烛夜谈，直说到夜深方歇，尽兴方休"}, "a marked word said twice in one line"},
         {{"", name(man), "秉烛夜谈，直说到夜深方歇"}, "a marked word said twice in one line", 0},
+        // A word that Chinese never doubles, said twice where two fragments meet; a doubling made on purpose, an idiom
+        // and a name that ends where the next word begins are left aside.
+        {{"", name(man), "写信给给事中", name(other)}, "a word said twice in a row"},
+        {{"", name(man), "在在书房中读书"}, "a word said twice in a row"},
+        {{"", name(man), "连声谢谢，渐渐走远"}, "a word said twice in a row", 0},
+        {{"", name(man), "告", name(other), "的状，一样不了了之"}, "a word said twice in a row", 0},
+        {{"", name(man), "在", name(other), "在场时读书"}, "a word said twice in a row", 0},
         {{"", name(man), "和其夫", name(other), "郊外踏青，约好了下回再聚"},
          "a parting in an outing that may be of a married couple"},
     };
     expectCounts(cases, {40, 0, -1, 99, 0, man});
+}
+
+/// A private betrothal names someone married: a fault; between two who are free, none.
+TEST_F(ChinesePhrasing, APrivateBetrothalOfSomeoneMarriedIsCounted) {
+    useLanguage(0);
+    person& husband = add();
+    person& wife = add({.sex = Sex::female});
+    wed(husband, wife);
+    const int free = add().id, alsoFree = add({.sex = Sex::female}).id;
+    const auto name = Segment::name;
+    const Case cases[] = {
+        {{"", name(husband.id), "与", name(alsoFree), "私订终身"}, "a private betrothal of someone married", 1},
+        {{"", name(free), "与", name(alsoFree), "私订终身"}, "a private betrothal of someone married", 0},
+    };
+    expectCounts(cases);
 }
 
 } // namespace

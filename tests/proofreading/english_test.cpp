@@ -1,5 +1,7 @@
 // English phrasings and titles that a reader stops at.
 #include "proofreading/made_up_lines.h"
+#include "proofreading/phrases.h"
+#include "state/texts.h"
 #include "state/vocabulary/offices.h"
 #include "support/world_fixture.h"
 
@@ -33,7 +35,20 @@ TEST_F(EnglishPhrasing, TitlesAndPhrasesThatReadWrongAreCountedByTheirClass) {
          1},
         {{dated(1) + "Li Wei learned that wife ", Segment::name(name), " had left"},
          "a bare kin word after \"that\"",
-         1},
+         1,
+         {},
+         {},
+         {{1, "wife"}}},
+        {{dated(1) + "Li Wei learned that elder brother ", Segment::name(name), " had left"},
+         "a bare kin word after \"that\"",
+         1,
+         {},
+         {},
+         {{1, "elder brother"}}},
+        // A title that ends in a kin word is no kin word.
+        {{dated(1) + "Li Wei learned that the Minister's wife ", Segment::name(name), " had left"},
+         "a bare kin word after \"that\"",
+         0},
         {{dated(1), Segment::name(name), " again was caught in the rain"}, again, 1},
         {{dated(1), Segment::name(name), " was again caught in the rain"}, again, 0},
         {{dated(1), Segment::name(name), " once more had set a new tune"}, again, 1},
@@ -83,6 +98,13 @@ TEST_F(EnglishPhrasing, TitlesAndPhrasesThatReadWrongAreCountedByTheirClass) {
         {{dated(1), Segment::name(name), " was only a mere Singer"}, "a calling capitalised after a mere", 1},
         {{dated(1), Segment::name(name), " walked three miles home"}, "a mile where the chronicle measures in li", 1},
         {{dated(1), Segment::name(name), " smiled at the smiles"}, "a mile where the chronicle measures in li", 0},
+        // Two fragments that meet and say one word twice; "had had" is meant, and a name is no word of the line.
+        {{dated(1), Segment::name(name), " went down to the the lake"}, "a word said twice in a row", 1},
+        {{dated(1), Segment::name(name), " sang, and Sang ", Segment::name(other), " listened"},
+         "a word said twice in a row",
+         0},
+        {{dated(1), Segment::name(name), " had had enough of the lake"}, "a word said twice in a row", 0},
+        {{dated(1) + "Fang ", Segment::name(name), " sang"}, "a word said twice in a row", 0},
     };
     expectCounts(cases, {1, 0, -1, 99, 0, name});
 }
@@ -101,6 +123,33 @@ TEST_F(EnglishPhrasing, ABorrowedTitleBesideAnotherHolderOfItIsCounted) {
         EXPECT_EQ(counted({{record, line}}, "all: a borrowed title beside another holder of it"),
                   holder == &otherMinister ? 1 : 0);
     }
+}
+
+/// A reciprocal after one subject, and a trade capitalised as an office, each with a line that does not show it.
+TEST_F(EnglishPhrasing, AReciprocalAfterOneAndATradeCapitalisedAreCounted) {
+    useLanguage(1);
+    const int man = add().id, other = add().id;
+    const std::string reciprocal = proofreading::phrases("english", "reciprocal endings").front();
+    std::string trade;
+    for (const auto& [key, text] : dns::af) {
+        if (!key.starts_with("jobtrade") || text.empty() || std::isupper(static_cast<unsigned char>(text[0]))) continue;
+        trade = text;
+        break;
+    }
+    ASSERT_FALSE(trade.empty());
+    std::string capitalised = trade;
+    for (std::size_t at = 0; at < capitalised.size(); ++at) {
+        if (at == 0 || capitalised[at - 1] == ' ')
+            capitalised[at] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[at])));
+    }
+    const auto name = Segment::name;
+    const Case cases[] = {
+        {{"", name(man), " went to the lake" + reciprocal}, "each other after one person", 1},
+        {{"", name(man), " and ", name(other), " went to the lake, and talked"}, "each other after one person", 0},
+        {{"The " + capitalised + "'s son ", name(man), " sang"}, "a trade capitalised as an office", 1},
+        {{"The " + trade + "'s son ", name(man), " sang"}, "a trade capitalised as an office", 0},
+    };
+    expectCounts(cases);
 }
 
 } // namespace

@@ -46,7 +46,8 @@ TEST_F(TheFeed, LinesThatDifferOnlyInNamesTitlesAndSumsAreOneSentenceOfTheDay) {
     }
 }
 
-TEST_F(TheFeed, LinesThatOpenWithThePlayersNameAndDaysOfLinesThatOpenAlikeAreCounted) {
+/// Her name opening a line is measured, not counted as a fault; a day of lines that open alike is a fault.
+TEST_F(TheFeed, LinesThatOpenWithThePlayersNameAreMeasuredAndDaysOfLinesThatOpenAlikeCounted) {
     useLanguage(1);
     const int friendly = add().id;
     const auto told = [&](int slot, int first, const std::string& words) {
@@ -57,7 +58,8 @@ TEST_F(TheFeed, LinesThatOpenWithThePlayersNameAndDaysOfLinesThatOpenAlikeAreCou
     const std::vector<Reading> day = {
         told(4, Cast::player, "went to the market"), told(5, Cast::player, "went to the lake"),
         told(6, Cast::player, "went to the palace"), told(6, friendly, "went to the market")};
-    EXPECT_EQ(counted(day, "feed: a line that opens with the player's name"), 3);
+    EXPECT_EQ(counted(day, "measure: feed lines that open with the player's name"), 3);
+    EXPECT_EQ(counted(day, "feed: a line that opens with the player's name"), 0);
     EXPECT_EQ(counted(day, "feed: a day with three or more lines that open alike"), 1);
     const std::vector<Reading> twoDays = {told(4, Cast::player, "went to the market"),
                                           told(5, Cast::player, "went to the lake"),
@@ -65,15 +67,16 @@ TEST_F(TheFeed, LinesThatOpenWithThePlayersNameAndDaysOfLinesThatOpenAlikeAreCou
     EXPECT_EQ(counted(twoDays, "feed: a day with three or more lines that open alike"), 0);
     const Reading aside{
         {4, 0, -1, 99, 0, Cast::player}, {dated(4) + "At the feast, ", Segment::name(Cast::player), " sang"}, true};
-    EXPECT_EQ(counted({aside}, "feed: a line that opens with the player's name"), 0);
+    EXPECT_EQ(counted({aside}, "measure: feed lines that open with the player's name"), 0);
 }
 
-TEST_F(TheFeed, LessonsAreCountedWithTheirShareOfTheFeed) {
+TEST_F(TheFeed, LessonsAreMeasuredWithTheirShareOfTheFeedAndAreNoFault) {
     const int tutor = add().id;
     const Reading lesson{{4, 0, -1, Event::lessonHeld, 0, tutor, 3}, {dated(4), Segment::name(tutor), " taught"}, true};
     const Reading walk{{5, 0, -1, 99, 0, tutor}, {dated(5), Segment::name(tutor), " walked"}, true};
     const proofreading::Counts counts = proofread({lesson, walk, walk, walk});
-    EXPECT_EQ(counts.at("feed: a lesson"), 1);
+    EXPECT_EQ(counts.at("measure: feed lessons"), 1);
+    EXPECT_FALSE(counts.contains("feed: a lesson"));
     EXPECT_EQ(counts.at("measure: feed, lessons, per mille"), 250);
 }
 

@@ -1,5 +1,7 @@
 // Kin words, 其 and 自己 as a reader ties them, and husbands and wives as the record's date has them.
 #include "proofreading/made_up_lines.h"
+#include "state/events/misfortunes.h"
+#include "state/events/society.h"
 #include "state/events/working_life.h"
 #include "state/texts.h"
 #include "state/vocabulary/cast.h"
@@ -154,6 +156,36 @@ TEST_F(KinWords, ALineReadAgainAtTheEndOfTheLifeCountsASpouseWedOnlyLater) {
     EXPECT_EQ(countAtTheEnd(throughoutButParted), 0);
     // Unwed at the end, the line names no couple and is not read again.
     EXPECT_EQ(countAtTheEnd(never), 0);
+}
+
+/// Who may be told of a death, met for the first time or put in harm's way: each by its age or kinship, on both sides.
+TEST_F(KinWords, AnInfantMourningAChildInDangerAndHerOwnFamilyMetAnewAreCounted) {
+    useLanguage(1);
+    const int official = add({.age = 40}).id, two = add({.age = 2}).id, three = add({.age = 3}).id;
+    const int eleven = add({.age = 11}).id, twelve = add({.age = 12}).id;
+    const int grandmother = add({.age = 60, .sex = Sex::female}).id;
+    person& mother = add({.age = 35, .sex = Sex::female, .mo = grandmother});
+    who(Cast::player).mo = mother.id;
+    const int stranger = add({.age = 35, .sex = Sex::female}).id;
+    const auto name = Segment::name;
+    const std::string infant = "an infant told of a friend's death",
+                      danger = "a child in the way of an official's enemies",
+                      family = "the player's own family met for the first time";
+    const Case cases[] = {
+        {{"", name(two), " mourned a friend"}, infant, 1, {40, 0, -1, Event::friendMourns, 0, two, 0, official}},
+        {{"", name(three), " mourned a friend"}, infant, 0, {40, 0, -1, Event::friendMourns, 0, three, 0, official}},
+        {{"", name(eleven), " was in danger"}, danger, 1, {40, 0, -1, Event::dangerousDuty, 0, official, 0, eleven}},
+        {{"", name(twelve), " was in danger"}, danger, 0, {40, 0, -1, Event::dangerousDuty, 0, official, 0, twelve}},
+        {{"", name(Cast::player), " met ", name(grandmother)},
+         family,
+         1,
+         {40, 0, -1, Event::firstMeeting, 0, 0, grandmother}},
+        {{"", name(Cast::player), " met ", name(stranger)},
+         family,
+         0,
+         {40, 0, -1, Event::firstMeeting, 0, 0, stranger}},
+    };
+    expectCounts(cases);
 }
 
 } // namespace

@@ -49,30 +49,70 @@ TEST_F(ShippedLists, EveryListTheChecksReadIsShippedAndAMissingOneFails) {
     EXPECT_THROW(proofreading::phrases("no such file", "stock tails"), Failure);
 }
 
-TEST(Baseline, AFileNamesItsRunAndTheCountsOfEachLife) {
-    const proofreading::Baseline baseline{
-        "--seed 41 --years 3",
-        {{{"all: a fault", 12}, {"feed: a fault", 3}, {"measure: lines", 900}}, {{"all: another fault", 1}}}};
-    const std::string text = proofreading::baselineText(baseline);
-    const proofreading::Baseline read = proofreading::parseBaseline(text);
+using proofreading::Bar;
+
+TEST(Baseline, AFileNamesItsRunAndTheCountsOfEachLifeAsSharesOfItsLines) {
+    const Counts found{{"all: a fault", 12},    {"feed: a fault", 3},        {"pages: a fault", 2},
+                       {"measure: lines", 900}, {"measure: feed lines", 30}, {"measure: lines on pages", 4000}};
+    const Bar bar = proofreading::barOf(found);
+    // Measures are left out, since nothing is wrong when they rise; a class is held among the lines of its kind.
+    EXPECT_EQ(bar, (Bar{{"all: a fault", {12, 900}}, {"feed: a fault", {3, 30}}, {"pages: a fault", {2, 4000}}}));
+    const proofreading::Baseline baseline{"--seed 41 --years 3", {bar, {{"all: another fault", {1, 0}}}}};
+    const proofreading::Baseline read = proofreading::parseBaseline(proofreading::baselineText(baseline));
     EXPECT_EQ(read.run, baseline.run);
-    // Measures are left out, since nothing is wrong when they rise.
-    EXPECT_EQ(read.lives,
-              (std::vector<Counts>{{{"all: a fault", 12}, {"feed: a fault", 3}}, {{"all: another fault", 1}}}));
+    EXPECT_EQ(read.lives, baseline.lives);
     EXPECT_TRUE(proofreading::isClass("feed: a fault"));
     EXPECT_FALSE(proofreading::isClass("measure: lines"));
     EXPECT_THROW(proofreading::parseBaseline("[life 1]\n3 | all: a fault\n"), Failure);
     EXPECT_THROW(proofreading::parseBaseline("run: --seed 1\n[life 1]\nthree faults\n"), Failure);
+    EXPECT_THROW(proofreading::parseBaseline("run: --seed 1\n[life 1]\n3 of many | all: a fault\n"), Failure);
+
+    // The rows' baseline holds plain counts, one a row, variant, language and class.
+    const proofreading::Baseline rows{std::string(proofreading::rowsRun),
+                                      {{{"1 | 99 [p6=3] | p6=3 | a marked word said twice in one line", {2, 0}}}}};
+    const std::string text = proofreading::baselineText(rows);
+    EXPECT_NE(text.find("[rows]\n2 | 1 | 99 [p6=3] | p6=3 | a marked word"), std::string::npos);
+    EXPECT_EQ(proofreading::parseBaseline(text).lives, rows.lives);
 }
 
-TEST(Baseline, ARiseOrAFallIsToldByClassWithItsCounts) {
-    const Counts before{{"all: steady", 5}, {"all: mended", 9}, {"feed: worse", 2}, {"measure: lines", 100}};
-    const Counts now{
-        {"all: steady", 5}, {"all: mended", 4}, {"feed: worse", 3}, {"all: new", 1}, {"measure: lines", 200}};
+TEST(Baseline, ARiseOrAFallIsToldByClassAndAShareOfMoreLinesIsNoRise) {
+    const Bar before{{"all: steady", {5, 100}},       {"all: mended", {9, 100}},        {"feed: worse", {2, 10}},
+                     {"all: more lines", {10, 1000}}, {"all: fewer lines", {10, 1000}}, {"1 | 3 | | plain", {1, 0}}};
+    const Bar now{{"all: steady", {5, 100}},  {"all: mended", {4, 100}},       {"feed: worse", {3, 10}},
+                  {"all: new", {1, 100}},     {"all: more lines", {11, 2000}}, {"all: fewer lines", {10, 500}},
+                  {"1 | 3 | | plain", {2, 0}}};
     EXPECT_EQ(proofreading::rises(before, now),
-              (std::vector<std::string>{"all: new: 0 -> 1 (+1)", "feed: worse: 2 -> 3 (+1)"}));
-    EXPECT_EQ(proofreading::falls(before, now), (std::vector<std::string>{"all: mended: 9 -> 4 (-5)"}));
+              (std::vector<std::string>{
+                  "1 | 3 | | plain: 1 -> 2 (+1)",
+                  "all: fewer lines: 10 of 1000 (10000 per million) -> 10 of 500 (20000 per million) (0)",
+                  "all: new: 0 -> 1 of 100 (10000 per million) (+1)",
+                  "feed: worse: 2 of 10 (200000 per million) -> 3 of 10 (300000 per million) (+1)"}));
+    EXPECT_EQ(proofreading::falls(before, now),
+              (std::vector<std::string>{
+                  "all: mended: 9 of 100 (90000 per million) -> 4 of 100 (40000 per million) (-5)",
+                  "all: more lines: 10 of 1000 (10000 per million) -> 11 of 2000 (5500 per million) (+1)"}));
     EXPECT_TRUE(proofreading::rises(now, now).empty());
+}
+
+TEST(Baseline, ARewriteRefusesEachRiseThatNoAcceptNames) {
+    const proofreading::Baseline before{"--seed 1", {{{"all: a", {1, 0}}, {"feed: b", {1, 0}}}, {{"all: a", {1, 0}}}}};
+    const proofreading::Baseline now{"--seed 1", {{{"all: a", {2, 0}}, {"feed: b", {2, 0}}}, {{"all: c", {1, 0}}}}};
+    const proofreading::Rewrite refused = proofreading::rewrite(before, now, {});
+    EXPECT_TRUE(refused.refused());
+    EXPECT_EQ(refused.rises, (std::vector<std::string>{"life 1: all: a: 1 -> 2 (+1)", "life 1: feed: b: 1 -> 2 (+1)",
+                                                       "life 2: all: c: 0 -> 1 (+1)"}));
+    EXPECT_EQ(refused.falls, (std::vector<std::string>{"life 2: all: a: 1 -> 0 (-1)"}));
+    // A class is named whole or without where it was counted; the name "a" accepts "all: a" in both lives.
+    const std::vector<std::string> accept{"a", "feed: b", "all: c"};
+    const proofreading::Rewrite accepted = proofreading::rewrite(before, now, accept);
+    EXPECT_FALSE(accepted.refused());
+    EXPECT_EQ(accepted.accepted.size(), 3U);
+    const std::vector<std::string> some{"feed: b", "c"};
+    EXPECT_EQ(proofreading::rewrite(before, now, some).rises,
+              (std::vector<std::string>{"life 1: all: a: 1 -> 2 (+1)"}));
+    // A row's class is the last part of its key.
+    EXPECT_TRUE(proofreading::counts("1 | 99 [p6=3] | p6=3 | a marked word", "a marked word"));
+    EXPECT_FALSE(proofreading::counts("1 | 99 [p6=3] | p6=3 | a marked word", "marked word"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Lines made up for the proofreader's tests, read one after another as the simulator reads a life.
 #pragma once
 
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,12 +13,16 @@
 #include "state/segments.h"
 
 /// A line as the simulator hands it over: its record (slot, place, parent, type, arguments…), its segments, whether
-/// the feed showed it and whose pages list it.
+/// the feed showed it and whose pages list it; and what the composer would hand over with it: the segments that name
+/// a party's host and the keys of the texts it read. Each name is styled by the title code that the record gives it.
 struct Reading {
     Ints record;
     Segments segments;
     bool fed = false;
     Ints audience = {};
+    std::set<std::size_t> hosts = {};
+    std::vector<std::string> keys = {};
+    std::map<std::size_t, std::string> kinWords = {}; ///< The word of kinship written before the name of a segment
 };
 
 /// A line that must count under the class `fault`, or must not (a count of 0). A case without a record is read with
@@ -26,6 +32,8 @@ struct Case {
     std::string fault;
     int count = 1;
     Ints record = {};
+    std::set<std::size_t> hosts = {}; ///< The segments that name a party's host, as the composer would say
+    std::map<std::size_t, std::string> kinWords = {}; ///< The kin word the composer wrote before a segment's name
 };
 
 /// Reads each case as a life of its own, and expects it to count under "all: FAULT" as often as it says.

@@ -156,6 +156,33 @@ TEST_F(Minors, AChildIsKeptFromTheWineAnEstatesSaleAndAGrownUpsPart) {
     expectCounts(cases);
 }
 
+/// Strangers who take to each other on an outing are a romantic scene: beside someone under 18 it is a fault, between
+/// two grown-ups none.
+TEST_F(Minors, ARomanticSceneBesideSomeoneUnderEighteenIsCounted) {
+    useLanguage(1);
+    const int man = add({.age = 30}).id;
+    const std::string fault = "all: a scene with a romantic colour beside someone under 18";
+    for (const auto& [age, count] : {std::pair{17, 1}, std::pair{18, 0}, std::pair{12, 1}}) {
+        const int other = add({.age = age, .sex = Sex::female}).id;
+        const Reading met{{40, 0, -1, Event::chanceAcquaintance, 0, man, 0, 0, other},
+                          {"", Segment::name(man), " took to ", Segment::name(other), " on the outing"}};
+        EXPECT_EQ(counted({met}, fault), count) << age;
+    }
+}
+
+/// An elder sister of nine or under who walks a younger one out with much good advice does a grown-up's deed; one of ten
+/// does not.
+TEST_F(Minors, AGrownUpsDeedIsCountedUpToItsLastAgeAndNoFurther) {
+    useLanguage(1);
+    const int younger = add({.age = 4}).id;
+    for (const auto& [age, count] : {std::pair{9, 1}, std::pair{10, 0}, std::pair{6, 1}}) {
+        const int elder = add({.age = age, .sex = Sex::female}).id;
+        const Reading walk{{40, 0, -1, Event::elderGuidesYounger, elder, 0, younger},
+                           {"", Segment::name(elder), " " + dns::af["eventt6691"] + " ", Segment::name(younger)}};
+        EXPECT_EQ(counted({walk}, "all: a small child in a grown-up's deed"), count) << age;
+    }
+}
+
 TEST_F(Minors, ASmallChildAdmiresAStarAndNursesTheSickAsAChildDoes) {
     // A child of seven at a banquet may admire the guest who shone, but does not go up to congratulate or ask after
     // the master; a child of nine may sit by a sick sister, but does not nurse her night after night.

@@ -1,11 +1,16 @@
 // Occasions, dates and the phrases that read wrongly wherever they stand.
+#include "chronicle/composer.h"
 #include "chronicle/history.h"
 #include "proofreading/made_up_lines.h"
+#include "proofreading/phrases.h"
 #include "state/calendar.h"
 #include "state/events/births_and_identities.h"
+#include "state/events/lesson_notices.h"
+#include "state/events/misfortunes.h"
 #include "state/events/party_incidents.h"
 #include "state/texts.h"
 #include "state/vocabulary/parties.h"
+#include "state/vocabulary/skills.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -46,9 +51,15 @@ TEST_F(Occasions, TheHostsHouseholdIsNoneOfTheGuestsOwn) {
     const int child = add({.age = 1, .mo = mother}).id;
     const auto admired = [&](int giver) {
         const Ints record{40, 0, -1, Event::givesFineGift, 0, giver, PartyKind::firstBirthday, 0, child};
-        Segments segments = history::re(record);
-        segments.emplace_back("，主家爱不释手");
-        return counted({{record, segments}}, "all: 主家 for a household that the one who acts belongs to");
+        chronicle::Composition told = chronicle::composedLine(record);
+        told.segments.emplace_back("，主家爱不释手");
+        std::set<std::size_t> hosts;
+        for (std::size_t at = 0; at < told.notes.size(); ++at) {
+            if (told.notes[at].host) hosts.insert(at);
+        }
+        EXPECT_FALSE(hosts.empty());
+        return counted({{record, told.segments, false, {}, hosts}},
+                       "all: 主家 for a household that the one who acts belongs to");
     };
     EXPECT_EQ(admired(mother), 1);
     EXPECT_EQ(admired(stranger), 0);
@@ -74,13 +85,41 @@ TEST_F(Occasions, AFuneralPresentsNoOneAndAWeddingIsNotItsHostsOwn) {
         {{"", name(guest), ", at ", name(host), "'s " + feast + ", met ", name(friendOf)},
          "a wedding feast named as its host's own",
          1,
-         atWedding},
+         atWedding,
+         {3}},
         {{"", name(guest), ", at the " + feast + " given by ", name(host), ", met ", name(friendOf)},
          "a wedding feast named as its host's own",
          0,
-         atWedding},
+         atWedding,
+         {3}},
     };
     expectCounts(cases);
+}
+
+/// A lesson in an art of the body told with the words for sitting over a book: the composer says which texts it read.
+TEST_F(Occasions, ALessonInAnArtOfTheBodyToldAsOneSatOverIsCounted) {
+    useLanguage(1);
+    const int tutor = add().id;
+    const std::vector<std::string> sitting{"eventt32562", "eventt32563"};
+    const struct {
+        int skill;
+        std::vector<std::string> keys;
+        int count;
+    } cases[] = {
+        {Skill::dance, sitting, 1},
+        {Skill::riding, sitting, 1},
+        {Skill::literature, sitting, 0},
+        {Skill::dance, {"eventt32562"}, 0},
+    };
+    for (const auto& each : cases) {
+        const Reading lesson{{40, 0, -1, Event::lessonHeld, 0, tutor, each.skill},
+                             {"", Segment::name(tutor), " taught at length over the book"},
+                             false,
+                             {},
+                             {},
+                             each.keys};
+        EXPECT_EQ(counted({lesson}, "all: an art of the body sat over at a lesson"), each.count) << each.skill;
+    }
 }
 
 TEST_F(Occasions, AWrongPhraseCountsOnceUnderItsClassAndNamesAreNotItsWords) {
@@ -133,6 +172,45 @@ TEST_F(Occasions, TellingsThatDoNotFitTheirRecordAreCounted) {
          "a line from before the game with a date",
          0,
          {0, 0, -1, 99, 0, man}},
+    };
+    expectCounts(cases);
+}
+
+/// A death opened by a bare kin word, a funeral with a feast's words, one's own kin presented as a friend, and a line
+/// before the game that opens a new sentence after its opening: each on both sides.
+TEST_F(Occasions, DeathsFuneralsIntroductionsAndTheBackstoryToldWronglyAreCounted) {
+    useLanguage(1);
+    const int dead = add({.age = 70}).id, guest = add().id;
+    const int mother = add({.age = 55, .sex = Sex::female}).id, son = add({.age = 30, .mo = mother}).id;
+    const auto name = Segment::name;
+    const std::string rite = textOf("apply2", PartyKind::funeral, "0");
+    const std::string feast = proofreading::phrases("occasions", "words of a feast").front();
+    const std::string opening = dns::af["beforethegame"];
+    const Ints mourns{40, 0, -1, Event::kinMourns, 1, dead};
+    const Ints presents{40, 0, -1, Event::introducesFriend, 0, son, PartyKind::poetry, 0, guest, 0, guest, 0, mother};
+    const Ints presentsStranger{40,    0, -1,  Event::introducesFriend, 0, son, PartyKind::poetry, 0, guest, 0,
+                                guest, 0, dead};
+    const Case cases[] = {
+        {{dated(40) + textOf("srela", 1) + " ", name(dead), " passed away"},
+         "death opened by a bare kin word",
+         1,
+         mourns},
+        {{dated(40) + "The Duke ", name(dead), " passed away"}, "death opened by a bare kin word", 0, mourns},
+        {{"", name(guest), " at the " + rite + ", " + feast}, "funeral told with a feast's words", 1},
+        {{"", name(guest), " at the " + rite + ", wept"}, "funeral told with a feast's words", 0},
+        {{"", name(son), " presented a friend, ", name(mother)}, "one's own kin presented as a friend", 1, presents},
+        {{"", name(son), " presented a friend, ", name(dead)},
+         "one's own kin presented as a friend",
+         0,
+         presentsStranger},
+        {{opening + " The Minister's wife ", name(guest), " married"},
+         "a backstory line that does not run on from its opening",
+         1,
+         {0, 0, -1, 99, 0, guest}},
+        {{opening + " ", name(guest), " married"},
+         "a backstory line that does not run on from its opening",
+         0,
+         {0, 0, -1, 99, 0, guest}},
     };
     expectCounts(cases);
 }

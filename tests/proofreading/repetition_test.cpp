@@ -1,6 +1,8 @@
 // Sentences that come back where a reader has just read them.
 #include "proofreading/made_up_lines.h"
 #include "state/calendar.h"
+#include "state/events/lesson_notices.h"
+#include "state/stores.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -46,15 +48,18 @@ TEST_F(Repetition, AgainBeforeTheSameSentenceDoesNotMakeItAnother) {
     EXPECT_EQ(counted({line(0, man, "painted the lake", true), line(4, man, "painted the lake once more", true)},
                       "feed: the same sentence about the same persons within ten days, again or not"),
               1);
-    // Another person, or after ten days.
+    // Another person, or after ten days: the tenth day after is within them, the eleventh is not.
     EXPECT_EQ(counted({line(0, man, "painted the lake", false, {man}),
                        line(4, woman, "again painted the lake", false, {man})},
                       key),
               0);
-    EXPECT_EQ(
-        counted({line(0, man, "painted the lake", false, {man}), line(14, man, "again painted the lake", false, {man})},
-                key),
-        0);
+    for (const auto& [days, count] : {std::pair{10, 1}, std::pair{11, 0}, std::pair{14, 0}}) {
+        EXPECT_EQ(counted({line(0, man, "painted the lake", false, {man}),
+                           line(days, man, "again painted the lake", false, {man})},
+                          key),
+                  count)
+            << days;
+    }
     useLanguage(0);
     EXPECT_EQ(counted({line(0, man, "在湖边作画", false, {man}), line(4, man, "又在湖边作画", false, {man})}, key), 1);
 }
@@ -130,6 +135,31 @@ TEST_F(Repetition, ASentenceMetMoreThanADozenTimesInAYearOfTheFeedIsCountedWhoev
     EXPECT_EQ(counted(lines, "feed: a sentence met more than twelve times in a year, whoever it names"), 0);
 }
 
+/// The same two in one kind of event a dozen times a year, however each is told; not a lesson, nor in another year.
+TEST_F(Repetition, OneKindOfEventOfTheSamePersonsMetMoreThanADozenTimesInAYearIsCountedHoweverItIsTold) {
+    const std::string key = "feed: one kind of event of the same persons met more than twelve times in a year";
+    const auto verses = [&](int day, int type = pastime) {
+        return Reading{
+            {1 + day * slotsPerDay, 0, -1, type, 0, man, 0, woman},
+            {dated(1 + day * slotsPerDay), Segment::name(man), keyOf(" capped verses for ", day, " rhymes with "),
+             Segment::name(woman), keyOf(", ending ", day)},
+            true};
+    };
+    const struct {
+        int times, firstDay, type, count;
+    } cases[] = {
+        {13, 0, pastime, 1},
+        {12, 0, pastime, 0},
+        {13, 0, Event::lessonHeld, 0},
+        {13, 200, pastime, 0}, // over the turn of the year, 20 days apart
+    };
+    for (const auto& each : cases) {
+        std::vector<Reading> lines;
+        for (int time = 0; time < each.times; ++time) lines.push_back(verses(each.firstDay + time * 20, each.type));
+        EXPECT_EQ(counted(lines, key), each.count) << each.times << " from " << each.firstDay;
+    }
+}
+
 TEST_F(Repetition, OneActWithTheRolesSwappedInOneSlotIsCounted) {
     const auto stroll = [](int first, int second, bool fed) {
         return Reading{
@@ -190,9 +220,36 @@ TEST_F(Repetition, AStockTailIsCountedWhereItClosesMoreThanOneLineInAHundred) {
         lines.push_back(line(at, man, words));
     }
     EXPECT_EQ(counted(lines, "all: a stock tail that closes more than one line in a hundred"), 2);
-    EXPECT_EQ(counted(lines, "all: a closing clause shared by more than one line in a hundred"), 2);
     for (int at = 100; at < 300; ++at) lines.push_back(line(at, man, keyOf("wrote letter ", at)));
     EXPECT_EQ(counted(lines, "all: a stock tail that closes more than one line in a hundred"), 0);
+}
+
+/// A closing clause reads as a form where it closes more than one line in 200 of all, or 3 in 200 of the feed's; a
+/// clause after a semicolon closes a line as one after a comma does.
+TEST_F(Repetition, AClosingClauseIsCountedOverItsShareOfAllLinesOrOfTheFeed) {
+    const struct {
+        int shared;
+        bool fed;
+        const char* closing;
+        const char* key;
+        int count;
+    } cases[] = {
+        {5, false, ", and came away the wiser", "all: a closing clause shared by more than 0.5% of all lines", 0},
+        {6, false, ", and came away the wiser", "all: a closing clause shared by more than 0.5% of all lines", 6},
+        {6, false, "; it was over all too soon", "all: a closing clause shared by more than 0.5% of all lines", 6},
+        // Of the feed's 400 lines.
+        {6, true, ", and came away the wiser", "feed: a closing clause shared by more than 1.5% of the feed", 0},
+        {7, true, ", and came away the wiser", "feed: a closing clause shared by more than 1.5% of the feed", 7},
+    };
+    for (const auto& each : cases) {
+        std::vector<Reading> lines;
+        for (int at = 0; at < 1000; ++at) {
+            const std::string words =
+                at < each.shared ? keyOf("read book ", at, each.closing) : keyOf("wrote letter ", at);
+            lines.push_back(line(at, man, words, /*fed=*/at < 400 && each.fed));
+        }
+        EXPECT_EQ(counted(lines, each.key), each.count) << each.shared << each.closing;
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@ TEST_F(Titles, ATitleThatDoesNotFitWhoBearsItIsCounted) {
     useLanguage(1);
     const std::string minister = dns::rejobints(Office::warMinister) + " ";
     const int child = add({.age = 10}).id, grownUp = add({.age = 40}).id;
+    const int fifteen = add({.age = 15}).id, sixteen = add({.age = 16}).id;
     person& mother = add({.age = 40, .sex = Sex::female, .job = Office::warMinister});
     who(Cast::player).mo = mother.id;
     const std::string ruler = dns::rejobints(dns::jobtoi(who(Cast::ruler))) + " ";
@@ -29,6 +30,14 @@ TEST_F(Titles, ATitleThatDoesNotFitWhoBearsItIsCounted) {
          "child under 16 with a grown-up's title",
          0,
          {40, 0, -1, 99, Office::warMinister, grownUp}},
+        {{minister, name(fifteen), " rode out"},
+         "child under 16 with a grown-up's title",
+         1,
+         {40, 0, -1, 99, Office::warMinister, fifteen}},
+        {{minister, name(sixteen), " rode out"},
+         "child under 16 with a grown-up's title",
+         0,
+         {40, 0, -1, 99, Office::warMinister, sixteen}},
         {{"", name(Cast::ruler), " rode out"}, "the reigning ruler named bare", 1, {40, 0, -1, 99, 0, Cast::ruler}},
         {{ruler, name(Cast::ruler), " rode out"}, "the reigning ruler named bare", 0, {40, 0, -1, 99, 0, Cast::ruler}},
         // Her mother is met as her mother, not as a stranger in office.
@@ -83,15 +92,42 @@ TEST_F(Titles, ATitleBorrowedFromOneNamedLaterByTheRelationIsCounted) {
     const Ints record{40, 0, -1, 99, ministersWife, wife.id, Office::warMinister, minister.id, 0, friendOf};
     const Ints otherRecord{40, 0, -1, 99, ministersWife, wife.id, Office::warMinister, other.id};
     const std::string fault = "a borrowed title beside its owner";
+    const std::map<std::size_t, std::string> husband{{3, "husband"}};
     const Case cases[] = {
-        {{dated(40) + title, name(wife.id), " surprised husband ", name(minister.id)}, fault, 1, record},
-        {{dated(40), name(wife.id), " surprised husband ", name(minister.id)}, fault, 0, record},
-        {{dated(40) + title, name(wife.id), " surprised husband ", name(other.id)}, fault, 0, otherRecord},
+        {{dated(40) + title, name(wife.id), " surprised husband ", name(minister.id)}, fault, 1, record, {}, husband},
+        {{dated(40), name(wife.id), " surprised husband ", name(minister.id)}, fault, 0, record, {}, husband},
+        {{dated(40) + title, name(wife.id), " surprised husband ", name(other.id)}, fault, 0, otherRecord, {}, husband},
+        // "surprised the husband of" is no kin word written before his name.
+        {{dated(40) + title, name(wife.id), " surprised the tutor of ", name(minister.id)}, fault, 0, record},
         {{dated(40), name(friendOf), " met " + title.substr(4) + " ", name(wife.id), ", and husband ",
           name(minister.id)},
          fault,
          0,
-         record},
+         record,
+         {},
+         {{5, "husband"}}},
+    };
+    expectCounts(cases);
+}
+
+/// A party's host named in the party's phrase and again elsewhere in the line is named twice; the hand-over says which
+/// name is the host's.
+TEST_F(Titles, APartysHostNamedTwiceIsCounted) {
+    useLanguage(1);
+    const int guest = add().id, host = add().id, other = add().id;
+    const auto name = Segment::name;
+    const Case cases[] = {
+        {{"", name(guest), ", at ", name(host), "'s banquet, toasted ", name(host)},
+         "a party's host named twice",
+         1,
+         {},
+         {3}},
+        {{"", name(guest), ", at ", name(host), "'s banquet, toasted ", name(other)},
+         "a party's host named twice",
+         0,
+         {},
+         {3}},
+        {{"", name(guest), ", at ", name(host), "'s banquet, toasted ", name(host)}, "a party's host named twice", 0},
     };
     expectCounts(cases);
 }

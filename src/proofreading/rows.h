@@ -1,0 +1,30 @@
+// Every row proofread: each made-up record of every row and variant (those that show which texts are missing) is put
+// into words and read by the checks of a single line and the phrase lists, so that a telling no life has reached yet
+// is read too. A class that needs what only a life shows (a sentence that came before, the feed, the epilogue) is left
+// to the lives, and so are those that need kin, spouses or households, which the made-up cast does not have.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "proofreading/proofreader.h"
+
+namespace proofreading {
+
+struct RowFindings {
+    /// Samples by "LANGUAGE | ROW | VARIANT | CLASS", where LANGUAGE is the dictionary's number, ROW the row as the
+    /// samples head it and VARIANT the values that set the sample apart.
+    Counts counts;
+    /// A line that shows each key.
+    std::map<std::string, std::string> lines;
+    int kinds = 0; ///< The event types that have a row with a text
+    int rows = 0;
+    int records = 0; ///< The made-up records that were put into words
+};
+
+/// Reads the made-up records of the rows of `types` in the dictionary's language, which is loaded. Replaces the world
+/// by the made-up cast.
+RowFindings proofreadRows(const std::vector<int>& types);
+
+} // namespace proofreading
