@@ -74,8 +74,20 @@ TEST_F(DayOfTheFeed, ADisplayAtAFeastIsToldOnceAndTheLaterAdmirersJoinIn) {
         std::vector<std::string> lines;
         for (int guest = 0; guest < 5; ++guest) {
             const person& admirer = add({.age = 25 + guest});
-            const Ints cells{slot, 0, -1, atParty(Event::applaudsPerformance), 5000, Cast::player,
-                             PartyKind::jubilee, 0, host.id, Skill::dance, 0, admirer.id, guest % 2, 0};
+            const Ints cells{slot,
+                             0,
+                             -1,
+                             atParty(Event::applaudsPerformance),
+                             5000,
+                             Cast::player,
+                             PartyKind::jubilee,
+                             0,
+                             host.id,
+                             Skill::dance,
+                             0,
+                             admirer.id,
+                             guest % 2,
+                             0};
             const int number = dns::allhistory.Add(cells, Readable::known);
             std::string words;
             for (const Segment& segment : history::re(cells, /*ispast=*/false, number)) words += segment.text;
