@@ -66,6 +66,7 @@ TEST_F(DayOfTheFeed, ADisplayAtAFeastIsToldOnceAndTheLaterAdmirersJoinIn) {
     // Five guests applaud one dance in one slot: the first line tells the display, the others tell each guest joining
     // in, each in words of its own, and none tells the dance again.
     const person& host = add({.age = 60});
+    const Ints performance{5000, Cast::player, PartyKind::jubilee, 0, host.id, Skill::dance};
     int day = 80;
     for (const int language : {0, 1}) {
         useLanguage(language);
@@ -74,20 +75,9 @@ TEST_F(DayOfTheFeed, ADisplayAtAFeastIsToldOnceAndTheLaterAdmirersJoinIn) {
         std::vector<std::string> lines;
         for (int guest = 0; guest < 5; ++guest) {
             const person& admirer = add({.age = 25 + guest});
-            const Ints cells{slot,
-                             0,
-                             -1,
-                             atParty(Event::applaudsPerformance),
-                             5000,
-                             Cast::player,
-                             PartyKind::jubilee,
-                             0,
-                             host.id,
-                             Skill::dance,
-                             0,
-                             admirer.id,
-                             guest % 2,
-                             0};
+            Ints cells{slot, 0, -1, atParty(Event::applaudsPerformance)};
+            cells.insert(cells.end(), performance.begin(), performance.end());
+            cells.insert(cells.end(), {0, admirer.id, guest % 2, 0});
             const int number = dns::allhistory.Add(cells, Readable::known);
             std::string words;
             for (const Segment& segment : history::re(cells, /*ispast=*/false, number)) words += segment.text;
