@@ -6,11 +6,14 @@
 #include "state/calendar.h"
 #include "state/event_bands.h"
 #include "state/events/party_notices.h"
+#include "state/events/society.h"
 #include "state/history_list.h"
 #include "state/texts.h"
 #include "state/vocabulary.h"
 #include "state/vocabulary/cast.h"
 #include "state/vocabulary/offices.h"
+#include "state/vocabulary/parties.h"
+#include "state/vocabulary/skills.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -55,6 +58,35 @@ TEST_F(DayOfTheFeed, TheGuestsOfOneAfternoonTakeTheirTellingsInTurnSoThatNeighbo
             }
             EXPECT_EQ(std::set<std::string>(lines.begin(), lines.begin() + 12).size(), 12U) << language << day;
             for (std::size_t at = 1; at < lines.size(); ++at) EXPECT_NE(lines[at], lines[at - 1]) << language << day;
+        }
+    }
+}
+
+TEST_F(DayOfTheFeed, ADisplayAtAFeastIsToldOnceAndTheLaterAdmirersJoinIn) {
+    // Five guests applaud one dance in one slot: the first line tells the display, the others tell each guest joining
+    // in, each in words of its own, and none tells the dance again.
+    const person& host = add({.age = 60});
+    const Ints performance{5000, Cast::player, PartyKind::jubilee, 0, host.id, Skill::dance};
+    int day = 80;
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        const int slot = 3 + ++day * slotsPerDay;
+        const std::string display = language == 0 ? "一展" : "display of";
+        std::vector<std::string> lines;
+        for (int guest = 0; guest < 5; ++guest) {
+            const person& admirer = add({.age = 25 + guest});
+            Ints cells{slot, 0, -1, atParty(Event::applaudsPerformance)};
+            cells.insert(cells.end(), performance.begin(), performance.end());
+            cells.insert(cells.end(), {0, admirer.id, guest % 2, 0});
+            const int number = dns::allhistory.Add(cells, Readable::known);
+            std::string words;
+            for (const Segment& segment : history::re(cells, /*ispast=*/false, number)) words += segment.text;
+            lines.push_back(words);
+        }
+        EXPECT_NE(lines[0].find(display), std::string::npos) << lines[0];
+        for (std::size_t at = 1; at < lines.size(); ++at) {
+            EXPECT_EQ(lines[at].find(language == 0 ? "一展" : "gave a display"), std::string::npos) << lines[at];
+            EXPECT_NE(lines[at], lines[at - 1]) << language;
         }
     }
 }
