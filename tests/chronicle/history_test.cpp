@@ -1,5 +1,6 @@
 #include "chronicle/history.h"
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -768,6 +769,48 @@ TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
         EXPECT_THAT(line(), testing::HasSubstr(words));
         who(Cast::player).mo = man;
         EXPECT_THAT(line(), testing::Not(testing::HasSubstr(words))) << line();
+    }
+}
+
+TEST_F(ChronicleText, ThePlayerSendsForServantsAndMeetsHerKinAsKin) {
+    // A maid or a physician is summoned, not called on at her door; an official is called on. Kin met in town or at
+    // court neither salute her nor exchange the news with her as an acquaintance would.
+    useLanguage(1);
+    person& maid = add({.age = 20, .sex = Sex::female, .job = Office::palaceMaid});
+    for (const int visit : {0, 7, 8, 9, 10, 11}) {
+        const auto line = [&](int title, int host) {
+            return spelt(history::re(recordOf(Event::visitRequestAnswered,
+                                              {title, host, visit, 0, visit == 8 ? Skill::chess : PartyKind::poetry})),
+                         " ");
+        };
+        EXPECT_THAT(line(Office::palaceMaid, maid.id), testing::HasSubstr("sent for")) << visit;
+        EXPECT_THAT(line(Office::warMinister, man), testing::Not(testing::HasSubstr("sent for"))) << visit;
+    }
+    const struct {
+        int type;
+        Ints arguments;
+        std::vector<std::string> acquaintancesWords;
+    } meetings[] = {
+        {Event::meetsOnOuting,
+         {4, Office::warMinister, man},
+         {"eventt33781_0", "eventt33781_1", "eventt33781_2", "eventt33781_3"}},
+        {Event::exchangesCourtesies,
+         {Office::warMinister, man, 0},
+         {"eventt33360_0_0", "eventt33360_0_1", "eventt33360_0_2", "eventt33360_0_3", "eventt33360_0_4"}},
+        {Event::devotedFriendAttends, {Office::warMinister, man, 0}, {"eventt33331_0", "eventt33331_0_1"}},
+    };
+    for (const auto& each : meetings) {
+        const auto saysAny = [&] {
+            const std::string line = spelt(history::re(recordOf(each.type, each.arguments)), " ");
+            return std::ranges::any_of(each.acquaintancesWords, [&](const std::string& key) {
+                const std::string& words = dns::af[key];
+                return !words.empty() && line.find(words) != std::string::npos;
+            });
+        };
+        who(Cast::player).mo = -1;
+        EXPECT_TRUE(saysAny()) << each.type;
+        who(Cast::player).mo = man;
+        EXPECT_FALSE(saysAny()) << each.type;
     }
 }
 

@@ -107,8 +107,9 @@ TEST_P(Panels, ItemsShowTokensFirstAndWhatIsPromised) {
     dns::ints.set("partygift8", 14); // that party is off
     const Node list = open("item");
     EXPECT_THAT(rows(list), ElementsAre("pitem1", "item3", "item13", "item35"));
-    // The count follows the sign of times, which English writes ×, and the promised pieces follow the count directly.
-    const std::string times = GetParam() == 0 ? " X " : " × ";
+    // The count follows the sign of times, ×, in either language (a Latin X reads as a letter), and the promised pieces
+    // follow the count directly.
+    const std::string times = " × ";
     EXPECT_THAT(list["item3"].text(), EndsWith(times + "3(-1)"));
     EXPECT_THAT(list["item13"].text(), EndsWith(times + "3"));
     shot("items");
