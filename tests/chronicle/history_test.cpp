@@ -1,6 +1,7 @@
 #include "chronicle/history.h"
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "chronicle/sentence.h"
 #include "offices/holders.h"
 #include "offices/titles.h"
+#include "state/tables.h"
 #include "state/texts.h"
 #include "state/vocabulary/parties.h"
 #include "support/spelt_line.h"
@@ -909,6 +911,41 @@ TEST_F(ChronicleText, GuestsGiftsAndWhatAPageTellsDailyAreToldInSeveralWays) {
         EXPECT_GE(tellings, enough) << "type " << each.type;
         EXPECT_EQ(std::set(days.begin(), days.begin() + static_cast<std::ptrdiff_t>(tellings)).size(), tellings)
             << "type " << each.type << " repeats a telling before it has told them all";
+    }
+}
+
+TEST_F(ChronicleText, LessonsAndWordsForOrAgainstSomeoneEndInTheirOwnScene) {
+    // Lessons at home and a word put in for or against someone fill a tenth of every page each. A lesson is told by
+    // what was gone through in its art, and a word by where it was said and what was held up: no closing clause,
+    // chosen in turn whatever the scene, ends one such line in ten.
+    std::vector<int> people;
+    for (int i = 0; i < 60; ++i) people.push_back(add({.age = 20 + i % 30, .sex = i % 2}).id);
+    const auto closingOf = [](const std::string& words, int language) {
+        const std::string comma = language == 1 ? "," : "，";
+        const std::size_t at = words.rfind(comma);
+        return at == std::string::npos ? words : words.substr(at + comma.size());
+    };
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        const struct {
+            int type;
+            int skills;
+        } kinds[] = {{Event::lessonFromElder, dns::elength}, {Event::speaksUpForFriend, 1}, {Event::speaksIllOfFoe, 1}};
+        for (const auto& kind : kinds) {
+            std::map<std::string, int> closings;
+            int lines = 0;
+            for (std::size_t i = 0; i + 2 < people.size(); ++i) {
+                for (int skill = 0; skill < kind.skills; ++skill, ++lines) {
+                    const Ints arguments = kind.type == Event::lessonFromElder
+                                               ? Ints{0, people[i], 0, people[i + 1], skill, 18, 0}
+                                               : Ints{0, people[i], 0, people[i + 1], 0, people[i + 2], 0};
+                    // Each a first lesson or word of its persons, at every part of the day in turn.
+                    ++closings[closingOf(wordsAt(301 + 5000 * language + lines, kind.type, arguments), language)];
+                }
+            }
+            for (const auto& [closing, count] : closings)
+                EXPECT_LE(10 * count, lines) << "type " << kind.type << " language " << language << ": " << closing;
+        }
     }
 }
 
