@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "families/heads.h"
 #include "persistence/file_system.h"
 #include "persistence/growing_files.h"
 #include "persistence/life_reader.h"
@@ -52,8 +53,10 @@ public:
 
     Routine run(int firstSet) {
         try {
-            // Nothing is known of the files until a set has loaded from them.
+            // Nothing is known of the files until a set has loaded from them, and a loaded game takes no clan head
+            // from what was played before it.
             forgetKnownFiles();
+            dns::forgetClanHeads();
             report_.hadSaves = hasSaves();
             // The newest save first: right after a load the last good set is as new as the current one, and newer
             // than the backup taken before the last save.
@@ -98,6 +101,7 @@ private:
     static void loadbreak(const StepFailure& error, bool withpastlife) {
         if (const std::string text = error.what(); !text.empty()) screens().posterr(text);
         dns::varinit();
+        dns::forgetClanHeads();
         logLine(withpastlife ? "loadbreak True" : "loadbreak False");
     }
 
