@@ -4,6 +4,7 @@
 #include <QNetworkInterface>
 #include <QPointer>
 #include <QSslSocket>
+#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -203,15 +205,17 @@ private:
 struct Outcome {
     std::mutex mutex;
     std::optional<HttpResult> result;
-    QPointer<QSslSocket> socket; ///< Touched on the network thread alone.
+    QPointer<QTcpSocket> socket; ///< Touched on the network thread alone.
 };
 
 /// Closes the connection at once, on the network thread.
 void hangUp(Outcome& outcome) {
-    if (!outcome.socket) return;
-    outcome.socket->abort();
-    outcome.socket->deleteLater();
-    outcome.socket = nullptr;
+    QTcpSocket* const socket = std::exchange(outcome.socket, nullptr);
+    if (!socket) return;
+    // Closing tells of the end at once: nothing is read or told after this.
+    socket->disconnect();
+    socket->abort();
+    socket->deleteLater();
 }
 
 class Exchange : public HttpExchange {
@@ -244,7 +248,9 @@ void start(const std::string& address, const QByteArray& body, double seconds,
     const bool encrypted = url.scheme() == "https";
     if (!url.isValid() || url.host().isEmpty() || (!encrypted && url.scheme() != "http")) return end(unreadable);
 
-    auto* socket = new QSslSocket(NetworkThread::instance().context());
+    // Loopback in the clear needs no TLS, which would be set up for the whole program.
+    QSslSocket* const tls = encrypted ? new QSslSocket(NetworkThread::instance().context()) : nullptr;
+    QTcpSocket* const socket = tls ? tls : new QTcpSocket(NetworkThread::instance().context());
     outcome->socket = socket;
     // Qt takes no more off the wire than this before it is read here, and it is read at once.
     socket->setReadBufferSize(qint64(longestHead));
@@ -262,7 +268,11 @@ void start(const std::string& address, const QByteArray& body, double seconds,
         "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(body.size()) +
         "\r\nConnection: close\r\n\r\n" + body;
     const auto send = [socket, request] { socket->write(request); };
-    QObject::connect(socket, encrypted ? &QSslSocket::encrypted : &QSslSocket::connected, socket, send);
+    if (tls) {
+        QObject::connect(tls, &QSslSocket::encrypted, socket, send);
+    } else {
+        QObject::connect(socket, &QTcpSocket::connected, socket, send);
+    }
     const auto read = [socket, reader, end] {
         char bytes[4096];
         while (socket->bytesAvailable() > 0) {
@@ -275,18 +285,18 @@ void start(const std::string& address, const QByteArray& body, double seconds,
         }
         return false;
     };
-    QObject::connect(socket, &QSslSocket::readyRead, socket, read);
-    QObject::connect(socket, &QSslSocket::disconnected, socket, [read, reader, end] {
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, read);
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, [read, reader, end] {
         if (!read()) end(reader->closed());
     });
-    QObject::connect(socket, &QSslSocket::errorOccurred, socket,
+    QObject::connect(socket, &QTcpSocket::errorOccurred, socket,
                      [read, reader, end](QAbstractSocket::SocketError error) {
                          if (error != QAbstractSocket::RemoteHostClosedError) return end({false, errorText(error)});
                          if (!read()) end(reader->closed());
                      });
     // Certificates and the host's name are verified.
-    if (encrypted) {
-        socket->connectToHostEncrypted(url.host(), port);
+    if (tls) {
+        tls->connectToHostEncrypted(url.host(), port);
     } else {
         socket->connectToHost(url.host(), port);
     }
