@@ -17,7 +17,8 @@ int getpboss(int id);
 /// The adult male-line descendants of `id`, living or dead, in order of descent.
 Ints getpboss1(int id);
 
-/// The head of the Xiao clan, or -1. A head stays in place until he dies or leaves.
+/// The head of the Xiao clan, or -1. A head stays in place until he dies or leaves. The four heads outlive a life:
+/// a head found in one life is kept in the next while someone of his id is at hand there.
 int xiaoboss();
 /// The head of the Wang clan, or -1.
 int wangboss();
@@ -34,7 +35,7 @@ int resetwangboss();
 /// Chooses the head of the Xie clan anew, and gives him.
 int resetxieboss();
 
-/// Forgets all four clan heads, so that one life's heads do not rule the next.
+/// Forgets all four clan heads. A load does it, so that a loaded game does not hang on what was played before it.
 void forgetClanHeads();
 
 /// The topmost ancestor on the father's line.

@@ -5,6 +5,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "families/heads.h"
 #include "persistence/file_system.h"
 #include "persistence/growing_files.h"
 #include "persistence/life_reader.h"
@@ -100,8 +101,10 @@ public:
 
     Routine run(int firstSet) {
         try {
-            // Nothing is known of the files until a set has loaded from them.
+            // Nothing is known of the files until a set has loaded from them, and a loaded game takes no clan head
+            // from what was played before it.
             forgetKnownFiles();
+            dns::forgetClanHeads();
             swallow("reading the news of the last load", [this] { untold_ = untoldNews(); });
             report_.hadSaves = hasSaves();
             // The newest save first: right after a load the last good set is as new as the current one, and newer
@@ -147,6 +150,7 @@ private:
     static void loadbreak(const StepFailure& error, bool withpastlife) {
         if (const std::string text = error.what(); !text.empty()) screens().posterr(text);
         dns::varinit();
+        dns::forgetClanHeads();
         logLine(withpastlife ? "loadbreak True" : "loadbreak False");
     }
 

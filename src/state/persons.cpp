@@ -76,6 +76,9 @@ namespace {
 constexpr int mightyCount = 11;
 
 /// What the indexes read of a person, laid out without gaps, so that two readings compare as eight words.
+/// A field is added in four places: among the members, with `unused` shrunk or a word added so that no gap is left
+/// (the assertion after the struct fails on a gap); in `of`, which reads it; in `stands`, which compares it with the
+/// person in place; and, when the holder sets are built from it, in `sameStanding`.
 struct Seen {
     std::uintptr_t record; ///< The person's address: a record replaced under its id is another person.
     std::uint64_t feelings; ///< The revision of the feelings toward the person, which its support is summed from.

@@ -39,7 +39,6 @@ void varinit() {
     clearEach(persons, saveface, savedead, liveperson, livepersonwithleave);
     allhistory.Clear();
     root::forgetPendingRows();
-    forgetClanHeads();
     screens().clearPortraits();
 }
 
@@ -51,6 +50,7 @@ void varinit_past() {
 void resetAll() {
     varinit();
     varinit_past();
+    forgetClanHeads();
     eyear = 1;
     clearEach(sf, usedid, onstars_past, onstars1_past, onstars2_past, posperson, powerp, didchangepos, pregpersons);
     clearEach(prehisnow, tempapply, didparties, partycontent, partyp);

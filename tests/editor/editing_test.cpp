@@ -117,13 +117,14 @@ TEST_F(Editing, TheOtherLanguagesNamesAreThoseOfTheWorldAtHand) {
     p.namel = 1;
     const std::string shipped = familyNameIn(p, 0);
     ASSERT_FALSE(shipped.empty());
+    const int id = p.id; // the reset frees the person
     dns::resetAll();
     dns::sf.set("lan", "1");
     const ScratchFolder world;
     writeFile(world.path() + "/preperson/afs", packText(R"({"allnamel":"Qa,Qb","allnamef":"m","allnamef1":"f"})"));
     resources::setFolder(world.path());
     add({.id = Cast::player, .sex = Sex::female});
-    person& again = add({.id = p.id});
+    person& again = add({.id = id});
     again.namel = 1;
     const std::string other = familyNameIn(again, 0);
     resources::setFolder("");

@@ -43,7 +43,7 @@ protected:
         std::optional<HttpResult> result() override { return HttpResult{false, "SSL"}; }
     };
     bool reachable() override { return online; }
-    std::unique_ptr<HttpExchange> post(const std::string& url, const Form&) override {
+    std::unique_ptr<HttpExchange> post(const std::string& url, const Form&, double) override {
         if (url.find(Endpoint::errorReport) == std::string::npos) urls.push_back(url);
         return std::make_unique<Failed>();
     }

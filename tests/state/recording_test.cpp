@@ -1,5 +1,6 @@
 #include "characters/loyalty.h"
 #include "families/heads.h"
+#include "flow/life.h"
 #include "offices/holders.h"
 #include "state/matching.h"
 #include "state/plans.h"
@@ -180,12 +181,21 @@ TEST_F(Recording, TheIndexesHoldOneMightyOfficialToAFamily) {
     EXPECT_FALSE(dns::posperson.at(Place::capital).contains(Cast::ruler));
 }
 
-TEST_F(Recording, ClearingALifeForgetsItsClanHeads) {
-    const int head = add().id;
-    dns::setXiaoboss(head);
-    dns::varinit();
-    add({.id = Cast::player});
-    add({.id = Cast::marquisClanFounder});
-    add({.id = head});
-    EXPECT_NE(dns::xiaoboss(), head);
+TEST_F(Recording, ANewLifeKeepsTheClanHeadsOfTheLast) {
+    // In the first life a son heads the clan; in the next one a man of his id is at hand, out of office, and
+    // another son holds the first court office. The head found before is kept.
+    const auto clan = [](int office, int otherOffice) {
+        add({.id = Cast::chancellorClanFounder, .age = 60});
+        add({.id = 3001, .age = 30, .job = office, .fa = Cast::chancellorClanFounder});
+        add({.id = 3002, .age = 30, .job = otherOffice, .fa = Cast::chancellorClanFounder});
+    };
+    clan(Office::premier, 0);
+    ASSERT_EQ(dns::wangboss(), 3001);
+    root::passToNextLife();
+    add({.id = Cast::player, .age = 20, .sex = Sex::female});
+    clan(0, Office::premier);
+    EXPECT_EQ(dns::wangboss(), 3001);
+
+    dns::forgetClanHeads(); // as a load does
+    EXPECT_EQ(dns::wangboss(), 3002);
 }

@@ -64,8 +64,9 @@ Routine transfer(const Request& request, const std::string& url, HttpResult& res
         result = {false, request.namesAccount() ? "An account needs an https address" : "Only https is spoken"};
         co_return;
     }
-    const std::unique_ptr<HttpExchange> exchange = connection.http->post(url, request.form());
-    const double deadline = routines::now() + (request.nowait ? backgroundLimit : waitingLimit);
+    const double limit = request.nowait ? backgroundLimit : waitingLimit;
+    const std::unique_ptr<HttpExchange> exchange = connection.http->post(url, request.form(), limit);
+    const double deadline = routines::now() + limit;
     std::optional<HttpResult> ended;
     while (!(ended = exchange->result()) && routines::now() < deadline) co_await nextFrame();
     result = ended.value_or(HttpResult{false, "Request timeout"});

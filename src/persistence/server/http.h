@@ -36,6 +36,7 @@ public:
     virtual ~Http() = default;
     /// Whether the machine is on any network. It contacts nobody.
     virtual bool reachable() = 0;
-    /// Begins to post a form. Certificates are verified and redirections are not followed.
-    virtual std::unique_ptr<HttpExchange> post(const std::string& url, const Form& form) = 0;
+    /// Begins to post a form. Certificates are verified and redirections are not followed. The request ends with
+    /// "Request timeout" once `seconds` have passed, whatever the other side is sending.
+    virtual std::unique_ptr<HttpExchange> post(const std::string& url, const Form& form, double seconds) = 0;
 };
