@@ -658,7 +658,7 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
         {Event::partyHeld, {PartyKind::funeral, 0, young.id, 0, man}, 11, "eventt1307"},
         {Event::drawnTogetherAtParty, {0, young.id, 0, man, 0, 0, 4}, 9, "eventt9231_4"},
         {Event::epilogueFriendMourns, {young.id}, 11, "", "eventt32201_c0"},
-        {Event::visitRequestAnswered, {0, young.id, 7}, 11, "", "eventt02_7_c"},
+        {Event::visitRequestAnswered, {0, young.id, 7}, 11, "", "eventt02_7_cf"},
     };
     for (const auto& each : cases) {
         const auto line = [&](int age) {
@@ -701,9 +701,9 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         {Event::defiesParent, {0, young.id, man}, 9, "eventt8091", "eventt8091_c"},
         {Event::speaksUpForFriend, {0, young.id, 0, man, 0, woman, 1}, 7, "eventt8141_1_1", "eventt8141_1_1_c"},
         {Event::speaksIllOfFoe, {0, young.id, 0, man, 0, woman, 1}, 7, "eventt8150_1_1", "eventt8150_1_1_c"},
-        {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 7, "eventt02_8", "eventt02_8_c"},
-        {Event::visitRequestAnswered, {0, young.id, 9}, 7, "eventt02_9_", "eventt02_9_c"},
-        {Event::visitRequestAnswered, {0, young.id, 11}, 7, "eventt02_11_", "eventt02_11_c"},
+        {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 7, "eventt02_8", "eventt02_8_c0"},
+        {Event::visitRequestAnswered, {0, young.id, 9}, 7, "eventt02_9_", "eventt02_9_c0"},
+        {Event::visitRequestAnswered, {0, young.id, 11}, 7, "eventt02_11_", "eventt02_11_c0"},
         {Event::firstMeeting, {7, 0, young.id}, 7, "eventt2630_7", "eventt2630_7_c"},
         {Event::hobbyWinsStranger, {0, young.id, 2}, 7, "eventt32651_2", "eventt32651_c"},
         {Event::devotedFriendAttends, {0, young.id, 1}, 7, "eventt33331_1", "eventt33331_c"},
@@ -755,13 +755,15 @@ TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
         int type;
         Ints arguments;
         std::string callersWords;
+        /// The parent who is the host; a man not of her kin is sent for, so a call is shown on a lady.
+        int host = man;
     } cases[] = {
-        {Event::visitRequestAnswered, {0, man, 7}, "eventt01_7"},
-        {Event::visitRequestAnswered, {0, man, 9}, "eventt01_9"},
+        {Event::visitRequestAnswered, {0, woman, 7}, "eventt01_7", woman},
+        {Event::visitRequestAnswered, {0, woman, 9}, "eventt01_9", woman},
         {Event::playerMeetsPair, {0, man, 0, woman, 3}, "eventt12_3"},
         {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30550"},
         {Event::playerAttendsParty, {0, Cast::player, PartyKind::poetry, 0, man}, "eventt30640"},
-        {Event::visitRequestAnswered, {0, man, 0, 0, PartyKind::poetry}, "eventt01_0"},
+        {Event::visitRequestAnswered, {0, woman, 0, 0, PartyKind::poetry}, "eventt01_0", woman},
         {Event::birthdayMoneyForPlayer, {0, man, 0, Cast::player, 400, 0}, "eventt30323_0"},
     };
     for (const auto& each : cases) {
@@ -769,14 +771,15 @@ TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
         const auto line = [&] { return spelt(history::re(recordOf(each.type, each.arguments)), " "); };
         who(Cast::player).mo = -1;
         EXPECT_THAT(line(), testing::HasSubstr(words));
-        who(Cast::player).mo = man;
+        who(Cast::player).mo = each.host;
         EXPECT_THAT(line(), testing::Not(testing::HasSubstr(words))) << line();
     }
 }
 
 TEST_F(ChronicleText, ThePlayerSendsForServantsAndMeetsHerKinAsKin) {
-    // A maid or a physician is summoned, not called on at her door; an official is called on. Kin met in town or at
-    // court neither salute her nor exchange the news with her as an acquaintance would.
+    // A maid or a physician is summoned, not called on at her door, and so is a man of the court who is not her kin:
+    // him she sends for or receives. A lady she calls on. Kin met in town or at court neither salute her nor exchange
+    // the news with her as an acquaintance would.
     useLanguage(1);
     person& maid = add({.age = 20, .sex = Sex::female, .job = Office::palaceMaid});
     for (const int visit : {0, 7, 8, 9, 10, 11}) {
@@ -786,7 +789,10 @@ TEST_F(ChronicleText, ThePlayerSendsForServantsAndMeetsHerKinAsKin) {
                          " ");
         };
         EXPECT_THAT(line(Office::palaceMaid, maid.id), testing::HasSubstr("sent for")) << visit;
-        EXPECT_THAT(line(Office::warMinister, man), testing::Not(testing::HasSubstr("sent for"))) << visit;
+        EXPECT_THAT(line(Office::warMinister, man), testing::Not(testing::HasSubstr("call"))) << visit;
+        EXPECT_THAT(line(Office::warMinister, man), testing::Not(testing::HasSubstr("gate"))) << visit;
+        EXPECT_THAT(line(Office::warMinister, man), testing::ContainsRegex("sent for|received")) << visit;
+        EXPECT_THAT(line(0, woman), testing::Not(testing::ContainsRegex("sent for|received"))) << visit;
     }
     const struct {
         int type;
