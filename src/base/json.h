@@ -187,6 +187,7 @@ T read(std::string_view text) {
 
 /// A list wrapped as `{"r":[...]}`.
 template <class List>
+/// A list as the save files and the working files write it, wrapped as `{"r":[...]}`.
 struct mylist {
     List r;
     static void members(auto& self, auto&& member) { member("r", self.r); }

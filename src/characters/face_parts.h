@@ -32,10 +32,15 @@ namespace dns {
 
 /// Variants of the base parts for a boy, a girl, a man and a woman: index `sex - 3` when young, `sex - 1` when grown.
 inline constexpr std::array c_bodyn{1, 1, 9, 4};
+/// How many brow variants there are for a boy, a girl, a man and a woman.
 inline constexpr std::array c_brown{3, 3, 10, 9};
+/// How many eye variants there are for a boy, a girl, a man and a woman.
 inline constexpr std::array c_eyen{6, 5, 23, 16};
+/// How many mouth variants there are for a boy, a girl, a man and a woman.
 inline constexpr std::array c_moun{3, 3, 24, 16};
+/// How many back-hair variants there are for a boy, a girl, a man and a woman.
 inline constexpr std::array c_bhairn{7, 7, 16, 17};
+/// How many front-hair variants there are for a boy, a girl, a man and a woman.
 inline constexpr std::array c_fhairn{7, 7, 19, 23};
 
 /// The variants of one style cell, indexed by `sex - 3`.
@@ -62,22 +67,37 @@ constexpr int highestStyle(int cell, int sex) {
     return 0;
 }
 
-/// Beautiful and plain variants, for men (3) and women (4).
+/// The body variants that count as beautiful for men.
 inline constexpr std::array beautybody3{0, 6, 7, 8, 9};
+/// The body variants that count as beautiful for women.
 inline constexpr std::array beautybody4{0, 1, 2, 3};
+/// The eye variants that count as beautiful for men.
 inline constexpr std::array beautyeye3{5, 6, 12, 17, 19, 20, 21, 23};
+/// The eye variants that count as beautiful for women.
 inline constexpr std::array beautyeye4{1, 2, 3, 13, 14, 15, 16};
+/// The brow variants that count as beautiful for men.
 inline constexpr std::array beautybrow3{3, 4, 5, 7, 10};
+/// The brow variants that count as beautiful for women.
 inline constexpr std::array beautybrow4{0, 4, 5};
+/// The mouth variants that count as beautiful for men.
 inline constexpr std::array beautymou3{4, 6, 11, 12, 13, 14, 15, 18, 21, 22};
+/// The mouth variants that count as beautiful for women.
 inline constexpr std::array beautymou4{3, 11, 12, 16};
+/// The body variants that count as plain for men.
 inline constexpr std::array uglybody3{1, 2, 3, 5};
+/// The body variants that count as plain for women.
 inline constexpr std::array uglybody4{4};
+/// The eye variants that count as plain for men.
 inline constexpr std::array uglyeye3{0, 1, 7, 10};
+/// The eye variants that count as plain for women.
 inline constexpr std::array uglyeye4{4, 7, 9, 10, 11};
+/// The brow variants that count as plain for men.
 inline constexpr std::array uglybrow3{0, 2, 4, 8, 9, 10};
+/// The brow variants that count as plain for women.
 inline constexpr std::array uglybrow4{2, 6, 9};
+/// The mouth variants that count as plain for men.
 inline constexpr std::array uglymou3{0, 1, 2, 3, 7, 19};
+/// The mouth variants that count as plain for women.
 inline constexpr std::array uglymou4{0, 4, 13};
 
 /// The variants of the four features that give a face one kind of looks.
@@ -96,16 +116,21 @@ constexpr Looks plainLooks(int sex) {
     return sex == 3 ? Looks{uglybody3, uglyeye3, uglybrow3, uglymou3} : Looks{uglybody4, uglyeye4, uglybrow4, uglymou4};
 }
 
-/// The sprite that each eye and mouth variant takes in old age.
+/// The sprite that each of a man's eye variants takes in old age.
 inline constexpr std::array olde3{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 2, 2, 2, 2, 2, 1, 0, 0, 0};
+/// The sprite that each of a man's mouth variants takes in old age.
 inline constexpr std::array oldm3{24, 24, 24, 21, 0, 21, 21, 20, 24, 0,  0, 11, 11,
                                   21, 11, 0,  11, 3, 11, 11, 20, 11, 11, 0, 0};
+/// The sprite that each of a woman's eye variants takes in old age.
 inline constexpr std::array olde4{0, 2, 2, 2, 0, 0, 2, 2, 2, 0, 0, 2, 2, 0, 0, 2, 2};
+/// The sprite that each of a woman's mouth variants takes in old age.
 inline constexpr std::array oldm4{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0};
 
 /// The skin, eye and hair colours of the three foreign realms, from `FaceCell::skinHue` on.
 inline constexpr std::array foriface0{0, 30, 110, 161, 161, 160, 315, 80, 160};
+/// The skin, eye and hair colours of the second foreign realm.
 inline constexpr std::array foriface1{0, 112, 81, 83, 21, 38, 244, 117, 28};
+/// The skin, eye and hair colours of the land beyond both realms.
 inline constexpr std::array foriface2{0, 30, 125, 10, 200, 150, 150, 10, 200};
 
 } // namespace dns

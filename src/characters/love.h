@@ -8,7 +8,7 @@ class person;
 
 /// How a change of love is applied.
 struct LoveOptions {
-    bool lovecover = true; ///< the new love may displace the present beloved
+    bool lovecover = true; ///< The new love may displace the present beloved
 };
 
 /// Stores a love, within 0 to 100. Refused for the player as holder, within one sex, and unless both are adults.

@@ -10,9 +10,9 @@ class person;
 
 /// How a change of loyalty is applied.
 struct LoyaltyOptions {
-    bool canheat = true; ///< a loss may go past -29, into enmity
-    bool check47 = false; ///< the change counts toward the staged attachment to the player
-    bool checkeff = true; ///< the mighty warm to the player more slowly (`addlo0` always does this)
+    bool canheat = true; ///< A loss may go past -29, into enmity
+    bool check47 = false; ///< The change counts toward the staged attachment to the player
+    bool checkeff = true; ///< The mighty warm to the player more slowly (`addlo0` always does this)
 };
 
 /// Stores a loyalty exactly, without range or traits; 0 forgets the pair.

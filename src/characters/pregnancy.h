@@ -6,14 +6,15 @@ class person;
 
 /// What is already settled about a birth; -1 leaves a matter to chance.
 struct BirthPlan {
-    int cid = -1; ///< the child's id
+    int cid = -1; ///< The child's id
     int cid1 = -1; ///< the child of a second mother, born in the same slot
     int isout = -1; ///< 1: born away from home
     int temp1500 = 0; ///< 1500 when the player attends
+    /// The sex that the child had in the past life, which a foretold birth repeats; -1 for none.
     int tempsex = -1;
     int islier = -1; ///< 1: the mother lies about the father
     int isdead = -1; ///< 1: the birth goes wrong
-    int oldtype = -1; ///< the kind of birth to repeat
+    int oldtype = -1; ///< The kind of birth to repeat
 };
 
 /// The chance of conceiving.

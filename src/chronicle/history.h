@@ -13,5 +13,9 @@ namespace history {
 /// number in the chronicle of its life when the caller knows it, which tells it apart from an equal record of the same
 /// slot; a copy without it is taken for the latest such record.
 Segments re(std::span<const int> record, bool ispast = false, int number = -1);
+/// The plain name of `re`, for new code: a record put into the words of the current language.
+inline Segments composeLine(std::span<const int> record, bool ispast = false, int number = -1) {
+    return re(record, ispast, number);
+}
 
 } // namespace history

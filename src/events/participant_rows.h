@@ -99,7 +99,7 @@ struct Row {
 std::vector<Row> eventRows();
 /// The rows of the outcomes with the player and of the awakened variants; none is derived from its base type's.
 std::vector<Row> variantRows();
-/// The rows of the notices.
+/// The rows of the notices: whose chronicles each notice reaches.
 std::vector<Row> noticeRows();
 
 /// The row of a type without the party offset; null for a type that concerns nobody.

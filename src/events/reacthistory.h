@@ -67,6 +67,8 @@ Participants rep(std::span<const int> record, bool forflag10);
 /// Whose shrewdness may hide a history record from the player: a person's id, -1 for nobody, or -n when the player
 /// needs level n in that skill to see it.
 int re(std::span<const int> record);
+/// The plain name of `re`, for new code: who may keep a record from the player's eyes.
+inline int whoMayHide(std::span<const int> record) { return re(record); }
 
 /// What to add to a pending record's type because an awakened person takes part: 0, 5000 or 6000; -1 for a record
 /// that has no type.

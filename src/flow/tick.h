@@ -7,7 +7,7 @@ namespace root {
 /// The slot on which a life ends: the afternoon of the last day of the seventeenth year.
 constexpr int endOfLife = 18614;
 
-inline bool _onpause = true; ///< Read it with `onpause()`.
+inline bool _onpause = true; ///< Whether time is stopped; read it with `onpause()`.
 inline bool onsave = false; ///< The save files are being written.
 inline bool onsave1 = false; ///< The saving routine with its notice is running.
 inline bool contrlpause = false; ///< The player started the clock with the play button, so a new offer may stop it.

@@ -59,7 +59,8 @@ bool jobcontain(int job);
 /// How many hold the office.
 int jobpcount(int job);
 
-/// With `isfrist` the first holder who is alive and present; without, the last holder, living or not; else -1.
+/// A holder of an office: with `isfrist` the first holder who is alive and present; without, the last holder, living or
+/// not; else -1.
 int rejobp(int job, bool isfrist = true);
 
 /// The first holder, living or not, or -1.

@@ -44,8 +44,10 @@ namespace root {
 
 /// The folder that holds the saves; the program sets it when it starts.
 inline std::string dataFolder;
-/// The account's name and its stored credential; empty while nobody is signed in.
-inline std::string _username, _pw;
+/// The e-mail address of the account that is signed in; empty while nobody is.
+inline std::string _username;
+/// The stored credential of the account that is signed in; empty while nobody is.
+inline std::string _pw;
 
 /// Loads the first whole set from `bb` on (0 current, 1 pre-save backup, 2 last good) into the cleared state, over a
 /// few frames. Saves that it gives up on are moved into the folder "abandoned".

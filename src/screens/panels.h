@@ -31,10 +31,15 @@ void refreshactbt();
 void showact2tip(IntSpan effectList);
 
 // Each applies one stored setting to the running game and, while the settings tab is open, to its buttons.
+/// Applies the setting of the music: on or muted.
 void refreshmusic();
+/// Applies the setting of the sound effects and clicks: on or muted.
 void refreshse();
+/// Applies the setting of the pace of time: the seconds between two ticks.
 void refreshspeed();
+/// Applies the setting whether the feed shows only news of the player.
 void refreshftext();
+/// Applies the setting of what stops the run button and what the pending list shows.
 void refreshftext1();
 
 } // namespace root

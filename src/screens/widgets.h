@@ -7,11 +7,11 @@
 
 namespace dns {
 
-inline constexpr ui::Color btnormal{89, 160, 188, 195}; ///< a row that can be answered or followed
-inline constexpr ui::Color btonfocus{89, 188, 227, 195}; ///< a row that is followed
-inline constexpr ui::Color btdisable{58, 138, 159, 195}; ///< a row that is only read
-inline constexpr ui::Color colorw{255, 255, 255, 255}; ///< the name of someone living
-inline constexpr ui::Color colorg{255, 255, 255, 100}; ///< the name of someone dead
+inline constexpr ui::Color btnormal{89, 160, 188, 195}; ///< The colour of a row that can be answered or followed.
+inline constexpr ui::Color btonfocus{89, 188, 227, 195}; ///< The colour of a row that is followed.
+inline constexpr ui::Color btdisable{58, 138, 159, 195}; ///< The colour of a row that is only read.
+inline constexpr ui::Color colorw{255, 255, 255, 255}; ///< The colour of the name of someone living.
+inline constexpr ui::Color colorg{255, 255, 255, 100}; ///< The colour of the name of someone dead.
 
 } // namespace dns
 

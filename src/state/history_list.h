@@ -61,8 +61,7 @@ private:
     std::uint64_t value_ = next();
 };
 
-/// The three lists never move as they grow: a life of a populous court writes tens of millions of cells, and a copy
-/// of them would stall a tick.
+/// A chronicle: the records of one life, packed into one list, with who may read each.
 class myhislist {
 public:
     GrowingInts content; ///< All records, one after another.
@@ -87,5 +86,8 @@ public:
 };
 
 namespace dns {
-inline myhislist allhistory, allhistory_past;
-}
+/// This life's chronicle: every record in the order of its recording.
+inline myhislist allhistory;
+/// The past life's chronicle, which returns as foreknowledge.
+inline myhislist allhistory_past;
+} // namespace dns

@@ -21,7 +21,8 @@ bool checkhistory(Ints list, int eventnum = -1, int type = 0);
 /// The key of the last matching plan of this tick, or -1; `inparty` asks for one whose guests are at the running party.
 /// An acceptance lapses when the player has already acted. `type` 1 compares the alternative arguments.
 int checkhistory0(IntSpan list, bool inparty = false, int type = 0);
-/// The same over every plan that is not cancelled; -2 when the one found has already happened.
+/// The key of the first plan that matches an event, over every plan that is not cancelled; -2 when the one found has
+/// already happened.
 int checkhistory4(IntSpan list, bool inparty = false, int type = 0);
 /// The keys of all matching plans of this tick.
 Ints checkhistorys0(IntSpan list);

@@ -132,7 +132,7 @@ public:
     int onstartime = 0; ///< The slot at which the present stage of attachment began.
     int fakeben = -1; ///< Who is wrongly taken for this person's rescuer.
     int beforleaveid = -1; ///< Who this was before leaving.
-    int leavetime = 0; ///< The slot of leaving.
+    int leavetime = 0; ///< The slot at which the person left.
     int target = -1; ///< Whom this person has set their heart or a plan on.
 
     Ints face; ///< 55 cells: the id, the looks, charm and sex.
@@ -141,8 +141,8 @@ public:
     IntSet cds; ///< Legal children.
     IntSet cds0; ///< Children by birth.
     IntSet apps; ///< Apprentices.
-    IntSet employee; ///< Servants.
-    IntSet didwife; ///< Those with whom a betrothal or marriage was broken.
+    IntSet employee; ///< The servants of this person.
+    IntSet didwife; ///< Those with whom this person broke a betrothal or a marriage.
     IntMap love; ///< Love toward others.
     /// Loyalty toward others. A look-up reads the start of the table, which is kept within one cache line.
     alignas(64) IntMap loyalty;
@@ -186,8 +186,9 @@ public:
     /// Loyalty toward `id0`; the player holds none.
     int getloyalty(int id0) const { return isPlayer() || id0 == id ? 0 : loyalty.get(id0); }
 
-    /// A digit of the two schedules; fails without them.
+    /// A digit of the first schedule, which says on which days of a ten-day period the person lives its day.
     int time0(int period) const;
+    /// A digit of the second schedule, which says on which days of a ten-day period the person lives its day.
     int time1(int period) const;
     /// Draws new schedules.
     void drawSchedule();
@@ -221,8 +222,9 @@ public:
     /// Writes the bare mark, without consequences.
     void mark(Tag tag, bool on = true);
     void mark(Flag flag, bool on = true);
-    /// Takes over all the marks of `p0`, without consequences.
+    /// Takes over all the tags of `p0`, without consequences.
     void copytags(const person& p0) { tags_ = p0.tags_; }
+    /// Takes over all the flags of `p0`, without consequences.
     void copyflags(const person& p0) {
         flags_ = p0.flags_;
         noteFreedom();
@@ -238,6 +240,7 @@ public:
     void sete(int num, int value);
     /// Writes the record alone, never the player's enciphered copy: for the preset world.
     void setPlainExperience(int num, int value);
+    /// Adds experience to a skill.
     void adde(int num, int add) { sete(num, e(num) + add); }
     /// The level, 0 to 10.
     float skill(int num) const;
@@ -247,6 +250,7 @@ public:
     int hobby0() const;
     /// Whole levels of the two hobbies.
     int hobby0l() const;
+    /// Whole levels of the second hobby.
     int hobby1l() const;
     void setHobby1l(int value) { hobby1l_ = value; }
 

@@ -82,8 +82,8 @@ private:
 
 /// The optional tests of `dns::checklive`.
 struct LiveTest {
-    bool check10 = false; ///< Not busy in this slot.
-    bool checknothougong = false; ///< Not living in the inner palace.
+    bool check10 = false; ///< A test of `checklive`: not busy in this slot.
+    bool checknothougong = false; ///< A test of `checklive`: not living in the inner palace.
     bool ispast = false; ///< In the past life.
 };
 
@@ -92,13 +92,15 @@ namespace dns {
 /// The player's id.
 constexpr int hid = Cast::player;
 
-inline PersonTable persons, persons_past;
+inline PersonTable persons;
+/// Every character of the past life, by id.
+inline PersonTable persons_past;
 /// The persons of the chosen life.
 inline PersonTable& personsOf(bool ispast) { return ispast ? persons_past : persons; }
 
 // The indexes are rebuilt at the start of every tick and are slightly stale in between.
 inline Ints liveperson; ///< The living who have not left.
-inline Ints livepersonwithleave; ///< All the living.
+inline Ints livepersonwithleave; ///< All the living, those who have left included.
 inline Ints powerp; ///< The mightiest officials, at most 11 and one to a family.
 inline OrderedMap<int, Ints> posperson; ///< `liveperson` by place; the ruler is not listed in the capital.
 /// Rebuilds the indexes and the office holders, and refreshes everyone's influence. What it takes from each person
@@ -114,8 +116,18 @@ inline IntSet savedead; ///< Who has died since the life was started or loaded.
 inline Ints didchangepos; ///< Who has moved with their household in this tick.
 inline IntMap pregpersons; ///< Whose pregnancy ended in this tick.
 
-inline IntSet onstars, onstars1, onstars2; ///< The player's marks (`Star`).
-inline IntSet onstars_past, onstars1_past, onstars2_past;
+/// The persons whom the player follows (`Star`).
+inline IntSet onstars;
+/// The persons whom the player has marked as close; at most ten.
+inline IntSet onstars1;
+/// The persons whom the player has marked as disliked; at most ten.
+inline IntSet onstars2;
+/// The persons whom the player followed in the past life.
+inline IntSet onstars_past;
+/// The persons whom the player marked as close in the past life.
+inline IntSet onstars1_past;
+/// The persons whom the player marked as disliked in the past life.
+inline IntSet onstars2_past;
 
 /// Whether `pid` names someone who is alive and has not left.
 inline bool checklive(int pid) {

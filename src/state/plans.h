@@ -90,23 +90,27 @@ private:
 
 namespace dns {
 
+/// The pending events: offers, invitations and planned events waiting for their date, by key.
 inline PendingStore prehis;
 inline PendingMap prehisnow; ///< The entries due in this slot; the tick refills it.
 inline Ints fpasthistory; ///< The past life's records that the player follows.
 inline std::vector<Ints> tohappen; ///< Deferred happenings, as effect lists [slot, place, type, due slot, ...].
-inline std::vector<Ints> sch; ///< The player's lessons.
+inline std::vector<Ints> sch; ///< The player's lessons: with whom, what, and on which days.
 inline bool didact = false; ///< The player has spent this slot.
 
 inline std::array<std::vector<Ints>, 2> cases; ///< Open cases of officials and of the harem.
 inline std::vector<Ints> tempapply; ///< Petitions queued during the tick.
 
 inline OrderedMap<int, Ints> preparties; ///< Planned parties [slot, place, kind, host, ...] by party key.
-inline OrderedMap<int, Ints> partiesp; ///< Their extra guests.
-inline OrderedMap<int, bool> didparties; ///< Those already held in this tick.
+inline OrderedMap<int, Ints> partiesp; ///< The extra guests of the planned parties, by party key.
+inline OrderedMap<int, bool> didparties; ///< The parties already held in this tick.
 inline Ints partycontent; ///< The record of the running party. Its guest list is in `parties/`.
 inline bool onparty = false; ///< A party is running: what is recorded gets the party offset.
-inline bool withhid = false; ///< The player is at it.
-inline bool marrychange1 = false, marrychange2 = false; ///< A substitute took that side of the running wedding.
+inline bool withhid = false; ///< The player is at the running party.
+/// A substitute took that side of the running wedding.
+inline bool marrychange1 = false;
+/// A substitute took that side of the running wedding.
+inline bool marrychange2 = false;
 
 /// Whether a plan in this state can still come true: open, accepted or blocked.
 inline bool cando(int state) { return state == 0 || state == 1 || inRange(state, 20, 29); }

@@ -21,6 +21,7 @@ enum class Pricing {
 };
 
 namespace dns {
+/// The most money the player can hold.
 constexpr int moneymaxnum = 2'000'000'000;
 /// The price of an item.
 int getitemcost(int item, Pricing type);

@@ -40,6 +40,7 @@ namespace dns {
 
 /// The game's older name for `eventList`.
 template <class... Arguments>
+/// Packs an event list: the event type, then its arguments, title and person pairs first.
 Ints readdhis(int type, const Arguments&... arguments) {
     return eventList(type, arguments...);
 }

@@ -35,7 +35,7 @@ public:
     virtual void refreshface() {}
     virtual void refreshplay() {}
     virtual void refreshactbt() {}
-    /// `type` is 1 when the money went down, else 0.
+    /// Redraws the money; `type` is 1 when it went down, else 0.
     virtual void refreshmoney(int /*type*/) {}
 
     // The panel of pending events, whose entries go by their pending key.

@@ -41,8 +41,9 @@ public:
     void add(std::string_view key, Value amount) requires std::is_same_v<Value, int> { re.ensure(key) += amount; }
     void clear() { re.clear(); }
 
-    /// The keys, and the values in the same order, each as `{"r":[...]}`.
+    /// The keys as `{"r":[...]}`; `valuetojson` gives the values in the same order.
     std::string keytojson() const;
+    /// The values, in the order of the keys, as `{"r":[...]}`.
     std::string valuetojson() const;
     /// Rebuilds the store from such a pair; false when it does not fit.
     bool setre(std::string_view keys, std::string_view values);
@@ -59,9 +60,16 @@ using mydicstring = Store<std::string>;
 
 namespace dns {
 
-inline mydicint ints, ints_past;
-inline mydicbool flags, flags_past;
-inline mydicstring helps, helps_past;
+inline mydicint ints;
+/// The past life's store of numbers by name.
+inline mydicint ints_past;
+inline mydicbool flags;
+/// The past life's store of switches by name.
+inline mydicbool flags_past;
+/// This life's store of texts by name: custom names, the enciphered money and skills, and the texts of the storylines.
+inline mydicstring helps;
+/// The past life's store of texts by name.
+inline mydicstring helps_past;
 inline mydicfloat floats;
 inline mydicstring sf; ///< The settings, kept across lives.
 inline mydicstring tf; ///< Scratch texts of the account and shop screens.

@@ -22,7 +22,7 @@ inline constexpr std::array<float, 19> tag_r = {0, 0.01F, 0.01F, 0.01F, 0.01F, 0
 constexpr int governorOf(int province) { return Office::governor + 100 * province; }
 /// The first office code of each department.
 inline constexpr std::array jobtmin = {0, 11, 24, 37, 48, 91, 62, 105, 119, 77, 133, 166, 188, 140, 192};
-/// The last one.
+/// The last office code of each department.
 inline constexpr std::array jobtmax = {0, 23, 36, 47, 61, 104, 76, 118, 132, 90, 139, 173, 191, 165, 194};
 /// The ministers' offices.
 inline constexpr std::array minister = {Office::leftVicePremier,
@@ -118,7 +118,7 @@ inline constexpr std::array officialCaseTime = {60,  60,  90, 150, 150, 150, 150
                                                 150, 150, 60, 150, 150, 150, 150, 30, 30, 30};
 /// The same for the harem.
 inline constexpr std::array haremCaseTime = {60, 120, 120, 90, 60, 30, 120, 60, 180, 150, 60, 240, 150, 30, 30, 30};
-/// Both, by court.
+/// How many slots a case waits for its judgment, by kind of case and court.
 inline constexpr std::array<std::span<const int>, 2> casetime = {officialCaseTime, haremCaseTime};
 /// The grave offences of officials.
 inline constexpr std::array hls = {Offence::bribery,   Offence::embezzlement, Offence::sellingOffices, Offence::treason,
@@ -132,19 +132,19 @@ inline constexpr std::array hls1 = {HaremOffence::poisoning,      HaremOffence::
 inline constexpr std::array punishlo = {10,  -1, 0,   0,   0,  -20, -30, -40, -50, -80, -100, -50,
                                         -50, 0,  -50, -50, -1, -5,  -10, -5,  -10, -5,  -20,  0};
 
-/// Pending types that stay accepted when the player has already acted.
+/// The pending kinds that stay accepted when the player has already acted.
 inline constexpr std::array prehistype0 = {Event::refusesToLeaveFosterHome, Event::keptAsFosterChild};
-/// Invitations to parties.
+/// The pending kinds that are invitations to parties.
 inline constexpr std::array prehistype2 = {Event::partyInvitation};
-/// Court cases: they stay accepted too, and offer a third answer.
+/// The pending kinds that are court cases: they stay accepted too, and offer a third answer.
 inline constexpr std::array prehistype3 = {Event::petitionIgnored,      withPlayer(Event::petitionIgnored),
                                            Event::punishmentDemanded,   withPlayer(Event::punishmentDemanded),
                                            Event::punishedWithoutTrial, withPlayer(Event::punishedWithoutTrial),
                                            Event::caseOpened,           withPlayer(Event::caseOpened),
                                            Event::accusationDismissed,  withPlayer(Event::accusationDismissed)};
-/// Announcements.
+/// The pending kinds that are announcements of parties.
 inline constexpr std::array prehistype4 = {Event::partyAnnouncement};
-/// Offers of estates and items.
+/// The pending kinds that are offers of estates and items.
 inline constexpr std::array prehistype5 = {Event::estateOffer, Event::itemOffer};
 /// The parties to which the player brings a gift.
 inline constexpr std::array partywithgift = {PartyKind::jubilee,         PartyKind::victory,

@@ -26,8 +26,14 @@ namespace dns {
 inline Dictionary af; ///< The texts of the chosen language.
 inline Dictionary lf; ///< The languages' own names, "lan0" and "lan1".
 inline std::vector<std::string> namel; ///< Family names.
-inline std::vector<std::string> namef3, namef4; ///< Given names of men and of women.
-inline std::vector<std::string> aname0, aname1; ///< First and second words of composed titles.
+/// Men's given names.
+inline std::vector<std::string> namef3;
+/// Women's given names.
+inline std::vector<std::string> namef4;
+/// The first words of composed titles.
+inline std::vector<std::string> aname0;
+/// The second words of composed titles.
+inline std::vector<std::string> aname1;
 
 /// Loads everything that start-up needs. Fails with a clear message on a missing or damaged resource.
 void init();

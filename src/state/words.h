@@ -11,19 +11,23 @@ namespace dns {
 int sex(int id, bool ispast = false);
 
 // Each gives the word that fits the sex of person `id`; an unknown person counts as a man.
-std::string muqin(int id, bool ispast = false); ///< father, mother
-std::string nver(int id, bool ispast = false); ///< son, daughter
-std::string nvzi(int id, bool ispast = false); ///< man, woman
-std::string sunnv(int id, bool ispast = false); ///< a son's son or daughter
-std::string waisunnv(int id, bool ispast = false); ///< a daughter's son or daughter
-std::string jiemei(int id, bool ispast = false); ///< brother, sister
-std::string qizi(int id, bool ispast = false); ///< husband, wife
-std::string jimu(int id, bool ispast = false); ///< stepfather, stepmother
-std::string jizi(int id, bool ispast = false); ///< stepson, stepdaughter
-std::string weihunqi(int id, bool ispast = false); ///< the betrothed
-std::string xinniang(int id, bool ispast = false); ///< bridegroom, bride
-std::string ta(int id, bool ispast = false); ///< him, her
-std::string zi(int id, bool ispast = false); ///< son, daughter, as part of a title
+std::string muqin(int id, bool ispast = false); ///< The word father or mother, as the sex of a person has it.
+std::string nver(int id, bool ispast = false); ///< The word son or daughter, as the sex of a person has it.
+std::string nvzi(int id, bool ispast = false); ///< The word man or woman, as the sex of a person has it.
+/// The word grandson or granddaughter, a son's child, as the sex of a person has it.
+std::string sunnv(int id, bool ispast = false);
+/// The word grandson or granddaughter, a daughter's child, as the sex of a person has it.
+std::string waisunnv(int id, bool ispast = false);
+std::string jiemei(int id, bool ispast = false); ///< The word brother or sister, as the sex of a person has it.
+std::string qizi(int id, bool ispast = false); ///< The word husband or wife, as the sex of a person has it.
+std::string jimu(int id, bool ispast = false); ///< The word stepfather or stepmother, as the sex of a person has it.
+std::string jizi(int id, bool ispast = false); ///< The word stepson or stepdaughter, as the sex of a person has it.
+/// The word the betrothed, man or woman, as the sex of a person has it.
+std::string weihunqi(int id, bool ispast = false);
+std::string xinniang(int id, bool ispast = false); ///< The word bridegroom or bride, as the sex of a person has it.
+/// The pronoun "him" or "her", as the sex of a person has it; always an object.
+std::string ta(int id, bool ispast = false);
+std::string zi(int id, bool ispast = false); ///< Son, daughter, as part of a title
 /// The polite form of address.
 std::string keqi(int id, bool ispast = false);
 

@@ -9,9 +9,9 @@ class person;
 
 namespace addp {
 
-inline Ints jobs; ///< The codes offered for `job`, highest first.
-inline Ints pjobs; ///< Those for `pjob`.
-inline Ints hjobs; ///< Those for `hjob`.
+inline Ints jobs; ///< The codes offered for `job` in the editor, highest first.
+inline Ints pjobs; ///< The codes offered for `pjob` in the editor, highest first.
+inline Ints hjobs; ///< The codes offered for `hjob` in the editor, highest first.
 
 /// Fills the three lists.
 void setjobs();

@@ -15,11 +15,12 @@ struct PersonForm {
     bool operator==(const PersonForm&) const = default;
 };
 
-/// The family name; empty for an unknown id. Like the next two, it repairs an index beyond the name list.
+/// The family name of a character as the editor shows it; empty for an unknown id. It repairs an index beyond the name
+/// list.
 std::string renamel1(int id);
-/// The given name.
+/// The given name of a character as the editor shows it.
 std::string renamef1(int id, bool ispast = false);
-/// The full name.
+/// The full name of a character as the editor shows it.
 std::string rename1(int id);
 
 /// The fields that show a character.

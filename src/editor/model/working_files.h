@@ -37,7 +37,7 @@ NamedFiles presetResources();
 void noteWorldSaved();
 /// Whether the world in memory differs from the one that was noted last.
 bool worldChangedSinceSaved();
-/// The save of the editor's clock panel.
+/// The save of the editor's clock panel: the working files, as `savef` writes them.
 inline std::vector<std::string> savehis(const std::string& worldFolder) { return savef(worldFolder); }
 /// Logs the id of every face in the first life's face file, below the game's folder of saves.
 void showfacesavecontent(const std::string& saveFolder);

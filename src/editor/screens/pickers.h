@@ -16,19 +16,19 @@ std::string_view nameKey(OfficeSlot slot);
 
 /// The partner, father, mother or mentor (`choosepar`, `choosefa`, `choosemo`, `choosema`).
 void chooseLink(Link link);
-/// An office, rank or dignity, each with its holders and capacity.
+/// Opens the picker of the sheet's character for an office, rank or dignity, each shown with its holders and capacity.
 void choosejob(OfficeSlot slot);
-/// The home province.
+/// Opens the picker of the sheet's character for the home province.
 void chooseprov();
-/// The residence.
+/// Opens the picker of the sheet's character for the residence.
 void choosepos();
-/// One more tag.
+/// Opens the picker of the sheet's character for one more tag.
 void choosetag();
-/// The level of a skill.
+/// Opens the picker of the sheet's character for the level of a skill.
 void chooselevel(int skill);
-/// The level of the second hobby.
+/// Opens the picker of the sheet's character for the level of the second hobby.
 void chooselevel0();
-/// The loyalty toward everyone else, typed in and applied together.
+/// Opens the loyalties of the sheet's character toward everyone else, typed in and applied together.
 void editfeel();
 
 } // namespace addp

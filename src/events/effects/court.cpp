@@ -479,7 +479,8 @@ void colleaguesAtWork(const Effect& e) {
     mutual(official, colleague, +5);
 }
 
-/// Undermines a colleague.
+/// An official speaks against a colleague: the two fall out, and a living head of the office thinks less of the
+/// colleague when it is done before him.
 void underminesColleague(const Effect& e) {
     const int official = e.arg(3), colleague = e.arg(5), head = e.arg(6), scene = e.arg(7);
     if (scene == 0 && dns::checklive(head)) loyalty(head, colleague, -6, mild);

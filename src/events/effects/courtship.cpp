@@ -103,7 +103,7 @@ void entertainerReceivesGuestWithPlayer(const Effect& e) {
     loyalty(head, player, +1);
 }
 
-/// Is snubbed by the beloved.
+/// The beloved turns an admirer away: the admirer is hurt a little and loves a little less.
 void snubbedByBeloved(const Effect& e) {
     const int admirer = e.arg(3), beloved = e.arg(5);
     loyalty(admirer, beloved, -3, mild);
@@ -172,7 +172,8 @@ void smite(int one, int stranger) {
     love(one, stranger, +70);
 }
 
-/// Comes to a stranger's aid.
+/// A helper comes upon a stranger in trouble: helped, the two become friends; otherwise the helper is taken with the
+/// stranger, or is ungracious and still thanked.
 void comesToStrangersAid(const Effect& e) {
     const int helper = e.arg(3), stranger = e.arg(6), manner = e.arg(7);
     if (!inRange(manner, 0, 2)) return;

@@ -218,7 +218,7 @@ void monkBlessesFriend(const Effect& e) {
     prestige(blessed, +1);
 }
 
-/// The abbot leads the rites of the new year.
+/// The abbot's leading of the new year's rites raises his standing.
 void abbotLeadsNewYearRite(const Effect& e) {
     const int abbot = e.arg(3);
     prestige(abbot, +10);

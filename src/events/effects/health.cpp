@@ -42,7 +42,7 @@ void sickensFromNeglectWithPlayer(const Effect& e) {
     mayLove(patient, player, +5);
 }
 
-/// Recovers from an illness.
+/// The patient is well again.
 void recoversFromIllness(const Effect& e) {
     const int patient = e.arg(3);
     cure(patient);
@@ -102,7 +102,7 @@ void visitsSickbedWithPlayer(const Effect& e) {
     mayLove(patient, player, +10);
 }
 
-/// Calls on a sick friend.
+/// A friend's visit to the sickbed wins the patient's gratitude and perhaps fondness, and moves a love along.
 void callsOnSickFriend(const Effect& e) {
     const int visitor = e.arg(3), patient = e.arg(5);
     loyalty(patient, visitor, +5);
@@ -332,7 +332,7 @@ void murderedWithPlayer(const Effect& e) {
     mayGrowFond(victim, player, +10);
 }
 
-/// An enemy arranges an accident.
+/// The victim meets with the accident that an enemy arranged, in the setting it was planned for.
 void enemyArrangesAccident(const Effect& e) {
     const int victim = e.arg(5), setting = e.arg(6);
     dns::randomevent183(victim, setting, 0, 0, -1, /*check0=*/true);

@@ -84,7 +84,7 @@ void playsWithServant(const Effect& e) {
     mutual(master, servant, +3);
 }
 
-/// A master rewards a servant.
+/// A reward binds a servant to the master, and the master a little to the servant.
 void masterRewardsServant(const Effect& e) {
     const int master = e.arg(3), servant = e.arg(4);
     loyalty(master, servant, +3);
@@ -138,13 +138,13 @@ void accompaniesElder(const Effect& e) {
     prestige(youth, renown);
 }
 
-/// Is kind to a stepchild.
+/// A step-parent's kindness warms the step-parent and the child to each other.
 void kindToStepchild(const Effect& e) {
     const int stepParent = e.arg(3), child = e.arg(4);
     mutual(stepParent, child, +10);
 }
 
-/// Mistreats a stepchild.
+/// A step-parent's cruelty sours them both, the child most, and the household's talk stains the child.
 void mistreatsStepchild(const Effect& e) {
     const int stepParent = e.arg(3), child = e.arg(4);
     loyalty(stepParent, child, -5);
@@ -270,7 +270,7 @@ void seesLostParentInChild(const Effect& e) {
     if (draw() * 100 < static_cast<float>(who(admirer).blacknum)) mayLove(admirer, child, +50);
 }
 
-/// Defies a parent.
+/// A child's defiance costs each of them some of the other's regard.
 void defiesParent(const Effect& e) {
     const int child = e.arg(3), parent = e.arg(4);
     ownLoyalty(child, parent, -5, mild);

@@ -64,7 +64,8 @@ void caseOpened(const Effect& e) {
             {dns::judgetime(h.kind, h.offence), e.number(), h.offence, h.accuser, h.accused, truth, h.third, court});
 }
 
-/// An accusation is dismissed.
+/// The court throws out a charge: the accused turns against the accuser and toward the judge, the accuser against the
+/// judge.
 void accusationDismissed(const Effect& e) {
     const Hearing h(e);
     if (h.kind == PetitionKind::official) {

@@ -218,7 +218,7 @@ void studyWithPlayer(int student) {
     if (loyaltyOf(student, player) > 0) mayGrowFond(student, player, +3);
 }
 
-/// The player joins a student.
+/// The player joins a student at the books, and the two study together.
 void playerJoinsStudent(const Effect& e) {
     const int student = e.arg(3);
     studyWithPlayer(student);

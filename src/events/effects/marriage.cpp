@@ -66,7 +66,7 @@ void partnerFacesDisgrace(const Effect& e) {
     }
 }
 
-/// The wedding night.
+/// The wedding night: one of the pair may be repelled by the other, or the bride may conceive.
 void weddingNight(const Effect& e) {
     const int one = e.arg(2), other = e.arg(3), outcome = e.arg(4);
     if (outcome == 0)
@@ -262,7 +262,7 @@ void attendsInLaw(const Effect& e) {
         mutual(inLaw, wife, -5, mild);
 }
 
-/// Dotes on his wife.
+/// A husband's doting warms him further to his wife.
 void dotesOnWife(const Effect& e) {
     const int husband = e.arg(3), wife = e.arg(4);
     warm(husband, wife, +5);
@@ -285,7 +285,7 @@ void spousesSpendNight(const Effect& e) {
     warm(spouse, one, +10);
 }
 
-/// A partner learns of an affair.
+/// An affair found out: the partner resents the faithless one and the lover, and a betrothal is broken off.
 void partnerLearnsOfAffair(const Effect& e) {
     const int unfaithful = e.arg(2), partner = e.arg(3), lover = e.arg(4);
     resentAffair(partner, unfaithful, lover);

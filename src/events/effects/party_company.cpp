@@ -27,7 +27,7 @@ void plansFeastForApprentice(const Effect& e) {
     prestige(apprentice, +1);
 }
 
-/// Plans a party.
+/// A host sets a party ten days ahead at home; a welcome names its guest of honour.
 void plansParty(const Effect& e) {
     const int host = e.arg(3), kind = e.arg(4);
     Ints party{dns::time() + tenDays, who(host).pos, kind, host};

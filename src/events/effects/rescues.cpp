@@ -59,7 +59,8 @@ void foundAndRescued(const Effect& e) {
     fallForRescuer(rescued, rescuer);
 }
 
-/// The player is the rescuer.
+/// The player finds and rescues someone who was lost: the rescued comes home, owes the player a great debt and may come
+/// to love her.
 void foundAndRescuedWithPlayer(const Effect& e) {
     const int rescued = e.arg(6);
     who(rescued).setLeave(false);

@@ -210,7 +210,7 @@ void maidSpiesOnDowagerWithPlayer(const Effect& e) {
     removemaster(who(maid));
 }
 
-/// A maid poisons the dowager.
+/// A maid poisons the Empress Dowager, who falls ill unless a physician of skill is at hand.
 void maidPoisonsDowager(const Effect& e) {
     constexpr int difficulty = 8;
     storyFlag(StoryMark::dowagerPoisoned);

@@ -70,7 +70,8 @@ void pregnantGuestFalls(Plan& plan) {
     if (!live(guest) || !pregnant(guest) || awake(guest)) plan.cancel();
 }
 
-/// Dies in childbirth.
+/// A death in childbirth is blocked while a physician could save the mother, and lapses when she is no longer with
+/// child.
 void diesInChildbirth(Plan& plan) {
     const int mother = plan[6];
     plan.blockUnlessTreatable(mother, 5);

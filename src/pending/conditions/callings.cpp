@@ -35,7 +35,7 @@ void traderChildHelps(Plan& plan) {
     plan.end();
 }
 
-/// A trader treats a child.
+/// A merchant's kindness to a child he is fond of, while the child is 15 or under and they are together.
 void traderTreatsChild(Plan& plan) {
     const int trader = plan[6], child = plan[7];
     if (!together(trader, child) || age(child) > 15 || loyalty(trader, child) < 30 || loyalty(child, trader) < 0 ||
@@ -99,7 +99,7 @@ void monkBlessesFriend(Plan& plan) {
     plan.end();
 }
 
-/// The abbot leads the rites of the new year.
+/// The new year's rites stand while the abbot lives and holds his office.
 void abbotLeadsNewYearRite(Plan& plan) {
     const int abbot = plan[6];
     if (!live(abbot) || job(abbot) != Office::abbot) return plan.cancel();

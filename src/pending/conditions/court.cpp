@@ -257,7 +257,8 @@ void colleaguesAtWork(Plan& plan) {
     plan.end();
 }
 
-/// Undermines a colleague.
+/// An official's move against a colleague stands while they serve together; the player can stop it only with more
+/// influence than his.
 void underminesColleague(Plan& plan) {
     const int official = plan[6], colleague = plan[8];
     if (!colleagues(official, colleague)) return plan.cancel();

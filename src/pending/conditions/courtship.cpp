@@ -90,7 +90,7 @@ void artistPinesForLove(Plan& plan) {
     plan.end();
 }
 
-/// Is snubbed by the beloved.
+/// An admirer is turned away only by one who dislikes him and does not love him back.
 void snubbedByBeloved(Plan& plan) {
     const int admirer = plan[6], beloved = plan[8];
     plan.block();

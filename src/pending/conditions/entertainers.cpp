@@ -68,7 +68,7 @@ void losesPost(Plan& plan) {
         plan.block();
 }
 
-/// An entertainer performs.
+/// A performance in public stands while the artist lives, still performs and has no living master.
 void entertainerPerforms(Plan& plan) {
     const int artist = plan[6];
     plan.block();

@@ -142,7 +142,7 @@ void heirlessFatherReturns(Plan& plan) {
     plan.endByChoice();
 }
 
-/// Is kind to a stepchild.
+/// A step-parent's kindness, while the child is still the step-parent's and not ill-used.
 void kindToStepchild(Plan& plan) {
     const int stepParent = plan[6], child = plan[7];
     plan.block();
@@ -150,7 +150,7 @@ void kindToStepchild(Plan& plan) {
     plan.end();
 }
 
-/// Mistreats a stepchild.
+/// A step-parent's cruelty, while the child is still the step-parent's and ill-used.
 void mistreatsStepchild(Plan& plan) {
     const int stepParent = plan[6], child = plan[7];
     if (!isStepchild(child, stepParent) || !isCruelTo(stepParent, child)) return plan.cancel();
@@ -266,7 +266,7 @@ void childDisowned(Plan& plan) {
     if (castOut != 0 || loyalty(father, player) <= 99) plan.block();
 }
 
-/// Defies a parent.
+/// A child of 5 to 35 defies a parent who is with it.
 void defiesParent(Plan& plan) {
     const int child = plan[6], parent = plan[7];
     if (!together(child, parent) || awake(child) || !aged(child, 5, 35) || !isParent(parent, child))

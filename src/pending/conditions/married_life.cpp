@@ -57,7 +57,7 @@ void attendsInLaw(Plan& plan) {
     plan.end();
 }
 
-/// Dotes on his wife.
+/// A husband who is fond of his wife dotes on her.
 void dotesOnWife(Plan& plan) {
     const int husband = plan[6], wife = plan[7];
     plan.block();

@@ -18,7 +18,7 @@ void mourns(Plan& plan, int mourner, int grief) {
     plan.blockUnlessTreatable(mourner, 3);
 }
 
-/// Falls ill.
+/// An illness, which a physician at hand may turn aside; an accepted plan names the physician.
 void fallsIll(Plan& plan) {
     const int patient = plan[6], severity = plan[7];
     const int physician = plan.blockUnlessTreatable(patient, severity);
@@ -120,7 +120,7 @@ void sickWithGrief(Plan& plan) {
     if (!live(parent) || awake(parent)) plan.cancel();
 }
 
-/// Dies of an illness.
+/// A death from illness, which a physician at hand may prevent; an accepted plan names the physician.
 void diesOfIllness(Plan& plan) {
     const int patient = plan[6], manner = plan[7];
     if (!live(patient) || (manner == 0 && !sick(patient))) return plan.cancel();
@@ -154,7 +154,7 @@ void diesOfLongIllness(Plan& plan) {
     plan.endByChoice();
 }
 
-/// Calls on a sick friend.
+/// A visit to a sick friend, by and to persons of 5 to 36 who are on good terms or in love.
 void callsOnSickFriend(Plan& plan) {
     const int visitor = plan[6], patient = plan[8];
     if (!canCallOnSick(visitor, patient) || (loyalty(visitor, patient) < 0 && !inLove(visitor, patient)) ||

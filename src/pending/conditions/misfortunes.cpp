@@ -102,7 +102,8 @@ void plotsMishap(Plan& plan) {
     if (awake(victim)) plan.block();
 }
 
-/// An enemy plots a murder.
+/// An enemy's plan to murder, with the accomplice worked out when it comes due; an awakened victim or a relative may
+/// step in.
 void enemyPlotsMurder(Plan& plan) {
     const int enemy = plan[6], victim = plan[8], accomplice = plan[9];
     if (!seeksLife(enemy, victim)) return plan.cancel();
@@ -113,7 +114,7 @@ void enemyPlotsMurder(Plan& plan) {
     plan.end(awake(victim) || relativeStepsIn(plan, victim, 11) ? Band::awakened : 0);
 }
 
-/// An enemy arranges an accident.
+/// An enemy's plan of an accident, which an awakened victim or a relative may step into.
 void enemyArrangesAccident(Plan& plan) {
     const int enemy = plan[6], victim = plan[8];
     if (!seeksLife(enemy, victim)) return plan.cancel();

@@ -97,7 +97,7 @@ void playsWithServant(Plan& plan) {
     plan.end();
 }
 
-/// A servant runs an errand.
+/// An errand stands while the servant lives and is in service.
 void servantRunsErrand(Plan& plan) {
     const int servant = plan[5];
     plan.block();
@@ -106,7 +106,7 @@ void servantRunsErrand(Plan& plan) {
     plan.end();
 }
 
-/// A master rewards a servant.
+/// A master rewards a servant who waits on him and whom he does not dislike.
 void masterRewardsServant(Plan& plan) {
     const int master = plan[6], servant = plan[7];
     plan.block();

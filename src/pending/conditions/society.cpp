@@ -51,7 +51,8 @@ void findsKindredSpirit(Plan& plan) {
     plan.end();
 }
 
-/// Plans a party.
+/// A grown noble outside the palace plans a party; a welcome whose guest is gone or disliked is held for the house's
+/// cleric instead.
 void plansParty(Plan& plan) {
     const int host = plan[6], kind = plan[7], guest = plan[8];
     plan.block();
@@ -174,7 +175,7 @@ void helpedInMishap(Plan& plan) {
     plan.end();
 }
 
-/// Comes to a stranger's aid.
+/// A stranger in trouble, while the two can still meet.
 void comesToStrangersAid(Plan& plan) {
     const int helper = plan[6], stranger = plan[9];
     if (!strangersMeet(helper, stranger)) return plan.cancel();

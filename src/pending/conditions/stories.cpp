@@ -111,7 +111,7 @@ void maidSpiesOnDowager(Plan& plan) {
     plan.end();
 }
 
-/// A maid poisons the dowager.
+/// The maid poisons the Empress Dowager once she has been won and the Dowager spied on.
 void maidPoisonsDowager(Plan& plan) {
     const int maid = plan[5];
     if (!maidIsWon(maid, Cast::firstMaidLover) || !story(StoryMark::dowagerSpiedOn)) return plan.cancel();

@@ -13,7 +13,8 @@ namespace server {
 
 /// An account's e-mail address and the digest of its password.
 struct Credentials {
-    std::string username, digest;
+    std::string username; ///< The account's e-mail address.
+    std::string digest; ///< The digest of its password.
 };
 
 /// What the client works with in one run of the program.
