@@ -149,6 +149,12 @@ void press(const ui::Node& node) { pressAt(reach(node)); }
 
 void release() { QTest::mouseRelease(window(), Qt::LeftButton, {}, pointerAt); }
 
+void pointTo(const ui::Node& node) {
+    pointerAt = node ? reach(node) : QPoint(-10, -10);
+    QTest::mouseMove(window(), pointerAt);
+    frames();
+}
+
 void click(const ui::Node& node) {
     press(node);
     release();

@@ -28,6 +28,8 @@ void draw();
 void press(const ui::Node& node);
 /// Lifts the pointer.
 void release();
+/// Moves the pointer, no button down, onto a node's middle; an empty node moves it off the window.
+void pointTo(const ui::Node& node);
 /// Presses, releases and runs one frame.
 void click(const ui::Node& node);
 /// Clicks at a point of the scene, in units.
