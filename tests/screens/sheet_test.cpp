@@ -449,7 +449,7 @@ TEST_P(Sheets, EscapeClosesTheTopmostScreenAsItsBackButtonDoes) {
     }
     EXPECT_EQ(infoid, -1);
     robot::back();
-    EXPECT_EQ(this1()["yesorno/Image/Text"].text(), dns::af["askquit"]);
+    EXPECT_THAT(this1()["yesorno/Image/Text"].text(), testing::StartsWith(dns::af["askquit"]));
 }
 
 TEST_P(Sheets, ThePastLifeIsReadBesideThisOneAndWhatLiesAheadIsFollowed) {

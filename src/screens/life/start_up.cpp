@@ -37,7 +37,7 @@ Routine followPointer() {
 /// Escape answers what is open, and the quit question is asked only over the game itself: one over another question
 /// would leave that one waiting underneath.
 void askToQuit() {
-    if (!answerEscape()) showask(dns::af["askquit"], al0, EnterKey::doesNothing);
+    if (!answerEscape()) showask(quitQuestion(), al0, EnterKey::takesNo);
 }
 
 } // namespace
