@@ -187,10 +187,20 @@ TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {
     person& player = thePlayer();
     player.birthm = 1;
     player.birthd = 31;
-    robot::click(form["bgbirth/text0/mbt"]);
-    EXPECT_EQ(form["bgbirth/text0/dbt"].text(), "28");
-    robot::click(form["bgbirth/text0/dbt"]);
+    const Node birth = form["bgbirth/text0"];
+    robot::click(birth["mbt"]);
+    EXPECT_EQ(birth["dbt"].text(), "28");
+    robot::click(birth["dbt"]);
     EXPECT_EQ(std::pair(player.birthm, player.birthd), std::pair(2, 1));
+    // The arrows step both ways: back past the first day to the month's last, back past January to December.
+    robot::click(birth["dlbt"]);
+    robot::click(birth["mlbt"]);
+    robot::click(birth["mlbt"]);
+    EXPECT_EQ(std::pair(player.birthm, player.birthd), std::pair(12, 28));
+    robot::click(birth["drbt"]);
+    robot::click(birth["mrbt"]);
+    EXPECT_EQ(std::pair(birth["mbt"].text(), birth["dbt"].text()), std::pair(std::string("1"), std::string("29")));
+    shot("birthday");
 
     player.face[FaceCell::youngBackHair] = 0;
     robot::click(form["bghair/face3/lbt"]);

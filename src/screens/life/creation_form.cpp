@@ -94,22 +94,33 @@ void fillNames(const Node& content) {
 
 int daysOfBirthMonth() { return dns::montime.at(thePlayer().birthm - 1); }
 
+/// The month and the day step both ways and wrap; a day beyond the month's length becomes its last.
 void fillBirthday(const Node& row) {
     const auto show = [row] {
         row["mbt"].text(std::to_string(thePlayer().birthm));
         row["dbt"].text(std::to_string(thePlayer().birthd));
     };
     show();
-    onPress(row["mbt"], [show] {
-        person& player = thePlayer();
-        player.birthm = player.birthm % 12 + 1;
-        player.birthd = std::min(player.birthd, daysOfBirthMonth());
-        show();
-    });
-    onPress(row["dbt"], [show] {
-        if (++thePlayer().birthd > daysOfBirthMonth()) thePlayer().birthd = 1;
-        show();
-    });
+    const auto month = [show](int step) {
+        return [show, step] {
+            person& player = thePlayer();
+            player.birthm = (player.birthm - 1 + step + 12) % 12 + 1;
+            player.birthd = std::min(player.birthd, daysOfBirthMonth());
+            show();
+        };
+    };
+    const auto day = [show](int step) {
+        return [show, step] {
+            person& player = thePlayer();
+            const int days = daysOfBirthMonth();
+            player.birthd = (player.birthd - 1 + step + days) % days + 1;
+            show();
+        };
+    };
+    for (const char* next : {"mbt", "mrbt"}) onPress(row[next], month(+1));
+    onPress(row["mlbt"], month(-1));
+    for (const char* next : {"dbt", "drbt"}) onPress(row[next], day(+1));
+    onPress(row["dlbt"], day(-1));
 }
 
 void fillTitle(const Node& button) {
