@@ -147,6 +147,23 @@ TEST_P(Lives, EscapeTurnsTheIntroAndTheTutorialCardsAndNeverAsksToQuit) {
 
 // Enter takes the marked button of every card of the first start: the language the game speaks, the welcome, the
 // intro and the tutorial; on the form it is the fields' own.
+// Before a language is chosen, the chooser marks the one that the system's locale speaks, and Enter takes it.
+TEST_P(Lives, TheFirstChooserMarksTheSystemsLanguage) {
+    const std::pair<const char*, int> locales[] = {{"zh_CN", 0}, {"en_GB", 1}, {"de_DE", 1}, {"C", 0}};
+    for (const auto& [locale, marked] : locales) {
+        robot::setLocale(locale);
+        showsetlan(LanguageChoice::firstStart, [] {});
+        EXPECT_TRUE(canvas2()[keyOf("lanchoose/bt", marked)].flag("primary")) << locale;
+        EXPECT_FALSE(canvas2()[keyOf("lanchoose/bt", 1 - marked)].flag("primary")) << locale;
+        if (marked == 1) shot("language-english-locale");
+    }
+    robot::setLocale("en_GB");
+    showsetlan(LanguageChoice::firstStart, [] {});
+    robot::enter();
+    EXPECT_EQ(dns::sf["lan"], "1");
+    robot::setLocale("C");
+}
+
 TEST_P(Lives, EnterTakesTheMarkedButtonOfEveryCardOfTheFirstStart) {
     EXPECT_TRUE(canvas2()["lanchoose/bt0"].flag("primary"));
     EXPECT_FALSE(canvas2()["lanchoose/bt1"].flag("primary"));

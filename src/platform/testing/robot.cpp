@@ -6,6 +6,7 @@
 #include <QAnimationDriver>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -236,6 +237,8 @@ std::string texts(const ui::Node& under) {
     });
     return lines;
 }
+
+void setLocale(const std::string& name) { QLocale::setDefault(QLocale(ui::toQt(name))); }
 
 std::vector<std::string> takeWarnings() {
     const std::lock_guard lock(warningsMutex);
