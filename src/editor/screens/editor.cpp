@@ -40,12 +40,21 @@ void fillRoster() {
                                          }));
 }
 
-void savegame() {
+void saveTyped() {
     applyForm(shown(), typedForm());
     showOtherSpellings();
     refreshRoster();
     saveWorld(castNamesakes(shown()));
     traceLine("done");
+}
+
+/// A name may reach beyond the character, or lose its other spelling: the designer hears of it and agrees first.
+void savegame() {
+    if (!dns::persons.contains(infoid)) return saveTyped();
+    checkForm(shown(), typedForm()); // a mistyped number is told of before any question
+    const Lines notes = nameChangeNotes(shown(), typedForm());
+    if (notes.empty()) return saveTyped();
+    ask(say("nameChanges"), notes, saveTyped);
 }
 
 /// Closing drops what is not saved, so it asks first.
