@@ -18,6 +18,8 @@
 #include "editor/screens/sheet.h"
 #include "flow/life.h"
 #include "flow/preset_names.h"
+#include "offices/office_table.h"
+#include "offices/titles.h"
 #include "platform/testing/robot.h"
 #include "sim/simulation.h"
 #include "state/calendar.h"
@@ -609,6 +611,23 @@ TEST_P(Editor, PickersChangeTheCharacterAndTheSheet) {
     }
     press("bt13/Button");
     EXPECT_EQ(infoid, p.par());
+}
+
+// An office whose seats are all taken by the living is refused when it is picked, not at the next save.
+TEST_P(Editor, AFullOfficeIsRefusedWhenPicked) {
+    goTo(Cast::commander);
+    const int held = who(Cast::tutor).job();
+    ASSERT_EQ(dns::officeRow(held).capacity, 1);
+    const int former = shown().job();
+    pickOffice(held);
+    EXPECT_EQ(message(), say("officeTaken", dns::rejobs(held), 1, 1));
+    EXPECT_EQ(shown().job(), former);
+    EXPECT_TRUE(at("list1").shown()) << "another office may be picked";
+    click("list1/savebt");
+    who(Cast::tutor).live = false;
+    pickOffice(held);
+    EXPECT_EQ(message(), "") << "a dead holder leaves the seat free";
+    EXPECT_EQ(shown().job(), held);
 }
 
 TEST_P(Editor, FeelingsAreAppliedAllOrNone) {
