@@ -731,7 +731,12 @@ TEST_P(Editor, TheClockSavesFirstAndThenRunsOneSlot) {
 }
 
 TEST_P(Editor, AFolderWithoutAWorldIsRefusedAndAnEmptyWorldCanBeFilled) {
-    EXPECT_THAT([&] { start(scratch, GetParam()); }, testing::ThrowsMessage<Refusal>(HasSubstr(scratch)));
+    // Told in the editor's window, in its language alone, with a button.
+    robot::reopen(editorWindow());
+    start(scratch, GetParam());
+    EXPECT_EQ(at("report/Image/Text").text(), say("noWorld", scratch));
+    EXPECT_EQ(at("report/Image/backbt/Text").text(), say("ok"));
+    shot("no-world");
 
     fs::create_directory(scratch + "/presave");
     writeFile(scratch + "/presave/afs.txt", R"({"allnamel": "Only"})");

@@ -112,7 +112,22 @@ ui::WindowOptions editorWindow() { return {"ui/editor/scene", "Annals world edit
 void start(const std::string& folder, int language) {
     worldFolder = folder;
     infoid = -1;
-    openWorld(folder, language);
+    try {
+        openWorld(folder, language);
+    } catch (const Refusal& refusal) {
+        // Said in the editor's own window and language, with a button that ends the program: without a world there
+        // is nothing to edit, and closing the window ends it too.
+        ui::scene()["title"].text(say("title"));
+        report(refusal.what());
+        const auto end = [] { ui::quitWith(1); };
+        onPress(ui::scene()["report/Image/backbt"], "ok", end);
+        ui::onBackKey(end);
+        ui::onEnterKey([end] {
+            end();
+            return true;
+        });
+        return;
+    }
     ui::scene()["title"].text(say("title"));
     fillRoster();
     bindSheet();
