@@ -720,6 +720,8 @@ TEST_P(Editor, TheClockSavesFirstAndThenRunsOneSlot) {
         robot::back();
         click("runbt");
     }
+    EXPECT_FALSE(at("runhistory/runbt").flag("red") || at("runhistory/savebt").flag("red"))
+        << "a run empties the chronicle: it is not urged";
     click("runhistory/runbt");
     shot("clock");
     EXPECT_EQ(dns::time(), 1);
