@@ -9,6 +9,7 @@
 #include "flow/tick.h"
 #include "pending/notices.h"
 #include "screens/dialogs.h"
+#include "screens/life/black_screen.h"
 #include "screens/shell/clock.h"
 #include "screens/shell/feed.h"
 #include "screens/shell/top_bar.h"
@@ -261,6 +262,16 @@ TEST_P(Shell, ChangeNoticesComeOneAtATime) {
     EXPECT_THAT(this1()["lotexta"].text(), HasSubstr("-3"));
     EXPECT_EQ(this1()["lotexta"].string("ink"), "#00495c82");
     shot("notice");
+}
+
+TEST_P(Shell, NoNoticeFloatsOverTheNightOfTheEnding) {
+    showblackeventbg();
+    showblackevent("…", [] {});
+    for (const int id : dns::persons.ids() | std::views::take(6)) addchangelo({ChangeNotice::loyalty, id, -1});
+    robot::wait(1);
+    EXPECT_TRUE(lotexts.empty());
+    EXPECT_EQ(this1()["lotexta"].number("opacity"), 0) << this1()["lotexta"].text();
+    shot("ending-night");
 }
 
 TEST_P(Shell, NoticesOfOneFeelingAreGatheredAndStaleOnesDropped) {
