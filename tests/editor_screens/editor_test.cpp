@@ -630,6 +630,30 @@ TEST_P(Editor, AFullOfficeIsRefusedWhenPicked) {
     EXPECT_EQ(shown().job(), held);
 }
 
+// A picker of hundreds of rows keeps those with what is typed above it, so that a new character, listed last, is
+// found by name or id; the row picked is the one shown.
+TEST_P(Editor, ALongPickerFindsARowByNameOrId) {
+    click("addp0");
+    const int newcomer = shown().id;
+    type("text3", "30");
+    click("savebt");
+    answer(/*yes=*/true);
+    message();
+    goTo(Cast::player);
+    press("bt16");
+    ASSERT_GT(candidatesFor(shown(), Link::mentor).size(), 100U);
+    ASSERT_TRUE(at("list/find").onScreen());
+    for (const std::string& sought : {rename1(newcomer), std::to_string(newcomer)}) {
+        robot::type(at("list/find"), sought);
+        EXPECT_EQ(at("list/rect/content").number("count"), 1) << sought;
+    }
+    shot("picker-found");
+    pick(0);
+    EXPECT_EQ(shown().ma, newcomer);
+    press("bt8");
+    EXPECT_FALSE(at("list/find").onScreen()) << "a short list needs no search";
+}
+
 TEST_P(Editor, FeelingsAreAppliedAllOrNone) {
     goTo(Cast::tutor);
     const std::vector<TypedLoyalty> lines = loyaltiesOf(shown());
