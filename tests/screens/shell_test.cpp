@@ -313,6 +313,30 @@ TEST_P(Shell, TheFeedTellsOfTheFirstWeeks) {
     shot("main");
 }
 
+// New rows come on top of the feed; while the pointer rests on it, the view goes along with them, so that the row
+// under the pointer stays there, and it goes back to the newest once the pointer leaves.
+TEST_P(Shell, TheFeedStaysPutUnderAPointerThatRestsOnIt) {
+    const Node view = screen()["main/lrect"], rows = view["content"];
+    const auto top = [view](const Node& row) { return row.number("y") - view.layOut().number("contentY"); };
+    spawnWait = 0.1F;
+    setOnpause(false);
+    ASSERT_TRUE(robot::waitUntil([rows] { return rows.children().size() >= 12; }));
+    setOnpause(true);
+    robot::wait(0.5);
+    const Node read = rows.children()[1]; // the newest but one, near the top
+    robot::pointTo(read);
+    const double at = top(read);
+    const std::size_t before = rows.children().size();
+    setOnpause(false);
+    ASSERT_TRUE(robot::waitUntil([&] { return rows.children().size() > before + 2; }));
+    setOnpause(true);
+    robot::wait(0.5);
+    EXPECT_EQ(top(read), at);
+    robot::pointTo({});
+    robot::wait(0.5);
+    EXPECT_EQ(view.number("contentY"), 0) << "the newest rows are in view again";
+}
+
 TEST_P(Shell, APagedListAsksForOnePageEachTimeItsEndIsReached) {
     const Node view = screen()["main/lrect"];
     int pages = 0;
