@@ -75,6 +75,12 @@ Overlay {
                 NameField { objectName: "text0" }
                 NameField { objectName: "text1" }
             }
+            // The full name as the chronicle will write it, family name first, whatever the names typed.
+            Label {
+                objectName: "bgfullname"
+                x: 40; width: 1000; height: 40
+                size: 30; color: Theme.inkSoft; fit: true
+            }
             Line {
                 objectName: "bgname0"
                 NameField { objectName: "text0" }

@@ -235,6 +235,12 @@ TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {
     robot::back();
     EXPECT_FALSE(form["colors"].shown() || this1().find("yesorno")) << "Escape closes what a tap closes";
 
+    // The form shows the full name as the annals will write it, family name first, as it is typed.
+    robot::type(form["bgname/text0/InputField"], "Whitfield");
+    robot::type(form["bgname/text1/InputField"], " Alexandrina ");
+    EXPECT_THAT(form["bgfullname"].text(), testing::EndsWith("Whitfield Alexandrina"));
+    shot("full-name");
+
     robot::type(form["bgname0/text1/InputField"], "");
     robot::click(form["enterbt"]);
     EXPECT_EQ(this1()["tip/Image/Text"].text(), dns::af["nonamer"]);

@@ -10,6 +10,7 @@
 #include "screens/portraits.h"
 #include "screens/widgets.h"
 #include "state/calendar.h"
+#include "state/name_join.h"
 #include "state/persons.h"
 #include "state/texts.h"
 
@@ -74,6 +75,14 @@ void trimField(const Node& field) {
     if (name != typed) field.text(name);
 }
 
+/// The full name as the chronicle will write it, family name first: a name typed in the Western order reads otherwise.
+void showFullName(const Node& content) {
+    const std::string family = typography::trimmedName(content[familyField].text()),
+                      given = typography::trimmedName(content[givenField].text());
+    const std::string lead = dns::af["startfullname"] + (typography::spaced() ? " " : "");
+    content["bgfullname"].text(family.empty() && given.empty() ? "" : lead + typography::joinName(family, given));
+}
+
 void fillNames(const Node& content) {
     const auto fill = [](const Node& field, const std::string& text) {
         // A field is left again when the tip is tapped away: the same name is told of once.
@@ -88,6 +97,9 @@ void fillNames(const Node& content) {
     const ChosenNames names = currentNames();
     fill(content[familyField], names.family);
     fill(content[givenField], names.given);
+    for (const std::string_view field : {familyField, givenField})
+        content[field].on("changed", [content] { showFullName(content); });
+    showFullName(content);
     fill(content[realmField], names.realm);
     fill(content[eraField], names.era);
 }
