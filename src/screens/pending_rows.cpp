@@ -54,7 +54,8 @@ void addPendingRow(int key) {
 void removePendingRow(int key) {
     const Node row = rowOf(key);
     if (!row) return;
-    if (!view().flag("held")) return row.destroy();
+    // A row not yet revealed takes no place: it goes at once.
+    if (!view().flag("held") || !row.shown()) return row.destroy();
     // The pointer rests on the list: the rows below would move up under it, and the next press would take another
     // entry than the one read. A blank keeps the place, out of the way of paths, until the pointer leaves.
     row.set("gone", true).set("objectName", std::string());

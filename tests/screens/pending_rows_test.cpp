@@ -101,7 +101,8 @@ TEST_P(PendingRows, RowsStayPutUnderAPointerThatRestsOnTheList) {
     for (const int item : {4, 5, 6}) addshopitem(item, 100, dns::time() + 30);
     robot::wait(1);
     const auto top = [](const Node& row) {
-        return row.number("y") - screen()["main/rrect"].layOut().number("contentY");
+        screen()["main/rrect"].layOut();
+        return row.number("y") - screen()["main/rrect"].number("contentY");
     };
     const double firstAt = top(row(first)), secondAt = top(row(second)), thirdAt = top(row(third));
     setMoney(300);

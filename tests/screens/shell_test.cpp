@@ -17,6 +17,7 @@
 #include "screens/text/rows.h"
 #include "screens/widgets.h"
 #include "state/calendar.h"
+#include "state/history_list.h"
 #include "state/persons.h"
 #include "state/purse.h"
 #include "state/texts.h"
@@ -317,7 +318,10 @@ TEST_P(Shell, TheFeedTellsOfTheFirstWeeks) {
 // under the pointer stays there, and it goes back to the newest once the pointer leaves.
 TEST_P(Shell, TheFeedStaysPutUnderAPointerThatRestsOnIt) {
     const Node view = screen()["main/lrect"], rows = view["content"];
-    const auto top = [view](const Node& row) { return row.number("y") - view.layOut().number("contentY"); };
+    const auto top = [view](const Node& row) {
+        view.layOut();
+        return row.number("y") - view.number("contentY");
+    };
     spawnWait = 0.1F;
     setOnpause(false);
     ASSERT_TRUE(robot::waitUntil([rows] { return rows.children().size() >= 12; }));
@@ -327,10 +331,11 @@ TEST_P(Shell, TheFeedStaysPutUnderAPointerThatRestsOnIt) {
     robot::pointTo(read);
     const double at = top(read);
     const std::size_t before = rows.children().size();
-    setOnpause(false);
-    ASSERT_TRUE(robot::waitUntil([&] { return rows.children().size() > before + 2; }));
-    setOnpause(true);
+    // Rows come as time would bring them, while it stands, so that no question comes over the feed meanwhile.
+    for (int record = dns::allhistory.Count() - 1; record >= 0 && rows.children().size() < before + 3; --record)
+        addpasthis(dns::allhistory.st(record));
     robot::wait(0.5);
+    ASSERT_GE(rows.children().size(), before + 3);
     EXPECT_EQ(top(read), at);
     robot::pointTo({});
     robot::wait(0.5);
