@@ -19,6 +19,7 @@ Item {
         objectName: "lrect"
         x: Theme.margin; y: 76; width: Theme.feedRow + 10; height: panel.height - y - 14
         newestFirst: true
+        holdsStill: true
     }
     // The feed starts empty at every start and change of language: this says why, until the first row comes.
     Label {
@@ -33,5 +34,6 @@ Item {
         objectName: "rrect"
         x: 1080 - Theme.margin - Theme.pendingRow; y: 76; width: Theme.pendingRow + 10; height: feed.height
         followsBottom: true
+        holdsStill: true
     }
 }

@@ -5,9 +5,13 @@ import Kit
 Card {
     id: row
     property real textHeight: 0
+    property real heldHeight: 0 // kept while the pointer rests on the list, so that the rows below stay put
+    property bool gone: false // taken away while the pointer rests on the list: a blank in its place until it leaves
 
     width: Theme.pendingRow
-    height: textHeight + answers.height + 14
+    height: Math.max(heldHeight, textHeight + answers.height + 14)
+    opacity: gone ? 0 : 1
+    enabled: !gone
 
     component Answer: Button {
         answer: true

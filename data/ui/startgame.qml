@@ -28,6 +28,12 @@ Overlay {
         Button { objectName: "rbt"; x: 388; width: 100; sprite: "ui/right" }
         Button { objectName: "cbt"; x: 700; width: 300; visible: feature.coloured; sprite: "ui/palette"; size: 32 }
     }
+    component Stepped: Tap {
+        property alias text: number.text
+        width: 96
+        height: Theme.touch
+        Label { id: number; objectName: "Text"; anchors.fill: parent; centred: true; size: 40 }
+    }
     component Likeness: Item {
         width: 320
         height: 376
@@ -69,6 +75,12 @@ Overlay {
                 NameField { objectName: "text0" }
                 NameField { objectName: "text1" }
             }
+            // The full name as the chronicle will write it, family name first, whatever the names typed.
+            Label {
+                objectName: "bgfullname"
+                x: 40; width: 1000; height: 40
+                size: 30; color: Theme.inkSoft; fit: true
+            }
             Line {
                 objectName: "bgname0"
                 NameField { objectName: "text0" }
@@ -76,12 +88,18 @@ Overlay {
             }
             Line {
                 objectName: "bgbirth"
+                // The month and the day are numbers between arrows, as the features are, not boxes to type in: a tap
+                // on the number steps on as the right arrow does.
                 Captioned {
                     objectName: "text0"
-                    Button { objectName: "mbt"; x: 188; width: 140 }
-                    Label { objectName: "text0"; x: 328; width: 80; height: parent.height; centred: true; fit: true }
-                    Button { objectName: "dbt"; x: 408; width: 140; canpress: true }
-                    Label { objectName: "text1"; x: 548; width: 400; leftPadding: 24; height: parent.height; fit: true }
+                    Button { objectName: "mlbt"; x: 188; width: 72; sprite: "ui/left" }
+                    Stepped { objectName: "mbt"; x: 260 }
+                    Button { objectName: "mrbt"; x: 356; width: 72; sprite: "ui/right" }
+                    Label { objectName: "text0"; x: 428; width: 56; height: parent.height; centred: true; fit: true }
+                    Button { objectName: "dlbt"; x: 484; width: 72; sprite: "ui/left"; canpress: true }
+                    Stepped { objectName: "dbt"; x: 556; canpress: true }
+                    Button { objectName: "drbt"; x: 652; width: 72; sprite: "ui/right"; canpress: true }
+                    Label { objectName: "text1"; x: 724; width: 300; leftPadding: 16; height: parent.height; fit: true }
                 }
             }
             Line {

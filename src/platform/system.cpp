@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -115,6 +116,12 @@ std::string deviceKind() {
 bool matchesWhole(const std::string& pattern, const std::string& text) {
     const QRegularExpression whole(QRegularExpression::anchoredPattern(QString::fromStdString(pattern)));
     return whole.match(QString::fromStdString(text)).hasMatch();
+}
+
+std::string systemLanguage() {
+    const QLocale locale;
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage) return "";
+    return locale.name().section('_', 0, 0).toStdString();
 }
 
 std::string newGuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }

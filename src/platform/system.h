@@ -32,6 +32,8 @@ void setPreference(const std::string& key, const std::string& value);
 
 /// The version of this build.
 std::string version();
+/// The language of the system's locale as its ISO code ("zh", "en"), or "" when the locale names none.
+std::string systemLanguage();
 /// The kind of device: "android", "ios" or "pc".
 std::string deviceKind();
 /// Whether a whole text matches a regular expression, which may use Unicode's classes.

@@ -18,15 +18,23 @@ namespace {
 
 std::unique_ptr<Stage> openStage;
 
-/// Says why the program cannot start. It needs no resource, since a missing one is the likeliest reason.
+/// Says why the program cannot start. It needs no resource, since a missing one is the likeliest reason. A click, a
+/// key or closing it ends the program.
 class FailureWindow : public QRasterWindow {
 public:
-    explicit FailureWindow(QString message) : message_(std::move(message)) {
+    explicit FailureWindow(const QString& title, QString message) : message_(std::move(message)) {
+        setTitle(title);
         resize(640, 280);
         show();
     }
 
 protected:
+    bool event(QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Close || type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)
+            QGuiApplication::quit();
+        return QRasterWindow::event(event);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect all(QPoint(), size());
@@ -42,7 +50,7 @@ int reportFailedStart(const std::string& title, const std::string& reason) {
     const std::string message = title + " cannot start: " + reason;
     std::cerr << message << '\n';
     if (QGuiApplication::platformName() != "offscreen") {
-        const FailureWindow window(toQt(message));
+        const FailureWindow window(toQt(title), toQt(message));
         QGuiApplication::exec();
     }
     return 1;
@@ -120,5 +128,7 @@ void onEnterKey(std::function<bool()> action) { stage().onEnter = std::move(acti
 void onCloseRequest(std::function<bool()> mayClose) { stage().mayClose = std::move(mayClose); }
 
 void quit() { QGuiApplication::exit(0); }
+
+void quitWith(int code) { QGuiApplication::exit(code); }
 
 } // namespace ui

@@ -49,5 +49,7 @@ void onEnterKey(std::function<bool()> action);
 void onCloseRequest(std::function<bool()> mayClose);
 /// Ends the program once the present frame is over.
 void quit();
+/// The same, with an exit code that tells of a failure.
+void quitWith(int code);
 
 } // namespace ui

@@ -67,6 +67,7 @@ void root::connectScreens() {
     dns::root0 = &window;
     for (std::deque<Node>* rows : {&forshowpasthis, &forshowpasthis1, &forshowprehis}) rows->clear();
     spawnWait = 1;
+    lastSavedAt = 0;
     helpnum = 0;
     hiddead = false;
 }

@@ -112,8 +112,11 @@ Node showask(const std::string& text, Action yesfunc, EnterKey enter) {
     };
     dialog["Image/yesbt"].text(dns::af["yesbt"]).onClick(yes);
     onEscape(dialog, close);
-    // Enter takes the marked answer, yes, unless that answer throws something away.
-    onEnter(dialog, enter == EnterKey::takesYes ? yes : Action());
+    // Enter takes the marked answer: yes, unless that answer throws something away.
+    const bool yesMarked = enter == EnterKey::takesYes;
+    dialog["Image/yesbt"].set("primary", yesMarked);
+    dialog["Image/nobt"].set("primary", !yesMarked);
+    onEnter(dialog, yesMarked ? yes : Action(close));
     return dialog;
 }
 

@@ -7,8 +7,9 @@
 
 namespace root {
 
-/// Whether Enter answers a question with its marked answer, yes, or does nothing, as where yes throws something away.
-enum class EnterKey { takesYes, doesNothing };
+/// Which answer of a question is marked, and taken by Enter: yes, or no where yes throws something away, so that
+/// neither a key nor the look of the buttons urges the loss.
+enum class EnterKey { takesYes, takesNo };
 /// Asks a question and stops time. Either answer first puts the pause state back as it was; yes then runs `yesfunc`.
 Node showask(const std::string& text, Action yesfunc, EnterKey enter = EnterKey::takesYes);
 /// Asks a question with names that can be pressed, and stops time. Either answer lets time run, then runs its action.

@@ -16,6 +16,7 @@ namespace {
 constexpr RowButton buttons[] = {RowButton::accept, RowButton::decline, RowButton::first, RowButton::second};
 
 Node column() { return screen()["main/rrect/content"]; }
+Node view() { return screen()["main/rrect"]; }
 Node rowOf(int key) { return column().find(keyOf("prehis", key)); }
 Node buttonOf(const Node& row, RowButton button) { return row[keyOf("bt", static_cast<int>(button))]; }
 
@@ -50,7 +51,19 @@ void addPendingRow(int key) {
     refreshprehis(key);
 }
 
-void removePendingRow(int key) { rowOf(key).destroy(); }
+void removePendingRow(int key) {
+    const Node row = rowOf(key);
+    if (!row) return;
+    // A row not yet revealed takes no place: it goes at once.
+    if (!view().flag("held") || !row.shown()) return row.destroy();
+    // The pointer rests on the list: the rows below would move up under it, and the next press would take another
+    // entry than the one read. A blank keeps the place, out of the way of paths, until the pointer leaves.
+    row.set("gone", true).set("objectName", std::string());
+    view().on("released", [] {
+        for (const Node& blank : column().children())
+            if (blank.flag("gone")) blank.destroy();
+    });
+}
 
 void refreshprehis(int key) {
     const Node row = rowOf(key);

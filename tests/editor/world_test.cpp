@@ -322,6 +322,8 @@ TEST_F(PresetWorld, ThePrologueNamesTheOfficeHeldNow) {
     };
     const int id = Cast::oldChancellor, record = raise(id);
     ASSERT_NE(record, -1);
+    for (person& holder : dns::persons)
+        if (holder.job() == Office::warMinister) holder.setJob(Office::none); // its one seat is freed first
     addp::giveOffice(who(id), addp::OfficeSlot::job, Office::warMinister);
     EXPECT_EQ(dns::allhistory[record][7], Office::warMinister);
     EXPECT_EQ(dns::allhistory.readable[record], Readable::known);

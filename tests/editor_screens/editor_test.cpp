@@ -18,6 +18,8 @@
 #include "editor/screens/sheet.h"
 #include "flow/life.h"
 #include "flow/preset_names.h"
+#include "offices/office_table.h"
+#include "offices/titles.h"
 #include "platform/testing/robot.h"
 #include "sim/simulation.h"
 #include "state/calendar.h"
@@ -30,6 +32,7 @@
 
 namespace fs = std::filesystem;
 using namespace addp;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -378,12 +381,68 @@ TEST_P(Editor, ASetSpellingStaysAndALongNameShowsFromItsFirstLetter) {
     type("text1", "Montgomery");
     type("text2", "Alexandrina");
     click("savebt");
+    EXPECT_EQ(answer(/*yes=*/true), say("nameChanges")) << "a spelling left as it was is asked about";
     EXPECT_EQ(message(), "");
     EXPECT_EQ(sheet("text23/InputField").text(), families[1 - GetParam()]);
     EXPECT_EQ(sheet("text24/InputField").text(), givens[1 - GetParam()]);
     EXPECT_EQ(addp::familyNameIn(shown(), 1 - GetParam()), families[1 - GetParam()]);
     for (const char* row : {"text1", "text2"}) EXPECT_EQ(sheet(row)["InputField/input"].number("cursorPosition"), 0);
     shot("spellings");
+}
+
+// The player's family name is one entry that her house shares: the editor says whom a new one renames, and that the
+// other spelling stays, before it saves; No leaves every name as it was.
+TEST_P(Editor, ANewFamilyNameSaysWhomItRenamesAndWhichSpellingStays) {
+    goTo(Cast::player);
+    const int father = shown().fa;
+    const std::string fathersName = rename1(father), otherSpelling = familyNameIn(who(father), 1 - GetParam());
+    const std::string typed = GetParam() ? "Lin" : "林";
+    type("text1", typed);
+    EXPECT_THAT(nameChangeNotes(shown(), typedForm()),
+                AllOf(Contains(say("otherFamilyStays", typed, otherSpelling)), Contains(personLabelForTest(father)),
+                      Contains(personLabelForTest(Cast::ruler))));
+    click("savebt");
+    EXPECT_THAT(robot::texts(at("question")), HasSubstr(say("otherFamilyStays", typed, otherSpelling)));
+    shot("shared-family-name");
+    EXPECT_EQ(answer(/*yes=*/false), say("nameChanges"));
+    EXPECT_EQ(rename1(father), fathersName) << "No changes nobody's name";
+    EXPECT_EQ(familyNameIn(who(father), 1 - GetParam()), otherSpelling);
+
+    // With both spellings given, only whom it renames is asked about; yes renames the house in both.
+    const std::string other = GetParam() ? "林" : "Lin";
+    type("text23", other);
+    EXPECT_THAT(nameChangeNotes(shown(), typedForm()),
+                AllOf(testing::Not(Contains(say("otherFamilyStays", typed, otherSpelling))),
+                      Contains(personLabelForTest(father))));
+    click("savebt");
+    EXPECT_EQ(answer(/*yes=*/true), say("nameChanges"));
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(std::pair(familyNameIn(who(father), GetParam()), familyNameIn(who(father), 1 - GetParam())),
+              std::pair(typed, other));
+    click("savebt");
+    EXPECT_EQ(answer(/*yes=*/true), "") << "a name that stands is not asked about again";
+}
+
+// A new character's family name typed in one script over the drawn one, the other left, is asked about; his son takes
+// the name as it is saved, in both spellings.
+TEST_P(Editor, ASonTakesHisFathersNameAsItStandsInBothSpellings) {
+    click("addp1");
+    const int father = shown().id;
+    const std::string drawnOther = familyNameIn(shown(), 1 - GetParam());
+    const std::array<std::string, 2> xiao{"萧", "Xiao"};
+    type("text1", xiao[GetParam()]);
+    type("text3", "40");
+    click("savebt");
+    EXPECT_THAT(robot::texts(at("question")), HasSubstr(say("otherFamilyStays", xiao[GetParam()], drawnOther)));
+    answer(/*yes=*/false);
+    type("text23", xiao[1 - GetParam()]);
+    click("savebt");
+    EXPECT_EQ(answer(/*yes=*/true), "") << "both spellings typed: nothing to ask";
+    message();
+    pickLink("bt13", Link::partner, candidatesFor(shown(), Link::partner).front());
+    press("bt3");
+    const int son = *who(father).cds.begin();
+    for (const int language : {0, 1}) EXPECT_EQ(familyNameIn(who(son), language), xiao[language]);
 }
 
 // Saving a character under the player's full name, or a story character's, is warned of.
@@ -393,6 +452,7 @@ TEST_P(Editor, ANamesakeOfThePlayerIsWarnedOfOnSave) {
     type("text1", family);
     type("text2", given);
     click("savebt");
+    answer(/*yes=*/true); // typed in one script: the drawn name's other spelling stays
     shot("namesake");
     EXPECT_THAT(robot::texts(at("report")), HasSubstr(personLabelForTest(Cast::player)));
     EXPECT_EQ(message(), say("savedNamesake"));
@@ -421,6 +481,7 @@ TEST_P(Editor, ThePlayersNameKeepsBothSpellingsInEveryNewLife) {
         givens{"明玥", "Mingyue"};
     typeName(families, givens);
     click("savebt");
+    EXPECT_EQ(answer(/*yes=*/true), say("nameChanges")) << "her house bears the family name";
     EXPECT_EQ(message(), "");
     installWorld();
     for (const int started : {0, 1}) {
@@ -450,6 +511,7 @@ TEST_P(Editor, TheRosterAndThePickersShowIdsAndFollowEdits) {
     type("text2", "Wenyuan");
     type("text4", "0");
     click("savebt");
+    answer(/*yes=*/true);
     message();
     const auto roster = cells(row("lrect/content", rosterOrder().indexOf(Cast::tutor)));
     EXPECT_THAT(roster, testing::ElementsAre(std::to_string(Cast::tutor), rename1(Cast::tutor), testing::_, "0"));
@@ -551,6 +613,47 @@ TEST_P(Editor, PickersChangeTheCharacterAndTheSheet) {
     EXPECT_EQ(infoid, p.par());
 }
 
+// An office whose seats are all taken by the living is refused when it is picked, not at the next save.
+TEST_P(Editor, AFullOfficeIsRefusedWhenPicked) {
+    goTo(Cast::commander);
+    const int held = who(Cast::tutor).job();
+    ASSERT_EQ(dns::officeRow(held).capacity, 1);
+    const int former = shown().job();
+    pickOffice(held);
+    EXPECT_EQ(message(), say("officeTaken", dns::rejobs(held), 1, 1));
+    EXPECT_EQ(shown().job(), former);
+    EXPECT_TRUE(at("list1").shown()) << "another office may be picked";
+    click("list1/savebt");
+    who(Cast::tutor).live = false;
+    pickOffice(held);
+    EXPECT_EQ(message(), "") << "a dead holder leaves the seat free";
+    EXPECT_EQ(shown().job(), held);
+}
+
+// A picker of hundreds of rows keeps those with what is typed above it, so that a new character, listed last, is
+// found by name or id; the row picked is the one shown.
+TEST_P(Editor, ALongPickerFindsARowByNameOrId) {
+    click("addp0");
+    const int newcomer = shown().id;
+    type("text3", "30");
+    click("savebt");
+    answer(/*yes=*/true);
+    message();
+    goTo(Cast::player);
+    press("bt16");
+    ASSERT_GT(candidatesFor(shown(), Link::mentor).size(), 100U);
+    ASSERT_TRUE(at("list/find").onScreen());
+    for (const std::string& sought : {rename1(newcomer), std::to_string(newcomer)}) {
+        robot::type(at("list/find"), sought);
+        EXPECT_EQ(at("list/rect/content").number("count"), 1) << sought;
+    }
+    shot("picker-found");
+    pick(0);
+    EXPECT_EQ(shown().ma, newcomer);
+    press("bt8");
+    EXPECT_FALSE(at("list/find").onScreen()) << "a short list needs no search";
+}
+
 TEST_P(Editor, FeelingsAreAppliedAllOrNone) {
     goTo(Cast::tutor);
     const std::vector<TypedLoyalty> lines = loyaltiesOf(shown());
@@ -641,6 +744,8 @@ TEST_P(Editor, TheClockSavesFirstAndThenRunsOneSlot) {
         robot::back();
         click("runbt");
     }
+    EXPECT_FALSE(at("runhistory/runbt").flag("red") || at("runhistory/savebt").flag("red"))
+        << "a run empties the chronicle: it is not urged";
     click("runhistory/runbt");
     shot("clock");
     EXPECT_EQ(dns::time(), 1);
@@ -652,7 +757,12 @@ TEST_P(Editor, TheClockSavesFirstAndThenRunsOneSlot) {
 }
 
 TEST_P(Editor, AFolderWithoutAWorldIsRefusedAndAnEmptyWorldCanBeFilled) {
-    EXPECT_THAT([&] { start(scratch, GetParam()); }, testing::ThrowsMessage<Refusal>(HasSubstr(scratch)));
+    // Told in the editor's window, in its language alone, with a button.
+    robot::reopen(editorWindow());
+    start(scratch, GetParam());
+    EXPECT_EQ(at("report/Image/Text").text(), say("noWorld", scratch));
+    EXPECT_EQ(at("report/Image/backbt/Text").text(), say("ok"));
+    shot("no-world");
 
     fs::create_directory(scratch + "/presave");
     writeFile(scratch + "/presave/afs.txt", R"({"allnamel": "Only"})");

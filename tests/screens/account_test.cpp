@@ -246,7 +246,7 @@ TEST_P(Account, EscapeClosesTheDialogsAndTheShop) {
         EXPECT_FALSE(this1().find("yesorno")) << "over " << name;
     }
     robot::back();
-    EXPECT_EQ(this1()["yesorno/Image/Text"].text(), dns::af["askquit"]);
+    EXPECT_THAT(this1()["yesorno/Image/Text"].text(), testing::StartsWith(dns::af["askquit"]));
 }
 
 TEST_P(Server, AnExchangePaysOnlyWithTheCheckCodeAndIsSaved) {

@@ -147,6 +147,23 @@ TEST_P(Lives, EscapeTurnsTheIntroAndTheTutorialCardsAndNeverAsksToQuit) {
 
 // Enter takes the marked button of every card of the first start: the language the game speaks, the welcome, the
 // intro and the tutorial; on the form it is the fields' own.
+// Before a language is chosen, the chooser marks the one that the system's locale speaks, and Enter takes it.
+TEST_P(Lives, TheFirstChooserMarksTheSystemsLanguage) {
+    const std::pair<const char*, int> locales[] = {{"zh_CN", 0}, {"en_GB", 1}, {"de_DE", 1}, {"C", 0}};
+    for (const auto& [locale, marked] : locales) {
+        robot::setLocale(locale);
+        showsetlan(LanguageChoice::firstStart, [] {});
+        EXPECT_TRUE(canvas2()[keyOf("lanchoose/bt", marked)].flag("primary")) << locale;
+        EXPECT_FALSE(canvas2()[keyOf("lanchoose/bt", 1 - marked)].flag("primary")) << locale;
+        if (marked == 1) shot("language-english-locale");
+    }
+    robot::setLocale("en_GB");
+    showsetlan(LanguageChoice::firstStart, [] {});
+    robot::enter();
+    EXPECT_EQ(dns::sf["lan"], "1");
+    robot::setLocale("C");
+}
+
 TEST_P(Lives, EnterTakesTheMarkedButtonOfEveryCardOfTheFirstStart) {
     EXPECT_TRUE(canvas2()["lanchoose/bt0"].flag("primary"));
     EXPECT_FALSE(canvas2()["lanchoose/bt1"].flag("primary"));
@@ -187,10 +204,20 @@ TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {
     person& player = thePlayer();
     player.birthm = 1;
     player.birthd = 31;
-    robot::click(form["bgbirth/text0/mbt"]);
-    EXPECT_EQ(form["bgbirth/text0/dbt"].text(), "28");
-    robot::click(form["bgbirth/text0/dbt"]);
+    const Node birth = form["bgbirth/text0"];
+    robot::click(birth["mbt"]);
+    EXPECT_EQ(birth["dbt"].text(), "28");
+    robot::click(birth["dbt"]);
     EXPECT_EQ(std::pair(player.birthm, player.birthd), std::pair(2, 1));
+    // The arrows step both ways: back past the first day to the month's last, back past January to December.
+    robot::click(birth["dlbt"]);
+    robot::click(birth["mlbt"]);
+    robot::click(birth["mlbt"]);
+    EXPECT_EQ(std::pair(player.birthm, player.birthd), std::pair(12, 28));
+    robot::click(birth["drbt"]);
+    robot::click(birth["mrbt"]);
+    EXPECT_EQ(std::pair(birth["mbt"].text(), birth["dbt"].text()), std::pair(std::string("1"), std::string("29")));
+    shot("birthday");
 
     player.face[FaceCell::youngBackHair] = 0;
     robot::click(form["bghair/face3/lbt"]);
@@ -207,6 +234,12 @@ TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {
     robot::click(form["bgbody/face0/cbt"]);
     robot::back();
     EXPECT_FALSE(form["colors"].shown() || this1().find("yesorno")) << "Escape closes what a tap closes";
+
+    // The form shows the full name as the annals will write it, family name first, as it is typed.
+    robot::type(form["bgname/text0/InputField"], "Whitfield");
+    robot::type(form["bgname/text1/InputField"], " Alexandrina ");
+    EXPECT_THAT(form["bgfullname"].text(), testing::EndsWith("Whitfield Alexandrina"));
+    shot("full-name");
 
     robot::type(form["bgname0/text1/InputField"], "");
     robot::click(form["enterbt"]);

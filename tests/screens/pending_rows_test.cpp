@@ -91,3 +91,41 @@ TEST_P(PendingRows, AFuneralIsAnnouncedAndAttendedToPayRespects) {
     robot::click(row(invitation)["bt0"]);
     EXPECT_EQ(stateOf(invitation), Pending::accepted);
 }
+
+// The list stands still under a pointer that rests on it, while time goes on: an entry that is bought or that lapses
+// leaves a blank, so that the next press takes the entry that was read, not the one that moved up into its place.
+TEST_P(PendingRows, RowsStayPutUnderAPointerThatRestsOnTheList) {
+    playToMainScreen();
+    for (const int key : dns::prehis.keys()) removeprehis(key, /*withdic=*/true);
+    constexpr int first = -1, second = -2, third = -3;
+    for (const int item : {4, 5, 6}) addshopitem(item, 100, dns::time() + 30);
+    robot::wait(1);
+    const auto top = [](const Node& row) {
+        screen()["main/rrect"].layOut();
+        return row.number("y") - screen()["main/rrect"].number("contentY");
+    };
+    const double firstAt = top(row(first)), secondAt = top(row(second)), thirdAt = top(row(third));
+    setMoney(300);
+
+    robot::click(row(first)["bt0"]);
+    robot::back(); // the tip that says it is bought, closed where the pointer rests
+    robot::wait(0.5);
+    EXPECT_FALSE(row(first));
+    EXPECT_EQ(top(row(second)), secondAt) << "the entry below the one bought stays under the pointer";
+    robot::pointTo(row(second)["bt0"]);
+    removeprehis(second, /*withdic=*/true); // it lapses while she reads it
+    robot::wait(0.5);
+    EXPECT_EQ(top(row(third)), thirdAt);
+    robot::click(row(third)["bt0"]);
+    EXPECT_EQ(dns::ints["item6"], 1) << "the press takes the entry read";
+    robot::back();
+    addshopitem(7, 100, dns::time() + 30);
+    robot::wait(0.5);
+    shot("pending-held");
+
+    robot::pointTo({});
+    robot::wait(1);
+    const std::vector<Node> left = screen()["main/rrect/content"].children();
+    ASSERT_EQ(left.size(), 1U) << "the blanks go once the pointer leaves";
+    EXPECT_EQ(top(left.front()), firstAt);
+}

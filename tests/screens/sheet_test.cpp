@@ -157,6 +157,7 @@ TEST_P(Sheets, NamesLeadFromThePlayerThroughHerFamilyAndBack) {
     robot::click(this1()[keyOf("infofami/content/bt", father, "/namebt")]);
     EXPECT_FALSE(this1().find("infofami"));
     EXPECT_EQ(this1()["info/line/text0"].text(), dns::af["infot00"]);
+    EXPECT_EQ(this1()["info/text2/Text"].text(), dns::af["infolateruler"]) << "her father reigned before the boy";
     EXPECT_THAT(offered("starbt"), ElementsAre(2, 3));
     EXPECT_THAT(offered("actbt"), IsEmpty());
     shot("sheet-dead");
@@ -449,7 +450,7 @@ TEST_P(Sheets, EscapeClosesTheTopmostScreenAsItsBackButtonDoes) {
     }
     EXPECT_EQ(infoid, -1);
     robot::back();
-    EXPECT_EQ(this1()["yesorno/Image/Text"].text(), dns::af["askquit"]);
+    EXPECT_THAT(this1()["yesorno/Image/Text"].text(), testing::StartsWith(dns::af["askquit"]));
 }
 
 TEST_P(Sheets, ThePastLifeIsReadBesideThisOneAndWhatLiesAheadIsFollowed) {

@@ -9,6 +9,7 @@
 #include "flow/tick.h"
 #include "pending/notices.h"
 #include "screens/dialogs.h"
+#include "screens/life/black_screen.h"
 #include "screens/shell/clock.h"
 #include "screens/shell/feed.h"
 #include "screens/shell/top_bar.h"
@@ -16,6 +17,7 @@
 #include "screens/text/rows.h"
 #include "screens/widgets.h"
 #include "state/calendar.h"
+#include "state/history_list.h"
 #include "state/persons.h"
 #include "state/purse.h"
 #include "state/texts.h"
@@ -83,16 +85,18 @@ TEST_P(Shell, EscapeAnswersWhatIsOpenAndAsksToQuitOnlyOverTheGame) {
     }
     EXPECT_EQ(acknowledged, 1);
     robot::back();
-    EXPECT_EQ(this1()["yesorno/Image/Text"].text(), dns::af["askquit"]);
+    EXPECT_THAT(this1()["yesorno/Image/Text"].text(), testing::StartsWith(dns::af["askquit"]));
     robot::back();
     EXPECT_FALSE(this1().find("yesorno"));
 }
 
-// Enter takes the marked answer of a question and the one button of a message or a tip; where yes throws something
-// away, as leaving the game loses what was played since the save, and on a turn of the story, it does nothing.
-TEST_P(Shell, EnterTakesTheMarkedAnswerUnlessItThrowsSomethingAway) {
+// Enter takes the marked answer of a question and the one button of a message or a tip. Where yes throws something
+// away, as leaving the game loses what was played since the save, or starting over the saves, no is the marked
+// answer, in lacquer, and Enter takes it; on a turn of the story Enter does nothing.
+TEST_P(Shell, EnterTakesTheMarkedAnswerAndNoWhereYesThrowsSomethingAway) {
     int yes = 0, acknowledged = 0;
     showask("?", [&] { ++yes; });
+    EXPECT_TRUE(this1()["yesorno/Image/yesbt"].flag("red"));
     robot::enter();
     EXPECT_FALSE(this1().find("yesorno"));
     showenter("!", [&] { ++acknowledged; });
@@ -103,22 +107,54 @@ TEST_P(Shell, EnterTakesTheMarkedAnswerUnlessItThrowsSomethingAway) {
     EXPECT_FALSE(this1().find("tip"));
     EXPECT_EQ(std::pair(yes, acknowledged), std::pair(1, 1));
 
+    const auto answersNo = [](const char* what) {
+        const Node question = this1()["yesorno/Image"];
+        EXPECT_TRUE(question["nobt"].flag("red")) << what;
+        EXPECT_FALSE(question["yesbt"].flag("red")) << what;
+        robot::enter();
+        EXPECT_FALSE(this1().find("yesorno")) << what << ": Enter says no";
+    };
     robot::back();
-    ASSERT_EQ(this1()["yesorno/Image/Text"].text(), dns::af["askquit"]);
-    robot::enter();
-    EXPECT_TRUE(this1().find("yesorno")) << "Enter does not quit";
-    robot::back();
+    shot("quit");
+    answersNo("quit");
     robot::click(screen()["bottom/bts/bt4"]);
     robot::click(screen()["config/content/bg4/restartbt"]);
-    robot::enter();
-    EXPECT_EQ(this1()["yesorno/Image/Text"].text(), dns::af["askrestart"]) << "nor delete the saves";
-    robot::back();
+    shot("restart");
+    answersNo("start over");
+    EXPECT_TRUE(screen().find("config")) << "the game goes on";
 
     dns::ints.set("suitor", Cast::commander);
     showyn(Prompt::armyTally, {Segment::name(Cast::commander), dns::af["eventp90"]});
     robot::enter();
     EXPECT_TRUE(this1().find("yesornowithrect"));
     robot::click(this1()["yesornowithrect/Image/nobt"]);
+}
+
+// The quit question says when the game was last saved, for a player who may believe that a save covers more than it
+// does; it follows a save asked for, and the date of a loaded game.
+TEST_P(Shell, TheQuitQuestionSaysWhenTheLastSaveWas) {
+    const auto quitQuestionText = [] {
+        robot::back();
+        const std::string text = this1()["yesorno/Image/Text"].text();
+        robot::back();
+        return text;
+    };
+    const std::string firstSave = dns::gettimes(dns::time(), true, false, false);
+    EXPECT_THAT(quitQuestionText(), HasSubstr(firstSave));
+    setOnpause(false);
+    robot::waitUntil([] { return dns::getdaynum(dns::time()) == 3; });
+    setOnpause(true);
+    const std::string later = dns::gettimes(dns::time(), true, false, false);
+    EXPECT_THAT(quitQuestionText(), AllOf(HasSubstr(firstSave), testing::Not(HasSubstr(later))));
+    robot::click(screen()["bottom/bts/bt4"]);
+    robot::click(screen()["config/content/bg4/savebt"]);
+    robot::waitUntil([] { return !onsave1; });
+    robot::click(screen()["config/content/bg4/quitbt"]);
+    EXPECT_THAT(this1()["yesorno/Image/Text"].text(), HasSubstr(later));
+    robot::back();
+    restart();
+    ASSERT_TRUE(robot::waitUntil([] { return screen()["main"].onScreen(); }));
+    EXPECT_THAT(quitQuestionText(), HasSubstr(later));
 }
 
 TEST_P(Shell, AnOverlongTipIsReadPageByPageWithNothingLost) {
@@ -229,6 +265,16 @@ TEST_P(Shell, ChangeNoticesComeOneAtATime) {
     shot("notice");
 }
 
+TEST_P(Shell, NoNoticeFloatsOverTheNightOfTheEnding) {
+    showblackeventbg();
+    showblackevent("…", [] {});
+    for (const int id : dns::persons.ids() | std::views::take(6)) addchangelo({ChangeNotice::loyalty, id, -1});
+    robot::wait(1);
+    EXPECT_TRUE(lotexts.empty());
+    EXPECT_EQ(this1()["lotexta"].number("opacity"), 0) << this1()["lotexta"].text();
+    shot("ending-night");
+}
+
 TEST_P(Shell, NoticesOfOneFeelingAreGatheredAndStaleOnesDropped) {
     for (int day = 0; day < 5; ++day) addchangelo({ChangeNotice::loyalty, Cast::dowager, +1});
     addchangelo({ChangeNotice::love, Cast::dowager, +2});
@@ -266,6 +312,34 @@ TEST_P(Shell, TheFeedTellsOfTheFirstWeeks) {
     robot::wait(1);
     EXPECT_THAT(robot::texts(screen()["main/lrect"]), HasSubstr(dns::rename(Cast::player)));
     shot("main");
+}
+
+// New rows come on top of the feed; while the pointer rests on it, the view goes along with them, so that the row
+// under the pointer stays there, and it goes back to the newest once the pointer leaves.
+TEST_P(Shell, TheFeedStaysPutUnderAPointerThatRestsOnIt) {
+    const Node view = screen()["main/lrect"], rows = view["content"];
+    const auto top = [view](const Node& row) {
+        view.layOut();
+        return row.number("y") - view.number("contentY");
+    };
+    spawnWait = 0.1F;
+    setOnpause(false);
+    ASSERT_TRUE(robot::waitUntil([rows] { return rows.children().size() >= 12; }));
+    setOnpause(true);
+    robot::wait(0.5);
+    const Node read = rows.children()[1]; // the newest but one, near the top
+    robot::pointTo(read);
+    const double at = top(read);
+    const std::size_t before = rows.children().size();
+    // Rows come as time would bring them, while it stands, so that no question comes over the feed meanwhile.
+    for (int record = dns::allhistory.Count() - 1; record >= 0 && rows.children().size() < before + 3; --record)
+        addpasthis(dns::allhistory.st(record));
+    robot::wait(0.5);
+    ASSERT_GE(rows.children().size(), before + 3);
+    EXPECT_EQ(top(read), at);
+    robot::pointTo({});
+    robot::wait(0.5);
+    EXPECT_EQ(view.number("contentY"), 0) << "the newest rows are in view again";
 }
 
 TEST_P(Shell, APagedListAsksForOnePageEachTimeItsEndIsReached) {

@@ -28,16 +28,23 @@ TEST(TextFlow, AnEmptyLastLineIsNotCounted) {
     EXPECT_EQ(flow.height(), 104);
 }
 
-TEST(TextFlow, ANameFollowsTheTextAndGoesOnInTheNextLine) {
-    TextFlow flow = paragraph(false);
-    flow.addText("一二三四五六七八九十百");
-    EXPECT_THAT(flow.addName("皇甫明昭★"), ElementsAre(FieldsAre("皇甫明", 118, 8, 36), FieldsAre("昭★", 10, 48, 26)));
+TEST(TextFlow, ANameIsNotBrokenAtALinesEnd) {
+    // It goes on to the next line whole, star and all, where the rest of the line cannot hold it.
+    for (const char* name : {"皇甫明昭★", "袁令仪★", "欧阳若兰"}) {
+        TextFlow flow = paragraph(false);
+        flow.addText("一二三四五六七八九十百");
+        const std::vector<TextFlow::Piece> pieces = flow.addName(name);
+        ASSERT_THAT(linesOf(pieces), ElementsAre(name));
+        EXPECT_EQ(std::pair(pieces[0].x, pieces[0].y), std::pair(10.0, 48.0)) << name;
+    }
+    TextFlow fits = paragraph(false);
+    fits.addText("一二三四五六七");
+    EXPECT_THAT(fits.addName("袁令仪★"), ElementsAre(FieldsAre("袁令仪★", 78, 8, 46)));
 }
 
-TEST(TextFlow, AFavouritesStarGoesOnWithTheLastCharacterOfTheName) {
-    TextFlow flow = paragraph(false);
-    flow.addText("一二三四五六七八九十百");
-    EXPECT_THAT(flow.addName("袁令仪★"), ElementsAre(FieldsAre("袁令", 118, 8, 26), FieldsAre("仪★", 10, 48, 26)));
+TEST(TextFlow, ANameLongerThanALineGoesOnWithTheStarOnItsLastCharacter) {
+    EXPECT_THAT(paragraph(false).addName("袁令仪袁令仪袁令仪袁令仪袁令★"),
+                ElementsAre(FieldsAre("袁令仪袁令仪袁令仪袁令仪袁", 10, 8, 136), FieldsAre("令★", 10, 48, 26)));
 }
 
 TEST(TextFlow, AWordInLettersIsNotSplitInChinese) {

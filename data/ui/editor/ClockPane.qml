@@ -1,10 +1,11 @@
-// The editor's clock, and the records of the slot that it ran last.
+// The editor's clock, and the records of the slot that it ran last. Neither button is marked as the one to take: a run
+// empties the chronicle, and a save after it makes that for good.
 import QtQuick
 import Kit
 
 Pane {
     buttons: [
-        Key { objectName: "runbt"; width: 360; primary: true },
+        Key { objectName: "runbt"; width: 360 },
         Key { objectName: "savebt" }
     ]
 

@@ -59,6 +59,14 @@ void giveOffice(person& p, OfficeSlot slot, int code) {
     // that reach for the Emperor would find him off it.
     if (slot == OfficeSlot::job && code == Office::ruler && p.id != Cast::ruler)
         refuse("rulerIsCast", rename1(Cast::ruler), Cast::ruler);
+    // An office of a fixed number of seats takes no more of the living than that: said at the pick, not at the save.
+    if (const OfficeRow* row = dns::findJobstate(dns::rejobstate(code)); row && row->capacity > 0 && p.live) {
+        const auto holds = [code](const person& q) { return q.job() == code || q.pjob == code || q.hjob == code; };
+        int others = 0;
+        for (const person& q : dns::persons) others += q.id != p.id && q.live && holds(q);
+        if (!holds(p) && others >= row->capacity)
+            refuse(row->capacity == 1 ? "officeTaken" : "officeFull", dns::rejobs(code), others, row->capacity);
+    }
     switch (slot) {
     case OfficeSlot::job: {
         const int formerJob = p.job();

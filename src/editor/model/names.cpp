@@ -130,6 +130,20 @@ void storePlayersName(person& player, const TypedName& typed, const TypedName& b
 
 } // namespace
 
+std::vector<int> renamedWith(const person& p, const TypedName& typed, const TypedName& before) {
+    if (p.id != Cast::player || (typed.shown == before.shown && otherSpellingOf(typed, before) == before.other))
+        return {};
+    std::vector<int> bearers;
+    for (const person& bearer : dns::persons)
+        if (bearer.id != p.id && bearer.namels && bearer.namel == playersFamilyName) bearers.push_back(bearer.id);
+    return bearers;
+}
+
+bool leavesOtherSpelling(const TypedName& typed, const TypedName& before) {
+    return typed.shown != before.shown && typed.other == before.other && !before.other.empty() &&
+           before.other != before.shown && typed.other != typed.shown;
+}
+
 int shownLanguage() { return dns::sf["lan"] == "1" ? 1 : 0; }
 
 std::string familyNameIn(const person& p, int language) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class person;
 
@@ -28,5 +29,12 @@ struct TypedName {
 void storeFamilyName(person& p, const TypedName& typed, const TypedName& before);
 /// The same for the given name, matched against the list of the character's sex.
 void storeGivenName(person& p, const TypedName& typed, const TypedName& before);
+
+/// Who else a new family name renames: the player's family name is an entry that her house bears with her, and
+/// changes for all of them; anyone else's is the character's alone. Empty when the name is as it was.
+std::vector<int> renamedWith(const person& p, const TypedName& typed, const TypedName& before);
+/// Whether one spelling is typed anew while the other stays as it was and differed from it, so that the two may no
+/// longer be one name ("Lin" with 皇甫).
+bool leavesOtherSpelling(const TypedName& typed, const TypedName& before);
 
 } // namespace addp

@@ -56,21 +56,39 @@ PersonForm formOf(const person& p) {
             .otherGivenName = givenNameIn(p, 1 - shownLanguage())};
 }
 
-void applyForm(person& p, const PersonForm& form) {
-    const PersonForm before = formOf(p);
-    // Every field is read before any is stored: a mistyped one leaves the character as it was and says which it is.
+namespace {
+
+struct FormNumbers {
+    int charm, age, infamy;
+    float prestige;
+    int weddingSlot, desire;
+};
+
+/// Every number of the fields, or a refusal that says which is mistyped.
+FormNumbers numbersOf(const person& p, const PersonForm& form) {
     const auto number = [](const std::string& typed, std::string_view field) {
         return wholeNumberIn(typed, say(field), rangeOf(field));
     };
-    const int charm = number(form.charm, "charm");
-    const int age = number(form.age, "age");
-    const int infamy = number(form.infamy, "infamy");
-    const float prestige = typedPrestige(form.prestige);
-    const int weddingSlot = number(form.weddingSlot, "weddingSlot");
-    const int desire = number(form.desire, "desire");
+    const FormNumbers numbers{.charm = number(form.charm, "charm"),
+                              .age = number(form.age, "age"),
+                              .infamy = number(form.infamy, "infamy"),
+                              .prestige = typedPrestige(form.prestige),
+                              .weddingSlot = number(form.weddingSlot, "weddingSlot"),
+                              .desire = number(form.desire, "desire")};
     // No minor is betrothed, and an adult with a partner, a child, a love or an adults-only office stays an adult.
-    if (age < person::adultAge && (weddingSlot > 0 || (isAdult(p) && hasAdultTies(p))))
+    if (numbers.age < person::adultAge && (numbers.weddingSlot > 0 || (isAdult(p) && hasAdultTies(p))))
         refuse("adultAge", rename1(p.id));
+    return numbers;
+}
+
+} // namespace
+
+void checkForm(const person& p, const PersonForm& form) { numbersOf(p, form); }
+
+void applyForm(person& p, const PersonForm& form) {
+    const PersonForm before = formOf(p);
+    // Every field is read before any is stored: a mistyped one leaves the character as it was and says which it is.
+    const auto [charm, age, infamy, prestige, weddingSlot, desire] = numbersOf(p, form);
 
     storeFamilyName(p, {form.familyName, form.otherFamilyName}, {before.familyName, before.otherFamilyName});
     storeGivenName(p, {form.givenName, form.otherGivenName}, {before.givenName, before.otherGivenName});
@@ -81,6 +99,20 @@ void applyForm(person& p, const PersonForm& form) {
     p.setPre(prestige);
     p.waitm = weddingSlot;
     p.desire = desire;
+}
+
+std::vector<std::string> nameChangeNotes(const person& p, const PersonForm& form) {
+    const PersonForm before = formOf(p);
+    const TypedName family{form.familyName, form.otherFamilyName}, given{form.givenName, form.otherGivenName};
+    const TypedName familyBefore{before.familyName, before.otherFamilyName},
+        givenBefore{before.givenName, before.otherGivenName};
+    std::vector<std::string> notes;
+    if (leavesOtherSpelling(family, familyBefore)) notes.push_back(say("otherFamilyStays", family.shown, family.other));
+    if (leavesOtherSpelling(given, givenBefore)) notes.push_back(say("otherGivenStays", given.shown, given.other));
+    const std::vector<int> others = renamedWith(p, family, familyBefore);
+    if (!others.empty()) notes.push_back(say("familyShared", others.size()));
+    for (const int id : others) notes.push_back(say("faultPerson", rename1(id), id));
+    return notes;
 }
 
 bool hasTypedEdits(const person& p, const PersonForm& form) { return form != formOf(p); }

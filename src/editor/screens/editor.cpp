@@ -40,12 +40,21 @@ void fillRoster() {
                                          }));
 }
 
-void savegame() {
+void saveTyped() {
     applyForm(shown(), typedForm());
     showOtherSpellings();
     refreshRoster();
     saveWorld(castNamesakes(shown()));
     traceLine("done");
+}
+
+/// A name may reach beyond the character, or lose its other spelling: the designer hears of it and agrees first.
+void savegame() {
+    if (!dns::persons.contains(infoid)) return saveTyped();
+    checkForm(shown(), typedForm()); // a mistyped number is told of before any question
+    const Lines notes = nameChangeNotes(shown(), typedForm());
+    if (notes.empty()) return saveTyped();
+    ask(say("nameChanges"), notes, saveTyped);
 }
 
 /// Closing drops what is not saved, so it asks first.
@@ -103,7 +112,22 @@ ui::WindowOptions editorWindow() { return {"ui/editor/scene", "Annals world edit
 void start(const std::string& folder, int language) {
     worldFolder = folder;
     infoid = -1;
-    openWorld(folder, language);
+    try {
+        openWorld(folder, language);
+    } catch (const Refusal& refusal) {
+        // Said in the editor's own window and language, with a button that ends the program: without a world there
+        // is nothing to edit, and closing the window ends it too.
+        ui::scene()["title"].text(say("title"));
+        report(refusal.what());
+        const auto end = [] { ui::quitWith(1); };
+        onPress(ui::scene()["report/Image/backbt"], "ok", end);
+        ui::onBackKey(end);
+        ui::onEnterKey([end] {
+            end();
+            return true;
+        });
+        return;
+    }
     ui::scene()["title"].text(say("title"));
     fillRoster();
     bindSheet();

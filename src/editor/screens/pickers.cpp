@@ -22,11 +22,20 @@ struct Picker {
     std::string_view panel = "list";
 };
 
+/// From this many rows on, a list can be searched.
+constexpr std::size_t searchedFrom = 20;
+
 /// Opens a list panel on its rows to click or on those to type in.
 Node openList(std::string_view name, const std::string& title, const std::string& head, bool typing) {
-    const Node panel = openPanel(name, title).set("typing", typing);
+    const Node panel = openPanel(name, title).set("typing", typing).set("finding", false);
     panel["head"].text(head);
     return panel;
+}
+
+/// A text in lower case, where it is written in the Latin alphabet.
+std::string folded(std::string text) {
+    for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
 }
 
 void open(const Picker& picker) {
@@ -34,8 +43,24 @@ void open(const Picker& picker) {
     for (const int value : picker.values) rows.push_back(picker.rowText(value));
     const Node panel = openList(picker.panel, picker.title, picker.head, /*typing=*/false);
     const Node list = panel["rect/content"].set("picked", -1).set("rows", rows).scrollTo(1);
+    // The values of the rows that the search keeps, in their order.
+    const auto listed = std::make_shared<Ints>(picker.values);
+    if (rows.size() >= searchedFrom) {
+        const Node find = panel.set("finding", true)["find"].text("").set("placeholder", say("find"));
+        find.on("changed", [list, find, listed, rows, values = picker.values] {
+            const std::string sought = folded(find.text());
+            Lines kept;
+            listed->clear();
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                if (folded(rows[row]).find(sought) == std::string::npos) continue;
+                kept.push_back(rows[row]);
+                listed->push_back(values[row]);
+            }
+            list.set("picked", -1).set("rows", kept).scrollTo(1);
+        });
+    }
     list.on("picked", guarded([=] {
-                const int value = picker.values[pickedRow(list)];
+                const int value = listed->at(pickedRow(list));
                 list.set("picked", -1);
                 picker.choose(value);
                 panel.hide();

@@ -6,6 +6,7 @@
 #include <QAnimationDriver>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,6 +150,12 @@ void press(const ui::Node& node) { pressAt(reach(node)); }
 
 void release() { QTest::mouseRelease(window(), Qt::LeftButton, {}, pointerAt); }
 
+void pointTo(const ui::Node& node) {
+    pointerAt = node ? reach(node) : QPoint(-10, -10);
+    QTest::mouseMove(window(), pointerAt);
+    frames();
+}
+
 void click(const ui::Node& node) {
     press(node);
     release();
@@ -230,6 +237,8 @@ std::string texts(const ui::Node& under) {
     });
     return lines;
 }
+
+void setLocale(const std::string& name) { QLocale::setDefault(QLocale(ui::toQt(name))); }
 
 std::vector<std::string> takeWarnings() {
     const std::lock_guard lock(warningsMutex);

@@ -28,6 +28,8 @@ void draw();
 void press(const ui::Node& node);
 /// Lifts the pointer.
 void release();
+/// Moves the pointer, no button down, onto a node's middle; an empty node moves it off the window.
+void pointTo(const ui::Node& node);
 /// Presses, releases and runs one frame.
 void click(const ui::Node& node);
 /// Clicks at a point of the scene, in units.
@@ -50,6 +52,8 @@ bool requestClose();
 std::vector<ui::Node> buttons();
 /// The texts of all labels on screen under a node, a line each.
 std::string texts(const ui::Node& under);
+/// Makes the program see the system's locale as this one ("en_GB"); "C" names no language.
+void setLocale(const std::string& name);
 /// The warnings of Qt and QML since the last call.
 std::vector<std::string> takeWarnings();
 /// Lets animations end and, if $ANNALS_SHOTS names a folder, writes the window there as NAME.png.

@@ -10,6 +10,7 @@
 #include "screens/portraits.h"
 #include "screens/widgets.h"
 #include "state/calendar.h"
+#include "state/name_join.h"
 #include "state/persons.h"
 #include "state/texts.h"
 
@@ -74,6 +75,14 @@ void trimField(const Node& field) {
     if (name != typed) field.text(name);
 }
 
+/// The full name as the chronicle will write it, family name first: a name typed in the Western order reads otherwise.
+void showFullName(const Node& content) {
+    const std::string family = typography::trimmedName(content[familyField].text()),
+                      given = typography::trimmedName(content[givenField].text());
+    const std::string lead = dns::af["startfullname"] + (typography::spaced() ? " " : "");
+    content["bgfullname"].text(family.empty() && given.empty() ? "" : lead + typography::joinName(family, given));
+}
+
 void fillNames(const Node& content) {
     const auto fill = [](const Node& field, const std::string& text) {
         // A field is left again when the tip is tapped away: the same name is told of once.
@@ -88,28 +97,42 @@ void fillNames(const Node& content) {
     const ChosenNames names = currentNames();
     fill(content[familyField], names.family);
     fill(content[givenField], names.given);
+    for (const std::string_view field : {familyField, givenField})
+        content[field].on("changed", [content] { showFullName(content); });
+    showFullName(content);
     fill(content[realmField], names.realm);
     fill(content[eraField], names.era);
 }
 
 int daysOfBirthMonth() { return dns::montime.at(thePlayer().birthm - 1); }
 
+/// The month and the day step both ways and wrap; a day beyond the month's length becomes its last.
 void fillBirthday(const Node& row) {
     const auto show = [row] {
         row["mbt"].text(std::to_string(thePlayer().birthm));
         row["dbt"].text(std::to_string(thePlayer().birthd));
     };
     show();
-    onPress(row["mbt"], [show] {
-        person& player = thePlayer();
-        player.birthm = player.birthm % 12 + 1;
-        player.birthd = std::min(player.birthd, daysOfBirthMonth());
-        show();
-    });
-    onPress(row["dbt"], [show] {
-        if (++thePlayer().birthd > daysOfBirthMonth()) thePlayer().birthd = 1;
-        show();
-    });
+    const auto month = [show](int step) {
+        return [show, step] {
+            person& player = thePlayer();
+            player.birthm = (player.birthm - 1 + step + 12) % 12 + 1;
+            player.birthd = std::min(player.birthd, daysOfBirthMonth());
+            show();
+        };
+    };
+    const auto day = [show](int step) {
+        return [show, step] {
+            person& player = thePlayer();
+            const int days = daysOfBirthMonth();
+            player.birthd = (player.birthd - 1 + step + days) % days + 1;
+            show();
+        };
+    };
+    for (const char* next : {"mbt", "mrbt"}) onPress(row[next], month(+1));
+    onPress(row["mlbt"], month(-1));
+    for (const char* next : {"dbt", "drbt"}) onPress(row[next], day(+1));
+    onPress(row["dlbt"], day(-1));
 }
 
 void fillTitle(const Node& button) {

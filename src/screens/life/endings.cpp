@@ -29,7 +29,7 @@ void showVictoryScreen() {
     label(page["Image"], {{"Text", "gameend1"}, {"line/title", "gameend4"}});
     onPress(page["Image/bt0"], dns::af["gameend2"], [page] {
         page.destroy();
-        showask(dns::af["askrestart"], newgame0, EnterKey::doesNothing);
+        showask(dns::af["askrestart"], newgame0, EnterKey::takesNo);
     });
     onPress(page["Image/bt1"], dns::af["gameend3"], [page] {
         page.destroy();

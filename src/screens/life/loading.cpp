@@ -7,6 +7,7 @@
 #include "screens/dialogs.h"
 #include "screens/life/endings.h"
 #include "screens/life/start_up.h"
+#include "screens/shell/clock.h"
 #include "state/calendar.h"
 #include "state/cipher.h"
 #include "state/texts.h"
@@ -72,6 +73,7 @@ void afterLoading(const LoadReport& report) {
     canvas4().hide();
     switch (report.result) {
     case LoadResult::loaded:
+        lastSavedAt = dns::time();
         keepInPreferences();
         openLoadedGame(loadNews(report));
         requestStatus();

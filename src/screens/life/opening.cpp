@@ -5,6 +5,7 @@
 #include "persistence/saves.h"
 #include "screens/dialogs.h"
 #include "screens/life/black_screen.h"
+#include "screens/shell/clock.h"
 #include "screens/shell/main_screen.h"
 #include "screens/widgets.h"
 #include "state/persons.h"
@@ -43,7 +44,7 @@ Routine tellThatTimeRuns() {
 
 /// The first save of a life.
 void startevent6() {
-    savegame2();
+    saveNow();
     if (dns::lifenum() == 1)
         showtutor0();
     else

@@ -37,7 +37,7 @@ Routine followPointer() {
 /// Escape answers what is open, and the quit question is asked only over the game itself: one over another question
 /// would leave that one waiting underneath.
 void askToQuit() {
-    if (!answerEscape()) showask(dns::af["askquit"], al0, EnterKey::doesNothing);
+    if (!answerEscape()) showask(quitQuestion(), al0, EnterKey::takesNo);
 }
 
 } // namespace
@@ -88,8 +88,11 @@ void showsetlan(LanguageChoice occasion, Action next) {
     chooser.interactable(fromSettings).onClick(close);
     onEscape(chooser, fromSettings ? close : Action());
     chooser["hint"].text(fromSettings ? dns::af["tiptapclose"] : "");
-    // The language that the game speaks now is marked, the first one before any is chosen, and Enter takes it.
-    const int marked = dns::sf["lan"] == "1" ? 1 : 0;
+    // The language that the game speaks now is marked, and Enter takes it. Before any is chosen, that is the one the
+    // system's locale speaks: Chinese for Chinese, English for any other language it names, Chinese for none.
+    const std::string system = platform::systemLanguage();
+    const bool chosen = fromSettings || platform::preference("lan") == "0" || platform::preference("lan") == "1";
+    const int marked = chosen ? (dns::sf["lan"] == "1" ? 1 : 0) : (system.empty() || system == "zh" ? 0 : 1);
     for (const int language : {0, 1}) {
         const Action choose = withClickSound([=] {
             dns::sf.set("lan", std::to_string(language));

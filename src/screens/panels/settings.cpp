@@ -74,7 +74,7 @@ float getspeed() {
 /// save: Enter leaves them to the buttons.
 void bindQuestion(const Node& button, std::string_view caption, std::string question, Action yes) {
     onPress(button, dns::af[caption], [question = std::move(question), yes = std::move(yes)] {
-        showask(dns::af[question], yes, EnterKey::doesNothing);
+        showask(dns::af[question], yes, EnterKey::takesNo);
     });
 }
 
@@ -142,7 +142,7 @@ void showconfig() {
     bindVersionAndLanguage(content["bg1"]);
     for (const Switch* row : {&music, &sound, &speed, &feed, &pending}) row->bind(content);
     bindQuestion(content["bg4/restartbt"], "restartbt", "askrestart", newgame0);
-    bindQuestion(content["bg4/quitbt"], "quitbt", "askquit", al0);
+    onPress(content["bg4/quitbt"], dns::af["quitbt"], [] { showask(quitQuestion(), al0, EnterKey::takesNo); });
     onPress(content["bg4/savebt"], dns::af["savebt"], [] { savegame(/*askedFor=*/true); });
     bindCredits(content);
 }

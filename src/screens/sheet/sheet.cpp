@@ -67,6 +67,10 @@ void showParticulars(const Sheet& sheet) {
 
     std::string offices = dns::af["job0"];
     swallow("sheet offices", [&] { offices = dns::reinfo2(p, sheet.ispast); });
+    // The princess's father held the throne before the boy who holds it now; the world keeps him, as it keeps his
+    // forebears, as a man of the imperial house, and his sheet would read as if he had never reigned.
+    const person* princess = dns::personsOf(sheet.ispast).find(Cast::player);
+    if (!p.live && princess && p.id == princess->fa) offices = dns::af["infolateruler"];
     // Someone without any office reads "None" rather than an empty line.
     sheet.page["text2"].text(dns::af["infot2"])["Text"].text(offices.empty() ? dns::af["pblank1"] : offices);
 }

@@ -29,6 +29,9 @@ Node takeFirst(std::deque<Node>& queue) {
 constexpr int staleTurns = 4;
 
 void showNextNotice() {
+    // The night that tells the end or the beginning of a life is no moment of it: what waited is past, and a notice
+    // would float over the night's arrow.
+    if (const Node night = this1().find("blackevent"); night && night.onScreen()) return lotexts.clear();
     for (ChangeNotice& waiting : lotexts) ++waiting.waited;
     std::erase_if(lotexts, [](const ChangeNotice& waiting) { return waiting.waited > staleTurns; });
     // Once time has stopped, only its last moment is still told: what came before had its turn while time ran.

@@ -130,10 +130,11 @@ std::vector<TextFlow::Piece> TextFlow::addName(std::string_view name, bool markF
         newLine();
     // A whole name that would fill its line goes to the next, so that the mark after it does not begin one.
     const double width = widthOf(whole);
-    // A name with letters in it, typed by the player, is one word to a Chinese line: rather than break at its blank
-    // or between its scripts, it starts the next line whole, unless it is longer than a line.
-    if (!breaksAtBlanks_ && std::ranges::any_of(whole, isLatin) && x_ > metrics_.margin &&
-        x_ + 2 * metrics_.nameGap + width > right_ && metrics_.margin + 2 * metrics_.nameGap + width <= right_)
+    // A name is one word to a Chinese line too: cut at the line's end it would read as two persons, or a word and a
+    // person (皇|甫小雨). One that does not fit the rest of its line starts the next whole, unless it is longer than a
+    // line.
+    if (!breaksAtBlanks_ && x_ > metrics_.margin && x_ + 2 * metrics_.nameGap + width > right_ &&
+        metrics_.margin + 2 * metrics_.nameGap + width <= right_)
         newLine();
     if (!breaksAtBlanks_ && markFollows && x_ > metrics_.margin && x_ + metrics_.nameGap + width <= right_ &&
         right_ - (x_ + 2 * metrics_.nameGap + width) < metrics_.reserve)

@@ -33,7 +33,8 @@ public:
     /// Adds plain text and returns its pieces. Say whether the text after it begins with a mark that may not begin a
     /// line: its last character then goes on to the next line with the mark rather than end a full one.
     std::vector<Piece> addText(std::string_view text, bool markFollows = false);
-    /// Adds a name and returns its pieces, each of which becomes a button. Say whether the text after it begins with
+    /// Adds a name and returns its pieces, each of which becomes a button: one, unless the name is longer than a line.
+    /// Say whether the text after it begins with
     /// a mark that may not begin a line, such as a comma: a name that would end its line then starts the next.
     std::vector<Piece> addName(std::string_view name, bool markFollows = false);
     /// Whether a text, its colour tags aside, begins with a comma, a stop or another mark that may not begin a line.
