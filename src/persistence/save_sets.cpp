@@ -342,6 +342,23 @@ int abandonSaves(std::optional<int> life) {
     return abandon(names);
 }
 
+void mendPastLife(int life, std::string_view sound, const std::vector<std::string_view>& unsound) {
+    const SaveFolder from = {life, sound};
+    for (const std::string_view suffix : unsound) {
+        if (suffix == sound || namedLife(suffix) != life + 1) continue;
+        // Only the folder's own marker: the set's global files and its life are whole meanwhile, and a copy cut short
+        // is passed over as unfinished and mended at the next load.
+        const SaveFolder to = {life, suffix};
+        to.write(marker, "");
+        files().flush();
+        removeFiles(to);
+        for (const std::string& name : namesIn(from)) files().copy(from.path(name), to.path(name));
+        files().flush();
+        files().remove(to.path(marker));
+        files().flush();
+    }
+}
+
 void deleteOldLives() {
     const int life = dns::lifenum();
     std::set<int> needed = {life, life - 1};

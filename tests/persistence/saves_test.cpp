@@ -145,14 +145,18 @@ protected:
         EXPECT_TRUE(root::savegame2());
         return snapshot();
     }
-    /// Three saves a month apart, the newest of which a damage may cost: gives the state of the one before it.
-    static std::string saveThreeMonths() {
+    /// What three saves a month apart leave: the newest, which a damage may cost, the one before it, and the disk.
+    struct ThreeSaves {
+        std::string older, newest;
+        std::map<std::string, std::string> whole;
+    };
+    ThreeSaves saveThreeMonths() {
         save();
         liveAMonth();
         const std::string older = save();
         liveAMonth();
-        save();
-        return older;
+        const std::string newest = save();
+        return {older, newest, disk.content};
     }
     /// Saves the end of the life and begins the next; gives the state of that save.
     static std::string passOn() {
@@ -298,12 +302,7 @@ TEST_F(Saves, CompressedBombsCostALoadNoMemory) {
 // faces, each as large as a small frame may unpack, and a large frame in place of every file of persons, which may
 // unpack to no more than its copies in the other sets allow.
 TEST_F(Saves, PlantedFramesCostALoadLittleMemory) {
-    save();
-    liveAMonth();
-    const std::string older = save();
-    liveAMonth();
-    const std::string newest = save();
-    const auto whole = disk.content;
+    const auto [older, newest, whole] = saveThreeMonths();
     const SaveFolder life = {1, Suffix::current};
     const auto load = [this] { restart(); };
     const double sound = peakMegabytesOf(load);
@@ -326,7 +325,7 @@ TEST_F(Saves, PlantedFramesCostALoadLittleMemory) {
 // A load that fails at the persons while the chronicle is read ahead waits for that read before it frees what the read
 // uses; the sanitizers tell where it does not.
 TEST_F(Saves, AFailedLoadWaitsForTheChronicleReadAhead) {
-    const std::string older = saveThreeMonths();
+    const std::string older = saveThreeMonths().older;
     // Something that cannot be read stands in the place of the first file of persons: the load fails there at once.
     const std::string persons = SaveFolder{1, Suffix::current}.path("persons_value");
     disk.content.erase(persons);
@@ -410,11 +409,7 @@ TEST_F(SavesOnDisk, APlantedLinkOrPipeCostsAtMostOneSave) {
 // the load passes over the set, for no more memory than a sound load takes, since such a file is never read whole.
 // Where the sums are damaged too, the other sets' sums and copies bound the file.
 TEST_F(SavesOnDisk, AGrowingFilePlantedLongerIsNotReadWhole) {
-    save();
-    liveAMonth();
-    const std::string older = save();
-    liveAMonth();
-    const std::string newest = save();
+    const auto [older, newest, whole] = saveThreeMonths();
     keep();
     const auto load = [this] { restart(); };
     const double sound = peakMegabytesOf(load);
@@ -437,7 +432,7 @@ TEST_F(SavesOnDisk, AGrowingFilePlantedLongerIsNotReadWhole) {
 // Any file of the current set planted as a gigabyte (a hole, which costs the disk nothing): the load refuses it unread, for
 // no more memory than a sound load takes, since no file of its kind can be as large.
 TEST_F(SavesOnDisk, AFilePlantedLargerThanItsKindIsNotRead) {
-    const std::string older = saveThreeMonths(), newest = snapshot();
+    const auto [older, newest, whole] = saveThreeMonths();
     keep();
     const auto load = [this] { restart(); };
     const double sound = peakMegabytesOf(load);
@@ -457,11 +452,7 @@ TEST_F(SavesOnDisk, AFilePlantedLargerThanItsKindIsNotRead) {
 // A hard link in the place of a growing file of the current set or the backup, to a file outside: the game never
 // links those files itself, so it copies one afresh before it appends to it, and nothing outside changes.
 TEST_F(SavesOnDisk, AHardLinkInAGrowingFilesPlaceIsNotAppendedTo) {
-    save();
-    liveAMonth();
-    save();
-    liveAMonth();
-    save();
+    saveThreeMonths();
     keep();
     for (const std::string_view suffix : {Suffix::current, Suffix::preSave}) {
         for (const char* base : growingFiles) {
@@ -976,12 +967,7 @@ TEST_F(Saves, NoDamageAtRestPassesIntoABackup) {
 /// One bit changed in a log or in the faces, where a digit stays a digit, at rest or between two saves, is found by
 /// the digest that the set keeps of them.
 TEST_F(Saves, AChangedBitInAGrowingFileIsFound) {
-    save();
-    liveAMonth();
-    const std::string older = save();
-    liveAMonth();
-    const std::string newest = save();
-    const auto whole = disk.content;
+    const auto [older, newest, whole] = saveThreeMonths();
     for (const char* base : {"persons_log", "persons_log_index", "persons_log_readable", "persons_index"}) {
         SCOPED_TRACE(base);
         disk.content = whole;
@@ -1089,12 +1075,7 @@ TEST_F(Saves, ALoadTellsASaveCutShortFromADamagedOne) {
 // them, as right after a load, the sums cost no save and are written anew; otherwise the set is passed over like any
 // damaged one.
 TEST_F(Saves, DamagedSumsCostASaveOnlyWhereNoOtherSetVouchesForTheLogs) {
-    save();
-    liveAMonth();
-    const std::string older = save();
-    liveAMonth();
-    const std::string newest = save();
-    const auto whole = disk.content;
+    const auto [older, newest, whole] = saveThreeMonths();
     const SaveFolder life = {1, Suffix::current};
     for (int way = -1; way < damageCount; ++way) {
         SCOPED_TRACE(keyOf("damaged in way ", way));
@@ -1190,8 +1171,7 @@ TEST_F(Saves, APastLifesLostSumsLetNoChangedChronicleThrough) {
 // A list of reserved ids that no game writes is damage, like any other file that does not read: an id out of range,
 // or anything but a list of ids. The set is passed over and the player told.
 TEST_F(Saves, AWrongListOfReservedIdsIsDamage) {
-    const std::string older = saveThreeMonths();
-    const auto whole = disk.content;
+    const auto [older, newest, whole] = saveThreeMonths();
     for (const std::string planted : {"[0]", "[1000000]", "[3,-5]", "[[1]]", "{}", "[1,"}) {
         SCOPED_TRACE(planted);
         disk.content = whole;
@@ -1205,7 +1185,7 @@ TEST_F(Saves, AWrongListOfReservedIdsIsDamage) {
 // repair itself: the next start tells it again, until the player has read it or a save has been made on what was
 // loaded.
 TEST_F(Saves, AFallbackIsToldAgainUntilThePlayerHasReadIt) {
-    const std::string older = saveThreeMonths();
+    const std::string older = saveThreeMonths().older;
     screens.readsNews = false;
     disk.content["data/1/ints_key.sa"] = "junk";
     const auto damaged = disk.content;
@@ -1237,6 +1217,23 @@ TEST_F(Saves, AFallbackIsToldAgainUntilThePlayerHasReadIt) {
         if (!disk.repair()) break;
         EXPECT_EQ(restart(), older);
         EXPECT_TRUE(screens.report.olderLoaded);
+    }
+}
+
+// Beside sound saves, a note of news that no load wrote tells nothing; one that a crash cut short, the start of what a
+// load writes, still tells that an older save was loaded.
+TEST_F(Saves, OnlyANoteAsTheGameWritesItTellsOfAnOlderSave) {
+    const auto [older, newest, whole] = saveThreeMonths();
+    const std::pair<std::string, bool> notes[] = {
+        {"junk", false}, {"1 0 0 1x", false}, {"1 0 0 0 0", false}, {std::string(200, '1'), false},
+        {"", true},      {"1 0", true},       {"0 0 1 0", false},   {"1 0 0 0", true},
+    };
+    for (const auto& [note, tells] : notes) {
+        SCOPED_TRACE(note);
+        disk.content = whole;
+        disk.content[keyOf("data/", untoldLoadFile)] = note;
+        EXPECT_EQ(restart(), newest);
+        EXPECT_EQ(screens.report.olderLoaded, tells);
     }
 }
 
@@ -1335,6 +1332,35 @@ TEST_F(Saves, ADamagedCopyOfThePastLifeIsToldAndKeptAside) {
             EXPECT_FALSE(screens.report.pastCopyDamaged);
         }
     }
+}
+
+// Each copy of the past life damaged in turn, months apart, with saves between: once a copy reads as sound it is
+// copied over those that failed, so the past life outlasts any number of single damages.
+TEST_F(Saves, ASoundCopyOfThePastLifeMendsTheOnesThatFailed) {
+    passOn();
+    save();
+    for (const std::string_view suffix : Suffix::inOrder) {
+        SCOPED_TRACE(suffix);
+        liveAMonth();
+        const std::string saved = save();
+        disk.content[SaveFolder{1, suffix}.path(suffix == Suffix::current ? "helps_value" : "ints_value")] = "junk";
+        EXPECT_EQ(restart(), saved);
+        EXPECT_EQ(screens.report.pastCopyDamaged, suffix == Suffix::current) << "the mended copy is read first";
+        EXPECT_FALSE(screens.report.pastLifeLost);
+        for (const std::string_view copy : Suffix::inOrder)
+            EXPECT_TRUE(disk.exists(SaveFolder{1, copy}.path("ints_value"))) << "the copy of " << copy;
+    }
+    // Lost whole, and a copy cut short: mended as well.
+    liveAMonth();
+    const std::string saved = save();
+    std::erase_if(disk.content, [](const auto& file) {
+        return file.first.starts_with("data/1/") && file.first.ends_with(Suffix::preSave);
+    });
+    disk.content[SaveFolder{1, Suffix::lastGood}.path("unfinished")] = "";
+    EXPECT_EQ(restart(), saved);
+    EXPECT_FALSE(screens.report.pastLifeLost);
+    EXPECT_TRUE(disk.exists(SaveFolder{1, Suffix::preSave}.path("ints_value")));
+    EXPECT_FALSE((SaveFolder{1, Suffix::lastGood}.isMarked()));
 }
 
 // The log tells each fallback apart by whether the past life is read again with the next set: the settings and the

@@ -89,7 +89,8 @@ void afterLoading(const LoadReport& report) {
     case LoadResult::restartLife:
         keepInPreferences();
         // A first life has no past life that could be safe.
-        showenter(dns::af[dns::lifenum() > 1 ? "nosavedate2" : "nosavedate3"], newgame1);
+        showenter(dns::af[dns::lifenum() > 1 ? "nosavedate2" : "nosavedate3"] + setAsideLine(report.setAside),
+                  newgame1);
         break;
     case LoadResult::brokenResource: showenter(dns::af["brokenresource"] + "\n\n" + report.brokenResource, al0); break;
     }
