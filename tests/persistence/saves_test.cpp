@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "base/resources.h"
 #include "base/utf.h"
+#include "characters/creation.h"
 #include "families/heads.h"
 #include "flow/life.h"
 #include "flow/tick.h"
@@ -1172,13 +1173,27 @@ TEST_F(Saves, APastLifesLostSumsLetNoChangedChronicleThrough) {
 // or anything but a list of ids. The set is passed over and the player told.
 TEST_F(Saves, AWrongListOfReservedIdsIsDamage) {
     const auto [older, newest, whole] = saveThreeMonths();
-    for (const std::string planted : {"[0]", "[1000000]", "[3,-5]", "[[1]]", "{}", "[1,"}) {
+    for (const std::string planted : {"[0]", "[100000]", "[3,-5]", "[[1]]", "{}", "[1,"}) {
         SCOPED_TRACE(planted);
         disk.content = whole;
         disk.content[globalFiles(Suffix::current).path("usedid")] = planted;
         EXPECT_EQ(restart(), older);
         EXPECT_TRUE(screens.report.olderLoaded);
     }
+}
+
+// Ids are given, reserved and read below one limit: with every id from the persons' count up to it reserved, a new
+// person takes a free id below, and a person of the largest id saves and loads.
+TEST_F(Saves, IdsAreGivenAndReadBelowOneLimit) {
+    const int first = dns::persons.size() + 1;
+    for (int id = first; id < PersonTable::idLimit; ++id) dns::usedid.add(id);
+    const int given = dns::getapersonid(/*save=*/true);
+    EXPECT_LT(given, first);
+    newcomer({.id = given});
+    newcomer({.id = PersonTable::idLimit - 1});
+    const std::string saved = save();
+    EXPECT_EQ(restart(), saved);
+    EXPECT_EQ(screens.report.set, 0);
 }
 
 // The game ends, whenever, between a load that went back a month and the player's reading of it, or during the
