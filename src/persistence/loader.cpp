@@ -344,6 +344,11 @@ private:
         if (untold_) addUntold(report_, *untold_);
         const bool news = hasNews(report_);
         if (news) swallow("keeping the news of the load", [this] { keepUntold(report_); });
+        // A file larger than its kind, which the load passed over unread, is kept aside before anything reads or
+        // copies it: a planted hole would take the disk's room in its copies.
+        swallow("listing damaged saves", [this, bb] {
+            for (std::string& name : oversizedFiles(Suffix::inOrder[bb], dns::lifenum())) damaged_.push_back(name);
+        });
         // Before anything is copied over them.
         if (!damaged_.empty()) swallow("keeping damaged saves", [this] { report_.setAside = abandon(damaged_); });
         if (news && report_.setAside != 0) swallow("keeping the news of the load", [this] { keepUntold(report_); });

@@ -142,6 +142,8 @@ void copySet(std::string_view oname, std::string_view dname, int sharedLife, int
             // A copy holds what its source should: where that is damaged, the copy is found to be so too.
             if (const auto known = source.find({folder, name}); known != source.end()) copied.insert(*known);
             if (std::ranges::count(same, name) > 0) continue;
+            // No load reads a file larger than its kind, and a planted one may be a hole that its copy would fill.
+            if (files().size(from.path(name)) > from.largest(name)) continue;
             if (onlyGrows(name) && to.has(name) && files().extend(from.path(name), to.path(name))) continue;
             if (linked(name)) {
                 files().link(from.path(name), to.path(name));
@@ -293,6 +295,18 @@ std::vector<std::string> filesOfSet(std::string_view suffix, int life) {
         const std::string place = folder == 0 ? "" : keyOf(folder, "/");
         for (const std::string& name : namesIn({folder, suffix})) names.push_back(keyOf(place, name, suffix));
         if (SaveFolder{folder, suffix}.isMarked()) names.push_back(keyOf(place, marker, suffix));
+    }
+    return names;
+}
+
+std::vector<std::string> oversizedFiles(std::string_view suffix, int life) {
+    std::vector<std::string> names;
+    for (const int folder : {0, life}) {
+        const SaveFolder set = {folder, suffix};
+        const std::string place = folder == 0 ? "" : keyOf(folder, "/");
+        for (const std::string& name : namesIn(set)) {
+            if (files().size(set.path(name)) > set.largest(name)) names.push_back(keyOf(place, name, suffix));
+        }
     }
     return names;
 }

@@ -112,6 +112,8 @@ Ints savedLives();
 bool hasSaves();
 /// The paths, within the data folder, of the files of a set: its global ones and those of one life.
 std::vector<std::string> filesOfSet(std::string_view suffix, int life);
+/// The paths, within the data folder, of the files of a set that are larger than any file of their kind.
+std::vector<std::string> oversizedFiles(std::string_view suffix, int life);
 /// Moves files or folders of the data folder into a new folder of "abandoned", which keeps what could not be read.
 /// Gives that folder's number.
 int abandon(const std::vector<std::string>& names);

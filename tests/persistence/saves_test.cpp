@@ -450,6 +450,27 @@ TEST_F(SavesOnDisk, AFilePlantedLargerThanItsKindIsNotRead) {
     EXPECT_GE(planted, 30);
 }
 
+// A global file planted as a hole larger than its kind, which a load passes over unread: it is kept aside, and no copy
+// of it is made, whether by the load, the backup before each save or the renewal of the last good set.
+TEST_F(SavesOnDisk, AFileLargerThanItsKindIsKeptAsideAndNeverCopied) {
+    const auto [older, newest, whole] = saveThreeMonths();
+    const std::string planted = globalFiles(Suffix::current).path("save_count");
+    std::filesystem::resize_file(planted, 64 << 20);
+    EXPECT_EQ(restart(), newest);
+    for (int month = 0; month < 3; ++month) {
+        liveAMonth();
+        save();
+    }
+    std::uintmax_t largest = 0;
+    for (const std::string& path : saveFiles()) {
+        if (path.find("/abandoned/") == path.npos) largest = std::max(largest, std::filesystem::file_size(path));
+    }
+    EXPECT_LT(largest, 1U << 20);
+    EXPECT_TRUE(std::filesystem::exists(keyOf(root::dataFolder, "/abandoned/1/save_count.sa")));
+    const std::string later = snapshot();
+    EXPECT_EQ(restart(), later);
+}
+
 // A hard link in the place of a growing file of the current set or the backup, to a file outside: the game never
 // links those files itself, so it copies one afresh before it appends to it, and nothing outside changes.
 TEST_F(SavesOnDisk, AHardLinkInAGrowingFilesPlaceIsNotAppendedTo) {
