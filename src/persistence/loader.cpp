@@ -188,7 +188,7 @@ private:
         constexpr std::string_view statuses[] = {"读取存档", "读取备份存档", "读取备份存档1"};
         show(at(statuses, bb), 0);
         lifeOfAttempt_ = 0;
-        bool inThisLife = false;
+        bool inThisLife = false, unchecked = false;
         try {
             co_await readSettingsAndPast(bb);
             if (!usableSet_) usableSet_ = bb;
@@ -196,7 +196,7 @@ private:
             co_await nextFrame();
             // The bar is shared out so that it fills to its end, with or without a past life.
             Routine reading = readLife({dns::lifenum(), Suffix::inOrder[bb]}, /*ispast=*/false, presetFaces(),
-                                       progress(pastLife_ ? 0.55F : 0.1F, 0.95F), &sums_, &buffers_);
+                                       progress(pastLife_ ? 0.55F : 0.1F, 0.95F), &sums_, &buffers_, &unchecked);
             co_await reading;
             // Their memory goes back at once.
             [[maybe_unused]] const ReadBuffers released = std::move(buffers_);
@@ -204,6 +204,7 @@ private:
             co_await nextFrame();
             step("verify_", [this, bb] { accept(bb); });
             loaded_ = true;
+            report_.loadedUnchecked = unchecked;
         } catch (const StepFailure& error) {
             // A save cut short harmed no other set only while no set tried so far failed for damage.
             const bool cutShort = std::string_view(error.what()) == "unfinished";

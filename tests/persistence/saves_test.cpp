@@ -670,9 +670,9 @@ TEST_F(DamagedSaves, NoDamagedFileLosesMoreThanAMonth) {
 class DamagedSavesAtAMoment : public DamagedSaves, public testing::WithParamInterface<int> {};
 
 /// The sums of the logs and faces of any set damaged, and one other file of any set changed where it lies: what loads
-/// is a save as it was made, never one whose history was changed, at most two saves back, and a save passed over is
-/// told.
-TEST_P(DamagedSavesAtAMoment, DamagedSumsAndOneChangedFileNeverLoadAChangedHistory) {
+/// is a save as it was made, never one whose history was changed unless the player is told, at most two saves back,
+/// and a save passed over is told. Only a life's first save, the one set that holds the life, is taken unchecked.
+TEST_P(DamagedSavesAtAMoment, DamagedSumsAndOneChangedFileNeverLoadAChangedHistoryUntold) {
     const std::vector<Moment> all = moments();
     ASSERT_LT(GetParam(), std::ssize(all));
     const Moment& moment = all[GetParam()];
@@ -693,11 +693,17 @@ TEST_P(DamagedSavesAtAMoment, DamagedSumsAndOneChangedFileNeverLoadAChangedHisto
                 if (path == sums || !changeADigit(disk.content[path])) continue;
                 damage(disk.content, sums, way);
                 const std::string loaded = restart();
+                ++trials;
+                if (screens.report.loadedUnchecked) {
+                    ASSERT_NE(moment.name.find("first save"), moment.name.npos);
+                    ASSERT_EQ(screens.report.set, 0);
+                    ++outcomes["the newest, taken unchecked and told"];
+                    continue;
+                }
                 ASSERT_THAT(loaded, testing::AnyOfArray(fits));
                 if (loaded != moment.fits[0] && screens.result == LoadResult::loaded) {
                     ASSERT_TRUE(screens.report.olderLoaded);
                 }
-                ++trials;
                 ++outcomes[loaded == moment.fits[0]               ? "the newest"
                            : screens.result == LoadResult::loaded ? "an older save"
                                                                   : "a life begun again"];
@@ -1117,6 +1123,32 @@ TEST_F(Saves, DamagedSumsCostASaveOnlyWhereNoOtherSetVouchesForTheLogs) {
     }
 }
 
+// A life's first save is the one set that holds the life: with its sums junked or lost, nothing can vouch for its logs
+// and faces, and they are taken as they stand and the player told, rather than the life made again from the end of the
+// one before. The sums are written anew, and the next load tells nothing.
+TEST_F(Saves, ALifesFirstSaveWithItsSumsDamagedLoadsAndTells) {
+    passOn();
+    const std::string first = save();
+    const auto whole = disk.content;
+    for (const int way : {-1, 2}) {
+        SCOPED_TRACE(keyOf("sums damaged in way ", way));
+        disk.content = whole;
+        damage(disk.content, SaveFolder{2, Suffix::current}.path(growingSumsFile), way);
+        EXPECT_EQ(restart(), first);
+        EXPECT_TRUE(screens.report.loadedUnchecked);
+        EXPECT_FALSE(screens.report.olderLoaded);
+        EXPECT_EQ(restart(), first);
+        EXPECT_FALSE(screens.report.loadedUnchecked);
+    }
+    // Where another set holds the life, it vouches, and nothing is taken unchecked.
+    disk.content = whole;
+    liveAMonth();
+    save();
+    damage(disk.content, SaveFolder{2, Suffix::current}.path(growingSumsFile), 2);
+    restart();
+    EXPECT_FALSE(screens.report.loadedUnchecked);
+}
+
 // Junk in the sums and one digit of the chronicle changed where it lies: the set is passed over, and what the next
 // save writes holds the history as it was.
 TEST_F(Saves, DamagedSumsDoNotLetAChangedLogThrough) {
@@ -1342,7 +1374,8 @@ TEST_F(Saves, ALostPastLifeKeepsThisOneAndIsToldOnce) {
 }
 
 // A copy of the past life that cannot be read is damage like any other, though another copy holds the past life: it
-// is told, even when the newest set was only cut short, and kept aside, so that it is told once.
+// is told, even when the newest set was only cut short, and kept aside whole, so that it is told once; the sound copy
+// takes its place.
 TEST_F(Saves, ADamagedCopyOfThePastLifeIsToldAndKeptAside) {
     passOn();
     save();
@@ -1362,7 +1395,9 @@ TEST_F(Saves, ADamagedCopyOfThePastLifeIsToldAndKeptAside) {
             EXPECT_FALSE(screens.report.pastLifeLost);
             EXPECT_TRUE(dns::persons_past.contains(Cast::player));
             EXPECT_EQ(disk.content[keyOf("data/abandoned/", screens.report.setAside, "/1/", base, ".sa")], "junk");
-            EXPECT_FALSE(disk.exists(SaveFolder{1, Suffix::current}.path("ints_key"))) << "the whole copy";
+            EXPECT_TRUE(disk.exists(keyOf("data/abandoned/", screens.report.setAside, "/1/ints_key.sa")))
+                << "the whole copy";
+            EXPECT_NE(disk.content[(SaveFolder{1, Suffix::current}.path(base))], "junk") << "mended from the sound one";
             const std::string loaded = snapshot();
             EXPECT_EQ(restart(), loaded);
             EXPECT_FALSE(screens.report.pastCopyDamaged);

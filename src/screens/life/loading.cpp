@@ -29,6 +29,7 @@ std::string loadNews(const LoadReport& report) {
         const char* opening = report.newestInterrupted ? "loadinterrupted0" : "loadolder0";
         add(typography::join(dns::af[opening], date, dns::af["loadolder1"]));
     }
+    if (report.loadedUnchecked) add(dns::af["loadunchecked"]);
     if (report.pastLifeLost) add(dns::af["pastlifelost"]);
     if (report.pastCopyDamaged && !report.pastLifeLost) add(dns::af["pastcopydamaged"]);
     if (const std::string asideAs = platform::preferencesSetAside(); !asideAs.empty())
