@@ -1432,6 +1432,19 @@ TEST_F(Saves, ASoundCopyOfThePastLifeMendsTheOnesThatFailed) {
     EXPECT_FALSE(screens.report.pastLifeLost);
     EXPECT_TRUE(disk.exists(SaveFolder{1, Suffix::preSave}.path("ints_value")));
     EXPECT_FALSE((SaveFolder{1, Suffix::lastGood}.isMarked()));
+    // A crash at any change of the load that mends, then another copy damaged: the past life is still read.
+    disk.content[SaveFolder{1, Suffix::current}.path("helps_value")] = "junk";
+    const auto damaged = disk.content;
+    for (int n = 0;; ++n) {
+        SCOPED_TRACE(keyOf("a crash at change ", n));
+        disk.content = damaged;
+        disk.failAt(n, Fault::crash);
+        restart();
+        if (!disk.repair()) break;
+        disk.content[SaveFolder{1, Suffix::preSave}.path("ints_value")] = "junk";
+        EXPECT_EQ(restart(), saved);
+        EXPECT_FALSE(screens.report.pastLifeLost);
+    }
 }
 
 // The log tells each fallback apart by whether the past life is read again with the next set: the settings and the
