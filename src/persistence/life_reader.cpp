@@ -605,7 +605,7 @@ private:
     /// set's sums say that it held; where they are damaged or lost, the most that another set vouches for, since
     /// only a file that one vouches for is taken. A set written before sums were kept bounds none.
     void boundGrowingFiles() {
-        for (const char* base : growingFiles) most_[base] = std::numeric_limits<std::size_t>::max();
+        for (const char* base : growingFiles) most_[base] = unvouchedLargest;
         try {
             const std::optional<GrowingSums> kept = keptSums();
             if (!kept) return;
@@ -616,8 +616,8 @@ private:
             overKey_ = "uncheckedlog_";
             const bool withoutSums = pastWithoutSums(), alone = isAloneInItsFolder();
             for (const char* base : growingFiles) {
-                most_[base] = (withoutSums && isUncontradicted(base)) || alone ? std::numeric_limits<std::size_t>::max()
-                                                                               : longestVouchedFor(base);
+                most_[base] =
+                    (withoutSums && isUncontradicted(base)) || alone ? unvouchedLargest : longestVouchedFor(base);
             }
         }
     }
@@ -642,6 +642,10 @@ private:
         }
         return longest;
     }
+
+    /// A growing file that nothing vouches for, of an earlier writer or beside damaged sums, may hold what a sound life
+    /// of the shipped court holds many times over, but no more: it is read whole before anything can check it.
+    static constexpr std::size_t unvouchedLargest = std::size_t{1} << 30;
 
     /// Reads a growing file into `buffer`; a file longer than it may be is damage, found without reading it. Faces
     /// that this load converted are bound by nothing that the set kept, only by what any file of their kind can hold.

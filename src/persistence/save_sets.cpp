@@ -248,7 +248,10 @@ std::size_t SaveFolder::largest(std::string_view base) const {
     }
     if (base == addedLifeNames[0]) return 4 * kibibyte;
     if (base == "persons_index") return mebibyte;
-    if (onlyGrows(base)) return std::size_t{1} << 30;
+    // Each list of the chronicle takes no more than 2^30 cells, and a cell is written in at most eleven characters
+    // and a comma: a sixteen-fold court writes more than a gigabyte in its first life. Where nothing vouches for a
+    // growing file, the reader holds it to far less.
+    if (onlyGrows(base)) return std::size_t{12} << 30;
     if (base.starts_with("persons_value")) return 64 * mebibyte;
     int personFiles = 1;
     while (has(personsChunk(personFiles - 1))) ++personFiles;

@@ -450,6 +450,20 @@ TEST_F(SavesOnDisk, AFilePlantedLargerThanItsKindIsNotRead) {
     EXPECT_GE(planted, 30);
 }
 
+// A sixteen-fold court writes more than a gigabyte of chronicle in its first life: a log that long, which the set's sums
+// vouch for, is read, not refused for its length. Here a hole follows its lines, which the reading judges.
+TEST_F(SavesOnDisk, ALogLongerThanAGigabyteThatTheSumsVouchForIsRead) {
+    const auto [older, newest, whole] = saveThreeMonths();
+    const SaveFolder life = {1, Suffix::current};
+    std::filesystem::resize_file(life.path("persons_log"), (std::uintmax_t{1} << 30) + (64 << 20));
+    GrowingSums sums = readSums(readFile(life.path(growingSumsFile)));
+    sums["persons_log"] = FileSum::ofFile(life.path("persons_log"));
+    writeFile(life.path(growingSumsFile), sumsText(sums));
+    screens.reports.clear();
+    EXPECT_THAT(restart(), testing::AnyOf(older, newest));
+    EXPECT_THAT(screens.reports, testing::Each(testing::Not(testing::StartsWith("changedlog_"))));
+}
+
 // A global file planted as a hole larger than its kind, which a load passes over unread: it is kept aside, and no copy
 // of it is made, whether by the load, the backup before each save or the renewal of the last good set.
 TEST_F(SavesOnDisk, AFileLargerThanItsKindIsKeptAsideAndNeverCopied) {
