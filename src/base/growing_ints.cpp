@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "base/large_pages.h"
+
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #define ANNALS_RESERVES_ADDRESS_SPACE 1
@@ -56,6 +58,15 @@ void GrowingInts::append(IntSpan values) {
     if (capacity_ - size_ < values.size()) grow(values.size());
     std::memcpy(cells_ + size_, values.data(), values.size() * sizeof(int));
     size_ += values.size();
+}
+
+void GrowingInts::resize(std::size_t count) {
+    if (count > capacity_) grow(count - size_);
+    if (count > size_) {
+        memory::preferLargePages(cells_ + size_, (count - size_) * sizeof(int));
+        std::memset(cells_ + size_, 0, (count - size_) * sizeof(int));
+    }
+    size_ = count;
 }
 
 void GrowingInts::grow(std::size_t more) {

@@ -57,6 +57,10 @@ public:
         cells_[size_++] = value;
     }
     void append(IntSpan values);
+    /// Makes it hold `count` cells, those added being zeros, for a reader that fills the list in place through
+    /// `cells`; the block added is marked for large pages before it is first written.
+    void resize(std::size_t count);
+    int* cells() { return cells_; }
     void clear() { *this = GrowingInts(); }
 
     friend bool operator==(const GrowingInts& list, IntSpan values) {

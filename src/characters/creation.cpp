@@ -90,8 +90,12 @@ void drawSecondHobby(person& p) {
 namespace dns {
 
 int getapersonid(bool save) {
+    const auto taken = [](int id) { return persons.contains(id) || persons_past.contains(id) || usedid.contains(id); };
     int id = persons.size() + 1;
-    while (persons.contains(id) || persons_past.contains(id) || usedid.contains(id)) ++id;
+    while (id < PersonTable::idLimit && taken(id)) ++id;
+    // Past the largest id that a save can hold, the first free one: two lives of the largest court leave many.
+    for (id = id < PersonTable::idLimit ? id : 1; id < PersonTable::idLimit && taken(id);) ++id;
+    if (id >= PersonTable::idLimit) fail("every person id is taken:", id);
     if (save) usedid.add(id);
     return id;
 }

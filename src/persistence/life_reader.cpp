@@ -13,7 +13,6 @@
 #include "base/compression.h"
 #include "base/content_digest.h"
 #include "base/json.h"
-#include "base/large_pages.h"
 #include "base/parallel.h"
 #include "base/utf.h"
 #include "persistence/file_system.h"
@@ -289,6 +288,7 @@ public:
     }
 
     GrowingSums sums() const { return sums_; }
+    bool takenUnchecked() const { return takenUnchecked_; }
 
 private:
     const char* pick(const char* present, const char* past) const { return ispast_ ? past : present; }
@@ -565,6 +565,10 @@ private:
             // vouches for every one of them, and the sums are written anew once the set has loaded.
             sumsDamaged_ = true;
             const bool withoutSums = pastWithoutSums();
+            if (isAloneInItsFolder()) {
+                takenUnchecked_ = true;
+                return;
+            }
             for (const char* base : growingFiles) {
                 const bool taken = isVouchedFor(base) || (withoutSums && isUncontradicted(base));
                 if (!isConverted(base) && !taken) throw StepFailure(keyOf("uncheckedlog_", base));
@@ -601,7 +605,7 @@ private:
     /// set's sums say that it held; where they are damaged or lost, the most that another set vouches for, since
     /// only a file that one vouches for is taken. A set written before sums were kept bounds none.
     void boundGrowingFiles() {
-        for (const char* base : growingFiles) most_[base] = std::numeric_limits<std::size_t>::max();
+        for (const char* base : growingFiles) most_[base] = unvouchedLargest;
         try {
             const std::optional<GrowingSums> kept = keptSums();
             if (!kept) return;
@@ -610,10 +614,10 @@ private:
             throw;
         } catch (const std::exception&) {
             overKey_ = "uncheckedlog_";
-            const bool withoutSums = pastWithoutSums();
+            const bool withoutSums = pastWithoutSums(), alone = isAloneInItsFolder();
             for (const char* base : growingFiles) {
-                most_[base] = withoutSums && isUncontradicted(base) ? std::numeric_limits<std::size_t>::max()
-                                                                    : longestVouchedFor(base);
+                most_[base] =
+                    (withoutSums && isUncontradicted(base)) || alone ? unvouchedLargest : longestVouchedFor(base);
             }
         }
     }
@@ -638,6 +642,10 @@ private:
         }
         return longest;
     }
+
+    /// A growing file that nothing vouches for, of an earlier writer or beside damaged sums, may hold what a sound life
+    /// of the shipped court holds many times over, but no more: it is read whole before anything can check it.
+    static constexpr std::size_t unvouchedLargest = std::size_t{1} << 30;
 
     /// Reads a growing file into `buffer`; a file longer than it may be is damage, found without reading it. Faces
     /// that this load converted are bound by nothing that the set kept, only by what any file of their kind can hold.
@@ -706,6 +714,22 @@ private:
         });
     }
 
+    /// Whether no other set holds anything of this life's folder, as at the life's first save, when the current set
+    /// alone has it: with its sums damaged nothing can vouch for its logs and faces, and they are taken as they stand,
+    /// and the player told, rather than the life begun again from the end of the one before.
+    bool isAloneInItsFolder() const {
+        return !ispast_ && std::ranges::none_of(otherSets(), [](SaveFolder other) {
+            try {
+                return std::ranges::any_of(filesOfSet(other.suffix, other.life), [&](const std::string& name) {
+                    return name.starts_with(keyOf(other.life, "/"));
+                });
+            } catch (const std::exception&) {
+                // What cannot be listed may hold the life.
+                return true;
+            }
+        });
+    }
+
     /// Whether no other set holds a copy of a growing file of the past life that could vouch for it: one of an earlier
     /// writer, kept in one set alone, is taken as it stands.
     bool isUncontradicted(const char* base) const {
@@ -768,7 +792,8 @@ private:
     };
 
     /// The logs are the largest files, so their lines, and the long ones in pieces, are parsed side by side.
-    Routine readLog(LogFile file, Ints& list) {
+    /// Each is read straight into the room of the chronicle's list, which the chronicle then takes without a copy.
+    Routine readLog(LogFile file, GrowingInts& list) {
         const char* key = pick(file.key, file.pastKey);
         const std::string_view text = step(key, [&] {
             return chronicleAhead_.valid() ? chronicleAhead_.get() : readGrowing(file.base, buffers_.log);
@@ -786,9 +811,9 @@ private:
             inParallel(std::ssize(pieces), [&](int i) { return cellsIn(pieces[i]); });
         std::vector<std::size_t> starts(pieces.size() + 1, list.size());
         for (std::size_t i = 0; i < pieces.size(); ++i) starts[i + 1] = starts[i] + counts[i];
-        memory::enlargeOnLargePages(list, starts.back());
+        list.resize(starts.back());
         const std::vector<bool> plain =
-            inParallel(std::ssize(pieces), [&](int i) { return readPlainCells(pieces[i], list.data() + starts[i]); });
+            inParallel(std::ssize(pieces), [&](int i) { return readPlainCells(pieces[i], list.cells() + starts[i]); });
         // Where the cells read so far end. Only after a line in another layout, which may hold fewer cells than its
         // place, do the later ones move up.
         std::size_t filled = starts[0];
@@ -806,7 +831,7 @@ private:
             // A line must end as a list does, not at a comma where it was cut.
             if (isPlain && pieces[next - 1].last) {
                 if (filled != starts[i])
-                    std::copy(list.begin() + starts[i], list.begin() + starts[next], list.begin() + filled);
+                    std::copy(list.cells() + starts[i], list.cells() + starts[next], list.cells() + filled);
                 filled += starts[next] - starts[i];
                 continue;
             }
@@ -815,10 +840,12 @@ private:
                 text.data() + from, pieces[next - 1].text.data() + pieces[next - 1].text.size() - text.data() - from);
             const Ints cells = step(key, [line] { return json::read<Ints>(line); });
             if (const std::size_t room = starts[next] - filled; cells.size() > room) {
-                list.insert(list.begin() + starts[next], cells.size() - room, 0);
-                for (std::size_t& start : std::span(starts).subspan(next)) start += cells.size() - room;
+                const std::size_t end = list.size(), more = cells.size() - room;
+                list.resize(end + more);
+                std::copy_backward(list.cells() + starts[next], list.cells() + end, list.cells() + end + more);
+                for (std::size_t& start : std::span(starts).subspan(next)) start += more;
             }
-            std::copy(cells.begin(), cells.end(), list.begin() + filled);
+            std::copy(cells.begin(), cells.end(), list.cells() + filled);
             filled += cells.size();
         }
         list.resize(filled);
@@ -864,11 +891,12 @@ private:
     PersonTable& persons_;
     mydicbool& flags_;
     myhislist& chronicle_;
-    Ints content_, index_, readable_;
+    GrowingInts content_, index_, readable_;
     std::chrono::steady_clock::time_point frameStart_;
     GrowingSums sums_;
     bool convertedFaces_ = false;
     bool sumsDamaged_ = false;
+    bool takenUnchecked_ = false; ///< The logs and faces were taken with nothing to vouch for them.
     std::map<std::string, std::size_t, std::less<>> most_; ///< By growing file.
     const char* overKey_ = "changedlog_"; ///< What a growing file longer than it may be is told as.
 };
@@ -876,9 +904,10 @@ private:
 } // namespace
 
 Routine readLife(SaveFolder folder, bool ispast, PresetFaces presetFaces, LifeProgress progress, GrowingSums* sums,
-                 ReadBuffers* buffers) {
+                 ReadBuffers* buffers, bool* takenUnchecked) {
     ReadBuffers own;
     LifeReader reader(folder, ispast, std::move(progress), buffers ? *buffers : own);
     co_await reader.read(presetFaces);
     if (sums) *sums = reader.sums();
+    if (takenUnchecked) *takenUnchecked = reader.takenUnchecked();
 }

@@ -26,9 +26,10 @@ using PresetFaces = std::function<const std::vector<Ints>&()>;
 
 /// Fills the cleared state of the chosen life, over a few frames. Fails with a `StepFailure` on anything unsound, and
 /// when the growing files differ from the sums that the set keeps of them. `sums`, if given, receives those of the
-/// files read; `buffers`, if given, must outlive the routine.
+/// files read; `buffers`, if given, must outlive the routine. `takenUnchecked`, if given, tells whether the growing
+/// files were taken as they stand, their sums damaged and no other set holding the life.
 Routine readLife(SaveFolder folder, bool ispast, PresetFaces presetFaces, LifeProgress progress,
-                 GrowingSums* sums = nullptr, ReadBuffers* buffers = nullptr);
+                 GrowingSums* sums = nullptr, ReadBuffers* buffers = nullptr, bool* takenUnchecked = nullptr);
 
 /// Reads a pair of files into a store. `key` starts the report of a failure, `rebuildKey` that of an unfit pair.
 template <class Value>

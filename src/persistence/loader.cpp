@@ -1,5 +1,5 @@
 // The loader: it tries the three save sets in turn, and gives up no more than it must.
-#include <cstdio>
+#include <charconv>
 #include <future>
 #include <optional>
 
@@ -71,20 +71,27 @@ void keepUntold(const LoadReport& report) {
     files().flush();
 }
 
-/// The news that an earlier load kept; a note that a crash cut short still tells that an older save was loaded.
+/// The news that an earlier load kept; a note that a crash cut short still tells that an older save was loaded. What
+/// is not the start of a note as `keepUntold` writes it, four numbers, is none of the game's and tells nothing.
 std::optional<LoadReport> untoldNews() {
     if (!files().exists(untoldPath())) return std::nullopt;
-    LoadReport untold;
-    untold.olderLoaded = true;
-    const std::string note = files().head(untoldPath(), 64);
-    int older = 1, interrupted = 0, pastDamaged = 0, setAside = 0;
-    if (std::sscanf(note.c_str(), "%d %d %d %d", &older, &interrupted, &pastDamaged, &setAside) == 4) {
-        untold = {.olderLoaded = older != 0,
-                  .newestInterrupted = interrupted != 0,
-                  .pastCopyDamaged = pastDamaged != 0,
-                  .setAside = setAside};
+    constexpr std::size_t longest = 64;
+    const std::string note = files().head(untoldPath(), longest + 1);
+    std::vector<int> numbers;
+    for (std::size_t at = 0; at < note.size() && note.size() <= longest;) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(note.data() + at, note.data() + note.size(), number);
+        if (error != std::errc() || number < 0) return std::nullopt;
+        numbers.push_back(number);
+        at = end - note.data();
+        if (at < note.size() && note[at++] != ' ') return std::nullopt;
     }
-    return untold;
+    if (note.size() > longest || numbers.size() > 4) return std::nullopt;
+    if (numbers.size() < 4) return LoadReport{.olderLoaded = true};
+    return LoadReport{.olderLoaded = numbers[0] != 0,
+                      .newestInterrupted = numbers[1] != 0,
+                      .pastCopyDamaged = numbers[2] != 0,
+                      .setAside = numbers[3]};
 }
 
 /// Adds what an earlier load left untold to what this one tells.
@@ -181,7 +188,7 @@ private:
         constexpr std::string_view statuses[] = {"读取存档", "读取备份存档", "读取备份存档1"};
         show(at(statuses, bb), 0);
         lifeOfAttempt_ = 0;
-        bool inThisLife = false;
+        bool inThisLife = false, unchecked = false;
         try {
             co_await readSettingsAndPast(bb);
             if (!usableSet_) usableSet_ = bb;
@@ -189,7 +196,7 @@ private:
             co_await nextFrame();
             // The bar is shared out so that it fills to its end, with or without a past life.
             Routine reading = readLife({dns::lifenum(), Suffix::inOrder[bb]}, /*ispast=*/false, presetFaces(),
-                                       progress(pastLife_ ? 0.55F : 0.1F, 0.95F), &sums_, &buffers_);
+                                       progress(pastLife_ ? 0.55F : 0.1F, 0.95F), &sums_, &buffers_, &unchecked);
             co_await reading;
             // Their memory goes back at once.
             [[maybe_unused]] const ReadBuffers released = std::move(buffers_);
@@ -197,6 +204,7 @@ private:
             co_await nextFrame();
             step("verify_", [this, bb] { accept(bb); });
             loaded_ = true;
+            report_.loadedUnchecked = unchecked;
         } catch (const StepFailure& error) {
             // A save cut short harmed no other set only while no set tried so far failed for damage.
             const bool cutShort = std::string_view(error.what()) == "unfinished";
@@ -252,17 +260,23 @@ private:
         show("读取前世", 0.1F);
         co_await nextFrame();
         // Only its current set holds its end; the backups are the second best.
+        unsoundPastCopies_.clear();
         for (const std::string_view suffix : Suffix::inOrder) {
             // A copy that holds nothing, as one set aside before, is none.
             const std::vector<std::string> copy = filesOfPastCopy(suffix, wanted);
-            if (copy.empty()) continue;
+            if (copy.empty()) {
+                unsoundPastCopies_.push_back(suffix);
+                continue;
+            }
             try {
                 Routine reading = readLife({wanted, suffix}, /*ispast=*/true, presetFaces(), progress(0.1F, 0.55F),
                                            /*sums=*/nullptr, &buffers_);
                 co_await reading;
                 pastLife_ = wanted;
+                pastCopy_ = suffix;
                 break;
             } catch (const StepFailure& error) {
+                unsoundPastCopies_.push_back(suffix);
                 forgetPastLife();
                 loadbreak(error, /*withpastlife=*/true);
                 // Damage, unless a save was cut short in it: told, and kept aside once a set has loaded.
@@ -274,6 +288,13 @@ private:
         }
         // A past life that no copy holds is lost on its own: this life does not depend on it.
         if (pastLife_ == 0) lostPastLife_ = wanted;
+        // The copies after the one read are not tried, but one that is lost or was cut short is mended too.
+        for (const std::string_view suffix : Suffix::inOrder) {
+            if (pastLife_ == 0 || std::ranges::count(unsoundPastCopies_, suffix) > 0 || suffix == pastCopy_) continue;
+            const SaveFolder copy = {wanted, suffix};
+            if (step("exists_", [&] { return filesOfPastCopy(suffix, wanted).empty() || copy.isMarked(); }))
+                unsoundPastCopies_.push_back(suffix);
+        }
         show("读取今生", 0.55F);
         co_await nextFrame();
     }
@@ -324,17 +345,28 @@ private:
         if (untold_) addUntold(report_, *untold_);
         const bool news = hasNews(report_);
         if (news) swallow("keeping the news of the load", [this] { keepUntold(report_); });
+        // A file larger than its kind, which the load passed over unread, is kept aside before anything reads or
+        // copies it: a planted hole would take the disk's room in its copies.
+        swallow("listing damaged saves", [this, bb] {
+            for (std::string& name : oversizedFiles(Suffix::inOrder[bb], dns::lifenum())) damaged_.push_back(name);
+        });
         // Before anything is copied over them.
         if (!damaged_.empty()) swallow("keeping damaged saves", [this] { report_.setAside = abandon(damaged_); });
         if (news && report_.setAside != 0) swallow("keeping the news of the load", [this] { keepUntold(report_); });
         // The files have just been read as sound, so the copies made of them are checked against them.
-        swallow("备份存档失败", [this, bb] {
+        // In the player's language: the log goes with a report of what went wrong.
+        swallow(typography::literal("备份存档失败"), [this, bb] {
             knowSet(Suffix::inOrder[bb], dns::lifenum());
             for (const auto& [base, sum] : sums_) {
                 if (sum) knownFiles(Suffix::inOrder[bb])[{dns::lifenum(), base}] = *sum;
             }
             root::savebackup1(bb);
         });
+        // Once the sets name this life, and what failed is kept aside.
+        if (pastLife_ != 0 && !unsoundPastCopies_.empty()) {
+            swallow("mending the copies of the past life",
+                    [this] { mendPastLife(pastLife_, pastCopy_, unsoundPastCopies_); });
+        }
         noteGrowingFiles(dns::lifenum(), sums_);
     }
 
@@ -370,6 +402,9 @@ private:
     bool loaded_ = false;
     std::optional<int> usableSet_; ///< The newest set whose settings and past life could be read.
     int pastLife_ = 0; ///< The number of the past life that is in memory.
+    std::string_view pastCopy_; ///< The set whose copy of the past life is in memory.
+    /// The sets whose copies of the past life were tried before it, and failed or were missing.
+    std::vector<std::string_view> unsoundPastCopies_;
     int lostPastLife_ = -1; ///< The number of a past life that no copy holds.
     int lifeOfAttempt_ = 0; ///< The life that the settings of the set being read name.
     std::vector<std::string> damaged_; ///< What failed, to be kept aside.

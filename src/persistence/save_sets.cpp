@@ -142,6 +142,8 @@ void copySet(std::string_view oname, std::string_view dname, int sharedLife, int
             // A copy holds what its source should: where that is damaged, the copy is found to be so too.
             if (const auto known = source.find({folder, name}); known != source.end()) copied.insert(*known);
             if (std::ranges::count(same, name) > 0) continue;
+            // No load reads a file larger than its kind, and a planted one may be a hole that its copy would fill.
+            if (files().size(from.path(name)) > from.largest(name)) continue;
             if (onlyGrows(name) && to.has(name) && files().extend(from.path(name), to.path(name))) continue;
             if (linked(name)) {
                 files().link(from.path(name), to.path(name));
@@ -246,7 +248,10 @@ std::size_t SaveFolder::largest(std::string_view base) const {
     }
     if (base == addedLifeNames[0]) return 4 * kibibyte;
     if (base == "persons_index") return mebibyte;
-    if (onlyGrows(base)) return std::size_t{1} << 30;
+    // Each list of the chronicle takes no more than 2^30 cells, and a cell is written in at most eleven characters
+    // and a comma: a sixteen-fold court writes more than a gigabyte in its first life. Where nothing vouches for a
+    // growing file, the reader holds it to far less.
+    if (onlyGrows(base)) return std::size_t{12} << 30;
     if (base.starts_with("persons_value")) return 64 * mebibyte;
     int personFiles = 1;
     while (has(personsChunk(personFiles - 1))) ++personFiles;
@@ -297,6 +302,18 @@ std::vector<std::string> filesOfSet(std::string_view suffix, int life) {
     return names;
 }
 
+std::vector<std::string> oversizedFiles(std::string_view suffix, int life) {
+    std::vector<std::string> names;
+    for (const int folder : {0, life}) {
+        const SaveFolder set = {folder, suffix};
+        const std::string place = folder == 0 ? "" : keyOf(folder, "/");
+        for (const std::string& name : namesIn(set)) {
+            if (files().size(set.path(name)) > set.largest(name)) names.push_back(keyOf(place, name, suffix));
+        }
+    }
+    return names;
+}
+
 bool hasSaves() {
     try {
         return !savedLives().empty() ||
@@ -340,6 +357,23 @@ int abandonSaves(std::optional<int> life) {
     std::vector<std::string> names = everySave();
     if (life) std::erase_if(names, [&](const std::string& name) { return name != keyOf(*life); });
     return abandon(names);
+}
+
+void mendPastLife(int life, std::string_view sound, const std::vector<std::string_view>& unsound) {
+    const SaveFolder from = {life, sound};
+    for (const std::string_view suffix : unsound) {
+        if (suffix == sound || namedLife(suffix) != life + 1) continue;
+        // Only the folder's own marker: the set's global files and its life are whole meanwhile, and a copy cut short
+        // is passed over as unfinished and mended at the next load.
+        const SaveFolder to = {life, suffix};
+        to.write(marker, "");
+        files().flush();
+        removeFiles(to);
+        for (const std::string& name : namesIn(from)) files().copy(from.path(name), to.path(name));
+        files().flush();
+        files().remove(to.path(marker));
+        files().flush();
+    }
 }
 
 void deleteOldLives() {

@@ -112,11 +112,18 @@ Ints savedLives();
 bool hasSaves();
 /// The paths, within the data folder, of the files of a set: its global ones and those of one life.
 std::vector<std::string> filesOfSet(std::string_view suffix, int life);
+/// The paths, within the data folder, of the files of a set that are larger than any file of their kind.
+std::vector<std::string> oversizedFiles(std::string_view suffix, int life);
 /// Moves files or folders of the data folder into a new folder of "abandoned", which keeps what could not be read.
 /// Gives that folder's number.
 int abandon(const std::vector<std::string>& names);
 /// Moves one life's folder, or with no number every save, into a new folder of "abandoned"; gives its number.
 int abandonSaves(std::optional<int> life);
+/// Makes the copy of a past life in each set of `unsound` the copy that the set `sound` holds, where the set's own life
+/// is the next one: a past life is read from whichever of its copies is sound, so they are all copies of one end, and
+/// a copy that failed or was lost would otherwise stay so until the last one fails too. A set of that life itself
+/// keeps its folder, which is its own life, not its past one.
+void mendPastLife(int life, std::string_view sound, const std::vector<std::string_view>& unsound);
 /// Deletes the folders of lives that no set needs any more: every set keeps its life and the one before, since that
 /// is its past life. A set of a life before the past one goes with its folder.
 void deleteOldLives();

@@ -14,6 +14,7 @@ namespace {
 /// No rule makes a number of a person larger than this: the largest are slots of the time, some 20,000 in a life.
 /// Below it, a sum of one number over every person, or a product of two small ones, stays within an int.
 constexpr int largestNumber = 100'000;
+static_assert(PersonTable::idLimit - 1 <= largestNumber, "a person's id is one of its numbers");
 /// Most rules keep loyalty within -100..100 and a few push it somewhat past; love is kept within 0..100.
 constexpr int strongestLoyalty = 1'000, utterLove = 100;
 /// The counters of the stores hold record numbers, a few million in a life, and sums of money, which the purse caps.

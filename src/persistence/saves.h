@@ -31,6 +31,9 @@ struct LoadReport {
     bool newestInterrupted = false;
     bool pastLifeLost = false; ///< No copy of the past life could be read, and this life goes on without it.
     bool pastCopyDamaged = false; ///< A copy of the past life could not be read for damage.
+    /// The newest save was loaded, though the sums of its logs and faces were damaged and no other set held the life
+    /// to vouch for them, as at a life's first save.
+    bool loadedUnchecked = false;
     bool hadSaves = false; ///< Some save was found, so a new game means that the saves were lost.
     bool settingsRead = false; ///< The settings of some set could be read, and with them the player's language.
     int setAside = 0; ///< The folder of "abandoned" that now holds what could not be read; 0 when nothing was.

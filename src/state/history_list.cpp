@@ -20,7 +20,7 @@ int myhislist::gettime(int num) const {
     return record.empty() ? 0 : record[RecordCell::time];
 }
 
-void myhislist::assign(IntSpan newContent, IntSpan newIndex, IntSpan newReadable) {
+void myhislist::requireFit(IntSpan newContent, IntSpan newIndex, IntSpan newReadable) {
     if (newIndex.size() != newReadable.size()) fail("the chronicle's lists differ in length");
     int end = static_cast<int>(newContent.size());
     for (int i = static_cast<int>(newIndex.size()) - 1; i >= 0; --i) {
@@ -29,8 +29,20 @@ void myhislist::assign(IntSpan newContent, IntSpan newIndex, IntSpan newReadable
         end = start;
     }
     if (end != 0) fail("the chronicle holds cells of no record");
+}
+
+void myhislist::assign(IntSpan newContent, IntSpan newIndex, IntSpan newReadable) {
+    requireFit(newContent, newIndex, newReadable);
     content = newContent;
     index = newIndex;
     readable = newReadable;
+    revision.renew();
+}
+
+void myhislist::assign(GrowingInts&& newContent, GrowingInts&& newIndex, GrowingInts&& newReadable) {
+    requireFit(newContent, newIndex, newReadable);
+    content = std::move(newContent);
+    index = std::move(newIndex);
+    readable = std::move(newReadable);
     revision.renew();
 }

@@ -83,6 +83,12 @@ public:
     void Clear() { *this = {}; }
     /// Takes three lists from a file; fails, unchanged, when they do not fit together.
     void assign(IntSpan newContent, IntSpan newIndex, IntSpan newReadable);
+    /// The same without a copy, for lists read straight into their rooms.
+    void assign(GrowingInts&& newContent, GrowingInts&& newIndex, GrowingInts&& newReadable);
+
+private:
+    /// Fails unless the lists fit together: each record within the content and long enough for its cells.
+    static void requireFit(IntSpan newContent, IntSpan newIndex, IntSpan newReadable);
 };
 
 namespace dns {

@@ -11,8 +11,10 @@
 /// and one that is replaced under its id lives on until `releaseReplaced`, since a rule may still hold it.
 class PersonTable {
 public:
-    /// Far above any id in use; ids come from files too.
-    static constexpr int idLimit = 1'000'000;
+    /// No person's id reaches it: the ids that are given, those that a save reserves and those that its persons hold
+    /// are all below it. An id is a number of its person and of its face, which a save holds to this size too. Ids
+    /// come from files as well.
+    static constexpr int idLimit = 100'000;
 
     /// The person, or null.
     person* find(int id) const { return static_cast<std::size_t>(id) < byId_.size() ? byId_[id].get() : nullptr; }

@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "base/resources.h"
 #include "base/utf.h"
+#include "characters/creation.h"
 #include "families/heads.h"
 #include "flow/life.h"
 #include "flow/tick.h"
@@ -145,14 +146,18 @@ protected:
         EXPECT_TRUE(root::savegame2());
         return snapshot();
     }
-    /// Three saves a month apart, the newest of which a damage may cost: gives the state of the one before it.
-    static std::string saveThreeMonths() {
+    /// What three saves a month apart leave: the newest, which a damage may cost, the one before it, and the disk.
+    struct ThreeSaves {
+        std::string older, newest;
+        std::map<std::string, std::string> whole;
+    };
+    ThreeSaves saveThreeMonths() {
         save();
         liveAMonth();
         const std::string older = save();
         liveAMonth();
-        save();
-        return older;
+        const std::string newest = save();
+        return {older, newest, disk.content};
     }
     /// Saves the end of the life and begins the next; gives the state of that save.
     static std::string passOn() {
@@ -298,12 +303,7 @@ TEST_F(Saves, CompressedBombsCostALoadNoMemory) {
 // faces, each as large as a small frame may unpack, and a large frame in place of every file of persons, which may
 // unpack to no more than its copies in the other sets allow.
 TEST_F(Saves, PlantedFramesCostALoadLittleMemory) {
-    save();
-    liveAMonth();
-    const std::string older = save();
-    liveAMonth();
-    const std::string newest = save();
-    const auto whole = disk.content;
+    const auto [older, newest, whole] = saveThreeMonths();
     const SaveFolder life = {1, Suffix::current};
     const auto load = [this] { restart(); };
     const double sound = peakMegabytesOf(load);
@@ -326,7 +326,7 @@ TEST_F(Saves, PlantedFramesCostALoadLittleMemory) {
 // A load that fails at the persons while the chronicle is read ahead waits for that read before it frees what the read
 // uses; the sanitizers tell where it does not.
 TEST_F(Saves, AFailedLoadWaitsForTheChronicleReadAhead) {
-    const std::string older = saveThreeMonths();
+    const std::string older = saveThreeMonths().older;
     // Something that cannot be read stands in the place of the first file of persons: the load fails there at once.
     const std::string persons = SaveFolder{1, Suffix::current}.path("persons_value");
     disk.content.erase(persons);
@@ -410,11 +410,7 @@ TEST_F(SavesOnDisk, APlantedLinkOrPipeCostsAtMostOneSave) {
 // the load passes over the set, for no more memory than a sound load takes, since such a file is never read whole.
 // Where the sums are damaged too, the other sets' sums and copies bound the file.
 TEST_F(SavesOnDisk, AGrowingFilePlantedLongerIsNotReadWhole) {
-    save();
-    liveAMonth();
-    const std::string older = save();
-    liveAMonth();
-    const std::string newest = save();
+    const auto [older, newest, whole] = saveThreeMonths();
     keep();
     const auto load = [this] { restart(); };
     const double sound = peakMegabytesOf(load);
@@ -437,7 +433,7 @@ TEST_F(SavesOnDisk, AGrowingFilePlantedLongerIsNotReadWhole) {
 // Any file of the current set planted as a gigabyte (a hole, which costs the disk nothing): the load refuses it unread, for
 // no more memory than a sound load takes, since no file of its kind can be as large.
 TEST_F(SavesOnDisk, AFilePlantedLargerThanItsKindIsNotRead) {
-    const std::string older = saveThreeMonths(), newest = snapshot();
+    const auto [older, newest, whole] = saveThreeMonths();
     keep();
     const auto load = [this] { restart(); };
     const double sound = peakMegabytesOf(load);
@@ -454,14 +450,45 @@ TEST_F(SavesOnDisk, AFilePlantedLargerThanItsKindIsNotRead) {
     EXPECT_GE(planted, 30);
 }
 
+// A sixteen-fold court writes more than a gigabyte of chronicle in its first life: a log that long, which the set's sums
+// vouch for, is read, not refused for its length. Here a hole follows its lines, which the reading judges.
+TEST_F(SavesOnDisk, ALogLongerThanAGigabyteThatTheSumsVouchForIsRead) {
+    const auto [older, newest, whole] = saveThreeMonths();
+    const SaveFolder life = {1, Suffix::current};
+    std::filesystem::resize_file(life.path("persons_log"), (std::uintmax_t{1} << 30) + (64 << 20));
+    GrowingSums sums = readSums(readFile(life.path(growingSumsFile)));
+    sums["persons_log"] = FileSum::ofFile(life.path("persons_log"));
+    writeFile(life.path(growingSumsFile), sumsText(sums));
+    screens.reports.clear();
+    EXPECT_THAT(restart(), testing::AnyOf(older, newest));
+    EXPECT_THAT(screens.reports, testing::Each(testing::Not(testing::StartsWith("changedlog_"))));
+}
+
+// A global file planted as a hole larger than its kind, which a load passes over unread: it is kept aside, and no copy
+// of it is made, whether by the load, the backup before each save or the renewal of the last good set.
+TEST_F(SavesOnDisk, AFileLargerThanItsKindIsKeptAsideAndNeverCopied) {
+    const auto [older, newest, whole] = saveThreeMonths();
+    const std::string planted = globalFiles(Suffix::current).path("save_count");
+    std::filesystem::resize_file(planted, 64 << 20);
+    EXPECT_EQ(restart(), newest);
+    for (int month = 0; month < 3; ++month) {
+        liveAMonth();
+        save();
+    }
+    std::uintmax_t largest = 0;
+    for (const std::string& path : saveFiles()) {
+        if (path.find("/abandoned/") == path.npos) largest = std::max(largest, std::filesystem::file_size(path));
+    }
+    EXPECT_LT(largest, 1U << 20);
+    EXPECT_TRUE(std::filesystem::exists(keyOf(root::dataFolder, "/abandoned/1/save_count.sa")));
+    const std::string later = snapshot();
+    EXPECT_EQ(restart(), later);
+}
+
 // A hard link in the place of a growing file of the current set or the backup, to a file outside: the game never
 // links those files itself, so it copies one afresh before it appends to it, and nothing outside changes.
 TEST_F(SavesOnDisk, AHardLinkInAGrowingFilesPlaceIsNotAppendedTo) {
-    save();
-    liveAMonth();
-    save();
-    liveAMonth();
-    save();
+    saveThreeMonths();
     keep();
     for (const std::string_view suffix : {Suffix::current, Suffix::preSave}) {
         for (const char* base : growingFiles) {
@@ -657,9 +684,9 @@ TEST_F(DamagedSaves, NoDamagedFileLosesMoreThanAMonth) {
 class DamagedSavesAtAMoment : public DamagedSaves, public testing::WithParamInterface<int> {};
 
 /// The sums of the logs and faces of any set damaged, and one other file of any set changed where it lies: what loads
-/// is a save as it was made, never one whose history was changed, at most two saves back, and a save passed over is
-/// told.
-TEST_P(DamagedSavesAtAMoment, DamagedSumsAndOneChangedFileNeverLoadAChangedHistory) {
+/// is a save as it was made, never one whose history was changed unless the player is told, at most two saves back,
+/// and a save passed over is told. Only a life's first save, the one set that holds the life, is taken unchecked.
+TEST_P(DamagedSavesAtAMoment, DamagedSumsAndOneChangedFileNeverLoadAChangedHistoryUntold) {
     const std::vector<Moment> all = moments();
     ASSERT_LT(GetParam(), std::ssize(all));
     const Moment& moment = all[GetParam()];
@@ -680,11 +707,17 @@ TEST_P(DamagedSavesAtAMoment, DamagedSumsAndOneChangedFileNeverLoadAChangedHisto
                 if (path == sums || !changeADigit(disk.content[path])) continue;
                 damage(disk.content, sums, way);
                 const std::string loaded = restart();
+                ++trials;
+                if (screens.report.loadedUnchecked) {
+                    ASSERT_NE(moment.name.find("first save"), moment.name.npos);
+                    ASSERT_EQ(screens.report.set, 0);
+                    ++outcomes["the newest, taken unchecked and told"];
+                    continue;
+                }
                 ASSERT_THAT(loaded, testing::AnyOfArray(fits));
                 if (loaded != moment.fits[0] && screens.result == LoadResult::loaded) {
                     ASSERT_TRUE(screens.report.olderLoaded);
                 }
-                ++trials;
                 ++outcomes[loaded == moment.fits[0]               ? "the newest"
                            : screens.result == LoadResult::loaded ? "an older save"
                                                                   : "a life begun again"];
@@ -976,12 +1009,7 @@ TEST_F(Saves, NoDamageAtRestPassesIntoABackup) {
 /// One bit changed in a log or in the faces, where a digit stays a digit, at rest or between two saves, is found by
 /// the digest that the set keeps of them.
 TEST_F(Saves, AChangedBitInAGrowingFileIsFound) {
-    save();
-    liveAMonth();
-    const std::string older = save();
-    liveAMonth();
-    const std::string newest = save();
-    const auto whole = disk.content;
+    const auto [older, newest, whole] = saveThreeMonths();
     for (const char* base : {"persons_log", "persons_log_index", "persons_log_readable", "persons_index"}) {
         SCOPED_TRACE(base);
         disk.content = whole;
@@ -1089,12 +1117,7 @@ TEST_F(Saves, ALoadTellsASaveCutShortFromADamagedOne) {
 // them, as right after a load, the sums cost no save and are written anew; otherwise the set is passed over like any
 // damaged one.
 TEST_F(Saves, DamagedSumsCostASaveOnlyWhereNoOtherSetVouchesForTheLogs) {
-    save();
-    liveAMonth();
-    const std::string older = save();
-    liveAMonth();
-    const std::string newest = save();
-    const auto whole = disk.content;
+    const auto [older, newest, whole] = saveThreeMonths();
     const SaveFolder life = {1, Suffix::current};
     for (int way = -1; way < damageCount; ++way) {
         SCOPED_TRACE(keyOf("damaged in way ", way));
@@ -1112,6 +1135,32 @@ TEST_F(Saves, DamagedSumsCostASaveOnlyWhereNoOtherSetVouchesForTheLogs) {
         EXPECT_EQ(restart(), newest);
         EXPECT_EQ(screens.report.set, 2);
     }
+}
+
+// A life's first save is the one set that holds the life: with its sums junked or lost, nothing can vouch for its logs
+// and faces, and they are taken as they stand and the player told, rather than the life made again from the end of the
+// one before. The sums are written anew, and the next load tells nothing.
+TEST_F(Saves, ALifesFirstSaveWithItsSumsDamagedLoadsAndTells) {
+    passOn();
+    const std::string first = save();
+    const auto whole = disk.content;
+    for (const int way : {-1, 2}) {
+        SCOPED_TRACE(keyOf("sums damaged in way ", way));
+        disk.content = whole;
+        damage(disk.content, SaveFolder{2, Suffix::current}.path(growingSumsFile), way);
+        EXPECT_EQ(restart(), first);
+        EXPECT_TRUE(screens.report.loadedUnchecked);
+        EXPECT_FALSE(screens.report.olderLoaded);
+        EXPECT_EQ(restart(), first);
+        EXPECT_FALSE(screens.report.loadedUnchecked);
+    }
+    // Where another set holds the life, it vouches, and nothing is taken unchecked.
+    disk.content = whole;
+    liveAMonth();
+    save();
+    damage(disk.content, SaveFolder{2, Suffix::current}.path(growingSumsFile), 2);
+    restart();
+    EXPECT_FALSE(screens.report.loadedUnchecked);
 }
 
 // Junk in the sums and one digit of the chronicle changed where it lies: the set is passed over, and what the next
@@ -1190,9 +1239,8 @@ TEST_F(Saves, APastLifesLostSumsLetNoChangedChronicleThrough) {
 // A list of reserved ids that no game writes is damage, like any other file that does not read: an id out of range,
 // or anything but a list of ids. The set is passed over and the player told.
 TEST_F(Saves, AWrongListOfReservedIdsIsDamage) {
-    const std::string older = saveThreeMonths();
-    const auto whole = disk.content;
-    for (const std::string planted : {"[0]", "[1000000]", "[3,-5]", "[[1]]", "{}", "[1,"}) {
+    const auto [older, newest, whole] = saveThreeMonths();
+    for (const std::string planted : {"[0]", "[100000]", "[3,-5]", "[[1]]", "{}", "[1,"}) {
         SCOPED_TRACE(planted);
         disk.content = whole;
         disk.content[globalFiles(Suffix::current).path("usedid")] = planted;
@@ -1201,11 +1249,25 @@ TEST_F(Saves, AWrongListOfReservedIdsIsDamage) {
     }
 }
 
+// Ids are given, reserved and read below one limit: with every id from the persons' count up to it reserved, a new
+// person takes a free id below, and a person of the largest id saves and loads.
+TEST_F(Saves, IdsAreGivenAndReadBelowOneLimit) {
+    const int first = dns::persons.size() + 1;
+    for (int id = first; id < PersonTable::idLimit; ++id) dns::usedid.add(id);
+    const int given = dns::getapersonid(/*save=*/true);
+    EXPECT_LT(given, first);
+    newcomer({.id = given});
+    newcomer({.id = PersonTable::idLimit - 1});
+    const std::string saved = save();
+    EXPECT_EQ(restart(), saved);
+    EXPECT_EQ(screens.report.set, 0);
+}
+
 // The game ends, whenever, between a load that went back a month and the player's reading of it, or during the
 // repair itself: the next start tells it again, until the player has read it or a save has been made on what was
 // loaded.
 TEST_F(Saves, AFallbackIsToldAgainUntilThePlayerHasReadIt) {
-    const std::string older = saveThreeMonths();
+    const std::string older = saveThreeMonths().older;
     screens.readsNews = false;
     disk.content["data/1/ints_key.sa"] = "junk";
     const auto damaged = disk.content;
@@ -1237,6 +1299,23 @@ TEST_F(Saves, AFallbackIsToldAgainUntilThePlayerHasReadIt) {
         if (!disk.repair()) break;
         EXPECT_EQ(restart(), older);
         EXPECT_TRUE(screens.report.olderLoaded);
+    }
+}
+
+// Beside sound saves, a note of news that no load wrote tells nothing; one that a crash cut short, the start of what a
+// load writes, still tells that an older save was loaded.
+TEST_F(Saves, OnlyANoteAsTheGameWritesItTellsOfAnOlderSave) {
+    const auto [older, newest, whole] = saveThreeMonths();
+    const std::pair<std::string, bool> notes[] = {
+        {"junk", false}, {"1 0 0 1x", false}, {"1 0 0 0 0", false}, {std::string(200, '1'), false},
+        {"", true},      {"1 0", true},       {"0 0 1 0", false},   {"1 0 0 0", true},
+    };
+    for (const auto& [note, tells] : notes) {
+        SCOPED_TRACE(note);
+        disk.content = whole;
+        disk.content[keyOf("data/", untoldLoadFile)] = note;
+        EXPECT_EQ(restart(), newest);
+        EXPECT_EQ(screens.report.olderLoaded, tells);
     }
 }
 
@@ -1309,7 +1388,8 @@ TEST_F(Saves, ALostPastLifeKeepsThisOneAndIsToldOnce) {
 }
 
 // A copy of the past life that cannot be read is damage like any other, though another copy holds the past life: it
-// is told, even when the newest set was only cut short, and kept aside, so that it is told once.
+// is told, even when the newest set was only cut short, and kept aside whole, so that it is told once; the sound copy
+// takes its place.
 TEST_F(Saves, ADamagedCopyOfThePastLifeIsToldAndKeptAside) {
     passOn();
     save();
@@ -1329,11 +1409,55 @@ TEST_F(Saves, ADamagedCopyOfThePastLifeIsToldAndKeptAside) {
             EXPECT_FALSE(screens.report.pastLifeLost);
             EXPECT_TRUE(dns::persons_past.contains(Cast::player));
             EXPECT_EQ(disk.content[keyOf("data/abandoned/", screens.report.setAside, "/1/", base, ".sa")], "junk");
-            EXPECT_FALSE(disk.exists(SaveFolder{1, Suffix::current}.path("ints_key"))) << "the whole copy";
+            EXPECT_TRUE(disk.exists(keyOf("data/abandoned/", screens.report.setAside, "/1/ints_key.sa")))
+                << "the whole copy";
+            EXPECT_NE(disk.content[(SaveFolder{1, Suffix::current}.path(base))], "junk") << "mended from the sound one";
             const std::string loaded = snapshot();
             EXPECT_EQ(restart(), loaded);
             EXPECT_FALSE(screens.report.pastCopyDamaged);
         }
+    }
+}
+
+// Each copy of the past life damaged in turn, months apart, with saves between: once a copy reads as sound it is
+// copied over those that failed, so the past life outlasts any number of single damages.
+TEST_F(Saves, ASoundCopyOfThePastLifeMendsTheOnesThatFailed) {
+    passOn();
+    save();
+    for (const std::string_view suffix : Suffix::inOrder) {
+        SCOPED_TRACE(suffix);
+        liveAMonth();
+        const std::string saved = save();
+        disk.content[SaveFolder{1, suffix}.path(suffix == Suffix::current ? "helps_value" : "ints_value")] = "junk";
+        EXPECT_EQ(restart(), saved);
+        EXPECT_EQ(screens.report.pastCopyDamaged, suffix == Suffix::current) << "the mended copy is read first";
+        EXPECT_FALSE(screens.report.pastLifeLost);
+        for (const std::string_view copy : Suffix::inOrder)
+            EXPECT_TRUE(disk.exists(SaveFolder{1, copy}.path("ints_value"))) << "the copy of " << copy;
+    }
+    // Lost whole, and a copy cut short: mended as well.
+    liveAMonth();
+    const std::string saved = save();
+    std::erase_if(disk.content, [](const auto& file) {
+        return file.first.starts_with("data/1/") && file.first.ends_with(Suffix::preSave);
+    });
+    disk.content[SaveFolder{1, Suffix::lastGood}.path("unfinished")] = "";
+    EXPECT_EQ(restart(), saved);
+    EXPECT_FALSE(screens.report.pastLifeLost);
+    EXPECT_TRUE(disk.exists(SaveFolder{1, Suffix::preSave}.path("ints_value")));
+    EXPECT_FALSE((SaveFolder{1, Suffix::lastGood}.isMarked()));
+    // A crash at any change of the load that mends, then another copy damaged: the past life is still read.
+    disk.content[SaveFolder{1, Suffix::current}.path("helps_value")] = "junk";
+    const auto damaged = disk.content;
+    for (int n = 0;; ++n) {
+        SCOPED_TRACE(keyOf("a crash at change ", n));
+        disk.content = damaged;
+        disk.failAt(n, Fault::crash);
+        restart();
+        if (!disk.repair()) break;
+        disk.content[SaveFolder{1, Suffix::preSave}.path("ints_value")] = "junk";
+        EXPECT_EQ(restart(), saved);
+        EXPECT_FALSE(screens.report.pastLifeLost);
     }
 }
 

@@ -424,6 +424,18 @@ TEST_P(Lives, WhatALoadGivesUpIsToldInThePlayersLanguage) {
     EXPECT_EQ(dns::sf["lan"], std::to_string(GetParam()));
 }
 
+// A life begun again names the folder that keeps what could not be read, as every other message of a load does.
+TEST_P(Lives, ALifeBegunAgainNamesTheFolderOfWhatCouldNotBeRead) {
+    playToMainScreen();
+    saveFromSettings();
+    for (const char* suffix : {".sa", "_backup.sa", "_backup1.sa"})
+        writeFile(dataFolder + "/1/ints_key" + suffix, "junk");
+    restart();
+    await("enter");
+    EXPECT_EQ(takeMessage(), dns::af["nosavedate3"] + "\n" + dns::af["setaside0"] + "1" + dns::af["setaside1"]);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder + "/abandoned/1/1/ints_key.sa"));
+}
+
 TEST_P(Lives, WhenNothingTellsTheLanguageALostGameAsksForItFirst) {
     playToMainScreen();
     std::filesystem::remove(platform::configFolder() / "preferences.json");

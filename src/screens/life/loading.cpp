@@ -30,6 +30,7 @@ std::string loadNews(const LoadReport& report) {
         const char* opening = report.newestInterrupted ? "loadinterrupted0" : "loadolder0";
         add(typography::join(dns::af[opening], date, dns::af["loadolder1"]));
     }
+    if (report.loadedUnchecked) add(dns::af["loadunchecked"]);
     if (report.pastLifeLost) add(dns::af["pastlifelost"]);
     if (report.pastCopyDamaged && !report.pastLifeLost) add(dns::af["pastcopydamaged"]);
     if (const std::string asideAs = platform::preferencesSetAside(); !asideAs.empty())
@@ -91,7 +92,8 @@ void afterLoading(const LoadReport& report) {
     case LoadResult::restartLife:
         keepInPreferences();
         // A first life has no past life that could be safe.
-        showenter(dns::af[dns::lifenum() > 1 ? "nosavedate2" : "nosavedate3"], newgame1);
+        showenter(dns::af[dns::lifenum() > 1 ? "nosavedate2" : "nosavedate3"] + setAsideLine(report.setAside),
+                  newgame1);
         break;
     case LoadResult::brokenResource: showenter(dns::af["brokenresource"] + "\n\n" + report.brokenResource, al0); break;
     }
