@@ -94,22 +94,13 @@ public:
         for (const int id : changed) take(id);
         changed.clear();
         int best = static_cast<int>(order_.size());
-        for (int age = low; age <= high; ++age) {
-            std::vector<int>& list = lists_[sex][age - youngest];
-            // Who no longer has this age or is without an office is dropped: a change back is heard of and
-            // lists them again.
-            std::size_t kept = 0, at = 0;
-            for (; at < list.size() && list[at] < best; ++at) {
-                const person& p = who(order_[list[at]]);
-                if (p.job() != Office::none || p.age() != age) continue;
-                list[kept++] = list[at];
-                if (dns::checklive(p.id) && suitsAsServant(p, employer, family)) {
-                    best = list[at++];
-                    break;
-                }
-            }
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
-                       list.begin() + static_cast<std::ptrdiff_t>(at));
+        try {
+            for (int age = low; age <= high; ++age)
+                best = seek(lists_[sex][age - youngest], age, best, employer, family);
+        } catch (...) {
+            // A search that fails halfway may leave a list out of order: the next one sorts the living anew.
+            orderData_ = nullptr;
+            throw;
         }
         return best < static_cast<int>(order_.size()) ? order_[best] : -1;
     }
@@ -117,6 +108,23 @@ public:
     Ints changed; ///< Whose office or age has been set since the lists were last brought up to date.
 
 private:
+    /// The first place in `list` before `best` whose person suits, else `best`. Who has taken an office or another
+    /// age since is dropped on the way: a change back is heard of and lists them again.
+    int seek(std::vector<int>& list, int age, int best, const person& employer, const Ints& family) {
+        std::size_t kept = 0, at = 0;
+        for (; at < list.size() && list[at] < best; ++at) {
+            const person& p = who(order_[list[at]]);
+            if (p.job() != Office::none || p.age() != age) continue;
+            list[kept++] = list[at];
+            if (dns::checklive(p.id) && suitsAsServant(p, employer, family)) {
+                best = list[at++];
+                break;
+            }
+        }
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(at));
+        return best;
+    }
+
     static int sexIndex(int sex) { return sex == Sex::male ? 0 : sex == Sex::female ? 1 : -1; }
 
     void build() {
