@@ -128,8 +128,9 @@ public:
         ++used_;
     }
     void clear() {
-        std::fill(slots_.begin(), slots_.end(), Slot{});
-        used_ = 0;
+        slots_ = {};
+        used_ = mask_ = 0;
+        shift_ = 64;
     }
 
 private:
@@ -181,11 +182,12 @@ public:
         return {.seed = seed};
     }
 
-    /// Starts anew at the next question.
+    /// Starts anew at the next question, and gives back the memory: a life's chronicle passes to the next life as a
+    /// list of its own, whose acts are taken in anew when first asked for.
     void forget() {
         last_.clear();
-        previous_.clear();
-        ordinal_.clear();
+        previous_ = {};
+        ordinal_ = {};
         revision_ = 0;
     }
 
@@ -279,6 +281,14 @@ private:
         if (revision_ != list_.revision.value() || std::ssize(ordinal_) > list_.Count()) {
             forget();
             revision_ = list_.revision.value();
+        }
+        // A chronicle taken in whole, as the past life's is, is held at its size; one that grows, by half again. Grown
+        // by doubling, the past life's would hold room for as many records again through the whole next life.
+        const auto count = static_cast<std::size_t>(list_.Count());
+        if (count > previous_.capacity()) {
+            const std::size_t room = std::max(count, previous_.capacity() + previous_.capacity() / 2);
+            previous_.reserve(room);
+            ordinal_.reserve(room);
         }
         for (int number = static_cast<int>(ordinal_.size()); number < list_.Count(); ++number) {
             // A record is a key of the table the first time its act comes, and stands for the act from then on.

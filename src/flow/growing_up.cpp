@@ -1,4 +1,6 @@
 // Birthdays, the occupations that come and go with age, and every household's first of the month.
+#include <optional>
+
 #include "base/random.h"
 #include "characters/birthdays.h"
 #include "characters/creation.h"
@@ -129,6 +131,8 @@ void beginMonth(person& p) {
 
 void phase::birthdaysAndUpkeep() {
     if (dns::etime != DayPart::morning) return;
+    std::optional<dns::ServantSearch> servants;
+    if (dns::eday == 1) servants.emplace();
     for (const int id : Ints(dns::livepersonwithleave)) {
         person& p = who(id);
         if (p.birthd == dns::eday && p.birthm == dns::emon && p.live) swallow("birthday", [&p] { keepBirthday(p); });

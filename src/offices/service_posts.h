@@ -1,11 +1,30 @@
 // Finding people for a service: a companion servant for a child of a rich house, musicians for a feast, a monk or nun.
 #pragma once
 
+#include <memory>
+
 #include "base/ints.h"
 
 class person;
 
 namespace dns {
+
+class ServantPool;
+
+/// While one stands, `getjob3006person` keeps those of the living who may serve by sex and age, and seeks among
+/// those of a like age only: for the many children of a month's first morning. It answers as the walk over all the
+/// living would.
+class ServantSearch {
+public:
+    ServantSearch();
+    ~ServantSearch();
+    ServantSearch(const ServantSearch&) = delete;
+    ServantSearch& operator=(const ServantSearch&) = delete;
+
+private:
+    std::unique_ptr<ServantPool> pool_;
+    Ints* watched_;
+};
 
 /// A poor person of about `p1`'s age to be a personal servant; a new one is made when nobody fits.
 int getjob3006person(person& p1);

@@ -7,6 +7,7 @@
 #include "characters/names.h"
 #include "state/calendar.h"
 #include "state/cipher.h"
+#include "state/person_watch.h"
 #include "state/persons.h"
 #include "state/reset.h"
 #include "state/screens.h"
@@ -69,12 +70,14 @@ Alive& Alive::operator=(bool value) {
 void person::setAge(int value) {
     age_ = value;
     noteFreedom();
+    if (dns::officeOrAgeSet) dns::officeOrAgeSet->push_back(id);
     if (isPlayer()) screens().refreshface();
 }
 
 void person::setJob(int value) {
     if (value < 0 && job_ >= 0) addflag(Flag::removedFromOffice);
     job_ = value;
+    if (dns::officeOrAgeSet) dns::officeOrAgeSet->push_back(id);
 }
 
 void person::setPar(int value) {

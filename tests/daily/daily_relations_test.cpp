@@ -46,6 +46,28 @@ TEST_F(DailyRelations, TheFirstObstacleDecidesWhyASuitFails) {
     }
 }
 
+TEST_F(DailyRelations, TheMostTrustedIsTheFirstOfTheMostLoyalWhoPassAboveTheFloor) {
+    person& self = add();
+    const int refused = add().id, first = add().id, second = add().id, disliked = add().id, stranger = add().id;
+    feel(self, who(refused), 5);
+    feel(self, who(first), 3);
+    feel(self, who(second), 3);
+    feel(self, who(disliked), -2);
+    const auto passes = [&](int id) { return id != refused; };
+    const struct {
+        Ints ids;
+        int floor, trusted;
+    } cases[] = {
+        {{refused, first, second, disliked}, 0, first},
+        {{second, first}, 0, second},
+        {{refused, first, second}, 3, -1},
+        {{refused, disliked, stranger}, -1, stranger},
+        {{refused, disliked, stranger}, -3, stranger},
+        {{refused, disliked}, -3, disliked},
+    };
+    for (const auto& [ids, floor, trusted] : cases) EXPECT_EQ(mostTrusted(self, ids, passes, floor), trusted);
+}
+
 TEST_F(DailyRelations, AManProposesOnlyToOneWhoLovesHim) {
     const Pair pair = suitorAndBeloved();
     alwaysByChance();

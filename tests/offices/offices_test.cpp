@@ -1,4 +1,6 @@
 // The office table, its holders and titles, and the moves between offices.
+#include <functional>
+
 #include "offices/appointments.h"
 #include "offices/departments.h"
 #include "offices/holders.h"
@@ -239,6 +241,33 @@ TEST_F(Offices, AServantIsAPoorChildOfLikeAgeOrElseANewcomer) {
     who(newcomer.id).live = false;
     const int poorBoy = add({.age = 7}).id;
     EXPECT_EQ(dns::getjob3006person(child), poorBoy);
+}
+
+TEST_F(Offices, AMonthsSearchForServantsHearsOfEveryNewOfficeAndAge) {
+    const int child = add({.age = 10, .fa = add({.job = Office::warMinister}).id}).id;
+    const int older = add({.age = 13}).id;
+    const int guard = add({.age = 9, .job = Office::palaceGuard}).id;
+    add({.age = 11, .sex = Sex::female});
+    const dns::ServantSearch search;
+    const int known = dns::persons.size();
+    int arrived = -1;
+    // Each step changes who suits after the search has sorted the living; the first who suits in their order wins.
+    const std::vector<std::pair<std::function<void()>, const int*>> steps = {
+        {[&] { who(guard).setJob(Office::none); }, &guard},
+        {[&] { who(older).setAge(12); }, &older},
+        {[&] { who(older).setJob(Office::palaceGuard); }, &guard},
+        {[&] {
+             who(guard).setAge(13);
+             arrived = add({.age = 8}).id;
+         },
+         &arrived},
+        {[&] { who(older).setJob(Office::none); }, &older},
+    };
+    for (const auto& [change, expected] : steps) {
+        change();
+        EXPECT_EQ(dns::getjob3006person(who(child)), *expected);
+    }
+    EXPECT_EQ(dns::persons.size(), known + 1);
 }
 
 TEST_F(Offices, OnlyGrownEntertainersAreHired) {

@@ -147,9 +147,19 @@ int bestWho(const List& ids, Test test, Value floor, Score score) {
 }
 
 /// Among the ids that pass `test`, the one to whom `p` is most loyal, counting only loyalty above `floor`; or -1.
+/// The loyalty, in `p`'s own table, is read first, and the test only of those above the floor: most of a list falls
+/// short of it, and a test reads another person. `test` must change nothing and draw nothing, so that the answer is
+/// the one that testing everyone first would give.
 template <class List, class Test>
 int mostTrusted(const person& p, const List& ids, Test test, int floor = 0) {
-    return bestWho(ids, test, floor, [&](int id) { return p.getloyalty(id); });
+    int best = -1;
+    for (const int id : ids) {
+        const int loyalty = p.getloyalty(id);
+        if (loyalty <= floor || !test(id)) continue;
+        best = id;
+        floor = loyalty;
+    }
+    return best;
 }
 
 /// The ids of a list that pass `test`, in order.
