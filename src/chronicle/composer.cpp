@@ -8,7 +8,6 @@
 #include "characters/names.h"
 #include "characters/standing.h"
 #include "characters/titles.h"
-#include "chronicle/choice.h"
 #include "chronicle/history.h"
 #include "chronicle/row_keys.h"
 #include "events/adults_only.h"
@@ -783,8 +782,7 @@ Composition Composer::withPlayersOpening(const Sentence& sentence, Composition t
     const myhislist& chronicle = past_ ? dns::allhistory_past : dns::allhistory;
     for (const int number : *before) {
         const std::span<const int> earlier = chronicle.st(number);
-        const Composer own(earlier, past_, number);
-        const Composer composer = own.movedOn(chosenOffset(own, earlier, past_, number));
+        const Composer composer(earlier, past_, number);
         const auto rows = rowsOf(withoutParty(earlier[RecordCell::type]));
         const auto row = std::ranges::find_if(rows, [&](const Row& each) { return composer.applies(each); });
         if (row != rows.end() && opensWithTitledPlayer(composer, *row)) ++place;
@@ -821,10 +819,8 @@ Composition composedLine(std::span<const int> record, bool ispast, int number) {
     if (record.size() < 4) return {};
     const int type = withoutParty(record[3]);
     Composition told;
+    const Composer composer(record, ispast, number);
     swallow("text of event", type, [&] {
-        // The record takes the telling that the composer chose for it among its row's turns.
-        const Composer own(record, ispast, number);
-        const Composer composer = own.movedOn(chosenOffset(own, record, ispast, number));
         const auto rows = rowsOf(type);
         const auto row = std::ranges::find_if(rows, [&](const Row& each) { return composer.applies(each); });
         if (row != rows.end()) told = composer.compose(*row);
