@@ -119,6 +119,7 @@ std::unique_ptr<Watch> wrongPhrases();
 // Sentences that come back (repetition.cpp).
 std::unique_ptr<Watch> sentencesOnPages();
 std::unique_ptr<Watch> sentencesWithoutAgain();
+std::unique_ptr<Watch> framesWithinTenDays();
 std::unique_ptr<Watch> sentencesOfAYearsFeed();
 std::unique_ptr<Watch> rolesSwapped();
 std::unique_ptr<Watch> pastimesRedressed();

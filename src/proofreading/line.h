@@ -71,6 +71,8 @@ struct Line {
     std::string_view kinWordBefore(std::size_t at) const;
     /// Whether the composer read the text of `key`.
     bool readKey(std::string_view key) const;
+    /// The keys of the texts that the composer read, in order; none where it handed nothing over.
+    const std::vector<std::string>& keysRead() const;
     /// The sentence with its names and digits left out (see `shapeOf`).
     const std::string& shape() const;
     /// The sentence as one skims it, without its names, the titles before them and its numbers (see `frameOf`).

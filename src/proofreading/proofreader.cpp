@@ -143,8 +143,8 @@ void Tally::atLeast(const std::string& key, int value) {
 Proofreader::Proofreader() {
     for (auto* const make :
          {wrongPhrases, marriagesReadAtTheEnd, wholeDaysBeforeAfternoons, sentencesOnPages, sentencesWithoutAgain,
-          sentencesOfAYearsFeed, rolesSwapped, pastimesRedressed, scenesToldAgainstEachOther, namelessLines, stockTails,
-          feedSentences, commonestOfPages, feedOpenings, lessons, epilogue})
+          framesWithinTenDays, sentencesOfAYearsFeed, rolesSwapped, pastimesRedressed, scenesToldAgainstEachOther,
+          namelessLines, stockTails, feedSentences, commonestOfPages, feedOpenings, lessons, epilogue})
         watches_.push_back(make());
 }
 
