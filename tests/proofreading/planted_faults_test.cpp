@@ -8,6 +8,7 @@
 
 #include "base/failure.h"
 #include "chronicle/composer.h"
+#include "chronicle/notation.h"
 #include "chronicle/sample_records.h"
 #include "proofreading/phrases.h"
 #include "proofreading/rows.h"
@@ -181,6 +182,16 @@ TEST_F(PlantedFaults, OneClosingAddedToEveryTellingOfARowFailsTheGate) {
             EXPECT_TRUE(fails(before, read(row))) << row.type << " " << row.when << ": " << *lastKeys.begin();
         }
     }
+}
+
+/// A row that names a text the dictionary lacks cannot be put into words: the gate says so, whatever its baseline.
+TEST_F(PlantedFaults, ARowThatCannotBeComposedFailsTheGate) {
+    useLanguage(1);
+    const std::vector<Row> rows = chronicle::parseRows("1 | always | N5 · T\"no_such_text\"", "rows.txt");
+    const proofreading::RowFindings found = read(rows.at(0));
+    EXPECT_EQ(found.records, 0);
+    ASSERT_EQ(found.uncomposed.size(), 1U);
+    EXPECT_TRUE(found.uncomposed[0].starts_with("1 | 1 | ")) << found.uncomposed[0];
 }
 
 } // namespace
