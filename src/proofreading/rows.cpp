@@ -71,7 +71,7 @@ chronicle::Composition composed(const chronicle::Row& row, const chronicle::Samp
     composer.assume(sample.precedent);
     composer.assumePlayersAge(sample.playersAge);
     try {
-        return composer.tell(row);
+        return composer.compose(row);
     } catch (const Failure&) {
         return {};
     }

@@ -53,7 +53,7 @@ protected:
             composer.assume(sample.precedent);
             composer.assumePlayersAge(sample.playersAge);
             try {
-                const chronicle::Composition told = composer.tell(row);
+                const chronicle::Composition told = composer.compose(row);
                 std::string text;
                 for (const Segment& segment : told.segments) text += segment.isName() ? "@" : segment.text;
                 tellings.emplace_back(told.keys, text);
