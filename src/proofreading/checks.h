@@ -23,6 +23,8 @@ bool oneBorrowedTitleOnTwoStrangers(const Line& line);
 bool doublesATitleWord(const Line& line);
 bool dropsATitleWord(const Line& line);
 bool titlesAChildAsGrownUp(const Line& line);
+bool styledByAnothersTitle(const Line& line);
+bool aTellingItsPersonsDoNotFit(const Line& line);
 
 // Kin words and spouses (kin.cpp).
 bool aKinWordTiedToTheWrongPerson(const Line& line);

@@ -77,6 +77,8 @@ bool Line::readKey(std::string_view key) const {
     return told_ && std::ranges::find(told_->keys, key) != told_->keys.end();
 }
 
+const chronicle::Row* Line::row() const { return told_ ? told_->row : nullptr; }
+
 const std::vector<std::string>& Line::keysRead() const {
     static const std::vector<std::string> none;
     return told_ ? told_->keys : none;

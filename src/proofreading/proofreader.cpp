@@ -15,6 +15,8 @@ constexpr Check table[] = {
     {"season contradicted by the words", contradictsTheSeason},
     // Titles.
     {"child under 16 with a grown-up's title", titlesAChildAsGrownUp},
+    {"a name styled by the title the record gives another", styledByAnothersTitle},
+    {"a telling whose marks do not fit the persons of its record", aTellingItsPersonsDoNotFit},
     {"a borrowed title beside its owner", styledByATitleBorrowedFromOneNamed},
     {"a house title beside the head it is named after", styledByAHouseTitleOfOneNamed},
     {"two relatives styled by one borrowed title", twoRelativesStyledByOneBorrowedTitle},

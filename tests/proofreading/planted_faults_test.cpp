@@ -8,7 +8,9 @@
 
 #include "base/failure.h"
 #include "chronicle/composer.h"
+#include "chronicle/marks.h"
 #include "chronicle/notation.h"
+#include "chronicle/row_keys.h"
 #include "chronicle/sample_records.h"
 #include "proofreading/phrases.h"
 #include "proofreading/rows.h"
@@ -32,13 +34,13 @@ protected:
         return proofreading::proofreadRows(rows);
     }
 
-    /// Whether the gate reads the row worse after the fault than before: a class it did not show, or shows more
-    /// often, or a made-up record that it cannot put into words.
-    static bool fails(const proofreading::RowFindings& before, const proofreading::RowFindings& after) {
-        if (after.uncomposed.size() > before.uncomposed.size()) return true;
+    /// Whether the gate reads the row worse after the fault than before, under the class `named`: it shows the class
+    /// where it did not, or more often.
+    static bool fails(const proofreading::RowFindings& before, const proofreading::RowFindings& after,
+                      std::string_view named) {
         return std::ranges::any_of(after.counts, [&](const auto& entry) {
             const auto was = before.counts.find(entry.first);
-            return was == before.counts.end() || was->second < entry.second;
+            return entry.first.ends_with(named) && (was == before.counts.end() || was->second < entry.second);
         });
     }
 
@@ -119,10 +121,12 @@ TEST_F(PlantedFaults, AWordSaidTwiceInAnyTextOfAnyRowFailsTheGate) {
     for (const int language : {0, 1}) {
         useLanguage(language);
         const bool english = language == 1;
+        int passedOver = 0;
         for (int plant = 0; plant < plantsOfAKind; ++plant) {
             const Row& row = drawRow([](const Row&) { return true; });
             const auto tellings = tellingsOf(row);
             if (tellings.empty()) {
+                ASSERT_LT(++passedOver, 1000) << "too few rows fit";
                 --plant;
                 continue;
             }
@@ -134,6 +138,7 @@ TEST_F(PlantedFaults, AWordSaidTwiceInAnyTextOfAnyRowFailsTheGate) {
                 }
             }
             if (keys.empty()) {
+                ASSERT_LT(++passedOver, 1000) << "too few rows fit";
                 --plant;
                 continue;
             }
@@ -146,7 +151,8 @@ TEST_F(PlantedFaults, AWordSaidTwiceInAnyTextOfAnyRowFailsTheGate) {
             const proofreading::RowFindings before = read(row);
             Planted planted;
             planted.set(key, text);
-            EXPECT_TRUE(fails(before, read(row))) << row.type << " " << row.when << ": " << key << " = " << text;
+            EXPECT_TRUE(fails(before, read(row), "a word said twice in a row"))
+                << row.type << " " << row.when << ": " << key << " = " << text;
         }
     }
 }
@@ -156,6 +162,7 @@ TEST_F(PlantedFaults, OneClosingAddedToEveryTellingOfARowFailsTheGate) {
         useLanguage(language);
         const bool english = language == 1;
         const std::string closing = english ? ", and neither spoke of it afterwards" : "，事后谁也没有再提起";
+        int passedOver = 0;
         for (int plant = 0; plant < plantsOfAKind; ++plant) {
             // A row whose tellings take turns, each closing in a text of its own.
             const Row& row = drawRow([](const Row& row) {
@@ -172,6 +179,7 @@ TEST_F(PlantedFaults, OneClosingAddedToEveryTellingOfARowFailsTheGate) {
                 if (!read.empty()) lastKeys.insert(read.back());
             }
             if (!endsInAText || lastKeys.size() < 2) {
+                ASSERT_LT(++passedOver, 1000) << "too few rows fit";
                 --plant;
                 continue;
             }
@@ -179,7 +187,134 @@ TEST_F(PlantedFaults, OneClosingAddedToEveryTellingOfARowFailsTheGate) {
             Planted planted;
             for (const std::string& key : lastKeys)
                 planted.set(key, std::string(proofreading::trimmedEnd(dns::af[key])) + closing);
-            EXPECT_TRUE(fails(before, read(row))) << row.type << " " << row.when << ": " << *lastKeys.begin();
+            EXPECT_TRUE(fails(before, read(row), "a closing shared by more than half of a row's tellings"))
+                << row.type << " " << row.when << ": " << *lastKeys.begin();
+        }
+    }
+}
+
+/// Whether the key is one of the texts of the row's own type, whose marks name the roles of that type's records.
+bool ownText(const Row& row, const std::string& key) { return key.starts_with("eventt" + std::to_string(row.type)); }
+
+/// Whether some own text that `told` can read carries a mark that `wants` picks.
+template <class Wants>
+bool readsAMarked(const Row& told, Wants wants) {
+    return std::ranges::any_of(chronicle::keysOf(told), [&](const std::string& key) {
+        return ownText(told, key) && std::ranges::any_of(chronicle::marksOf(key), wants);
+    });
+}
+
+/// A row of one type told with another row's pieces: the first row's condition, whoever it admits, and the
+/// second's tellings, whomever they fit. Draws such pairs where `fits` says the fault would show.
+template <class Fits>
+std::vector<Row> borrowedTellings(Fits fits) {
+    std::vector<Row> pairs;
+    for (const Row& row : chronicle::allRows()) {
+        if (row.segments.empty()) continue;
+        for (const Row& other : chronicle::rowsOf(row.type)) {
+            if (&other == &row || other.segments.empty() || !fits(row, other)) continue;
+            Row planted = row;
+            planted.segments = other.segments;
+            pairs.push_back(std::move(planted));
+        }
+    }
+    return pairs;
+}
+
+TEST_F(PlantedFaults, AChildGivenAGrownUpsTellingFailsTheGate) {
+    const int youth = chronicle::namedAge("youth");
+    // A row that admits a child in a role, told with the pieces of a row of its type whose text is a grown-up's there.
+    const std::vector<Row> planted = borrowedTellings([&](const Row& row, const Row& other) {
+        return readsAMarked(other, [&](const chronicle::Mark& mark) {
+            return mark.kind == chronicle::MarkKind::grown && chronicle::youngestAdmitted(row, mark.roles[0]) < youth;
+        });
+    });
+    ASSERT_GE(planted.size(), std::size_t{plantsOfAKind});
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        int passedOver = 0;
+        for (int plant = 0; plant < plantsOfAKind; ++plant) {
+            const Row& row = planted[std::uniform_int_distribution<std::size_t>(0, planted.size() - 1)(draw)];
+            const Row clean = *std::ranges::find(chronicle::rowsOf(row.type), row.when, &Row::when);
+            // Only a telling that the row's records can put into words shows whom it fits.
+            const proofreading::RowFindings after = read(row);
+            if (after.records == 0 || !after.uncomposed.empty()) {
+                ASSERT_LT(++passedOver, 1000) << "too few rows fit";
+                --plant;
+                continue;
+            }
+            EXPECT_TRUE(fails(read(clean), after, "a row that admits one of an age its text does not fit"))
+                << row.type << " " << row.when;
+        }
+    }
+}
+
+TEST_F(PlantedFaults, ACallAtTheDoorOfOneBelowHerFailsTheGate) {
+    // A row for the serving sort, told with the pieces of a row of its type that calls at someone's door.
+    const std::vector<Row> planted = borrowedTellings([&](const Row& row, const Row& other) {
+        return readsAMarked(other, [&](const chronicle::Mark& mark) {
+            if (mark.kind != chronicle::MarkKind::call || mark.roles.size() < 2 || mark.roles[1] < 1) return false;
+            const std::string title = "p" + std::to_string(mark.roles[1] - 1);
+            return row.when.find(title + " in servants") != std::string::npos ||
+                   row.when.find(title + " in {servants") != std::string::npos;
+        });
+    });
+    ASSERT_FALSE(planted.empty());
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        int passedOver = 0;
+        for (int plant = 0; plant < plantsOfAKind; ++plant) {
+            const Row& row = planted[std::uniform_int_distribution<std::size_t>(0, planted.size() - 1)(draw)];
+            const Row clean = *std::ranges::find(chronicle::rowsOf(row.type), row.when, &Row::when);
+            // Only a telling that the row's records can put into words shows whom it fits.
+            const proofreading::RowFindings after = read(row);
+            if (after.records == 0 || !after.uncomposed.empty()) {
+                ASSERT_LT(++passedOver, 1000) << "too few rows fit";
+                --plant;
+                continue;
+            }
+            EXPECT_TRUE(fails(read(clean), after, "a telling whose marks do not fit the persons of its record"))
+                << row.type << " " << row.when;
+        }
+    }
+}
+
+/// The places in a row where a title stands just before a name: the segment whose last piece is the title, for each
+/// name that a title of another cell styles.
+std::vector<std::size_t> titledNames(const Row& row) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i + 1 < row.segments.size(); ++i) {
+        const auto& pieces = row.segments[i];
+        const auto& next = row.segments[i + 1];
+        if (pieces.empty() || next.empty() || pieces.back().op != chronicle::Op::title ||
+            pieces.back().args[0].op != chronicle::Op::position || next.front().op != chronicle::Op::name)
+            continue;
+        at.push_back(i);
+    }
+    return at;
+}
+
+TEST_F(PlantedFaults, TwoPersonsTitlesSwappedFailTheGate) {
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        int passedOver = 0;
+        for (int plant = 0; plant < plantsOfAKind; ++plant) {
+            const Row& row = drawRow([](const Row& row) {
+                const auto at = titledNames(row);
+                return at.size() >= 2 &&
+                       row.segments[at[0]].back().args[0].number != row.segments[at[1]].back().args[0].number;
+            });
+            if (tellingsOf(row).empty()) {
+                ASSERT_LT(++passedOver, 1000) << "too few rows fit";
+                --plant;
+                continue;
+            }
+            const auto at = titledNames(row);
+            Row swapped = row;
+            std::swap(swapped.segments[at[0]].back(), swapped.segments[at[1]].back());
+            const Row clean = row;
+            EXPECT_TRUE(fails(read(clean), read(swapped), "a name styled by the title the record gives another"))
+                << row.type << " " << row.when;
         }
     }
 }
