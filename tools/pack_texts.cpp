@@ -51,7 +51,8 @@ std::vector<std::string> fieldsOf(std::string_view line) {
 }
 
 /// Adds one source file and answers how many of its lines are at fault.
-int addSource(const std::string& path, Dictionary& chinese, Dictionary& english, Dictionary& marks) {
+int addSource(const std::string& path, Dictionary& chinese, Dictionary& english, Dictionary& marks,
+              Dictionary& sources) {
     std::istringstream source(readFile(path));
     int faults = 0, number = 0;
     for (std::string line; std::getline(source, line);) {
@@ -77,6 +78,8 @@ int addSource(const std::string& path, Dictionary& chinese, Dictionary& english,
         chinese.add(key.key, fields[1]);
         english.add(key.key, fields[2]);
         marks.add(key.key, chronicle::marksText(key.marks));
+        const std::size_t data = path.rfind("data/texts/");
+        sources.add(key.key, (data == std::string::npos ? path : path.substr(data)) + ":" + std::to_string(number));
     }
     return faults;
 }
@@ -85,9 +88,9 @@ int addSource(const std::string& path, Dictionary& chinese, Dictionary& english,
 
 int main(int argc, char** argv) try {
     if (argc < 3) fail("usage: pack-texts OUTPUT_FOLDER SOURCE...");
-    Dictionary chinese, english, marks;
+    Dictionary chinese, english, marks, sources;
     int faults = 0;
-    for (int i = 2; i < argc; ++i) faults += addSource(argv[i], chinese, english, marks);
+    for (int i = 2; i < argc; ++i) faults += addSource(argv[i], chinese, english, marks, sources);
     if (faults > 0) return 1;
 
     // The chooser is shown before a language is known, so its list stands apart from the dictionaries.
@@ -98,6 +101,8 @@ int main(int argc, char** argv) try {
     writeFile(folder + "/preperson/afs", packText(json::write(chinese)));
     writeFile(folder + "/preperson/afz", packText(json::write(english)));
     writeFile(folder + "/preperson/marks", json::write(marks));
+    // Where each key is written, for the reader that names a text to mend.
+    writeFile(folder + "/preperson/sources", json::write(sources));
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

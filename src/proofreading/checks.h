@@ -23,6 +23,8 @@ bool oneBorrowedTitleOnTwoStrangers(const Line& line);
 bool doublesATitleWord(const Line& line);
 bool dropsATitleWord(const Line& line);
 bool titlesAChildAsGrownUp(const Line& line);
+bool styledByAnothersTitle(const Line& line);
+bool aTellingItsPersonsDoNotFit(const Line& line);
 
 // Kin words and spouses (kin.cpp).
 bool aKinWordTiedToTheWrongPerson(const Line& line);
@@ -119,6 +121,7 @@ std::unique_ptr<Watch> wrongPhrases();
 // Sentences that come back (repetition.cpp).
 std::unique_ptr<Watch> sentencesOnPages();
 std::unique_ptr<Watch> sentencesWithoutAgain();
+std::unique_ptr<Watch> framesWithinTenDays();
 std::unique_ptr<Watch> sentencesOfAYearsFeed();
 std::unique_ptr<Watch> rolesSwapped();
 std::unique_ptr<Watch> pastimesRedressed();

@@ -15,6 +15,8 @@ constexpr Check table[] = {
     {"season contradicted by the words", contradictsTheSeason},
     // Titles.
     {"child under 16 with a grown-up's title", titlesAChildAsGrownUp},
+    {"a name styled by the title the record gives another", styledByAnothersTitle},
+    {"a telling whose marks do not fit the persons of its record", aTellingItsPersonsDoNotFit},
     {"a borrowed title beside its owner", styledByATitleBorrowedFromOneNamed},
     {"a house title beside the head it is named after", styledByAHouseTitleOfOneNamed},
     {"two relatives styled by one borrowed title", twoRelativesStyledByOneBorrowedTitle},
@@ -143,8 +145,8 @@ void Tally::atLeast(const std::string& key, int value) {
 Proofreader::Proofreader() {
     for (auto* const make :
          {wrongPhrases, marriagesReadAtTheEnd, wholeDaysBeforeAfternoons, sentencesOnPages, sentencesWithoutAgain,
-          sentencesOfAYearsFeed, rolesSwapped, pastimesRedressed, scenesToldAgainstEachOther, namelessLines, stockTails,
-          feedSentences, commonestOfPages, feedOpenings, lessons, epilogue})
+          framesWithinTenDays, sentencesOfAYearsFeed, rolesSwapped, pastimesRedressed, scenesToldAgainstEachOther,
+          namelessLines, stockTails, feedSentences, commonestOfPages, feedOpenings, lessons, epilogue})
         watches_.push_back(make());
 }
 

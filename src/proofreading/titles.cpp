@@ -2,6 +2,8 @@
 // the same line is named by the relation ("Minister Li Wei and wife Kong Ruorui"), never as a stranger ("the Minister's
 // wife Kong Ruorui"); the player's close kin are met as kin; the reigning ruler is never named bare; a composed title
 // shows both its words, and each once.
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -385,6 +387,45 @@ bool titlesAChildAsGrownUp(const Line& line) {
         }
     }
     return false;
+}
+
+/// A name styled by a title that the record gives someone else: the composer wrote, before the name, the title of
+/// another cell than the one before the person in the record ("the Minister of Rites' daughter Wan Shenran" for the
+/// Minister of War). The note of each name is the title that the composer wrote; the record says whose title it is.
+bool styledByAnothersTitle(const Line& line) {
+    const IntSpan record = line.record;
+    for (std::size_t at = 0; at < line.segments.size(); ++at) {
+        if (!line.segments[at].isName()) continue;
+        const int id = *line.segments[at].person, written = line.titleCodeOf(id);
+        if (written <= 0) continue;
+        // The titles the record gives the person, before each cell that holds them; none where it names them bare.
+        bool given = false, theirs = false;
+        for (std::size_t cell = RecordCell::firstArgument + 1; cell < record.size(); ++cell) {
+            if (record[cell] != id || record[cell - 1] <= 0) continue;
+            given = true;
+            theirs = theirs || record[cell - 1] == written;
+        }
+        bool anothers = false;
+        for (std::size_t cell = RecordCell::firstArgument; cell + 1 < record.size(); ++cell) {
+            const int next = record[cell + 1];
+            anothers = anothers || (record[cell] == written && next != id && dns::persons.contains(next));
+        }
+        if (given && !theirs && anothers) return true;
+    }
+    return false;
+}
+
+/// A telling whose texts say whom they fit, told of persons they do not fit: a grown-up's words for a child, a call at
+/// the door of a palace physician. The marks name the roles of the texts' own type; a row that borrows another type's
+/// text has other persons in those cells, and is not held to its marks.
+bool aTellingItsPersonsDoNotFit(const Line& line) {
+    const chronicle::Row* row = line.row();
+    if (!row) return false;
+    const std::string own = "eventt" + std::to_string(row->type);
+    std::vector<std::string> keys;
+    std::ranges::copy_if(line.keysRead(), std::back_inserter(keys),
+                         [&](const std::string& key) { return key.starts_with(own); });
+    return !keys.empty() && !chronicle::Composer(line.record, /*ispast=*/false).fitsMarks(*row, keys);
 }
 
 } // namespace proofreading

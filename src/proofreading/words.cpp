@@ -1,6 +1,7 @@
 #include "proofreading/words.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "base/failure.h"
@@ -117,6 +118,21 @@ std::string titleBefore(IntSpan record, const std::string& words, int id) {
 }
 
 } // namespace
+
+std::string closingClause(std::string_view shape, bool english) {
+    std::size_t comma = std::string::npos, width = 0;
+    constexpr std::array<std::string_view, 2> spaced{",", ";"}, chinese{"，", "；"};
+    for (const std::string_view mark : english ? spaced : chinese) {
+        const std::size_t at = shape.rfind(mark);
+        if (at != std::string::npos && (comma == std::string::npos || at > comma)) {
+            comma = at;
+            width = mark.size();
+        }
+    }
+    if (comma == std::string::npos) return {};
+    const std::string_view clause = trimmed(shape.substr(comma + width));
+    return clause.find('@') == std::string_view::npos ? std::string(clause) : std::string();
+}
 
 std::string frameOf(IntSpan record, const Segments& segments) {
     std::string frame;

@@ -1,3 +1,4 @@
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -94,6 +95,23 @@ TEST_F(Compositions, ARowForAnAgeIsShownWithAPersonOfThatAge) {
     }
 }
 
+/// A row is shown for every reading that it admits: each member of a set, each age of the cast that its test lets
+/// through, and a person of the cast wherever a test of sex reads a position, never the number it compares with.
+TEST_F(Compositions, ARowIsShownForEachMemberOfASetEachAgeItAdmitsAndAPersonInEveryCell) {
+    makeSampleCast();
+    const std::vector<Row> rows =
+        parseRows("1 | p4 in {1,2,3} | J4 · N5 · K0\n1 | age(p5)>=8 | N5 · K1\n1 | sex(p5)!=3 | N5 · K2", "rows.txt");
+    std::set<int> titles, ages;
+    for (const SampleRecord& sample : samplesOf(rows.at(0)).records) titles.insert(sample.cells[4]);
+    EXPECT_EQ(titles, (std::set<int>{1, 2, 3}));
+    for (const SampleRecord& sample : samplesOf(rows.at(1)).records) ages.insert(who(sample.cells[5]).age());
+    EXPECT_EQ(ages, (std::set<int>{8, 14, 30, 70}));
+    for (const SampleRecord& sample : samplesOf(rows.at(2)).records) {
+        ASSERT_TRUE(dns::persons.contains(sample.cells[5])) << sample.label;
+        EXPECT_EQ(who(sample.cells[5]).sex(), Sex::female) << sample.label;
+    }
+}
+
 TEST_F(Compositions, ARowForAGirlIsShownWithAPlayerOfHerAge) {
     makeSampleCast();
     const std::vector<Row> rows = parseRows("1 | age(H)<18 | D · NH · K0\n1 | age(H)>=18 | D · NH · K1", "rows.txt");
@@ -101,8 +119,9 @@ TEST_F(Compositions, ARowForAGirlIsShownWithAPlayerOfHerAge) {
         const RowSamples samples = samplesOf(rows.at(young ? 0 : 1));
         ASSERT_EQ(samples.records.size(), 1U) << young;
         const SampleRecord& sample = samples.records[0];
-        EXPECT_EQ(sample.playersAge > 0 && sample.playersAge < 18, young);
-        EXPECT_EQ(sample.label.find("age(H)=") != std::string::npos, young) << sample.label;
+        // Each row is shown on its own side of the age it tells apart.
+        EXPECT_TRUE(sample.playersAge > 0) << sample.label;
+        EXPECT_EQ(sample.playersAge < 18, young) << sample.label;
         Composer composer(sample.cells, /*ispast=*/false);
         composer.assumePlayersAge(sample.playersAge);
         EXPECT_TRUE(composer.applies(rows.at(young ? 0 : 1))) << young;
