@@ -110,6 +110,8 @@ Sentence& Sentence::text(std::string_view words) {
     pending_.reset();
     titled_ = false;
     if (words.empty()) return *this;
+    // Words between a title and the name take the title from it.
+    pendingTitle_ = 0;
 
     std::string& segment = segments_.back().text;
     std::string reordered;
@@ -155,7 +157,7 @@ Sentence& Sentence::opening(std::string_view words) {
     return *this;
 }
 
-Sentence& Sentence::title(std::string_view words, Apposition how) {
+Sentence& Sentence::title(std::string_view words, int code, Apposition how) {
     joinToPreviousName();
     const std::string article = dns::af["articlethe"] + ' ';
     if (!segments_.empty() && !segments_.back().isName() && words.starts_with(article) &&
@@ -166,6 +168,9 @@ Sentence& Sentence::title(std::string_view words, Apposition how) {
     text(words);
     titled_ = !words.empty();
     if (titled_) markTitle(from, std::move(how));
+    // The code stays with the name even where its words were left off, a relative's kin word going before the
+    // name instead: it is still the title by which the row styled the person.
+    pendingTitle_ = code;
     return *this;
 }
 
@@ -216,19 +221,26 @@ Sentence& Sentence::name(int id) {
         capitalDue_ = false;
         afterName_ = true;
     }
+    if (pendingTitle_ != 0) titleCodes_.emplace_back(segments_.size(), pendingTitle_);
+    pendingTitle_ = 0;
     segments_.push_back(Segment::name(id));
     return cut();
+}
+
+int Sentence::titleCodeAt(std::size_t index) const {
+    const auto found = std::ranges::find(titleCodes_, index, &std::pair<std::size_t, int>::first);
+    return found != titleCodes_.end() ? found->second : 0;
 }
 
 Sentence& Sentence::titled(int titleCode, int id) {
     if (titles) {
         TitleWords words = titles(titleCode, id);
         if (words.apposition.kind == Apposition::Kind::shown)
-            return title(words.words).shownName(id, words.apposition.words, words.words);
-        return title(words.words, std::move(words.apposition)).name(id);
+            return title(words.words, titleCode).shownName(id, words.apposition.words, words.words);
+        return title(words.words, titleCode, std::move(words.apposition)).name(id);
     }
     const person* p = dns::persons.find(id);
-    return title(titleFor(titleCode, p, p ? p->age() : childhoodEnds)).name(id);
+    return title(titleFor(titleCode, p, p ? p->age() : childhoodEnds), titleCode).name(id);
 }
 
 Sentence& Sentence::cut() {

@@ -52,8 +52,9 @@ public:
     /// Opens the line with words that are set like a date but begin the sentence itself ("Before these annals, with
     /// no one to host…"): the word after them keeps its own case.
     Sentence& opening(std::string_view words);
-    /// Adds the title of the person who is named next, to be set as `how` says once the line is done.
-    Sentence& title(std::string_view words, Apposition how = {});
+    /// Adds the title of the person who is named next, to be set as `how` says once the line is done; `code`, where it
+    /// is not 0, is the title code that the words stand for, which the name then keeps (see `titleCodeAt`).
+    Sentence& title(std::string_view words, int code = 0, Apposition how = {});
     /// Adds a word of kinship that a composition writes before the name that follows, set as `how` says.
     Sentence& kin(std::string_view words, Apposition how);
     /// Adds person `id` by the words `shown`, which take the place of the title just written, if it is `title`.
@@ -78,6 +79,9 @@ public:
     std::size_t dateEnds() const { return dateEnds_; }
     /// Whether the last piece was a title, which waits for its name.
     bool followsTitle() const { return titled_; }
+    /// The title code by which the name of segment `index` was styled just before it, whether its words were written
+    /// or left off; 0 where no title went before it.
+    int titleCodeAt(std::size_t index) const;
 
     /// When set, it answers the words of a title code for the person named after them, as `titled` writes them.
     std::function<TitleWords(int titleCode, int id)> titles;
@@ -112,6 +116,8 @@ private:
     std::size_t dateEnds_ = 0; ///< The length of the date that opens the line
     std::optional<std::size_t> againAt_; ///< Where "again", the last piece, begins in the open segment
     std::string beforeAgain_; ///< The piece before that "again"
+    int pendingTitle_ = 0; ///< The code of the title just written, which waits for its name
+    std::vector<std::pair<std::size_t, int>> titleCodes_; ///< Each styled name's segment and its title code
 };
 
 } // namespace chronicle

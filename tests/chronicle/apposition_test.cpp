@@ -36,37 +36,40 @@ TEST_F(Names, EnglishSetsKinWordsAndLongTitlesApartFromTheName) {
     } cases[] = {
         // A kin word takes whose and a comma on either side; the comma before "'s" would part the name from it.
         {"#2000 went to see her mother, #2001, and left",
-         [](auto& s, auto& how) { s.name(a).text("went to see").title("mother", how).name(b).text(", and left"); },
+         [](auto& s, auto& how) { s.name(a).text("went to see").title("mother", 0, how).name(b).text(", and left"); },
          her},
         {"#2000 went to see her mother, #2001, at dawn",
          [](auto& s, auto& how) { s.name(a).text("went to see").kin("mother", how).name(b).text("at dawn"); }, her},
         {"#2000 sat at her mother #2001's feet",
-         [](auto& s, auto& how) { s.name(a).text("sat at").title("mother", how).name(b).text("'s feet"); }, her},
+         [](auto& s, auto& how) { s.name(a).text("sat at").title("mother", 0, how).name(b).text("'s feet"); }, her},
         {"#2000 nursed the ailing mother, #2001",
          [](auto& s, auto& how) { s.name(a).text("nursed the ailing").kin("mother", how).name(b); }, her},
         {"#2000 met #2001's wife, #2002",
          [](auto& s, auto& how) { s.name(a).text("met").name(b).text("'s").kin("wife", how).name(c); }, her},
         // Nobody's kin word stays as it is written.
-        {"Mother #2001 came", [](auto& s, auto& how) { s.title("mother", how).name(b).text("came"); }, {Kind::kin}},
+        {"Mother #2001 came", [](auto& s, auto& how) { s.title("mother", 0, how).name(b).text("came"); }, {Kind::kin}},
         // A borrowed title follows the name, closed by a comma where the sentence goes on.
         {"#2001, wife of the Minister of War, met #2000",
-         [](auto& s, auto& how) { s.title("the Minister of War's wife", how).name(b).text("met").name(a); }, wife},
+         [](auto& s, auto& how) { s.title("the Minister of War's wife", 0, how).name(b).text("met").name(a); }, wife},
         {"#2000 met #2001, wife of the Minister of War",
-         [](auto& s, auto& how) { s.name(a).text("met").title("the Minister of War's wife", how).name(b); }, wife},
+         [](auto& s, auto& how) { s.name(a).text("met").title("the Minister of War's wife", 0, how).name(b); }, wife},
         {"#2000 and #2001, wife of the Minister of War, rode out",
-         [](auto& s, auto& how) { s.name(a).title("the Minister of War's wife", how).name(b).text("rode out"); }, wife},
+         [](auto& s, auto& how) { s.name(a).title("the Minister of War's wife", 0, how).name(b).text("rode out"); },
+         wife},
         // In a list of names, or before "'s", it stays before the name.
         {"#2000, the Minister of War's wife #2001, #2002",
          [](auto& s, auto& how) {
-             s.name(a).text(",").title("the Minister of War's wife", how).name(b).text(",").name(c);
+             s.name(a).text(",").title("the Minister of War's wife", 0, how).name(b).text(",").name(c);
          },
          wife},
         {"At the Minister of War's wife #2001's banquet",
-         [](auto& s, auto& how) { s.text("at").title("the Minister of War's wife", how).name(b).text("'s banquet"); },
+         [](auto& s, auto& how) {
+             s.text("at").title("the Minister of War's wife", 0, how).name(b).text("'s banquet");
+         },
          wife},
         // A title of office stands bare.
         {"#2000 met Minister of War #2001",
-         [](auto& s, auto& how) { s.name(a).text("met").title("Minister of War", how).name(b); },
+         [](auto& s, auto& how) { s.name(a).text("met").title("Minister of War", 0, how).name(b); },
          {}},
     };
     for (const auto& each : cases) {
@@ -77,7 +80,7 @@ TEST_F(Names, EnglishSetsKinWordsAndLongTitlesApartFromTheName) {
     // Chinese strings its pieces together as they are.
     useLanguage(0);
     chronicle::Sentence chinese;
-    chinese.name(a).text("看望").title("母亲", her).name(b);
+    chinese.name(a).text("看望").title("母亲", 0, her).name(b);
     EXPECT_EQ(spelt(chinese.told()), "#2000看望母亲#2001");
 }
 
