@@ -632,13 +632,16 @@ void Composer::addName(Sentence& sentence, int id) const {
     person* ruler = reigns ? dns::persons.find(id) : nullptr;
     // Chinese running text calls the reigning Emperor 皇上, in place of 皇帝 and his personal name; a line that styles
     // him by another title keeps it. Before the game, a line that calls him 皇帝 says that he reigned then.
+    // A title piece of 皇帝 just before the name says he reigned on the record's date, whoever he is.
     const bool styledRuler = ruler || titleCodeOf(id) == Office::ruler;
-    if (!typography::spaced() && id >= 1 && (styledRuler || (!past_ && id == dns::kingid()))) {
+    if (!typography::spaced() && id >= 1) {
         const std::string& shown = dns::af["shown5003"];
         const std::string title = dns::rejobints(Office::ruler);
         const Segments& line = sentence.segments();
         const bool saysTitle = !line.empty() && !line.back().isName() && line.back().text.ends_with(title);
-        if (!shown.empty() && (saysTitle || (styledRuler && !sentence.followsTitle()))) {
+        const bool called = saysTitle ? styledRuler || sentence.followsTitle() || (!past_ && id == dns::kingid())
+                                      : styledRuler && !sentence.followsTitle();
+        if (!shown.empty() && called) {
             sentence.shownName(id, shown, title);
             return;
         }

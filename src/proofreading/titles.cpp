@@ -115,11 +115,15 @@ bool lenderNamedLaterAsKin(const Line& line, std::size_t at, const person& beare
 
 /// Whether the name of segment `at` is styled by the title `words`: just before it, or after it where English sets a
 /// relation or a long title ("Kong Ruorui, wife of the Minister of War").
-bool styledAt(const Line& line, std::size_t at, const std::string& words) {
+bool styledAt(const Line& line, std::size_t at, int code, const std::string& words) {
     const Segments& segments = line.segments;
     if (!segments[at - 1].isName() && endsWith(segments[at - 1].text, words)) return true;
-    return line.english && at + 1 < segments.size() && !segments[at + 1].isName() &&
-           appositionAfter(line.record, *segments[at].person, segments[at + 1].text) > 0;
+    if (!line.english || words.empty() || at + 1 >= segments.size() || segments[at + 1].isName()) return false;
+    const std::string_view after = segments[at + 1].text;
+    const int relation = dns::borrowedRelation(code);
+    const std::string of =
+        relation >= 0 ? typography::join(textOf("fjobsof", relation), titleText(dns::lentTitle(code))) : words;
+    return after.starts_with(", " + words) || after.starts_with(", " + of);
 }
 
 /// A relative styled by a title borrowed from someone whom the line names too: "Minister Li Wei and the Minister's
@@ -131,7 +135,7 @@ bool stylesKinAsStranger(const Line& line, int (*relationOf)(int code, const per
         if (!segments[at].person || segments[at - 1].isName()) continue;
         const person* bearer = dns::persons.find(*segments[at].person);
         const int code = line.titleCodeOf(*segments[at].person);
-        if (!bearer || code <= 0 || !styledAt(line, at, titleWords(code, *bearer))) continue;
+        if (!bearer || code <= 0 || !styledAt(line, at, code, titleWords(code, *bearer))) continue;
         if (relationOf(code, *bearer) >= 0 && lenderNamedLaterAsKin(line, at, *bearer, relationOf)) return true;
         // A host named only inside the party's phrase cannot be the one a kin word is taken for.
         for (std::size_t before = 0; before < at; ++before) {
@@ -151,7 +155,7 @@ const person* styledByBorrowedTitle(const Line& line, std::size_t at, int& code)
     if (at == 0 || !segments[at].isName() || segments[at - 1].isName()) return nullptr;
     code = line.titleCodeOf(*segments[at].person);
     const std::string words = dns::borrowedRelation(code) >= 0 ? titleText(code) : std::string();
-    if (words.empty() || !styledAt(line, at, words)) return nullptr;
+    if (words.empty() || !styledAt(line, at, code, words)) return nullptr;
     return dns::persons.find(*segments[at].person);
 }
 
@@ -216,7 +220,7 @@ bool twoRelativesStyledByOneBorrowedTitle(const Line& line) {
         if (!segments[at].person || segments[at - 1].isName()) continue;
         const person* bearer = dns::persons.find(*segments[at].person);
         const int code = line.titleCodeOf(*segments[at].person);
-        if (!bearer || code <= 0 || !borrows(code, *bearer) || !styledAt(line, at, titleText(code))) continue;
+        if (!bearer || code <= 0 || !borrows(code, *bearer) || !styledAt(line, at, code, titleText(code))) continue;
         // A relative named only inside the party's phrase lends no kin word, so the title rightly stands there.
         for (std::size_t before = 0; before < at; ++before) {
             const person* named = segments[before].person ? dns::persons.find(*segments[before].person) : nullptr;
