@@ -350,6 +350,71 @@ std::string wordsOfCode(int code) try {
 }
 } // namespace
 
+TitleWords Composer::titleWordsOf(const Sentence& sentence, int code, int bearer, Telling& telling) const {
+    const std::size_t kinBefore = telling.kinWritten.size();
+    std::string words = titleOf(sentence, code, bearer, telling);
+    const bool kin = telling.kinWritten.size() > kinBefore;
+    Apposition how = appositionOf(sentence, code, bearer, words, kin, telling);
+    return {std::move(words), std::move(how)};
+}
+
+int Composer::kinOwner(const Sentence& sentence, const Telling& telling) const {
+    const Segments& line = sentence.segments();
+    // "Li Wei and wife Kong Ruorui": the word after "and" is the one just named's, written or about to be.
+    if (!line.empty() && line.back().isName()) return *line.back().person;
+    if (line.size() >= 2 && line[line.size() - 2].isName()) {
+        std::string_view words = line.back().text;
+        while (words.ends_with(' ')) words.remove_suffix(1);
+        while (words.starts_with(' ')) words.remove_prefix(1);
+        if (words == dns::af["he"]) return *line[line.size() - 2].person;
+    }
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at].person && *line[at].person >= 1 && !sentence.inAside(at)) return *line[at].person;
+    }
+    // Nobody named yet: the subject is the one the row names next after the relative ("Since his father, Jin
+    // Shaoze, had been exposed, Wan Shenran …").
+    return telling.named.size() >= 2 ? telling.named[1] : -1;
+}
+
+Apposition Composer::appositionOf(const Sentence& sentence, int code, int bearer, const std::string& words, bool kin,
+                                  const Telling& telling) const {
+    if (words.empty()) return {};
+    const PersonTable& life = dns::personsOf(past_);
+    const person* bearing = life.find(bearer);
+    if (!bearing) return {};
+    const int held = code > 0 ? code : titleCodeOf(bearer);
+    if (!typography::spaced()) {
+        // Her children call the Empress Dowager 母后, not 母亲 and her name.
+        const bool dowager =
+            held > 0 ? dns::officeOfTitle(held) == Office::empressDowager : bearing->job() == Office::empressDowager;
+        if (kin && words == textOf("srela", Relation::mother) && dowager) {
+            if (const std::string& shown = dns::af["shownmother5001"]; !shown.empty())
+                return {Apposition::Kind::shown, shown};
+        }
+        return {};
+    }
+    if (kin) {
+        const int owner = kinOwner(sentence, telling);
+        const person* owning = owner != bearer ? life.find(owner) : nullptr;
+        return {Apposition::Kind::kin, owning ? textOf("kinof", owning->sex()) : std::string()};
+    }
+    // A relation borrowed from an office follows the name with the office after it; a trade's, as it is.
+    if (const int relation = dns::borrowedRelation(code); relation >= 0 && words == dns::titleInLine(code)) {
+        const int lent = dns::lentTitle(code);
+        if (dns::af.contains(keyOf("jobtrade", lent))) return {Apposition::Kind::after, words};
+        const std::string lender = wordsOfCode(lent);
+        if (lender.empty()) return {};
+        return {Apposition::Kind::after, typography::join(textOf("fjobsof", relation), lender)};
+    }
+    if (isTradesChild(code, ageThen(bearer)) && words.find(dns::af["de"]) != std::string::npos)
+        return {Apposition::Kind::after, words};
+    // A title of a place is long before a name: "Huangfu Baozhu, Commandery Princess of Qingguang".
+    const std::string of = ' ' + dns::af["typography.titleof"] + ' ';
+    if (dns::officeOfTitle(code) > 0 && code >= Office::princess * 10000 && words.find(of) != std::string::npos)
+        return {Apposition::Kind::after, words};
+    return {};
+}
+
 bool Composer::sharesATitleWithAStranger(const Sentence& sentence, int code, int bearer, const Telling& telling) const {
     const PersonTable& life = dns::personsOf(past_);
     const person* bearing = life.find(bearer);
@@ -398,6 +463,39 @@ int Composer::kinThen(const person& p, int code, const person& relative, int rel
     const int kin = closeKinRelation(p, relative);
     const bool spouse = kin == Relation::wife || kin == Relation::husband;
     return spouse && !wedThen(p, code, relative, relativeCode) ? -1 : kin;
+}
+
+namespace {
+/// The segment that names the one the line is about: the first that names anyone outside an aside.
+std::size_t firstNamed(const Sentence& sentence) {
+    const Segments& line = sentence.segments();
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at].person && *line[at].person >= 1 && !sentence.inAside(at)) return at;
+    }
+    return line.size();
+}
+
+/// Whether the line has named anyone in an aside, such as a party's host.
+bool hasAside(const Sentence& sentence) {
+    for (std::size_t at = 0; at < sentence.segments().size(); ++at) {
+        if (sentence.inAside(at)) return true;
+    }
+    return false;
+}
+} // namespace
+
+bool Composer::bearsAnothersTitleOrATrade(int code, const person& bearer, const Telling& telling) const {
+    if (code <= 0) return false;
+    // Where the line names the one she has the title from, the title says so already.
+    const PersonTable& life = dns::personsOf(past_);
+    const int relation = relationOf(code, bearer);
+    const bool lenderNamed = relation >= 0 && std::ranges::any_of(telling.named, [&](int id) {
+                                 const person* lender = id != bearer.id ? life.find(id) : nullptr;
+                                 return lender && lendsTitle(*lender, bearer, relation);
+                             });
+    if (lenderNamed) return false;
+    // A merchant's standing passes to his family; a servant serves in his own right.
+    return dns::borrowedRelation(code) >= 0 || isTradesChild(code, ageThen(bearer.id)) || code == Office::merchant;
 }
 
 std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code, int bearer, Telling& telling) const {
@@ -450,8 +548,13 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
             }
         }
         // The player and her parents, children, siblings and spouse meet as kin ("called on mother Yuan Lingyi",
-        // "summoned daughter Huangfu Mingzhao"); the ruler keeps his title even to his family.
-        if ((named != player && bearing != player) || bearer == dns::kingid()) continue;
+        // "summoned daughter Huangfu Mingzhao"); the ruler keeps his title even to his family. So does anyone's own
+        // family beside the one the line is about, where the title would only say whose relative or what trade it is:
+        // one's mother is no "Governor's daughter" to her son, nor a sister "the merchant" to her brother. At a party
+        // whose host is kin to the relative too, the title says which family is meant.
+        const bool family =
+            at == firstNamed(sentence) && !hasAside(sentence) && bearsAnothersTitleOrATrade(code, *bearing, telling);
+        if ((named != player && bearing != player && !family) || bearer == dns::kingid()) continue;
         if (const int kin = kinThen(*named, namedCode, *bearing, code); kin >= 0) {
             if (auto word = tiedTo(sentence, at, bearer, textOf("srela", kin), kin, telling)) return word;
         }
@@ -527,6 +630,22 @@ void Composer::addName(Sentence& sentence, int id) const {
     // Before the game he may not have reigned yet, and was perhaps not yet born.
     const bool reigns = !past_ && id >= 1 && id == dns::kingid() && at(RecordCell::time) >= 1;
     person* ruler = reigns ? dns::persons.find(id) : nullptr;
+    // Chinese running text calls the reigning Emperor 皇上, in place of 皇帝 and his personal name; a line that styles
+    // him by another title keeps it. Before the game, a line that calls him 皇帝 says that he reigned then.
+    // A title piece of 皇帝 just before the name says he reigned on the record's date, whoever he is.
+    const bool styledRuler = ruler || titleCodeOf(id) == Office::ruler;
+    if (!typography::spaced() && id >= 1) {
+        const std::string& shown = dns::af["shown5003"];
+        const std::string title = dns::rejobints(Office::ruler);
+        const Segments& line = sentence.segments();
+        const bool saysTitle = !line.empty() && !line.back().isName() && line.back().text.ends_with(title);
+        const bool called = saysTitle ? styledRuler || sentence.followsTitle() || (!past_ && id == dns::kingid())
+                                      : styledRuler && !sentence.followsTitle();
+        if (!shown.empty() && called) {
+            sentence.shownName(id, shown, title);
+            return;
+        }
+    }
     if (ruler && !sentence.followsTitle() && !hasNamed(sentence, id)) {
         // "皇帝皇甫珩准了", never "皇甫珩准了"; and not twice where the words before have said "the emperor".
         const std::string title = rejobints(*ruler);
@@ -581,11 +700,31 @@ bool isKinPiece(const Term& piece) {
 }
 } // namespace
 
+namespace {
+/// Whether a piece is a word of the schoolroom before a name: a fellow pupil, a master, a pupil.
+bool isSchoolroomPiece(const Term& piece, const Composer& composer) {
+    if (piece.op != Op::key || piece.args.size() != 2 || piece.args[0].op != Op::literal ||
+        piece.args[0].text != "srela")
+        return false;
+    constexpr int schoolroom[] = {3, 4, 5, 10, 11, 16};
+    return std::ranges::find(schoolroom, composer.number(piece.args[1])) != std::end(schoolroom);
+}
+
+/// Whether the line's last piece is person `id`, called by words that stand for the name.
+bool shownJustNow(const Sentence& sentence, int id) {
+    const Segments& line = sentence.segments();
+    return !line.empty() && line.back().person == id && !line.back().text.empty();
+}
+} // namespace
+
 void Composer::add(Sentence& sentence, const Term& piece, const Term* next, Telling& telling) const {
     const auto arg = [&](int index) { return number(piece.args[index]); };
     // The petition phrases take the life flag as their argument 0 and do not read it.
     switch (piece.op) {
-    case Op::name: addName(sentence, arg(0)); break;
+    case Op::name:
+        // The name is written already where words stand for it and the title before it (皇上, 母后).
+        if (!shownJustNow(sentence, arg(0))) addName(sentence, arg(0));
+        break;
     case Op::names: addNames(sentence, arg(0)); break;
     case Op::titledNames: addTitledNames(sentence, arg(0)); break;
     case Op::reapply0s: reapply0s(sentence, petition(PetitionKind::official, piece, 1)); break;
@@ -600,9 +739,16 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next, Tell
             sentence.title(text(piece, telling));
         } else {
             const int code = arg(0);
-            sentence.title(
-                lenderComesAsKin(sentence, code, id, telling) ? std::string() : titleOf(sentence, code, id, telling),
-                code);
+            if (lenderComesAsKin(sentence, code, id, telling)) {
+                sentence.title(std::string(), code);
+                break;
+            }
+            TitleWords words = titleWordsOf(sentence, code, id, telling);
+            if (words.apposition.kind == Apposition::Kind::shown) {
+                sentence.title(words.words, code).shownName(id, words.apposition.words, words.words);
+            } else {
+                sentence.title(words.words, code, std::move(words.apposition));
+            }
         }
         break;
     }
@@ -617,15 +763,38 @@ void Composer::add(Sentence& sentence, const Term& piece, const Term* next, Tell
             const std::string name = keyName(piece);
             const std::string_view code = std::string_view(name).substr(std::string_view("job").size());
             const bool numeric = !code.empty() && code.find_first_not_of("-0123456789") == std::string_view::npos;
-            sentence.title(kin       ? *kin
-                           : id != 0 ? officeKeyTitle(piece, id, telling)
-                                     : text(piece, telling),
-                           numeric && id != 0 ? std::stoi(std::string(code)) : 0);
+            const int styledBy = numeric && id != 0 ? std::stoi(std::string(code)) : 0;
+            if (kin) {
+                sentence.title(*kin, styledBy, appositionOf(sentence, 0, id, *kin, /*kin=*/true, telling));
+            } else {
+                sentence.title(id != 0 ? officeKeyTitle(piece, id, telling) : text(piece, telling), styledBy);
+            }
+        } else if (next && next->op == Op::name && isKinPiece(piece)) {
+            const int id = number(next->args[0]);
+            const person* named = dns::personsOf(past_).find(id);
+            // Her schoolfellows do not style the Princess Royal, or the Emperor, as their junior: each keeps a title.
+            if (named && isSchoolroomPiece(piece, *this) && (id == Cast::player || id == dns::kingid())) {
+                sentence.title(rejobints(*const_cast<person*>(named)));
+                return;
+            }
+            const std::string words = text(piece, telling);
+            telling.kinWritten.emplace_back(id, words);
+            Apposition how = appositionOf(sentence, 0, id, words, /*kin=*/true, telling);
+            if (how.kind == Apposition::Kind::shown) {
+                sentence.kin(words, {}).shownName(id, how.words, words);
+            } else {
+                sentence.kin(words, std::move(how));
+            }
         } else {
             const std::string words = text(piece, telling);
-            if (next && next->op == Op::name && isKinPiece(piece))
-                telling.kinWritten.emplace_back(number(next->args[0]), words);
+            // A fragment may end in the word for her mother itself ("新年伊始，母亲"), which gives way as the kin word does.
+            const std::string& mother = textOf("srela", Relation::mother);
+            const int id = next && next->op == Op::name && !typography::spaced() ? number(next->args[0]) : 0;
+            const Apposition how = id >= 1 && !mother.empty() && words.ends_with(mother)
+                                       ? appositionOf(sentence, 0, id, mother, /*kin=*/true, telling)
+                                       : Apposition{};
             sentence.text(words);
+            if (how.kind == Apposition::Kind::shown) sentence.shownName(id, how.words, mother);
         }
     }
 }
@@ -718,7 +887,7 @@ Composition Composer::compose(const Row& row) const {
 
 Composition Composer::composeOnce(const Row& row, Telling& telling) const {
     Sentence sentence;
-    sentence.titles = [&](int code, int id) { return titleOf(sentence, code, id, telling); };
+    sentence.titles = [&](int code, int id) { return titleWordsOf(sentence, code, id, telling); };
     sentence.names = [this](int id) { return dns::rename(id, past_); };
     for (std::size_t segment = 0; segment < row.segments.size(); ++segment) {
         const std::vector<Term>& pieces = row.segments[segment];
@@ -733,7 +902,7 @@ Composition Composer::composeOnce(const Row& row, Telling& telling) const {
         sentence.cut();
     }
     // What was decided for each name: the title that styled it, the host, the kin word written just before it.
-    Composition told{sentence.segments(), &row, telling.keys, {}};
+    Composition told{sentence.told(), &row, telling.keys, {}};
     told.notes.resize(told.segments.size());
     for (std::size_t at = 0; at < told.segments.size(); ++at) {
         if (!told.segments[at].isName()) continue;
@@ -741,7 +910,8 @@ Composition Composer::composeOnce(const Row& row, Telling& telling) const {
         told.notes[at].host = telling.hosts.contains(at);
         if (at == 0 || told.segments[at - 1].isName()) continue;
         std::string_view before = told.segments[at - 1].text;
-        while (before.ends_with(' ')) before.remove_suffix(1);
+        // English sets a kin word apart from the name: "her mother, Yuan Lingyi".
+        while (before.ends_with(' ') || before.ends_with(',')) before.remove_suffix(1);
         for (const auto& [id, word] : telling.kinWritten) {
             if (id == *told.segments[at].person && !word.empty() && before.ends_with(word))
                 told.notes[at].kinWord = word;

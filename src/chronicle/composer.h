@@ -155,6 +155,18 @@ private:
     /// reads as the bare relation ("and wife Kong Ruorui"), not as a stranger's, and so does the title of someone who lends
     /// one to a relative named already.
     std::string titleOf(const Sentence& sentence, int code, int bearer, Telling& telling) const;
+    /// The words of `bearer`'s title by the code `code`, as `titleOf` chooses them, and where English sets them.
+    TitleWords titleWordsOf(const Sentence& sentence, int code, int bearer, Telling& telling) const;
+    /// Where English sets `words`, written before the name of `bearer` for the title code `code`; `kin` says that
+    /// they are a word of kinship.
+    Apposition appositionOf(const Sentence& sentence, int code, int bearer, const std::string& words, bool kin,
+                            const Telling& telling) const;
+    /// Whose relative a bare kin word written next is taken for: the one just named where "and" comes between,
+    /// otherwise the subject; -1 where the line has named no one.
+    int kinOwner(const Sentence& sentence, const Telling& telling) const;
+    /// Whether the title of code `code` only says whose relative `bearer` is or what trade is theirs: a title that
+    /// gives way to the word of kinship beside one's own family.
+    bool bearsAnothersTitleOrATrade(int code, const person& bearer, const Telling& telling) const;
     /// The word of kinship that stands for the title of `bearer`, by the code `code`, where the line has named the
     /// relative already; none where the title stands.
     std::optional<std::string> kinWord(const Sentence& sentence, int code, int bearer, Telling& telling) const;

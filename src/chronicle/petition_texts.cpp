@@ -48,8 +48,11 @@ Sentence& article(Sentence& sentence, std::string_view key) {
 /// "at the Governor's son Guo Xiujun's wine party" stacks two.
 bool holdsPossessive(const Sentence& sentence, TitledPerson person) {
     if (!typography::spaced() || person.id < 1) return false;
-    const std::string words = sentence.titles ? sentence.titles(person.title, person.id)
-                                              : titleFor(person.title, dns::persons.find(person.id), unknownAge);
+    const TitleWords titled = sentence.titles ? sentence.titles(person.title, person.id) : TitleWords{};
+    // A title that English sets after the name cannot stand between the name and the party's "'s" either.
+    if (titled.apposition.kind == Apposition::Kind::after) return true;
+    const std::string words =
+        sentence.titles ? titled.words : titleFor(person.title, dns::persons.find(person.id), unknownAge);
     // A plural takes the bare apostrophe: "the Director of Accounts' wife".
     const std::string& possessive = textOf("de");
     return !possessive.empty() && (words.find(possessive) != std::string::npos ||

@@ -26,6 +26,14 @@ bool titlesAChildAsGrownUp(const Line& line);
 bool styledByAnothersTitle(const Line& line);
 bool aTellingItsPersonsDoNotFit(const Line& line);
 
+// Names as a court writes them (names.cpp).
+bool aKinWordRunIntoAName(const Line& line);
+bool aBorrowedTitleRunIntoAName(const Line& line);
+bool aTitleOfAPlaceRunIntoAName(const Line& line);
+bool aSchoolroomWordForTheThrone(const Line& line);
+bool theEmperorByTitleAndName(const Line& line);
+bool theDowagerAsMotherAndName(const Line& line);
+
 // Kin words and spouses (kin.cpp).
 bool aKinWordTiedToTheWrongPerson(const Line& line);
 bool pointsBackAmbiguously(const Line& line);

@@ -45,7 +45,7 @@ std::string openingOf(const std::string& frame) {
 std::string firstWordsOf(const Line& line) {
     std::string opening;
     for (const Segment& segment : line.segments) {
-        if (segment.isName()) return lowered(withoutDate(line.slot, opening + dns::rename(*segment.person)));
+        if (segment.isName()) return lowered(withoutDate(line.slot, opening + dns::shownName(segment)));
         opening += segment.text;
     }
     opening = lowered(line.afterDate);

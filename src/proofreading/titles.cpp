@@ -15,6 +15,7 @@
 #include "offices/holders.h"
 #include "offices/titles.h"
 #include "proofreading/checks.h"
+#include "proofreading/names.h"
 #include "proofreading/phrases.h"
 #include "proofreading/words.h"
 #include "state/events/turning_points.h"
@@ -62,6 +63,9 @@ bool tiesKinWordTo(const Line& line, std::size_t owner, std::size_t at) {
     }
     if (named.empty()) return false;
     std::string_view words = segments[at - 1].text;
+    // "Jin Ningrong, wife of the Grand Steward, and Gu Shouzhuo": the title set after the owner's name comes first.
+    if (at >= 2 && segments[at - 2].isName())
+        words.remove_prefix(appositionAfter(line.record, *segments[at - 2].person, words));
     while (words.starts_with(' ')) words.remove_prefix(1);
     const std::string& conjunction = dns::af["he"];
     const bool rightAfterOwner =
@@ -111,6 +115,19 @@ bool lenderNamedLaterAsKin(const Line& line, std::size_t at, const person& beare
     return false;
 }
 
+/// Whether the name of segment `at` is styled by the title `words`: just before it, or after it where English sets a
+/// relation or a long title ("Kong Ruorui, wife of the Minister of War").
+bool styledAt(const Line& line, std::size_t at, int code, const std::string& words) {
+    const Segments& segments = line.segments;
+    if (!segments[at - 1].isName() && endsWith(segments[at - 1].text, words)) return true;
+    if (!line.english || words.empty() || at + 1 >= segments.size() || segments[at + 1].isName()) return false;
+    const std::string_view after = segments[at + 1].text;
+    const int relation = dns::borrowedRelation(code);
+    const std::string of =
+        relation >= 0 ? typography::join(textOf("fjobsof", relation), titleText(dns::lentTitle(code))) : words;
+    return after.starts_with(", " + words) || after.starts_with(", " + of);
+}
+
 /// A relative styled by a title borrowed from someone whom the line names too: "Minister Li Wei and the Minister's
 /// wife Kong Ruorui" and "the Minister's wife Kong Ruorui and Minister Li Wei" both read as two strangers, and so does
 /// "the Minister's wife Kong Ruorui and husband Li Wei", where the kin word has told the relation already.
@@ -120,7 +137,7 @@ bool stylesKinAsStranger(const Line& line, int (*relationOf)(int code, const per
         if (!segments[at].person || segments[at - 1].isName()) continue;
         const person* bearer = dns::persons.find(*segments[at].person);
         const int code = line.titleCodeOf(*segments[at].person);
-        if (!bearer || code <= 0 || !endsWith(segments[at - 1].text, titleWords(code, *bearer))) continue;
+        if (!bearer || code <= 0 || !styledAt(line, at, code, titleWords(code, *bearer))) continue;
         if (relationOf(code, *bearer) >= 0 && lenderNamedLaterAsKin(line, at, *bearer, relationOf)) return true;
         // A host named only inside the party's phrase cannot be the one a kin word is taken for.
         for (std::size_t before = 0; before < at; ++before) {
@@ -140,7 +157,7 @@ const person* styledByBorrowedTitle(const Line& line, std::size_t at, int& code)
     if (at == 0 || !segments[at].isName() || segments[at - 1].isName()) return nullptr;
     code = line.titleCodeOf(*segments[at].person);
     const std::string words = dns::borrowedRelation(code) >= 0 ? titleText(code) : std::string();
-    if (words.empty() || !trimmedEnd(segments[at - 1].text).ends_with(words)) return nullptr;
+    if (words.empty() || !styledAt(line, at, code, words)) return nullptr;
     return dns::persons.find(*segments[at].person);
 }
 
@@ -205,8 +222,7 @@ bool twoRelativesStyledByOneBorrowedTitle(const Line& line) {
         if (!segments[at].person || segments[at - 1].isName()) continue;
         const person* bearer = dns::persons.find(*segments[at].person);
         const int code = line.titleCodeOf(*segments[at].person);
-        if (!bearer || code <= 0 || !borrows(code, *bearer) || !endsWith(segments[at - 1].text, titleText(code)))
-            continue;
+        if (!bearer || code <= 0 || !borrows(code, *bearer) || !styledAt(line, at, code, titleText(code))) continue;
         // A relative named only inside the party's phrase lends no kin word, so the title rightly stands there.
         for (std::size_t before = 0; before < at; ++before) {
             const person* named = segments[before].person ? dns::persons.find(*segments[before].person) : nullptr;
@@ -327,6 +343,8 @@ bool namesTheRulerBare(const Line& line) {
     const std::string title = titleText(dns::jobtoi(*const_cast<person*>(ruler)));
     for (std::size_t at = 0; at < line.segments.size(); ++at) {
         if (line.segments[at].person != ruler->id) continue;
+        // Words that stand for his title and name (皇上) do not name him bare.
+        if (!line.segments[at].text.empty()) return false;
         return at == 0 || line.segments[at - 1].isName() ||
                !endsWith(lowered(line.segments[at - 1].text), lowered(title));
     }

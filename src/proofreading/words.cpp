@@ -8,6 +8,7 @@
 #include "characters/names.h"
 #include "chronicle/sentence.h"
 #include "offices/titles.h"
+#include "proofreading/names.h"
 #include "proofreading/phrases.h"
 #include "state/calendar.h"
 #include "state/history_list.h"
@@ -60,7 +61,7 @@ void eraseAll(std::string& text, std::string_view words) {
 std::string plainText(const Segments& segments) {
     std::string line;
     for (const Segment& segment : segments)
-        typography::append(line, segment.isName() ? dns::rename(*segment.person) : segment.text);
+        typography::append(line, segment.isName() ? dns::shownName(segment) : segment.text);
     return line;
 }
 
@@ -141,7 +142,10 @@ std::string frameOf(IntSpan record, const Segments& segments) {
             frame += '@';
             continue;
         }
-        std::string words = lowered(std::string(trimmedEnd(segments[i].text)));
+        std::string_view text = segments[i].text;
+        if (i > 0 && segments[i - 1].isName())
+            text.remove_prefix(appositionAfter(record, *segments[i - 1].person, text));
+        std::string words = lowered(std::string(trimmedEnd(text)));
         if (i + 1 < segments.size() && segments[i + 1].isName())
             words.resize(words.size() - titleBefore(record, words, *segments[i + 1].person).size());
         frame += words;

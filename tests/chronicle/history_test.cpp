@@ -70,7 +70,7 @@ TEST_F(EchoedText, EveryKindOfPiece) {
         {13, {91, man, 0, 0, 2, -1}, "D <job91>|#2000|<eventt130_2_-1>"},
         {13, {91, man, 0, 0, 5}, "D <job91>|#2000|<eventt130_5>"},
         {17, {91, man}, "D <job91>|#2000|<eventt170><job5000>|#1|<eventt171>"},
-        {80, {}, "D <job5003>|#1461|<eventt800>"},
+        {80, {}, "D |<shown5003>#1461|<eventt800>"},
         {81, {91, man, woman, 3}, "D <job91>|#2000|<eventt810><srela12>|#2001|<eventt811>|#2001|<eventt812_3>"},
         {167,
          {91, man, 24, woman, 2},
@@ -307,8 +307,8 @@ TEST_F(ChronicleText, AChildOfATradeIsStyledAsItsChild) {
         int merchantAge, servantAge;
         std::string sentence;
     } cases[] = {
-        {5, 8, "D The merchant's daughter #2002 met the servant's son #2003, and bowed"},
-        {15, 12, "D The merchant's daughter #2002 met the page #2003, and bowed"},
+        {5, 8, "D #2002, the merchant's daughter, met #2003, the servant's son, and bowed"},
+        {15, 12, "D #2002, the merchant's daughter, met the page #2003, and bowed"},
         {16, 30, "D The merchant #2002 met the servant #2003, and bowed"},
     };
     useLanguage(1);
@@ -353,31 +353,33 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
         std::string english, chinese;
     } cases[] = {
         {{minister, man, ministersWife, woman},
-         "D Minister of War #2000 met wife #2001, and bowed",
+         "D Minister of War #2000 met his wife, #2001, and bowed",
          "D 兵部尚书|#2000|met其妻|#2001|, and bowed"},
         {{ministersWife, woman, minister, man},
-         "D #2001 met husband #2000, and bowed",
+         "D #2001 met her husband, #2000, and bowed",
          "D |#2001|met其夫|#2000|, and bowed"},
         {{ministersWife, woman, 0, stranger.id},
-         "D The Minister of War's wife #2001 met #2002, and bowed",
+         "D #2001, wife of the Minister of War, met #2002, and bowed",
          "D 兵部尚书之妻|#2001|met|#2002|, and bowed"},
         {{merchant, father.id, merchant, son.id},
-         keyOf("D The merchant #", father.id, " met son #", son.id, ", and bowed"),
+         keyOf("D The merchant #", father.id, " met his son, #", son.id, ", and bowed"),
          keyOf("D 商贾|#", father.id, "|met其子|#", son.id, "|, and bowed")},
         {{merchant, son.id, merchant, father.id},
-         keyOf("D #", son.id, " met father #", father.id, ", and bowed"),
+         keyOf("D #", son.id, " met his father, #", father.id, ", and bowed"),
          keyOf("D |#", son.id, "|met其父|#", father.id, "|, and bowed")},
         {{serving, servant.id, serving, page.id},
          keyOf("D The servant #", servant.id, " met the page #", page.id, ", and bowed"),
          keyOf("D 侍从|#", servant.id, "|met小厮|#", page.id, "|, and bowed")},
         {{ministersDaughter, daughter.id, ministersSon, boy.id},
-         keyOf("D The Minister of War's daughter #", daughter.id, " met younger brother #", boy.id, ", and bowed"),
+         keyOf("D #", daughter.id, ", daughter of the Minister of War, met her younger brother, #", boy.id,
+               ", and bowed"),
          keyOf("D 兵部尚书之女|#", daughter.id, "|met弟弟|#", boy.id, "|, and bowed")},
         {{ministersFather, grandfather.id, ministersMother, grandmother.id},
-         keyOf("D The Minister of War's father #", grandfather.id, " met wife #", grandmother.id, ", and bowed"),
+         keyOf("D #", grandfather.id, ", father of the Minister of War, met his wife, #", grandmother.id,
+               ", and bowed"),
          keyOf("D 兵部尚书之父|#", grandfather.id, "|met妻子|#", grandmother.id, "|, and bowed")},
         {{ministersDaughter, daughter.id, ministersSon, otherBoy.id},
-         keyOf("D The Minister of War's daughter #", daughter.id, " met #", otherBoy.id, ", and bowed"),
+         keyOf("D #", daughter.id, ", daughter of the Minister of War, met #", otherBoy.id, ", and bowed"),
          keyOf("D 兵部尚书之女|#", daughter.id, "|met|#", otherBoy.id, "|, and bowed")},
     };
     for (const auto& each : cases) {
@@ -409,17 +411,17 @@ TEST_F(ChronicleText, AKinWordIsTiedToTheRelativeItBelongsTo) {
         std::string english, chinese;
     } cases[] = {
         {{0, lady.id, minister, man, ministersWife, woman},
-         keyOf("D #", lady.id, " vouched to Minister of War #2000 for his wife #2001"),
+         keyOf("D #", lady.id, " vouched to Minister of War #2000 for his wife, #2001"),
          keyOf("D |#", lady.id, "|向兵部尚书|#2000|担保", husband, "之妻|#2001|")},
         {{0, stranger.id, minister, man, ministersWife, woman},
-         keyOf("D #", stranger.id, " vouched to Minister of War #2000 for the Minister of War's wife #2001"),
+         keyOf("D #", stranger.id, " vouched to Minister of War #2000 for #2001, wife of the Minister of War"),
          keyOf("D |#", stranger.id, "|向兵部尚书|#2000|担保", husband, "之妻|#2001|")},
         {{0, stranger.id, ministersDaughter, daughter.id, ministersSon, son.id},
-         keyOf("D #", stranger.id, " vouched to the Minister of War's daughter #", daughter.id,
-               " for her younger brother #", son.id),
+         keyOf("D #", stranger.id, " vouched to #", daughter.id, ", daughter of the Minister of War,",
+               " for her younger brother, #", son.id),
          keyOf("D |#", stranger.id, "|向兵部尚书之女|#", daughter.id, "|担保", sister, "之弟|#", son.id, "|")},
         {{minister, man, 0, stranger.id, ministersDaughter, daughter.id},
-         keyOf("D Minister of War #2000 vouched to #", stranger.id, " for daughter #", daughter.id),
+         keyOf("D Minister of War #2000 vouched to #", stranger.id, " for his daughter, #", daughter.id),
          keyOf("D 兵部尚书|#2000|向|#", stranger.id, "|担保自己的女儿|#", daughter.id, "|")},
     };
     for (const auto& each : cases) {
@@ -453,15 +455,15 @@ TEST_F(ChronicleText, ASpousesWordHoldsOnlyForAMarriageOfTheRecordsDate) {
         {{minister, man, rectorsWife, woman},
          10,
          false,
-         "D Minister of War #2000 met the Minister of Rites' wife #2001, and bowed"},
+         "D Minister of War #2000 met #2001, wife of the Minister of Rites, and bowed"},
         {{rectorsWife, woman, minister, man},
          10,
          false,
-         "D The Minister of Rites' wife #2001 met Minister of War #2000, and bowed"},
+         "D #2001, wife of the Minister of Rites, met Minister of War #2000, and bowed"},
         // Her title then was his.
-        {{minister, man, ministersWife, woman}, 0, false, "D Minister of War #2000 met wife #2001, and bowed"},
+        {{minister, man, ministersWife, woman}, 0, false, "D Minister of War #2000 met his wife, #2001, and bowed"},
         // The player's husband, by the years they have been wed: before the wedding's year, in it, and after.
-        {{0, Cast::player, minister, man}, 3, false, keyOf("D #", Cast::player, " met husband #2000, and bowed")},
+        {{0, Cast::player, minister, man}, 3, false, keyOf("D #", Cast::player, " met her husband, #2000, and bowed")},
         {{0, Cast::player, minister, man},
          2,
          false,
@@ -553,9 +555,9 @@ TEST_F(ChronicleText, ThePlayersMotherIsMetAsHerMother) {
     dns::af.set("eventt110", "met");
     dns::af.set("eventt111", ", and bowed");
     EXPECT_EQ(spelt(history::re(recordOf(11, {0, Cast::player, Office::warMinister, mother.id})), ""),
-              keyOf("D #", Cast::player, " met mother #", mother.id, ", and bowed"));
+              keyOf("D #", Cast::player, " met her mother, #", mother.id, ", and bowed"));
     EXPECT_EQ(spelt(history::re(recordOf(11, {Office::warMinister, mother.id, 0, Cast::player})), ""),
-              keyOf("D Minister of War #", mother.id, " met daughter #", Cast::player, ", and bowed"))
+              keyOf("D Minister of War #", mother.id, " met her daughter, #", Cast::player, ", and bowed"))
         << "named first, she keeps her title, and the player is named as her daughter";
 }
 
@@ -618,8 +620,8 @@ TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
         int subject, host;
         std::string english, chinese;
     } cases[] = {
-        {guest.id, man, "met the Minister of War's wife #2001", "兵部尚书之妻|#2001"},
-        {man, guest.id, "met wife #2001", "自己的妻子|#2001"},
+        {guest.id, man, "met #2001, wife of the Minister of War", "兵部尚书之妻|#2001"},
+        {man, guest.id, "met his wife, #2001", "自己的妻子|#2001"},
     };
     for (const auto& each : cases) {
         const Ints record = recordOf(166, {each.subject == man ? minister : 0, each.subject, PartyKind::flowerViewing,
