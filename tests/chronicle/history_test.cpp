@@ -683,10 +683,11 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
     // Up to the age in the table a child is told in a child's words: out to play rather than a walk full of good
     // advice, a keepsake brought or a robe helped with rather than sewn, a scolding in the grown-ups' manner, a
     // tantrum rather than a slammed door, a drawing sent rather than a letter about a grown-up of another house; a
-    // host who plays, clings or hides rather than talks; a child met in the town out with the family; a watcher rather than a connoisseur; a devoted friend
-    // who shares her sweets; a playmate kept waiting, mud cakes and cooking at play; and a baby at the fair carried
-    // in arms; a friend's day kept without wine until sixteen, a small child remembering as a child does, and a baby
-    // too small to understand that anyone is gone.
+    // host who plays, clings or hides rather than talks, and a child under twelve brought over with the family
+    // rather than called on; a child met in the town out with the family; a watcher rather than a connoisseur; a
+    // devoted friend who shares her sweets; a playmate kept waiting, mud cakes and cooking at play; and a baby at the
+    // fair carried in arms; a friend's day kept without wine until sixteen, a small child remembering as a child
+    // does, and a baby too small to understand that anyone is gone.
     person& young = add({.id = 2003, .sex = Sex::female});
     const struct {
         int type;
@@ -701,9 +702,12 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         {Event::defiesParent, {0, young.id, man}, 9, "eventt8091", "eventt8091_c"},
         {Event::speaksUpForFriend, {0, young.id, 0, man, 0, woman, 1}, 9, "eventt8141_1_1", "eventt8141_cl"},
         {Event::speaksIllOfFoe, {0, young.id, 0, man, 0, woman, 1}, 9, "eventt8150_1_y", "eventt8151_cl"},
-        {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 7, "eventt02_8", "eventt02_8_c0"},
-        {Event::visitRequestAnswered, {0, young.id, 9}, 7, "eventt02_9_", "eventt02_9_c0"},
-        {Event::visitRequestAnswered, {0, young.id, 11}, 7, "eventt02_11_", "eventt02_11_c0"},
+        {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 7, "", "eventt02_8_c0"},
+        {Event::visitRequestAnswered, {0, young.id, 9}, 7, "", "eventt02_9_c0"},
+        {Event::visitRequestAnswered, {0, young.id, 11}, 7, "", "eventt02_11_c0"},
+        {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 11, "eventt02_8", "eventt02_8_y0"},
+        {Event::visitRequestAnswered, {0, young.id, 9}, 11, "eventt02_9_", "eventt02_9_y0"},
+        {Event::visitRequestAnswered, {0, young.id, 11}, 11, "eventt02_11_", "eventt02_11_y0"},
         {Event::firstMeeting, {7, 0, young.id}, 7, "eventt2630_7", "eventt2630_7_c"},
         {Event::hobbyWinsStranger, {0, young.id, 2}, 7, "eventt32651_2", "eventt32651_c"},
         {Event::devotedFriendAttends, {0, young.id, 1}, 7, "eventt33331_1", "eventt33331_c"},
