@@ -685,11 +685,12 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
 TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
     // Up to the age in the table a child is told in a child's words: out to play rather than a walk full of good
     // advice, a keepsake brought or a robe helped with rather than sewn, a scolding in the grown-ups' manner, a
-    // tantrum rather than a slammed door, word sent rather than a letter; a host who plays, clings or hides rather
-    // than talks; a child met in the town out with the family; a watcher rather than a connoisseur; a devoted friend
-    // who shares her sweets; a playmate kept waiting, mud cakes and cooking at play; and a baby at the fair carried
-    // in arms; a friend's day kept without wine until sixteen, a small child remembering as a child does, and a baby
-    // too small to understand that anyone is gone.
+    // tantrum rather than a slammed door, a drawing sent rather than a letter about a grown-up of another house; a
+    // host who plays, clings or hides rather than talks, and a child under twelve brought over with the family
+    // rather than called on; a child met in the town out with the family; a watcher rather than a connoisseur; a
+    // devoted friend who shares her sweets; a playmate kept waiting, mud cakes and cooking at play; and a baby at the
+    // fair carried in arms; a friend's day kept without wine until sixteen, a small child remembering as a child
+    // does, and a baby too small to understand that anyone is gone.
     person& young = add({.id = 2003, .sex = Sex::female});
     const struct {
         int type;
@@ -702,11 +703,14 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         {Event::elderMakesKeepsake, {young.id, 2, man, 2}, 6, "eventt6700", "eventt6700_c"},
         {Event::elderScolds, {young.id, 2, man, 1}, 9, "eventt6710", "eventt6710_c"},
         {Event::defiesParent, {0, young.id, man}, 9, "eventt8091", "eventt8091_c"},
-        {Event::speaksUpForFriend, {0, young.id, 0, man, 0, woman, 1}, 7, "eventt8141_1_1", "eventt8141_1_1_c"},
-        {Event::speaksIllOfFoe, {0, young.id, 0, man, 0, woman, 1}, 7, "eventt8150_1_1", "eventt8150_1_1_c"},
-        {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 7, "eventt02_8", "eventt02_8_c0"},
-        {Event::visitRequestAnswered, {0, young.id, 9}, 7, "eventt02_9_", "eventt02_9_c0"},
-        {Event::visitRequestAnswered, {0, young.id, 11}, 7, "eventt02_11_", "eventt02_11_c0"},
+        {Event::speaksUpForFriend, {0, young.id, 0, man, 0, woman, 1}, 9, "eventt8141_1_1", "eventt8141_cl"},
+        {Event::speaksIllOfFoe, {0, young.id, 0, man, 0, woman, 1}, 9, "eventt8150_1_y", "eventt8151_cl"},
+        {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 7, "", "eventt02_8_c0"},
+        {Event::visitRequestAnswered, {0, young.id, 9}, 7, "", "eventt02_9_c0"},
+        {Event::visitRequestAnswered, {0, young.id, 11}, 7, "", "eventt02_11_c0"},
+        {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 11, "eventt02_8", "eventt02_8_y0"},
+        {Event::visitRequestAnswered, {0, young.id, 9}, 11, "eventt02_9_", "eventt02_9_y0"},
+        {Event::visitRequestAnswered, {0, young.id, 11}, 11, "eventt02_11_", "eventt02_11_y0"},
         {Event::firstMeeting, {7, 0, young.id}, 7, "eventt2630_7", "eventt2630_7_c"},
         {Event::hobbyWinsStranger, {0, young.id, 2}, 7, "eventt32651_2", "eventt32651_c"},
         {Event::devotedFriendAttends, {0, young.id, 1}, 7, "eventt33331_1", "eventt33331_c"},
@@ -763,8 +767,8 @@ TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
     } cases[] = {
         {Event::visitRequestAnswered, {0, woman, 7}, "eventt01_7", woman},
         {Event::visitRequestAnswered, {0, woman, 9}, "eventt01_9", woman},
-        {Event::playerMeetsPair, {0, man, 0, woman, 3}, "eventt12_3"},
-        {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30550"},
+        {Event::playerMeetsPair, {0, woman, 0, man, 3}, "eventt12_3", woman},
+        {Event::visitFindsBusy, {0, Cast::player, 0, woman}, "eventt30550", woman},
         {Event::playerAttendsParty, {0, Cast::player, PartyKind::poetry, 0, man}, "eventt30640"},
         {Event::visitRequestAnswered, {0, woman, 0, 0, PartyKind::poetry}, "eventt01_0", woman},
         {Event::birthdayMoneyForPlayer, {0, man, 0, Cast::player, 400, 0}, "eventt30323_0"},
@@ -794,7 +798,12 @@ TEST_F(ChronicleText, ThePlayerSendsForServantsAndMeetsHerKinAsKin) {
         EXPECT_THAT(line(Office::palaceMaid, maid.id), testing::HasSubstr("sent for")) << visit;
         EXPECT_THAT(line(Office::warMinister, man), testing::Not(testing::HasSubstr("call"))) << visit;
         EXPECT_THAT(line(Office::warMinister, man), testing::Not(testing::HasSubstr("gate"))) << visit;
-        EXPECT_THAT(line(Office::warMinister, man), testing::ContainsRegex("sent for|received")) << visit;
+        EXPECT_THAT(line(Office::warMinister, man), testing::ContainsRegex("sent for|received|audience|attendance"))
+            << visit;
+        // After dark she does not summon a man: it waits for the morning.
+        if (visit == 7) {
+            EXPECT_THAT(line(Office::warMinister, man), testing::ContainsRegex("morning|next day"));
+        }
         EXPECT_THAT(line(0, woman), testing::Not(testing::ContainsRegex("sent for|received"))) << visit;
     }
     const struct {
@@ -822,6 +831,64 @@ TEST_F(ChronicleText, ThePlayerSendsForServantsAndMeetsHerKinAsKin) {
         EXPECT_TRUE(saysAny()) << each.type;
         who(Cast::player).mo = man;
         EXPECT_FALSE(saysAny()) << each.type;
+    }
+}
+
+TEST_F(ChronicleText, ThePlayerWaitsOnThoseAboveHerAndSendsForMenOfTheCourt) {
+    // The sovereign and her mother are never out to her nor turn her away as a caller; a man who is not her kin has
+    // her sent to ask him, a servant is sent for, and neither has her at the door. Each case is told in all its turns.
+    useLanguage(1);
+    person& ruler = add({.age = 30, .job = Office::ruler});
+    person& dowager = add({.age = 50, .sex = Sex::female, .job = Office::empressDowager});
+    person& maid = add({.age = 20, .sex = Sex::female, .job = Office::palaceMaid});
+    const struct {
+        int title, host;
+        std::string words;
+    } hosts[] = {
+        {Office::ruler, ruler.id, "wait on"},
+        {Office::empressDowager, dowager.id, "pay respects"},
+        {Office::warMinister, man, "sent to ask"},
+        {Office::palaceMaid, maid.id, "sent for"},
+    };
+    for (const int type : {Event::visitTurnedAway, Event::visitFindsBusy}) {
+        for (const auto& each : hosts) {
+            for (int day = 0; day < 3; ++day) {
+                Ints record = recordOf(type, {Office::royalPrincess, Cast::player, each.title, each.host});
+                record[RecordCell::time] += 3 * day;
+                const std::string line = spelt(history::re(record), " ");
+                EXPECT_THAT(line, testing::HasSubstr(each.words)) << line;
+                EXPECT_THAT(line, testing::Not(testing::ContainsRegex("call on|porter|gate|nobody|no callers")))
+                    << line;
+            }
+        }
+    }
+}
+
+TEST_F(ChronicleText, ASmallChildCarriesNoTalesAboutGrownUps) {
+    // A child of nine or under shows whom it likes or fears among the grown-ups of another house by what it does; it
+    // does not praise or run one down to another. A grown-up's word to the sovereign is said in audience or in a
+    // memorial, not on a walk or over supper.
+    useLanguage(1);
+    person& young = add({.id = 2003, .age = 6, .sex = Sex::female});
+    person& ruler = add({.age = 30, .job = Office::ruler});
+    for (const int type : {Event::speaksUpForFriend, Event::speaksIllOfFoe}) {
+        for (const int age : {5, 9}) {
+            young.setAge(age);
+            for (int day = 0; day < 3; ++day) {
+                Ints record = recordOf(type, {0, young.id, Office::warMinister, man, 0, woman, 0});
+                record[RecordCell::time] += 3 * day;
+                const std::string line = spelt(history::re(record), " ");
+                EXPECT_THAT(line,
+                            testing::Not(testing::ContainsRegex("complain|tale|tell|told|wrote|word|praise|cross")))
+                    << line;
+            }
+        }
+        for (int day = 0; day < 3; ++day) {
+            Ints record = recordOf(type, {Office::warMinister, man, Office::ruler, ruler.id, 0, woman, 0});
+            record[RecordCell::time] += 3 * day;
+            const std::string line = spelt(history::re(record), " ");
+            EXPECT_THAT(line, testing::ContainsRegex("in audience|memorial|answering questions")) << line;
+        }
     }
 }
 
