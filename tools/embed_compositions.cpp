@@ -9,12 +9,22 @@
 
 int main(int argc, char** argv) try {
     if (argc < 3) throw std::runtime_error("usage: embed-compositions OUTPUT.cpp FILE...");
-    std::string rows;
+    std::vector<std::string> texts;
+    chronicle::AgeNames ages;
     for (int i = 2; i < argc; ++i) {
         std::ostringstream text;
         if (!(text << std::ifstream(argv[i]).rdbuf())) throw std::runtime_error(std::string("cannot read ") + argv[i]);
-        chronicle::parseRows(text.str(), argv[i]);
-        rows += text.str() + "\n";
+        texts.push_back(text.str());
+        // An age is named once for all the files.
+        for (auto& [name, years] : chronicle::agesIn(texts.back(), argv[i])) {
+            if (!ages.emplace(name, years).second)
+                throw std::runtime_error(std::string(argv[i]) + ": the age '" + name + "' is named twice");
+        }
+    }
+    std::string rows;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        chronicle::parseRows(texts[i], argv[i + 2], &ages);
+        rows += texts[i] + "\n";
     }
     std::ofstream output(argv[1]);
     output << "// Made from data/chronicle/ by embed-compositions.\n"

@@ -30,7 +30,7 @@ Composition segmentsOf(const Row& row, const SampleRecord& sample, bool ispast, 
         return "‹" + key + "›";
     };
     try {
-        return composer.tell(row);
+        return composer.compose(row);
     } catch (const Failure& error) {
         const std::string told = *missing.insert(std::string("(") + error.what() + ")").first;
         if (failure) *failure = told;

@@ -108,6 +108,8 @@ Sentence& Sentence::text(std::string_view words) {
     afterName_ = false;
     titled_ = false;
     if (words.empty()) return *this;
+    // Words between a title and the name take the title from it.
+    pendingTitle_ = 0;
 
     std::string& segment = segments_.back().text;
     std::string reordered;
@@ -153,7 +155,7 @@ Sentence& Sentence::opening(std::string_view words) {
     return *this;
 }
 
-Sentence& Sentence::title(std::string_view words) {
+Sentence& Sentence::title(std::string_view words, int code) {
     joinToPreviousName();
     const std::string article = dns::af["articlethe"] + ' ';
     if (!segments_.empty() && !segments_.back().isName() && words.starts_with(article) &&
@@ -161,6 +163,9 @@ Sentence& Sentence::title(std::string_view words) {
         words.remove_prefix(article.size());
     text(words);
     titled_ = !words.empty();
+    // The code stays with the name even where its words were left off, a relative's kin word going before the
+    // name instead: it is still the title by which the row styled the person.
+    pendingTitle_ = code;
     return *this;
 }
 
@@ -178,14 +183,21 @@ Sentence& Sentence::name(int id) {
         capitalDue_ = false;
         afterName_ = true;
     }
+    if (pendingTitle_ != 0) titleCodes_.emplace_back(segments_.size(), pendingTitle_);
+    pendingTitle_ = 0;
     segments_.push_back(Segment::name(id));
     return cut();
 }
 
+int Sentence::titleCodeAt(std::size_t index) const {
+    const auto found = std::ranges::find(titleCodes_, index, &std::pair<std::size_t, int>::first);
+    return found != titleCodes_.end() ? found->second : 0;
+}
+
 Sentence& Sentence::titled(int titleCode, int id) {
-    if (titles) return title(titles(titleCode, id)).name(id);
+    if (titles) return title(titles(titleCode, id), titleCode).name(id);
     const person* p = dns::persons.find(id);
-    return title(titleFor(titleCode, p, p ? p->age() : childhoodEnds)).name(id);
+    return title(titleFor(titleCode, p, p ? p->age() : childhoodEnds), titleCode).name(id);
 }
 
 Sentence& Sentence::cut() {

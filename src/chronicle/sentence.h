@@ -32,8 +32,9 @@ public:
     /// Opens the line with words that are set like a date but begin the sentence itself ("Before these annals, with
     /// no one to host…"): the word after them keeps its own case.
     Sentence& opening(std::string_view words);
-    /// Adds the title of the person who is named next.
-    Sentence& title(std::string_view words);
+    /// Adds the title of the person who is named next; `code`, where it is not 0, is the title code that the words
+    /// stand for, which the name then keeps (see `titleCodeAt`).
+    Sentence& title(std::string_view words, int code = 0);
     /// Adds a person's name, which is a segment of its own.
     Sentence& name(int id);
     /// Adds the words for a title code, then the name.
@@ -51,6 +52,9 @@ public:
     std::size_t dateEnds() const { return dateEnds_; }
     /// Whether the last piece was a title, which waits for its name.
     bool followsTitle() const { return titled_; }
+    /// The title code by which the name of segment `index` was styled just before it, whether its words were written
+    /// or left off; 0 where no title went before it.
+    int titleCodeAt(std::size_t index) const;
 
     /// When set, it answers the words of a title code for the person named after them, as `titled` writes them.
     std::function<std::string(int titleCode, int id)> titles;
@@ -71,6 +75,8 @@ private:
     std::size_t dateEnds_ = 0; ///< The length of the date that opens the line
     std::optional<std::size_t> againAt_; ///< Where "again", the last piece, begins in the open segment
     std::string beforeAgain_; ///< The piece before that "again"
+    int pendingTitle_ = 0; ///< The code of the title just written, which waits for its name
+    std::vector<std::pair<std::size_t, int>> titleCodes_; ///< Each styled name's segment and its title code
 };
 
 } // namespace chronicle

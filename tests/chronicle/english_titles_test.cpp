@@ -208,7 +208,7 @@ TEST_F(WhoIsWho, ATitleGoesWhereTheRowNamesItsLenderLaterByTheRelation) {
             const chronicle::Composer composer(record, false);
             const auto row = std::ranges::find_if(rows, [&](const chronicle::Row& r) { return composer.applies(r); });
             ASSERT_NE(row, rows.end());
-            EXPECT_EQ(spelt(composer.compose(*row), language == 1 ? "" : "|"),
+            EXPECT_EQ(spelt(composer.compose(*row).segments, language == 1 ? "" : "|"),
                       language == 1 ? each.english : each.chinese);
         }
     }

@@ -7,6 +7,7 @@
 
 #include "characters/names.h"
 #include "characters/titles.h"
+#include "chronicle/composer.h"
 #include "chronicle/sentence.h"
 #include "offices/holders.h"
 #include "offices/titles.h"
@@ -694,7 +695,7 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         int lastChildAge;
         std::string grownUpsWords, childsWords;
     } cases[] = {
-        {Event::elderGuidesYounger, {young.id, 2, man}, 12, "eventt6691", "eventt6691_c"},
+        {Event::elderGuidesYounger, {young.id, 2, man}, chronicle::namedAge("youth") - 1, "eventt6691", "eventt6691_c"},
         {Event::elderMakesKeepsake, {young.id, 2, man, 4}, 9, "eventt6700", "eventt6700_s"},
         {Event::elderMakesKeepsake, {young.id, 2, man, 2}, 6, "eventt6700", "eventt6700_c"},
         {Event::elderScolds, {young.id, 2, man, 1}, 9, "eventt6710", "eventt6710_c"},
