@@ -131,7 +131,12 @@ const std::string& occasionName(int kind, int dayPart, bool hosted) {
     // A hunt is over by dark: what happens in the evening happens round the bonfire after it, told with the host or
     // without. Nobody sits down to drink in the morning: a drinking party given then is a tea party.
     if (kind == PartyKind::hunt && dayPart == DayPart::evening) return textOf("apply2", kind, hosted ? "0_1" : "0_2");
-    if (kind == PartyKind::revel && dayPart == DayPart::morning) return textOf("apply2", kind, "0_1");
+    // A feast is not sat down to before noon either: what a record of the morning finds is the reception, the rites
+    // or the gathering that comes before the table is laid.
+    if (dayPart == DayPart::morning &&
+        isOneOf(kind, {PartyKind::revel, PartyKind::welcome, PartyKind::wedding, PartyKind::jubilee, PartyKind::victory,
+                       PartyKind::firstBirthday, PartyKind::privateFeast}))
+        return textOf("apply2", kind, "0_1");
     return partyName(kind);
 }
 

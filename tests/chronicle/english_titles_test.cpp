@@ -91,13 +91,19 @@ TEST_F(EnglishTitles, AHostWhoseTitleHoldsAPossessiveIsNamedAfterTheParty) {
 }
 
 TEST_F(EnglishTitles, AWeddingFeastIsNamedByItsHostAsTheOneWhoGaveIt) {
-    // "at Minister Li Wei's wedding feast" reads as his own wedding; he gave it, for a child.
+    // "at Minister Li Wei's wedding feast" reads as his own wedding; he gave it, for a child. In the morning, before
+    // the table is laid, the guests are at the rites.
     person& guest = add();
     person& minister = add({.job = Office::warMinister});
     useLanguage(1);
-    const Ints record{slot, 0, -1, 166, 0, guest.id, PartyKind::wedding, Office::warMinister, minister.id, 0, guest.id};
-    const std::string line = spelt(history::re(record), "");
-    EXPECT_NE(line.find(keyOf("the wedding feast given by Minister of War #", minister.id)), std::string::npos) << line;
+    const int morning = slot - slot % slotsPerDay + DayPart::morning, afternoon = morning + 1;
+    for (const auto& [at, name] :
+         {std::pair{afternoon, "the wedding feast"}, std::pair{morning, "the wedding rites"}}) {
+        const Ints record{at,          0, -1,      166, 0, guest.id, PartyKind::wedding, Office::warMinister,
+                          minister.id, 0, guest.id};
+        const std::string line = spelt(history::re(record), "");
+        EXPECT_NE(line.find(keyOf(name, " given by Minister of War #", minister.id)), std::string::npos) << line;
+    }
 }
 
 class WhoIsWho : public WorldFixture {

@@ -628,7 +628,7 @@ TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
                                            each.host == man ? minister : 0, each.host, ministersWife, woman});
         for (const int language : {1, 0}) {
             useLanguage(language);
-            dns::af.set("eventt1660", "met");
+            for (int turn = 0; turn < 6; ++turn) dns::af.set("eventt1660_" + std::to_string(turn), "met");
             const std::string line = spelt(history::re(record), language == 1 ? "" : "|");
             EXPECT_NE(line.find(language == 1 ? each.english : each.chinese), std::string::npos) << line;
         }
