@@ -94,12 +94,13 @@ TEST_F(EchoedText, PetitionsAndParties) {
     expectText(593, {Offence::murder, 91, man, 24, woman, 37, 1018},
                "D |<job91>|#2000|<applyt01><job24>|#2001|<apply0160><job37>|#1018|<eventt5930>");
     expectText(414, {PetitionKind::official, Offence::bribery, 91, man, 24, woman, 0, 0, LawCourt::ministry},
-               "D |<job91>|#2000|<applyt0><job24>|#2001|<apply020>|<eventt4150><jobt7><eventt4140>");
-    expectText(
-        414, {PetitionKind::harem, HaremOffence::poisoning, 91, man, 24, woman, 37, 1018, LawCourt::highCourt},
-        "D |<job91>|#2000|<applyt1><job24>|#2001|<apply100><job37>|#1018|<apply101>|<eventt4150><jobt12><eventt4140>");
+               "D |<job91>|#2000|<applyt0><job24>|#2001|<apply020>|<eventt4141_1><jobt7><eventt4142_1>");
+    expectText(414, {PetitionKind::harem, HaremOffence::poisoning, 91, man, 24, woman, 37, 1018, LawCourt::highCourt},
+               "D "
+               "|<job91>|#2000|<applyt1><job24>|#2001|<apply100><job37>|#1018|<apply101>|<eventt4141_0><jobt12><"
+               "eventt4142_0>");
     expectText(414, {PetitionKind::request, 5, 91, man, 0, woman, 0, 250, LawCourt::ministry},
-               "D |<job91>|#2000|<apply351>250<apply352>|#2001|<eventt4150><jobt7><eventt4140>");
+               "D |<job91>|#2000|<apply351>250<apply352>|#2001|<eventt4141_1><jobt7><eventt4142_1>");
     expectText(414, {PetitionKind::request, 10, 91, man, 0, woman, 0, 250, LawCourt::ministry}, "");
     expectText(9994, {PartyKind::yearEnd}, "D <eventt99940>|<apply220>");
     expectText(9994, {PartyKind::funeral, 91, man}, "D <eventt99940>|<job91>|#2000|<de><apply2110>");
@@ -155,8 +156,9 @@ TEST_F(EchoedText, APartyReadsAsWhatItIsAtItsHour) {
 }
 
 TEST_F(EchoedText, AChargeNeverHasANamelessAccuserOrVictim) {
-    expectText(414, {PetitionKind::harem, HaremOffence::slander, 0, 0, 24, woman, 0, 0, LawCourt::ministry},
-               "D |<applynoaccuser>|<applyt1><job24>|#2001|<apply130><applysomeone>|<eventt4150><jobt7><eventt4140>");
+    expectText(
+        414, {PetitionKind::harem, HaremOffence::slander, 0, 0, 24, woman, 0, 0, LawCourt::ministry},
+        "D |<applynoaccuser>|<applyt1><job24>|#2001|<apply130><applysomeone>|<eventt4141_2><jobt7><eventt4142_2>");
 }
 
 TEST_F(EchoedText, EachPersonGetsTheirOwnTitleAndWord) {
