@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -183,28 +184,38 @@ void lateSavesAndLoads(benchmark::State& state) {
 /// may unpack; and a frame in each of the six files of persons, of 5.4 megabytes that unpack to 32 times as much).
 /// `worst_x` is the worst of them against the sound load.
 void plantedFilesInALateLoad(benchmark::State& state) {
+    // The chronicle's growing lists take address space for all that a life may ever write, far beyond what they
+    // hold, so the child is held to a limit of address space that leaves room for them; its peak is what it holds.
+    constexpr long spaceGigabytes = 64;
     const ScratchFolder scratch;
     const std::string sound = scratch.path() + "/sound", planted = scratch.path() + "/planted";
     // Played in a child, so that this process stays small.
-    if (peakMegabytesOf([&] {
-            root::dataFolder = sound;
-            playLateIntoTheSecondLife();
-            for (int month = 0; month < 5; ++month) {
-                playUntil(dns::time() + slotsPerMonth);
-                root::savegame2();
-            }
-            start();
-        }) < 0)
+    // A child that fails answers an endless peak.
+    if (!std::isfinite(peakMegabytesOf(
+            [&] {
+                root::dataFolder = sound;
+                playLateIntoTheSecondLife();
+                for (int month = 0; month < 5; ++month) {
+                    playUntil(dns::time() + slotsPerMonth);
+                    root::savegame2();
+                }
+                start();
+            },
+            spaceGigabytes))) {
         state.SkipWithError("the late sets could not be made");
+        return;
+    }
     const auto peakWith = [&](const std::function<void()>& plant) {
         std::filesystem::remove_all(planted);
         std::filesystem::copy(sound, planted, std::filesystem::copy_options::recursive);
         root::dataFolder = planted;
         plant();
-        return peakMegabytesOf([&] {
-            start();
-            if (dns::persons.empty()) ::_exit(1);
-        });
+        return peakMegabytesOf(
+            [&] {
+                start();
+                if (dns::persons.empty()) ::_exit(1);
+            },
+            spaceGigabytes);
     };
     const SaveFolder life = {2, Suffix::current};
     for ([[maybe_unused]] auto round : state) {

@@ -23,9 +23,12 @@ inline long statusKilobytes(std::string_view name) {
     return -1;
 }
 
-/// How many checks of the running test have failed so far.
+/// How many checks of the running test have failed so far; none where no test runs, as in a benchmark, which
+/// measures in a child too.
 inline int failedParts() {
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
+    if (test == nullptr) return 0;
+    const testing::TestResult& result = *test->result();
     int failed = 0;
     for (int part = 0; part < result.total_part_count(); ++part) failed += result.GetTestPartResult(part).failed();
     return failed;
