@@ -255,27 +255,38 @@ private:
             std::vector<Values>& options = choices_.emplace_back();
             const auto offer = [&](int value) { options.push_back({{position, value}}); };
             offer(usual_[position]);
+            // Each member of a set is a reading of its own: a row told for the servants is read for every servant's
+            // title, not only for the first that fits.
+            const bool set = test.comparison == Comparison::equal && test.right.size() > 1;
             for (const Term& other : test.right) {
                 // Two positions said to be equal are most often one person: try the other one's first.
                 if (!ofPerson && other.op == Op::position && other.number != position) {
                     for (const int sex : {Sex::male, Sex::female}) offer(personAt(other.number, sex));
                 }
                 const int value = Composer(usual_, /*ispast=*/false).number(other);
-                // An age compared with a number is met by a person of that age below, not by the number taken for one.
-                if (side->op != Op::age) {
+                // A test of a person's sex, age, kin or presence is met by a person of the cast, never by the number
+                // it compares with taken for someone's id: that would be a line that names no one.
+                if (!ofPerson) {
                     for (const int near : {value, value + 1, value - 1}) offer(near);
                 }
-                if (test.comparison == Comparison::equal && keyPositions_.contains(position) && !ofPerson) {
+                if (test.comparison == Comparison::equal && !ofPerson &&
+                    (keyPositions_.contains(position) || (set && other.op == Op::constant))) {
                     seeds_.insert(Values{{position, value}});
+                    if (!keyPositions_.contains(position)) setPositions_.insert(position);
                 }
             }
             for (const int sex : {Sex::male, Sex::female}) offer(personAt(position, sex));
             if (side->op == Op::age) {
-                for (const int sex : {Sex::male, Sex::female}) offer(childAt(position, sex));
-                for (const int sex : {Sex::male, Sex::female}) offer(smallChildAt(position, sex));
-                for (const int sex : {Sex::male, Sex::female}) offer(youngChildAt(position, sex));
-                for (const int sex : {Sex::male, Sex::female}) offer(youthAt(position, sex));
-                for (const int sex : {Sex::male, Sex::female}) offer(elderAt(position, sex));
+                // Every age the cast has is offered, and each is a reading of its own where the row admits it: a row
+                // for "age(p5)>=8" is read for a boy of eight, a youth, a grown man and an old one.
+                for (const auto band : {childAt, smallChildAt, youngChildAt, youthAt, elderAt}) {
+                    for (const int sex : {Sex::male, Sex::female}) offer(band(position, sex));
+                }
+                for (const auto band : {personAt, childAt, smallChildAt, youngChildAt, youthAt, elderAt}) {
+                    for (const int sex : {Sex::male, Sex::female})
+                        seeds_.insert(Values{{position, band(position, sex)}});
+                }
+                agePositions_.insert(position);
             }
             if (side->op == Op::kin) offer(Cast::dowager);
         }
@@ -311,7 +322,10 @@ private:
         for (const Term& other : test.right) {
             const int value = Composer(usual_, /*ispast=*/false).number(other);
             for (const int near : {value, value + 1, value - 1}) {
-                if (near > 0) options.push_back({{playersAgeAt, near}});
+                if (near <= 0) continue;
+                options.push_back({{playersAgeAt, near}});
+                // She is shown on both sides of each age that the row tells apart, wherever the row admits her.
+                if (near != value + 1) seeds_.insert(Values{{playersAgeAt, near}});
             }
         }
     }
@@ -371,6 +385,11 @@ private:
         for (const int position : keyPositions_) {
             if (position >= 0) sample.label += keyOf("p", position, "=", sample.cells[position], " ");
         }
+        for (const int position : setPositions_) sample.label += keyOf("p", position, "=", sample.cells[position], " ");
+        for (const int position : agePositions_) {
+            if (const person* p = dns::persons.find(sample.cells[position]))
+                sample.label += keyOf("age(p", position, ")=", p->age(), " ");
+        }
         if (sample.precedent.ordinal > 1) sample.label += keyOf("nth=", sample.precedent.ordinal, " ");
         if (sample.precedent.daysSince != neverBefore) sample.label += keyOf("since=", sample.precedent.daysSince, " ");
         if (keyPositions_.contains(seedAt)) sample.label += keyOf("turn=", sample.precedent.seed, " ");
@@ -404,6 +423,8 @@ private:
     std::vector<int> usual_; ///< The record before any variant is chosen
     std::vector<const Term*> families_; ///< The event keys that are composed at run time
     std::set<int> keyPositions_; ///< The positions that go into the composed keys
+    std::set<int> setPositions_; ///< The other positions that a set tests, each member of which is shown
+    std::set<int> agePositions_; ///< The positions of the persons whose age a test reads, shown at every age
     std::set<Values> seeds_; ///< Each is to be shown in some sample
     std::vector<std::vector<Values>> choices_; ///< The ways to fill the positions that a seed leaves open
     RowSamples samples_;

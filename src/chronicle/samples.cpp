@@ -30,7 +30,7 @@ Composition segmentsOf(const Row& row, const SampleRecord& sample, bool ispast, 
         return "‹" + key + "›";
     };
     try {
-        return composer.tell(row);
+        return composer.compose(row);
     } catch (const Failure& error) {
         const std::string told = *missing.insert(std::string("(") + error.what() + ")").first;
         if (failure) *failure = told;
@@ -44,8 +44,7 @@ std::string lineOf(const Row& row, const SampleRecord& sample, bool ispast, std:
     const Segments segments = segmentsOf(row, sample, ispast, missing, &failure).segments;
     if (segments.empty()) return failure;
     std::string line;
-    for (const Segment& segment : segments)
-        line += segment.isName() ? dns::rename(*segment.person, ispast) : segment.text;
+    for (const Segment& segment : segments) line += segment.isName() ? dns::shownName(segment, ispast) : segment.text;
     return line;
 }
 
