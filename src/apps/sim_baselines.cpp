@@ -68,9 +68,6 @@ struct Counted {
     bool sound = true; ///< No invariant broke and every row was put into words
 };
 
-/// What a rows' process writes before a made-up record that it could not put into words.
-constexpr std::string_view uncomposedMark = "uncomposed";
-
 /// Reads every made-up record of every row, in both languages side by side.
 Counted readRows() {
     std::vector<std::function<std::string()>> jobs;
@@ -81,28 +78,22 @@ Counted readRows() {
             const proofreading::RowFindings found = proofreading::proofreadRows(chronicle::shownTypes());
             std::cout << "language " << language << ": " << found.kinds << " kinds, " << found.rows << " rows, "
                       << found.records << " made-up records read, " << found.counts.size() << " classes of a row\n";
-            std::string text;
-            for (const auto& [key, count] : found.counts)
-                text += keyOf(count, "\t", key, "\t", found.lines.at(key), "\n");
-            for (const std::string& where : found.uncomposed) text += keyOf(uncomposedMark, "\t", where, "\n");
-            return text;
+            return proofreading::writtenFindings(found);
         });
     }
     Counted counted{{std::string(proofreading::rowsRun), {{}}}, {}, true};
-    for (const std::string& text : inProcesses(jobs)) {
-        for (std::string_view rest = text; !rest.empty();) {
-            const std::string_view line = rest.substr(0, rest.find('\n'));
-            rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-            const std::size_t tab = line.find('\t'), second = line.find('\t', tab + 1);
-            if (line.substr(0, tab) == uncomposedMark) {
-                std::cout << "a row that cannot be put into words: " << line.substr(tab + 1) << '\n';
-                counted.sound = false;
-                continue;
-            }
-            const std::string key(line.substr(tab + 1, second - tab - 1));
-            counted.baseline.lives[0][key] = {parseInt(line.substr(0, tab)), 0};
-            counted.lines[key] = line.substr(second + 1);
-        }
+    proofreading::RowFindings found;
+    for (const std::string& text : inProcesses(jobs)) proofreading::readFindings(text, found);
+    for (const std::string& where : found.uncomposed)
+        std::cout << "a row that cannot be put into words: " << where << '\n';
+    for (const std::string& where : found.unbounded)
+        std::cout << "a row whose made-up records were not found within " << chronicle::searchBound
+                  << " steps: " << where << '\n';
+    for (const std::string& line : found.unread) std::cout << "a finding that could not be read: " << line << '\n';
+    counted.sound = found.uncomposed.empty() && found.unbounded.empty() && found.unread.empty();
+    for (const auto& [key, count] : found.counts) {
+        counted.baseline.lives[0][key] = {count, 0};
+        counted.lines[key] = found.lines.at(key);
     }
     return counted;
 }

@@ -74,6 +74,8 @@ public:
 
     /// Whether the row's condition holds for the record.
     bool applies(const Row& row) const;
+    /// Whether one test of a row's condition holds for the record.
+    bool holds(const Test& test) const;
     /// The value of a term that is a number.
     int number(const Term& term) const;
     /// The keys that the row's key pieces name for this record, worked out without composing the line.
@@ -128,7 +130,6 @@ private:
     /// The words of an office's key piece before the name of `bearer`.
     std::string officeKeyTitle(const Term& piece, int bearer, Telling& telling) const;
     std::string text(const Term& term, Telling& telling) const;
-    bool holds(const Test& test) const;
     /// The petition whose code is argument `first` of a call, with three (title, person) pairs after it.
     Petition petition(int kind, const Term& call, int first) const;
     void addNames(Sentence& sentence, int first) const;

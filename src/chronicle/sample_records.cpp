@@ -7,9 +7,11 @@
 #include <ranges>
 #include <set>
 
+#include "base/failure.h"
 #include "chronicle/composer.h"
 #include "offices/holders.h"
 #include "state/calendar.h"
+#include "state/history_list.h"
 #include "state/persons.h"
 #include "state/reset.h"
 #include "state/texts.h"
@@ -177,6 +179,48 @@ std::string spell(const Term& family) {
     return spelling;
 }
 
+/// Adds to `reads` the positions of the values whose values the term reads: the record's cells and, below 0, how
+/// the act came before and the player's age. False where it reads what no position holds.
+bool readsOf(const Term& term, std::set<int>& reads) {
+    switch (term.op) {
+    case Op::constant:
+    case Op::past:
+    case Op::player:
+    case Op::ruler:
+    case Op::army1id: return true;
+    case Op::position: reads.insert(term.number); break;
+    // How old someone was on the record's date; the player as old as the record takes her.
+    case Op::age: reads.insert({RecordCell::time, playersAgeAt}); break;
+    case Op::standing:
+        // The sovereign stands as such from the record's date on; a title is read from the cell that the term names.
+        reads.insert(RecordCell::time);
+        if (term.args.size() > 1 && term.args[1].op != Op::constant) return false;
+        if (term.args.size() > 1 && term.args[1].number >= 0) reads.insert(term.args[1].number);
+        break;
+    case Op::nth:
+    case Op::since:
+    case Op::lately:
+    case Op::turn:
+    case Op::inSlot:
+    case Op::mirror:
+    case Op::answers: reads.insert({ordinalAt, daysSinceAt, seedAt, placeAt, mirrorAt}); break;
+    case Op::sex:
+    case Op::kin:
+    case Op::getprov:
+    case Op::onename:
+    case Op::month:
+    case Op::exists:
+    case Op::job:
+    case Op::hjob0:
+    case Op::hjob1:
+    case Op::rejobint:
+    case Op::character:
+    case Op::pastCharacter: break;
+    default: return false;
+    }
+    return std::ranges::all_of(term.args, [&](const Term& arg) { return readsOf(arg, reads); });
+}
+
 class Sampler {
 public:
     explicit Sampler(const Row& row) : row_(row), usual_(lastPosition + 1) {
@@ -191,8 +235,10 @@ public:
     }
 
     RowSamples samples() {
+        studyTheSearch();
         for (const Values& seed : seeds_) addCompletion(seed);
         if (samples_.records.empty()) addCompletion({});
+        samples_.steps = steps_;
         return samples_;
     }
 
@@ -361,11 +407,87 @@ private:
         return composer.applies(row_);
     }
 
+    /// Notes, for the search, which values each choice from each on can still give each position, and what each test
+    /// of the row reads.
+    void studyTheSearch() {
+        offered_.assign(choices_.size() + 1, {});
+        for (std::size_t next = choices_.size(); next-- > 0;) {
+            offered_[next] = offered_[next + 1];
+            for (const Values& option : choices_[next]) {
+                for (const auto& [position, value] : option) offered_[next][position].insert(value);
+            }
+        }
+        for (const auto& tests : row_.alternatives) {
+            std::vector<ReadingTest>& read = tests_.emplace_back();
+            for (const Test& test : tests) {
+                ReadingTest& each = read.emplace_back(ReadingTest{&test, {}, true});
+                each.known = readsOf(test.left, each.reads) && std::ranges::all_of(test.right, [&](const Term& side) {
+                                 return readsOf(side, each.reads);
+                             });
+            }
+        }
+    }
+
+    /// Whether the test holds for the record of `values`; a test that cannot be worked out is taken to hold, since the
+    /// search must not end a branch on a guess.
+    bool holdsFor(const Values& values, const Test& test) const {
+        const std::vector<int> record = recordWith(values);
+        Composer composer(record, samples_.ispast);
+        composer.assume(precedentIn(values));
+        composer.assumePlayersAge(playersAgeIn(values));
+        try {
+            return composer.holds(test);
+        } catch (const Failure&) {
+            return true;
+        }
+    }
+
+    /// Whether some way of extending `values` by the choices from `next` on may give a record that the row applies to.
+    /// An alternative of the row is out of reach when one of its tests fails on positions that no later choice can
+    /// change (those set already, and those that no later choice sets), or when its tests that read only one position
+    /// still open fail together for every value that a later choice offers it and for the one it keeps if none is
+    /// chosen. When every alternative is out of reach, no record below this step applies, so the first record found
+    /// is the same as without this test, only found sooner.
+    bool mayApply(const Values& values, std::size_t next) const {
+        const std::map<int, std::set<int>>& offered = offered_[next];
+        const auto open = [&](int position) { return !values.contains(position) && offered.contains(position); };
+        for (const std::vector<ReadingTest>& tests : tests_) {
+            bool reachable = true;
+            std::map<int, std::vector<const Test*>> onOneOpen;
+            for (const ReadingTest& each : tests) {
+                if (!each.known) continue;
+                const auto opens = std::ranges::count_if(each.reads, open);
+                if (opens == 0 && !holdsFor(values, *each.test)) {
+                    reachable = false;
+                    break;
+                }
+                if (opens == 1) onOneOpen[*std::ranges::find_if(each.reads, open)].push_back(each.test);
+            }
+            for (auto group = onOneOpen.begin(); reachable && group != onOneOpen.end(); ++group) {
+                const auto& [position, together] = *group;
+                const auto meet = [&](const Values& tried) {
+                    return std::ranges::all_of(together, [&](const Test* test) { return holdsFor(tried, *test); });
+                };
+                reachable = meet(values) || std::ranges::any_of(offered.at(position), [&](int value) {
+                                Values tried = values;
+                                tried[position] = value;
+                                return meet(tried);
+                            });
+            }
+            if (reachable) return true;
+        }
+        return false;
+    }
+
     /// Extends `values` by one option of each choice from `next` on, until the row applies. A choice may be passed over.
+    /// A branch ends as soon as the row can no longer apply to any record it leads to, and the whole search once it has
+    /// taken `searchBound` steps.
     std::optional<Values> complete(const Values& values, std::size_t next) const {
+        ++steps_;
         if (next == choices_.size()) {
             return applies(values) ? std::optional(values) : std::nullopt;
         }
+        if (steps_ > searchBound || !mayApply(values, next)) return std::nullopt;
         for (const Values& option : choices_[next]) {
             Values both = values;
             both.insert(option.begin(), option.end());
@@ -427,6 +549,16 @@ private:
     std::set<int> agePositions_; ///< The positions of the persons whose age a test reads, shown at every age
     std::set<Values> seeds_; ///< Each is to be shown in some sample
     std::vector<std::vector<Values>> choices_; ///< The ways to fill the positions that a seed leaves open
+    /// By choice, the values that it and the choices after it offer each position; the last is after every choice
+    std::vector<std::map<int, std::set<int>>> offered_;
+    /// A test of the row, with the positions of the values that it reads
+    struct ReadingTest {
+        const Test* test;
+        std::set<int> reads;
+        bool known; ///< Whether `reads` holds all that the test reads
+    };
+    std::vector<std::vector<ReadingTest>> tests_; ///< By alternative of the row
+    mutable long steps_ = 0; ///< The steps of the search so far
     RowSamples samples_;
 };
 

@@ -1,6 +1,7 @@
 #include "proofreading/rows.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <set>
 
@@ -19,11 +20,6 @@
 #include "state/persons.h"
 #include "state/texts.h"
 #include "state/vocabulary/cast.h"
-
-namespace chronicle {
-extern const char compositionSource[];
-extern const char compositionFiles[];
-} // namespace chronicle
 
 namespace proofreading {
 namespace {
@@ -75,39 +71,6 @@ private:
     std::map<std::vector<std::string>, std::pair<std::string, std::string>> tellings_;
 };
 
-/// Where a row is written, "data/chronicle/events.txt:12", as the data's files hold it; a row that is not the data's
-/// own (one a writer is trying out) is placed at the first of the data's rows that read alike.
-std::string whereWritten(const chronicle::Row& row) {
-    int place = 1, alike = 0;
-    for (const chronicle::Row& other : chronicle::rowsOf(row.type)) {
-        if (other.when != row.when) continue;
-        ++alike;
-        if (&other == &row) place = alike;
-    }
-    int number = 0, seen = 0;
-    std::string_view rest = chronicle::compositionSource;
-    while (!rest.empty()) {
-        const std::string_view line = rest.substr(0, rest.find('\n'));
-        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-        ++number;
-        const std::size_t bar = line.find(" | ");
-        if (line.empty() || line.starts_with('#') || bar == std::string_view::npos) continue;
-        const std::string_view rowPart = line.substr(bar + 3);
-        const std::string_view when = trimmed(rowPart.substr(0, rowPart.find(" | ")));
-        if (trimmed(line.substr(0, bar)) == std::to_string(row.type) && when == row.when && ++seen == place) break;
-    }
-    // The files follow one another in the source, each with the number of lines it takes there.
-    for (std::string_view files = chronicle::compositionFiles; !files.empty();) {
-        const std::string_view file = files.substr(0, files.find('\n'));
-        files.remove_prefix(std::min(files.size(), file.size() + 1));
-        const std::size_t blank = file.rfind(' ');
-        const int lines = parseInt(file.substr(blank + 1));
-        if (number <= lines) return keyOf(file.substr(0, blank), ":", number);
-        number -= lines;
-    }
-    return "data/chronicle";
-}
-
 /// Where a text is written, "data/texts/daily/death.txt:4".
 std::string whereWritten(std::string_view key) {
     static const auto sources = json::read<OrderedMap<std::string, std::string>>(resources::read("preperson/sources"));
@@ -152,7 +115,7 @@ void readMarksOfAge(const chronicle::Row& row, const std::string& where, RowFind
             if (!misfit) continue;
             const std::string entry = keyOf(where, " | ", key, " | ", misfitAge);
             if (found.counts[entry]++ > 0) continue;
-            found.lines[entry] = keyOf(whereWritten(row), " ", *misfit, "; ", key, " (", whereWritten(key),
+            found.lines[entry] = keyOf(chronicle::whereWritten(row), " ", *misfit, "; ", key, " (", whereWritten(key),
                                        ") is marked ", chronicle::marksText({mark}));
         }
     }
@@ -211,6 +174,9 @@ RowFindings proofreadRows(std::span<const chronicle::Row* const> rows) {
         ++found.rows;
         const std::string heading = chronicle::headingOf(*row);
         const chronicle::RowSamples samples = chronicle::samplesOf(*row);
+        if (samples.steps > chronicle::searchBound)
+            found.unbounded.push_back(
+                keyOf(chronicle::whereWritten(*row), " (", heading, "): ", samples.steps, " steps"));
         readMarksOfAge(*row, language + " | " + heading, found);
         for (const chronicle::SampleRecord& sample : samples.records) {
             const std::string where = language + " | " + heading + " | " + std::string(trimmed(sample.label));
@@ -243,7 +209,7 @@ RowFindings proofreadRows(std::span<const chronicle::Row* const> rows) {
                 if (std::ranges::find(tally.ofLine, misfitPersons) == tally.ofLine.end())
                     tally.ofLine.emplace_back(misfitPersons);
                 misfitLines[where + " | " + std::string(misfitPersons)] =
-                    keyOf(line.text, "\n    ", whereWritten(*row), " reads ", misfits);
+                    keyOf(line.text, "\n    ", chronicle::whereWritten(*row), " reads ", misfits);
             }
             for (const std::string& name : tally.ofLine) {
                 if (leftToTheLives(name)) continue;
@@ -256,6 +222,53 @@ RowFindings proofreadRows(std::span<const chronicle::Row* const> rows) {
     }
     found.kinds = static_cast<int>(kinds.size());
     return found;
+}
+
+namespace {
+/// What each line of the findings that a process hands over begins with, where it is not a count.
+constexpr std::string_view uncomposedMark = "uncomposed", unboundedMark = "unbounded";
+/// Stands for a line break inside a finding's line, so that each finding stays on one line of its own.
+constexpr char lineBreak = '\x1f';
+} // namespace
+
+std::string writtenFindings(const RowFindings& found) {
+    std::string text;
+    for (const auto& [key, count] : found.counts) {
+        std::string line = found.lines.contains(key) ? found.lines.at(key) : std::string();
+        std::ranges::replace(line, '\n', lineBreak);
+        text += keyOf(count, "\t", key, "\t", line, "\n");
+    }
+    for (const std::string& where : found.uncomposed) text += keyOf(uncomposedMark, "\t", where, "\n");
+    for (const std::string& where : found.unbounded) text += keyOf(unboundedMark, "\t", where, "\n");
+    return text;
+}
+
+void readFindings(std::string_view text, RowFindings& found) {
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(text.size(), line.size() + 1));
+        const std::size_t tab = line.find('\t'), second = line.find('\t', tab + 1);
+        const std::string_view head = line.substr(0, tab);
+        if (tab != std::string_view::npos && head == uncomposedMark) {
+            found.uncomposed.emplace_back(line.substr(tab + 1));
+            continue;
+        }
+        if (tab != std::string_view::npos && head == unboundedMark) {
+            found.unbounded.emplace_back(line.substr(tab + 1));
+            continue;
+        }
+        int count = 0;
+        const auto [end, error] = std::from_chars(head.data(), head.data() + head.size(), count);
+        if (second == std::string_view::npos || error != std::errc() || end != head.data() + head.size()) {
+            found.unread.emplace_back(line);
+            continue;
+        }
+        const std::string key(line.substr(tab + 1, second - tab - 1));
+        std::string shown(line.substr(second + 1));
+        std::ranges::replace(shown, lineBreak, '\n');
+        found.counts[key] = count;
+        found.lines[key] = std::move(shown);
+    }
 }
 
 } // namespace proofreading

@@ -29,7 +29,17 @@ struct RowFindings {
     /// The made-up records that could not be put into words, each as "LANGUAGE | ROW | VARIANT": a row the gate
     /// cannot read is a failure of the gate, whatever the baseline holds.
     std::vector<std::string> uncomposed;
+    /// The rows whose search for made-up records passed its bound, each where it is written: a failure of the gate too.
+    std::vector<std::string> unbounded;
+    /// What a process handed over that could not be read back: a failure, told without hiding the findings read.
+    std::vector<std::string> unread;
 };
+
+/// The findings as one process hands them to another: a line each, in which a line break inside a finding's line is
+/// written as a mark that no text holds, so that no finding runs into the next.
+std::string writtenFindings(const RowFindings& found);
+/// Adds to `found` what `writtenFindings` wrote. A line that cannot be read goes to `unread`, and the rest are read.
+void readFindings(std::string_view text, RowFindings& found);
 
 /// Reads the made-up records of the rows of `types` in the dictionary's language, which is loaded. Replaces the world
 /// by the made-up cast.

@@ -60,6 +60,7 @@ TEST_F(Compositions, EveryRowIsReachedByARecordAndComposesIt) {
     for (const Row& row : allRows()) {
         SCOPED_TRACE(keyOf(row.type, " | ", row.when));
         const RowSamples samples = samplesOf(row);
+        EXPECT_LE(samples.steps, searchBound) << whereWritten(row) << " takes too long to find its made-up records";
         ASSERT_FALSE(samples.records.empty());
         Composer composer(samples.records[0].cells, samples.ispast);
         composer.assume(samples.records[0].precedent);
@@ -69,6 +70,23 @@ TEST_F(Compositions, EveryRowIsReachedByARecordAndComposesIt) {
         EXPECT_NO_THROW(composer.compose(row));
     }
     EXPECT_TRUE(swallowedFailures().empty());
+}
+
+/// A reading that no record can meet (a small child, where the row wants a youth) ends as soon as it is chosen, however
+/// many other choices the row leaves open: tried one by one, the twelve sets here would take 5^12 steps.
+TEST_F(Compositions, TheSearchForARecordEndsWhereTheRowCanNoLongerApply) {
+    makeSampleCast();
+    std::string when = "age(p5)>=youth";
+    for (int position = 8; position < 20; ++position) when += keyOf(", p", position, " in {1,2}");
+    const std::vector<Row> rows = parseRows("age youth = 12\n1 | " + when + " | N5 · K0", "rows.txt");
+    const RowSamples samples = samplesOf(rows.at(0));
+    EXPECT_LT(samples.steps, 5000);
+    std::set<int> ages;
+    for (const SampleRecord& sample : samples.records) {
+        EXPECT_TRUE(Composer(sample.cells, /*ispast=*/false).applies(rows.at(0))) << sample.label;
+        ages.insert(who(sample.cells[5]).age());
+    }
+    EXPECT_EQ(ages, (std::set<int>{14, 30, 70}));
 }
 
 TEST_F(Compositions, TwoPositionsSaidToBeOneAreShownAsOnePerson) {

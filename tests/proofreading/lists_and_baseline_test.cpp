@@ -2,6 +2,7 @@
 #include "base/failure.h"
 #include "proofreading/baseline.h"
 #include "proofreading/phrases.h"
+#include "proofreading/rows.h"
 #include "state/calendar.h"
 #include "support/world_fixture.h"
 
@@ -131,6 +132,27 @@ TEST(Baseline, ARewriteRefusesEachRiseThatNoAcceptNames) {
     // A row's class is the last part of its key.
     EXPECT_TRUE(proofreading::counts("1 | 99 [p6=3] | p6=3 | a marked word", "a marked word"));
     EXPECT_FALSE(proofreading::counts("1 | 99 [p6=3] | p6=3 | a marked word", "marked word"));
+}
+
+/// The rows' gate reads each language in a process of its own and hands its findings over as text: a finding whose
+/// line runs over two lines (a telling, then where its texts are written) arrives whole, and a line that cannot be read
+/// is told as such without losing the findings around it.
+TEST(RowFindings, EachFindingArrivesWholeAndAnUnreadableOneHidesNoOther) {
+    proofreading::RowFindings sent;
+    sent.counts["0 | 814 [p6=5003] | p6=5003 | a telling whose marks do not fit"] = 2;
+    sent.lines["0 | 814 [p6=5003] | p6=5003 | a telling whose marks do not fit"] =
+        "the line\n    data/chronicle/events.txt:2455 reads eventt8140_ (data/texts/daily/friendship.txt:325)";
+    sent.counts["1 | 52 | turn=0 | a word said twice"] = 1;
+    sent.lines["1 | 52 | turn=0 | a word said twice"] = "another line";
+    sent.uncomposed.push_back("1 | 7 | p6=2");
+    sent.unbounded.push_back("data/chronicle/events.txt:2502 (905): 250001 steps");
+    proofreading::RowFindings read;
+    proofreading::readFindings(proofreading::writtenFindings(sent) + "not a finding\n", read);
+    EXPECT_EQ(read.counts, sent.counts);
+    EXPECT_EQ(read.lines, sent.lines);
+    EXPECT_EQ(read.uncomposed, sent.uncomposed);
+    EXPECT_EQ(read.unbounded, sent.unbounded);
+    EXPECT_EQ(read.unread, std::vector<std::string>{"not a finding"});
 }
 
 } // namespace
