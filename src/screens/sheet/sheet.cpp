@@ -61,7 +61,7 @@ void showParticulars(const Sheet& sheet) {
 
     label(sheet.content, {{"text7/Text", "infot7"}, {"text8/Text", "infot8"}});
     explains(sheet.content["text7"], "helppre")["text0"].text(to_string(static_cast<int>(p.pre())));
-    explains(sheet.content["text8"], "helpeff")["text0"].text(hasInfluence(sheet) ? to_string(reseteff(p)) : "---");
+    explains(sheet.content["text8"], "helpeff")["text0"].text(hasInfluence(sheet) ? to_string(influenceNow(p)) : "---");
     sheet.page["text3"].text(join(dns::af["infot3"], dns::reposs(p.prov)) + "  " +
                              join(dns::af["infot9"], dns::reposs(p.pos)));
 
