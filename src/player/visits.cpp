@@ -240,7 +240,9 @@ void root::showinfoact1(int id) {
     dns::ints.set("actcha", id);
     host.addflag(Flag::visitBooked);
     screens().refreshactbt();
-    screens().showtip(typography::join(textOf("act2t0"), dns::rename(id), textOf("act2t1")));
+    // The Emperor is not called on with a card: word goes into the palace that she will wait on His Majesty.
+    screens().showtip(typography::join(textOf(dns::isReigning(id) ? "act2t0_r" : "act2t0"), dns::addressedName(id),
+                                       textOf("act2t1")));
 }
 
 void root::act1(int id) {

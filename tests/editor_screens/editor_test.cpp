@@ -390,6 +390,31 @@ TEST_P(Editor, ASetSpellingStaysAndALongNameShowsFromItsFirstLetter) {
     shot("spellings");
 }
 
+// Retyped in the other script alone, a spelling that differed from the shown one is asked about as well: 守岳 stays
+// while the English becomes "Shouyang". No keeps the name; both typed anew are one name again, and not asked about.
+TEST_P(Editor, ASpellingRetypedOnlyInTheOtherScriptIsAskedAbout) {
+    goTo(Cast::commander);
+    const std::array<std::string, 2> families{"林", "Lin"}, givens{"守岳", "Shouyue"};
+    typeName(families, givens);
+    click("savebt");
+    EXPECT_EQ(message(), "");
+    const std::string retyped = GetParam() ? "守阳" : "Shouyang";
+    type("text24", retyped);
+    EXPECT_THAT(nameChangeNotes(shown(), typedForm()),
+                testing::ElementsAre(say("otherGivenStays", retyped, givens[GetParam()])));
+    click("savebt");
+    EXPECT_THAT(robot::texts(at("question")), HasSubstr(say("otherGivenStays", retyped, givens[GetParam()])));
+    shot("retyped-other-script");
+    EXPECT_EQ(answer(/*yes=*/false), say("nameChanges"));
+    EXPECT_EQ(addp::givenNameIn(shown(), 1 - GetParam()), givens[1 - GetParam()]) << "No keeps the name as it was";
+    type("text2", GetParam() ? "Shouyang" : "守阳");
+    type("text24", retyped);
+    EXPECT_THAT(nameChangeNotes(shown(), typedForm()), IsEmpty());
+    click("savebt");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(addp::givenNameIn(shown(), 1 - GetParam()), retyped);
+}
+
 // The player's family name is one entry that her house shares: the editor says whom a new one renames, and that the
 // other spelling stays, before it saves; No leaves every name as it was.
 TEST_P(Editor, ANewFamilyNameSaysWhomItRenamesAndWhichSpellingStays) {

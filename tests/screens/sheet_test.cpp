@@ -386,6 +386,37 @@ TEST_P(Sheets, AGiftIsConfirmedFirstAndAPromisedOneIsKeptForItsParty) {
     EXPECT_GT(p.getloyalty(Cast::player), 0);
 }
 
+// The Emperor on the throne is 皇上, His Majesty, in her dialogs and their answers, never his name: a gift is
+// presented to him, and a visit is word sent into the palace that she will wait on him.
+TEST_P(Sheets, TheEmperorIsHisMajestyInTheGiftAndVisitDialogs) {
+    ASSERT_EQ(dns::kingid(), Cast::ruler);
+    const std::string name = dns::rename(Cast::ruler), majesty = dns::af["majesty"];
+    dns::ints.set(keyOf("item", 0), 1);
+    open(Cast::ruler);
+    robot::click(part("actbt2"));
+    const std::string title = this1()["chooselist1/title"].text();
+    EXPECT_EQ(title, typography::join(dns::af["sheet_gift_for_r"], majesty));
+    robot::click(this1()["chooselist1/bg/content/item0"]);
+    const std::string question = this1()["yesorno/Image/Text"].text();
+    EXPECT_THAT(question, HasSubstr(majesty));
+    shot("gift-emperor");
+    robot::click(this1()["yesorno/Image/yesbt"]);
+    const std::string answer = takeTip();
+    robot::click(part("actbt1"));
+    await("tip");
+    shot("visit-emperor");
+    const std::string visit = takeTip();
+    EXPECT_THAT(visit, HasSubstr(dns::af["act2t0_r"]));
+    for (const std::string& text : {title, question, answer, visit}) {
+        EXPECT_THAT(text, HasSubstr(majesty));
+        EXPECT_THAT(text, testing::Not(HasSubstr(name)));
+    }
+    // Anyone else keeps a name, the Emperor's own after his reign.
+    who(Cast::ruler).live = false;
+    EXPECT_EQ(dns::addressedName(Cast::ruler), name);
+    who(Cast::ruler).live = true;
+}
+
 TEST_P(Sheets, SkillsFarAboveThePlayersAreNotTold) {
     person& p = stranger();
     for (int skill = 0; skill < person::skillCount; ++skill) {

@@ -3,6 +3,7 @@
 #include "characters/influence.h"
 #include "characters/names.h"
 #include "characters/office_changes.h"
+#include "characters/titles.h"
 #include "screens/dialogs.h"
 #include "screens/panels.h"
 #include "screens/portraits.h"
@@ -61,16 +62,13 @@ void showParticulars(const Sheet& sheet) {
 
     label(sheet.content, {{"text7/Text", "infot7"}, {"text8/Text", "infot8"}});
     explains(sheet.content["text7"], "helppre")["text0"].text(to_string(static_cast<int>(p.pre())));
-    explains(sheet.content["text8"], "helpeff")["text0"].text(hasInfluence(sheet) ? to_string(reseteff(p)) : "---");
+    explains(sheet.content["text8"], "helpeff")["text0"].text(hasInfluence(sheet) ? to_string(influenceNow(p)) : "---");
     sheet.page["text3"].text(join(dns::af["infot3"], dns::reposs(p.prov)) + "  " +
                              join(dns::af["infot9"], dns::reposs(p.pos)));
 
     std::string offices = dns::af["job0"];
     swallow("sheet offices", [&] { offices = dns::reinfo2(p, sheet.ispast); });
-    // The princess's father held the throne before the boy who holds it now; the world keeps him, as it keeps his
-    // forebears, as a man of the imperial house, and his sheet would read as if he had never reigned.
-    const person* princess = dns::personsOf(sheet.ispast).find(Cast::player);
-    if (!p.live && princess && p.id == princess->fa) offices = dns::af["infolateruler"];
+    if (const std::string late = lateTitle(p, sheet.ispast); !late.empty()) offices = late;
     // Someone without any office reads "None" rather than an empty line.
     sheet.page["text2"].text(dns::af["infot2"])["Text"].text(offices.empty() ? dns::af["pblank1"] : offices);
 }
