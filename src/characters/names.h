@@ -3,10 +3,16 @@
 
 #include <string>
 
+#include "state/segments.h"
+
 namespace dns {
 
 /// Family name and given name; empty when that life has no such character.
 std::string rename(int id, bool ispast = false);
+/// What a line's name piece shows: the words it calls the person by, or else the name.
+inline std::string shownName(const Segment& segment, bool ispast = false) {
+    return segment.text.empty() ? rename(*segment.person, ispast) : segment.text;
+}
 /// The family name alone.
 std::string renamel(int id, bool ispast = false);
 /// How her own dialogs and the answers they bring name someone of this life: the reigning Emperor as the court

@@ -267,7 +267,7 @@ std::string visitOutcomeTip(IntSpan list) {
     record.insert(record.end(), list.begin() + typeCell, list.end());
     std::string line;
     for (const Segment& segment : history::re(record))
-        line += segment.isName() ? dns::rename(*segment.person) : segment.text;
+        line += segment.isName() ? dns::shownName(segment) : segment.text;
     const std::string date = dns::gettimes(at(list, slotCell), true, true, false);
     return line.starts_with(date) ? line.substr(date.size()) : line;
 }
