@@ -13,6 +13,7 @@
 #include "pending/notices.h"
 #include "player/outings.h"
 #include "state/history_list.h"
+#include "state/past_life.h"
 #include "state/preset_world.h"
 #include "state/purse.h"
 #include "state/recorder.h"
@@ -190,13 +191,7 @@ void passToNextLife() {
     dns::onstars2_past = std::move(dns::onstars2);
     dns::persons_past = std::move(dns::persons);
     dns::allhistory_past = std::move(dns::allhistory);
-    // The past life's persons keep no room to spare in their lists of records and their feelings, as when a save is
-    // loaded: grown by doubling, the lists would hold it for the whole next life. A copy of a table of feelings has its
-    // entries in the same slots, freed ones too, and the same revision, so it reads and grows as the table did.
-    for (person& p : dns::persons_past) {
-        p.history.shrink_to_fit();
-        for (IntMap* feelings : {&p.loyalty, &p.love, &p.reloyalty, &p.relove}) *feelings = IntMap(*feelings);
-    }
+    dns::settlePastLife();
     dns::varinit();
 }
 

@@ -21,6 +21,7 @@
 #include "screens/widgets.h"
 #include "state/calendar.h"
 #include "state/history_list.h"
+#include "state/past_life.h"
 #include "state/plans.h"
 #include "state/texts.h"
 #include "state/vocabulary.h"
@@ -225,6 +226,13 @@ TEST_P(Sheets, OnlyKnownServantsAndTheWeightiestSupportersAreListed) {
     open(servant.id);
     robot::click(part("text5/namebt"));
     EXPECT_THAT(listed("group3"), ElementsAre(servant.id));
+    EXPECT_THAT(listed("group4"), ElementsAre(ids[0], ids[3]));
+
+    // The past life keeps no mirrors of feelings: its sheet finds the same supporters by a walk over everyone.
+    for (const person& p : dns::persons) dns::persons_past.create(p.id) = p;
+    dns::settlePastLife();
+    EXPECT_TRUE(dns::persons_past[lord.id].reloyalty.empty());
+    open(lord.id, /*ispast=*/true);
     EXPECT_THAT(listed("group4"), ElementsAre(ids[0], ids[3]));
 }
 
