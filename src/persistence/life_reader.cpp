@@ -20,6 +20,7 @@
 #include "persistence/save_values.h"
 #include "persistence/steps.h"
 #include "state/history_list.h"
+#include "state/past_life.h"
 #include "state/persons.h"
 #include "state/plans.h"
 #include "state/texts.h"
@@ -285,6 +286,7 @@ public:
         if (has("persons_log")) co_await readChronicle();
         checkSums();
         verify();
+        if (ispast_) dns::settlePastLife();
         if (sumsDamaged_) {
             step("changedlog_", [this] { folder_.write(growingSumsFile, sumsText(sums_, persons_.size())); });
         }

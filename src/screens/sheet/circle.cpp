@@ -6,6 +6,7 @@
 #include "screens/sheet/sheet.h"
 #include "screens/widgets.h"
 #include "state/calendar.h"
+#include "state/past_life.h"
 #include "state/tables.h"
 #include "state/texts.h"
 #include "state/vocabulary.h"
@@ -104,7 +105,14 @@ Ints supportersOf(const Sheet& sheet) {
         int id, weight;
     };
     std::vector<Supporter> supporters;
-    for (const auto& [id, loyalty] : sheet.subject().reloyalty) {
+    // The past life keeps no mirrors of feelings: there its supporters are found by a walk over everyone.
+    std::vector<std::pair<int, int>> loyal;
+    if (sheet.ispast) {
+        loyal = dns::pastLoyaltyToward(sheet.id);
+    } else {
+        for (const auto& [id, loyalty] : sheet.subject().reloyalty) loyal.emplace_back(id, loyalty);
+    }
+    for (const auto& [id, loyalty] : loyal) {
         if (id == Cast::player || loyalty < leastLoyalty || !dns::checklive(id, {.ispast = sheet.ispast})) continue;
         supporters.push_back({id, static_cast<int>(sheet.persons()[id]._jobeff1 * loyalty)});
     }
