@@ -53,6 +53,27 @@ protected:
         });
     }
 
+    /// Plants rows drawn at random from `planted`, in each language, and expects the gate to fail each under the class
+    /// `named`. Only a telling that the row's records can put into words shows whom it fits, so a row whose records
+    /// compose nothing is passed over for another.
+    void eachPlantFails(const std::vector<Row>& planted, std::string_view named) {
+        for (const int language : {0, 1}) {
+            useLanguage(language);
+            int passedOver = 0;
+            for (int plant = 0; plant < plantsOfAKind; ++plant) {
+                const Row& row = planted[std::uniform_int_distribution<std::size_t>(0, planted.size() - 1)(draw)];
+                const Row clean = *std::ranges::find(chronicle::rowsOf(row.type), row.when, &Row::when);
+                const proofreading::RowFindings after = read(row);
+                if (after.records == 0 || !after.uncomposed.empty()) {
+                    ASSERT_LT(++passedOver, 1000) << "too few rows fit";
+                    --plant;
+                    continue;
+                }
+                EXPECT_TRUE(fails(read(clean), after, named)) << row.type << " " << row.when;
+            }
+        }
+    }
+
     /// The tellings of a row as its made-up records give them: for each, the keys of the texts it read and its
     /// plain text.
     static std::vector<std::pair<std::vector<std::string>, std::string>> tellingsOf(const Row& row) {
@@ -239,23 +260,7 @@ TEST_F(PlantedFaults, AChildGivenAGrownUpsTellingFailsTheGate) {
         });
     });
     ASSERT_GE(planted.size(), std::size_t{plantsOfAKind});
-    for (const int language : {0, 1}) {
-        useLanguage(language);
-        int passedOver = 0;
-        for (int plant = 0; plant < plantsOfAKind; ++plant) {
-            const Row& row = planted[std::uniform_int_distribution<std::size_t>(0, planted.size() - 1)(draw)];
-            const Row clean = *std::ranges::find(chronicle::rowsOf(row.type), row.when, &Row::when);
-            // Only a telling that the row's records can put into words shows whom it fits.
-            const proofreading::RowFindings after = read(row);
-            if (after.records == 0 || !after.uncomposed.empty()) {
-                ASSERT_LT(++passedOver, 1000) << "too few rows fit";
-                --plant;
-                continue;
-            }
-            EXPECT_TRUE(fails(read(clean), after, "a row that admits one of an age its text does not fit"))
-                << row.type << " " << row.when;
-        }
-    }
+    eachPlantFails(planted, "a row that admits one of an age its text does not fit");
 }
 
 TEST_F(PlantedFaults, ACallAtTheDoorOfOneBelowHerFailsTheGate) {
@@ -269,23 +274,7 @@ TEST_F(PlantedFaults, ACallAtTheDoorOfOneBelowHerFailsTheGate) {
         });
     });
     ASSERT_FALSE(planted.empty());
-    for (const int language : {0, 1}) {
-        useLanguage(language);
-        int passedOver = 0;
-        for (int plant = 0; plant < plantsOfAKind; ++plant) {
-            const Row& row = planted[std::uniform_int_distribution<std::size_t>(0, planted.size() - 1)(draw)];
-            const Row clean = *std::ranges::find(chronicle::rowsOf(row.type), row.when, &Row::when);
-            // Only a telling that the row's records can put into words shows whom it fits.
-            const proofreading::RowFindings after = read(row);
-            if (after.records == 0 || !after.uncomposed.empty()) {
-                ASSERT_LT(++passedOver, 1000) << "too few rows fit";
-                --plant;
-                continue;
-            }
-            EXPECT_TRUE(fails(read(clean), after, "a telling whose marks do not fit the persons of its record"))
-                << row.type << " " << row.when;
-        }
-    }
+    eachPlantFails(planted, "a telling whose marks do not fit the persons of its record");
 }
 
 /// The places in a row where a title stands just before a name: the segment whose last piece is the title, for each
