@@ -8,6 +8,7 @@
 #include "characters/names.h"
 #include "characters/standing.h"
 #include "characters/titles.h"
+#include "chronicle/choice.h"
 #include "chronicle/history.h"
 #include "chronicle/row_keys.h"
 #include "events/adults_only.h"
@@ -179,7 +180,8 @@ int Composer::number(const Term& term) const {
     case Op::inSlot: {
         const int tellings = number(term.args[0]);
         if (tellings < 1) fail("a place among tellings needs at least one, not", tellings);
-        return ((assumed_ ? precedent_->placeInSlot : placeInSlotOf(whole_, past_, number_)) + offset_) % tellings;
+        const int moved = readingCondition_ ? 0 : offset_;
+        return ((assumed_ ? precedent_->placeInSlot : placeInSlotOf(whole_, past_, number_)) + moved) % tellings;
     }
     case Op::mirror: return assumed_ ? precedent_->mirrors : mirrorsOneBefore(whole_, past_, number_);
     case Op::answers:
@@ -230,17 +232,25 @@ std::string Composer::text(const Term& term, Telling& telling) const {
 }
 
 bool Composer::holds(const Test& test) const {
+    // Set while the test is read, and restored however it ends: a failed lookup throws.
+    struct Reading {
+        bool& flag;
+        bool was;
+        ~Reading() { flag = was; }
+    } reading{readingCondition_, readingCondition_};
+    readingCondition_ = true;
     const int left = number(test.left);
     const auto isLeft = [&](const Term& right) { return number(right) == left; };
+    bool held = false;
     switch (test.comparison) {
-    case Comparison::equal: return std::ranges::any_of(test.right, isLeft);
-    case Comparison::unequal: return std::ranges::none_of(test.right, isLeft);
-    case Comparison::less: return left < number(test.right[0]);
-    case Comparison::atMost: return left <= number(test.right[0]);
-    case Comparison::greater: return left > number(test.right[0]);
-    case Comparison::atLeast: return left >= number(test.right[0]);
+    case Comparison::equal: held = std::ranges::any_of(test.right, isLeft); break;
+    case Comparison::unequal: held = std::ranges::none_of(test.right, isLeft); break;
+    case Comparison::less: held = left < number(test.right[0]); break;
+    case Comparison::atMost: held = left <= number(test.right[0]); break;
+    case Comparison::greater: held = left > number(test.right[0]); break;
+    case Comparison::atLeast: held = left >= number(test.right[0]); break;
     }
-    return false;
+    return held;
 }
 
 bool Composer::applies(const Row& row) const {
@@ -846,12 +856,40 @@ int Composer::titleBefore(const Row& row, int cell) const {
     return 0;
 }
 
+std::optional<RolePerson> Composer::inRole(const Row& row, int role) const {
+    const int id = role == playerRole ? Cast::player : at(role);
+    if (id < 1 || !dns::personsOf(past_).contains(id)) return std::nullopt;
+    const int title = role == playerRole ? 0 : titleBefore(row, role);
+    return RolePerson{ageThen(id), dns::sex(id, past_), standingThen(id, title)};
+}
+
 bool Composer::fitsMarks(const Row& row, const std::vector<std::string>& keys) const {
+    const auto person = [&](int role) { return inRole(row, role); };
+    return std::ranges::all_of(keys, [&](const std::string& key) {
+        return std::ranges::all_of(marksOf(key), [&](const Mark& mark) { return fits(mark, person); });
+    });
+}
+
+std::vector<RoleBinding> Composer::bindings(const Row& row, const std::vector<std::string>& keys) const {
+    std::vector<RoleBinding> bound;
+    std::vector<int> seen;
+    for (const std::string& key : keys) {
+        for (const Mark& mark : marksOf(key)) {
+            for (const int role : mark.roles) {
+                if (std::ranges::find(seen, role) != seen.end()) continue;
+                seen.push_back(role);
+                if (const auto person = inRole(row, role))
+                    bound.push_back({role, role == playerRole ? Cast::player : at(role), *person});
+            }
+        }
+    }
+    return bound;
+}
+
+bool fitsMarks(const std::vector<std::string>& keys, const std::vector<RoleBinding>& bound) {
     const auto person = [&](int role) -> std::optional<RolePerson> {
-        const int id = role == playerRole ? Cast::player : at(role);
-        if (id < 1 || !dns::personsOf(past_).contains(id)) return std::nullopt;
-        const int title = role == playerRole ? 0 : titleBefore(row, role);
-        return RolePerson{ageThen(id), dns::sex(id, past_), standingThen(id, title)};
+        const auto found = std::ranges::find(bound, role, &RoleBinding::role);
+        return found == bound.end() ? std::nullopt : std::optional(found->person);
     };
     return std::ranges::all_of(keys, [&](const std::string& key) {
         return std::ranges::all_of(marksOf(key), [&](const Mark& mark) { return fits(mark, person); });
@@ -878,11 +916,14 @@ Composition Composer::compose(const Row& row) const {
     Composition line = composeOnce(row, first);
     // A relative whose lender the line names later by the relation goes without the borrowed title; leaving it off
     // changes no one's kin word, which the check below makes sure of. Otherwise the first telling stands.
-    if (first.toldLater.empty()) return line;
-    Telling second = plan;
-    second.untitled = first.toldLater;
-    Composition untitled = composeOnce(row, second);
-    return std::ranges::includes(second.toldLater, second.untitled) ? untitled : line;
+    if (!first.toldLater.empty()) {
+        Telling second = plan;
+        second.untitled = first.toldLater;
+        Composition untitled = composeOnce(row, second);
+        if (std::ranges::includes(second.toldLater, second.untitled)) line = std::move(untitled);
+    }
+    line.bound = bindings(row, line.keys);
+    return line;
 }
 
 Composition Composer::composeOnce(const Row& row, Telling& telling) const {
@@ -952,7 +993,8 @@ Composition Composer::withPlayersOpening(const Sentence& sentence, Composition t
     const myhislist& chronicle = past_ ? dns::allhistory_past : dns::allhistory;
     for (const int number : *before) {
         const std::span<const int> earlier = chronicle.st(number);
-        const Composer composer(earlier, past_, number);
+        const Composer own(earlier, past_, number);
+        const Composer composer = own.movedOn(chosenOffset(own, earlier, past_, number));
         const auto rows = rowsOf(withoutParty(earlier[RecordCell::type]));
         const auto row = std::ranges::find_if(rows, [&](const Row& each) { return composer.applies(each); });
         if (row != rows.end() && opensWithTitledPlayer(composer, *row)) ++place;
@@ -989,8 +1031,10 @@ Composition composedLine(std::span<const int> record, bool ispast, int number) {
     if (record.size() < 4) return {};
     const int type = withoutParty(record[3]);
     Composition told;
-    const Composer composer(record, ispast, number);
     swallow("text of event", type, [&] {
+        // The record takes the telling that the composer chose for it among its row's turns.
+        const Composer own(record, ispast, number);
+        const Composer composer = own.movedOn(chosenOffset(own, record, ispast, number));
         const auto rows = rowsOf(type);
         const auto row = std::ranges::find_if(rows, [&](const Row& each) { return composer.applies(each); });
         if (row != rows.end()) told = composer.compose(*row);

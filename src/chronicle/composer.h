@@ -9,6 +9,7 @@
 #include "chronicle/notation.h"
 #include "chronicle/petition_texts.h"
 #include "chronicle/precedents.h"
+#include "chronicle/row_keys.h"
 #include "chronicle/sentence.h"
 #include "state/vocabulary/standing.h"
 
@@ -50,14 +51,27 @@ struct SegmentNote {
     bool operator==(const SegmentNote&) const = default;
 };
 
-/// A line as the composer hands it over: its segments, the row that told it and the keys of the texts it read, and a
-/// note for each segment.
+/// The person whom a composition bound to one role (a record's cell, or `playerRole`), as the marks read them: their
+/// age, sex and standing on the record's date, standing by the title that the row wrote before their name.
+struct RoleBinding {
+    int role = 0;
+    int id = 0;
+    RolePerson person;
+};
+
+/// A line as the composer hands it over: its segments, the row that told it and the keys of the texts it read, a
+/// note for each segment, and the person bound to each role that the marks of those texts name.
 struct Composition {
     Segments segments;
     const Row* row = nullptr;
     std::vector<std::string> keys;
     std::vector<SegmentNote> notes;
+    std::vector<RoleBinding> bound;
 };
+
+/// Whether the marks of every one of `keys` fit the persons that a composition bound to their roles; a role that it
+/// left unbound (no one in the cell) is held to nothing.
+bool fitsMarks(const std::vector<std::string>& keys, const std::vector<RoleBinding>& bound);
 
 /// The line of a history record, composed by the first row of its type that applies to it (see `history::re`); no
 /// segments where it has none.
@@ -94,8 +108,8 @@ public:
         assumed_ = true;
     }
 
-    /// The same composer with every `turn(n)` and `inSlot(n)` moved on by `offset` tellings, as the composer's choice
-    /// tries them.
+    /// The same composer with every `turn(n)`, and every `inSlot(n)` outside a row's condition, moved on by `offset`
+    /// tellings, as the composer's choice tries them.
     Composer movedOn(int offset) const {
         Composer moved = *this;
         moved.offset_ = offset;
@@ -120,6 +134,10 @@ private:
     int at(int position) const;
     /// The title code that the row writes before the name of the person at `cell`; 0 where it writes none.
     int titleBefore(const Row& row, int cell) const;
+    /// Who stands in a role of the record, as a mark reads them under the row; nothing where the role holds no one.
+    std::optional<RolePerson> inRole(const Row& row, int role) const;
+    /// The persons bound to the roles that the marks of the composition's texts name.
+    std::vector<RoleBinding> bindings(const Row& row, const std::vector<std::string>& keys) const;
     /// How the record's act has come before: as given or worked out when the composer was made, else worked out now.
     Precedent precedent() const;
 
@@ -211,6 +229,9 @@ private:
     bool assumed_ = false; ///< Whether the precedent was given rather than worked out from the chronicle
     int playersAge_ = 0; ///< The player's age as given, or 0
     int offset_ = 0; ///< How many tellings every turn is moved on by
+    /// Whether a row's condition is being read: there a place in the slot (`inSlot(12)=0`, the first of a crowd) is
+    /// where the record stands, which a choice among tellings does not move
+    mutable bool readingCondition_ = false;
 };
 
 } // namespace chronicle

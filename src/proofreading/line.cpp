@@ -84,6 +84,11 @@ const std::vector<std::string>& Line::keysRead() const {
     return told_ ? told_->keys : none;
 }
 
+const std::vector<chronicle::RoleBinding>& Line::bound() const {
+    static const std::vector<chronicle::RoleBinding> none;
+    return told_ ? told_->bound : none;
+}
+
 const std::string& Line::shape() const {
     if (!shape_) shape_ = shapeOf(slot, segments);
     return *shape_;

@@ -18,6 +18,7 @@ class person;
 
 namespace chronicle {
 struct Composition;
+struct RoleBinding;
 struct Row;
 } // namespace chronicle
 
@@ -76,6 +77,9 @@ struct Line {
     const chronicle::Row* row() const;
     /// The keys of the texts that the composer read, in order; none where it handed nothing over.
     const std::vector<std::string>& keysRead() const;
+    /// The persons whom the composer bound to the roles that the marks of those texts name; none where it handed
+    /// nothing over.
+    const std::vector<chronicle::RoleBinding>& bound() const;
     /// The sentence with its names and digits left out (see `shapeOf`).
     const std::string& shape() const;
     /// The sentence as one skims it, without its names, the titles before them and its numbers (see `frameOf`).

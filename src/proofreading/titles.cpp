@@ -443,7 +443,7 @@ bool aTellingItsPersonsDoNotFit(const Line& line) {
     std::vector<std::string> keys;
     std::ranges::copy_if(line.keysRead(), std::back_inserter(keys),
                          [&](const std::string& key) { return key.starts_with(own); });
-    return !keys.empty() && !chronicle::Composer(line.record, /*ispast=*/false).fitsMarks(*row, keys);
+    return !keys.empty() && !chronicle::fitsMarks(keys, line.bound());
 }
 
 } // namespace proofreading
