@@ -176,7 +176,7 @@ int printMissingTexts(std::ostream& out, const std::vector<int>& types) {
                 keyOf("(", whereWritten(row), ": the search for its records passed ", searchBound, " steps)"));
         if (missing.empty()) return;
         ++rows;
-        out << headingOf(row) << ':';
+        out << headingOf(row) << " (" << whereWritten(row) << "):";
         for (const std::string& key : missing) out << ' ' << key;
         out << '\n';
     });

@@ -41,8 +41,8 @@ void forEachSample(
 /// its key in ‹ ›.
 void printSamples(std::ostream& out, const std::vector<int>& types);
 
-/// Prints, row by row, the keys that the dictionary lacks and the families of keys of which it has no member. Answers
-/// the number of such rows.
+/// Prints, row by row with where each is written, the keys that the dictionary lacks and the families of keys of which
+/// it has no member. Answers the number of such rows.
 int printMissingTexts(std::ostream& out, const std::vector<int>& types);
 
 } // namespace chronicle

@@ -36,6 +36,24 @@ bool leftToTheLives(std::string_view name) {
     return false;
 }
 
+/// Where a text is written, "data/texts/daily/death.txt:4".
+std::string whereWritten(std::string_view key) {
+    static const auto sources = json::read<OrderedMap<std::string, std::string>>(resources::read("preperson/sources"));
+    const std::string* found = sources.find(key);
+    return found ? *found : std::string("data/texts");
+}
+
+/// A finding's line as the gate shows it: the line that shows it, and under it where the row is written and each
+/// text that the line read, with where it is written, so that a reader can go to whichever holds the fault.
+std::string shownWithSources(const std::string& line, const chronicle::Row& row, const std::vector<std::string>& keys) {
+    std::string texts;
+    std::set<std::string_view> named;
+    for (const std::string& key : keys) {
+        if (named.insert(key).second) texts += keyOf(texts.empty() ? "" : ", ", key, " (", whereWritten(key), ")");
+    }
+    return keyOf(line, "\n    ", chronicle::whereWritten(row), " reads ", texts);
+}
+
 /// The tellings of one row: its made-up records, each by the texts of the event it read (not the words for a person,
 /// which differ from one person to the next), with how it closes and a line that shows it. Records that read the same
 /// texts are one telling, told of other persons.
@@ -45,38 +63,36 @@ public:
         std::vector<std::string> texts;
         std::ranges::copy_if(keys, std::back_inserter(texts),
                              [](const std::string& key) { return key.starts_with("event"); });
-        tellings_.try_emplace(std::move(texts), std::move(closing), line);
+        tellings_.try_emplace(std::move(texts), Told{std::move(closing), line, keys});
     }
 
     /// Counts under `where` a closing that more than half of the row's tellings share: a reader who meets the act day
     /// after day meets it as a form, however each telling begins. Then forgets the row.
-    void finish(RowFindings& found, const std::string& where) {
-        std::map<std::string, std::pair<int, std::string>> byClosing;
-        for (const auto& [keys, told] : tellings_) {
-            if (told.first.empty()) continue;
-            auto& [count, line] = byClosing[told.first];
-            if (count++ == 0) line = told.second;
+    void finish(RowFindings& found, const std::string& where, const chronicle::Row& row) {
+        std::map<std::string, std::pair<int, const Told*>> byClosing;
+        for (const auto& [texts, told] : tellings_) {
+            if (told.closing.empty()) continue;
+            auto& [count, first] = byClosing[told.closing];
+            if (count++ == 0) first = &told;
         }
         for (const auto& [closing, shared] : byClosing) {
             if (shared.first < 2 || 2 * shared.first <= std::ssize(tellings_)) continue;
             const std::string key = where + " | every telling | " + std::string(sharedClosing);
             found.counts[key] = shared.first;
-            found.lines[key] = shared.second;
+            found.lines[key] = shownWithSources(shared.second->line, row, shared.second->keys);
         }
         tellings_.clear();
     }
 
 private:
     static constexpr std::string_view sharedClosing = "a closing shared by more than half of a row's tellings";
-    std::map<std::vector<std::string>, std::pair<std::string, std::string>> tellings_;
+    /// A telling: how it closes, a line that shows it and every key that line read.
+    struct Told {
+        std::string closing, line;
+        std::vector<std::string> keys;
+    };
+    std::map<std::vector<std::string>, Told> tellings_;
 };
-
-/// Where a text is written, "data/texts/daily/death.txt:4".
-std::string whereWritten(std::string_view key) {
-    static const auto sources = json::read<OrderedMap<std::string, std::string>>(resources::read("preperson/sources"));
-    const std::string* found = sources.find(key);
-    return found ? *found : std::string("data/texts");
-}
 
 /// A mark of a text that holds a role to an age, where the row's condition admits someone in the role whom the text
 /// does not fit: a grown-up's words read by a row that lets a child of seven stand there. Answers what the row admits,
@@ -183,7 +199,7 @@ RowFindings proofreadRows(std::span<const chronicle::Row* const> rows) {
             const chronicle::Composition told = composed(*row, sample, samples.ispast);
             const Segments& segments = told.segments;
             if (segments.empty()) {
-                found.uncomposed.push_back(where);
+                found.uncomposed.push_back(keyOf(where, " (", chronicle::whereWritten(*row), ")"));
                 continue;
             }
             ++found.records;
@@ -215,10 +231,11 @@ RowFindings proofreadRows(std::span<const chronicle::Row* const> rows) {
                 if (leftToTheLives(name)) continue;
                 const std::string key = where + " | " + name;
                 if (found.counts[key]++ == 0)
-                    found.lines[key] = misfitLines.contains(key) ? misfitLines.at(key) : line.text;
+                    found.lines[key] =
+                        misfitLines.contains(key) ? misfitLines.at(key) : shownWithSources(line.text, *row, told.keys);
             }
         }
-        tellings.finish(found, language + " | " + heading);
+        tellings.finish(found, language + " | " + heading, *row);
     }
     found.kinds = static_cast<int>(kinds.size());
     return found;

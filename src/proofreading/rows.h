@@ -26,8 +26,8 @@ struct RowFindings {
     int kinds = 0; ///< The event types that have a row with a text
     int rows = 0;
     int records = 0; ///< The made-up records that were put into words
-    /// The made-up records that could not be put into words, each as "LANGUAGE | ROW | VARIANT": a row the gate
-    /// cannot read is a failure of the gate, whatever the baseline holds.
+    /// The made-up records that could not be put into words, each as "LANGUAGE | ROW | VARIANT (WHERE)", WHERE the
+    /// row's file and line: a row the gate cannot read is a failure of the gate, whatever the baseline holds.
     std::vector<std::string> uncomposed;
     /// The rows whose search for made-up records passed its bound, each where it is written: a failure of the gate too.
     std::vector<std::string> unbounded;

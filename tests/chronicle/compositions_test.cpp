@@ -240,12 +240,15 @@ TEST_F(Compositions, WritersSeeEachVariantAndWhatItLacks) {
         printMissingTexts(out, {39});
         return out.str();
     };
-    EXPECT_EQ(missing(), "39: eventt390_[p8] eventt391_[p8]\n");
+    // Each row is named where it is written, for the writer to go to.
+    const std::string row = "39 (" + whereWritten(rowsOf(39)[0]) + "): ";
+    EXPECT_THAT(row, testing::StartsWith("39 (data/chronicle/events.txt:"));
+    EXPECT_EQ(missing(), row + "eventt390_[p8] eventt391_[p8]\n");
 
     dns::af.set("eventt390_1", "thanked");
     dns::af.set("eventt391_1", "warmly");
     dns::af.set("eventt390_7", "scolded");
-    EXPECT_EQ(missing(), "39: eventt391_7\n");
+    EXPECT_EQ(missing(), row + "eventt391_7\n");
     std::ostringstream samples;
     printSamples(samples, {39});
     EXPECT_THAT(samples.str(), testing::ContainsRegex("p8=1 .* thanked .* warmly\n39 p8=7 .* scolded .*eventt391_7"));

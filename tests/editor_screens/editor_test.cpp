@@ -219,6 +219,8 @@ TEST_P(Editor, ANewCharacterIsFoundInANewLife) {
     shot("partners");
     click("list/backbt");
     pickOffice(Office::doctor);
+    // The servants' button makes one at once, and says so: it is no picker to type an id into.
+    EXPECT_EQ(sheet("bt19").text(), say("addNew"));
     press("bt19");
     press("bt00");
     press("bt01");

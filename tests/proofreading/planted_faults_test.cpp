@@ -4,6 +4,7 @@
 // chose to put them.
 #include <random>
 #include <ranges>
+#include <regex>
 #include <set>
 
 #include "base/failure.h"
@@ -34,13 +35,21 @@ protected:
         return proofreading::proofreadRows(rows);
     }
 
+    /// Whether a finding's line names where its row is written and where a text of it is, each by file and line.
+    static bool namesWhere(const std::string& line) {
+        static const std::regex row(R"(data/chronicle/[\w/]+\.txt:\d+)"), text(R"(data/texts/[\w/]+\.txt:\d+)");
+        return std::regex_search(line, row) && std::regex_search(line, text);
+    }
+
     /// Whether the gate reads the row worse after the fault than before, under the class `named`: it shows the class
-    /// where it did not, or more often.
+    /// where it did not, or more often, and names the row and a text by file and line.
     static bool fails(const proofreading::RowFindings& before, const proofreading::RowFindings& after,
                       std::string_view named) {
         return std::ranges::any_of(after.counts, [&](const auto& entry) {
             const auto was = before.counts.find(entry.first);
-            return entry.first.ends_with(named) && (was == before.counts.end() || was->second < entry.second);
+            const auto line = after.lines.find(entry.first);
+            return entry.first.ends_with(named) && (was == before.counts.end() || was->second < entry.second) &&
+                   line != after.lines.end() && namesWhere(line->second);
         });
     }
 
@@ -327,6 +336,7 @@ TEST_F(PlantedFaults, ARowThatCannotBeComposedFailsTheGate) {
     EXPECT_EQ(found.records, 0);
     ASSERT_EQ(found.uncomposed.size(), 1U);
     EXPECT_TRUE(found.uncomposed[0].starts_with("1 | 1 | ")) << found.uncomposed[0];
+    EXPECT_THAT(found.uncomposed[0], testing::HasSubstr("(data/chronicle"));
 }
 
 } // namespace

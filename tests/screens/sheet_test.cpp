@@ -162,9 +162,20 @@ TEST_P(Sheets, NamesLeadFromThePlayerThroughHerFamilyAndBack) {
     EXPECT_THAT(offered("actbt"), IsEmpty());
     shot("sheet-dead");
 
+    // Back goes the way the names led, sheet by sheet: the father's was opened from her own, hers from her mother's,
+    // and her mother's from her own at the top, where the way began.
+    for (const int id : {Cast::player, thePlayer().mo, Cast::player}) {
+        robot::click(this1()["info/backbt"]);
+        ASSERT_TRUE(this1().find("info"));
+        EXPECT_EQ(infoid, id);
+        EXPECT_EQ(this1()["info/line/title"].text(), dns::rename(id));
+    }
     robot::click(this1()["info/backbt"]);
     EXPECT_FALSE(this1().find("info"));
     EXPECT_EQ(infoid, -1);
+    robot::click(screen()["top/face"]);
+    robot::click(this1()["info/backbt"]);
+    EXPECT_FALSE(this1().find("info")) << "a sheet opened anew leads back to nothing before it";
 }
 
 TEST_P(Sheets, OpeningRepairsTheRecordAndFollowsAChangedIdentity) {
@@ -430,6 +441,9 @@ TEST_P(Sheets, SkillsFarAboveThePlayersAreNotTold) {
     shot("skills");
     const Node mastered = this1()[keyOf("skill/bg/text", Skill::strategy)],
                untold = this1()[keyOf("skill/bg/text", Skill::cooking)];
+    // The columns say what they show: the level, and how far it is to the next.
+    EXPECT_EQ(this1()["skill/bg/levels"].text(), dns::af["skilllevels"]);
+    EXPECT_EQ(this1()["skill/bg/progress"].text(), dns::af["skillprogress"]);
     EXPECT_THAT(mastered.text(), testing::EndsWith(" 10"));
     EXPECT_EQ(mastered["img1"].number("fill"), 1);
     EXPECT_FALSE(mastered["img2"].shown()) << "the first hobby is not known";

@@ -247,6 +247,25 @@ TEST_P(Shell, TheInfluenceShownIsWhereTheSlotLeftItAndALanguageSwitchChangesNoFi
     EXPECT_EQ(std::pair(thePlayer().eff, who(Cast::dowager).eff), std::pair(-7, -7));
 }
 
+// A tip of a turn of her life comes on its day at the fastest pace, with a sheet open: her sixteenth birthday is told
+// that morning, over the sheet, and is there to be tapped away.
+TEST_P(Shell, ATipComesOnItsDayAtTheFastestPace) {
+    dns::sf.set("speed", "0");
+    refreshspeed();
+    person& player = thePlayer();
+    player.setAge(15);
+    player.birthm = dns::emon;
+    player.birthd = dns::eday + 3;
+    showinfo(Cast::player, /*ispast=*/false);
+    setOnpause(false);
+    ASSERT_TRUE(robot::waitUntil([] { return thePlayer().age() == 16; }));
+    EXPECT_EQ(std::pair(dns::emon, dns::eday), std::pair(player.birthm, player.birthd));
+    EXPECT_EQ(this1()["tip/Image/Text"].text(), dns::af["age16tip"]);
+    robot::click(this1()["info/bg/content/text10/namebt"]);
+    EXPECT_FALSE(this1().find("tip")) << "the tip was on top, where the click landed";
+    EXPECT_EQ(infoid, Cast::player);
+}
+
 TEST_P(Shell, MoneyIsShownInLargerUnitsAndExplained) {
     const std::tuple<int, const char*, const char*> amounts[] = {{100'000, "100000", "100000"},
                                                                  {199'999, "19万", "190K"},
