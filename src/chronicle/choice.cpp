@@ -16,6 +16,7 @@
 #include "state/history_list.h"
 #include "state/persons.h"
 #include "state/reset.h"
+#include "state/texts.h"
 #include "state/vocabulary/cast.h"
 
 namespace chronicle {
@@ -75,6 +76,12 @@ std::uint64_t setOf(std::vector<int> ids) {
     std::uint64_t hash = 0x84222325CBF29CE4ULL;
     for (const int id : ids) hash = (hash ^ static_cast<std::uint32_t>(id)) * 0x100000001B3ULL;
     return hash;
+}
+
+/// Whether the texts have every one of the keys. A row whose condition reads the record's place in its slot
+/// (`inSlot(6)!=0`) and whose keys take turns by it has no telling for the place that the condition leaves out.
+bool allWritten(const std::vector<std::string>& keys) {
+    return std::ranges::all_of(keys, [](const std::string& key) { return dns::af.find(key) != nullptr; });
 }
 
 /// The persons whom a row names for the record.
@@ -189,6 +196,7 @@ private:
             if (row == rows.end() && offset == 0) return 0;
             if (row == rows.end()) continue;
             const std::vector<std::string> keys = moved.keysNamed(*row);
+            if (offset > 0 && !allWritten(keys)) continue;
             Telling telling{offset, frameOf(moved, *row), 0, namedBy(moved, *row)};
             telling.named = setOf(telling.pages);
             if (players && std::ranges::find(telling.pages, Cast::player) == telling.pages.end())
@@ -259,7 +267,9 @@ int chosenOffset(const Composer& composer, std::span<const int> record, bool isp
         const Composer moved = composer.movedOn(offset);
         const auto row = std::ranges::find_if(rows, [&](const Row& each) { return moved.applies(each); });
         if (row == rows.end() && offset == 0) return 0;
-        if (row != rows.end() && moved.fitsMarks(*row, moved.keysNamed(*row))) return offset;
+        if (row == rows.end()) continue;
+        const std::vector<std::string> keys = moved.keysNamed(*row);
+        if ((offset == 0 || allWritten(keys)) && moved.fitsMarks(*row, keys)) return offset;
     }
     return 0;
 }
