@@ -63,10 +63,13 @@ const std::vector<Row>& allRows() {
 std::span<const Row> rowsOf(int type) { return std::ranges::equal_range(allRows(), type, {}, &Row::type); }
 
 Composer::Composer(std::span<const int> record, bool ispast, int number)
-    : record_(record.first(std::min<std::size_t>(record.size(), lastPosition + 1))),
+    : own_(ispast ? std::vector<int>(record.begin(), record.end()) : std::vector<int>()),
+      record_(ispast ? std::span<const int>(own_) : record),
       past_(ispast),
       number_(number),
-      whole_(record) {}
+      whole_(record_) {
+    record_ = record_.first(std::min<std::size_t>(record_.size(), lastPosition + 1));
+}
 
 int Composer::at(int position) const { return position < std::ssize(record_) ? record_[position] : 0; }
 

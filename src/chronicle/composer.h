@@ -64,6 +64,9 @@ public:
     /// `record` must outlive the composer. Positions past its end read 0. `number` is the record's number in its
     /// life's chronicle, or -1 for a copy or a record that the chronicle lacks.
     Composer(std::span<const int> record, bool ispast, int number = -1);
+    /// It reads its own copy of a past record, which copies would share.
+    Composer(const Composer&) = delete;
+    Composer& operator=(const Composer&) = delete;
 
     /// Whether the row's condition holds for the record.
     bool applies(const Row& row) const;
@@ -158,6 +161,9 @@ private:
     /// the title and the name, the short title or the name alone, so that her feed does not open every line alike.
     Segments withPlayersOpening(const Sentence& sentence) const;
 
+    /// A copy of a record of the past life: its sealed chronicle keeps a record at hand only while few others are read,
+    /// and the line may ask after many.
+    std::vector<int> own_;
     std::span<const int> record_;
     bool past_;
     int number_;

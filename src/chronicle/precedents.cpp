@@ -182,6 +182,9 @@ public:
         return {.seed = seed};
     }
 
+    /// Takes in the records added since it was last asked.
+    void takeIn() { catchUp(); }
+
     /// Starts anew at the next question, and gives back the memory: a life's chronicle passes to the next life as a
     /// list of its own, whose acts are taken in anew when first asked for.
     void forget() {
@@ -331,6 +334,8 @@ Acts& actsOf(bool ispast) {
 }
 
 } // namespace
+
+void takeInActs(bool ispast) { actsOf(ispast).takeIn(); }
 
 Precedent precedentOf(std::span<const int> record, bool ispast, int number) {
     return actsOf(ispast).of(record, number);

@@ -28,6 +28,10 @@ struct Precedent {
         false; ///< Whether it mirrors, or answers, a record before it in its slot; only a made-up one has it here
 };
 
+/// Works out the acts of a life's chronicle now rather than at the first question: the past life's are taken in
+/// before its chronicle is sealed, since over packed records the comparisons of acts would unpack a block each.
+void takeInActs(bool ispast);
+
 /// The precedent of a record of this life's chronicle, or the past life's when `ispast`. `number` is the record's
 /// number there, or -1 when the caller holds only a copy: then the latest record equal to it stands for it. A record
 /// that the chronicle lacks (a plan shown ahead) reads as the next after those of its act that came before its slot.

@@ -37,7 +37,7 @@ bool concernsMarkedPerson(IntSpan record) {
 /// The player foresees only what she knew of, and of that what she follows or what concerns those she has marked.
 bool isForeseen(const Ints& plan, int type, int key) {
     const myhislist& past = dns::allhistory_past;
-    if (key > 0 && key < past.Count() && past.readable[key] != Readable::known) return false;
+    if (key > 0 && key < past.Count() && past.readableOf(key) != Readable::known) return false;
     if (isNotice(type)) return false;
     if (isFollowed(key)) return true;
     return dns::sf[rowSetting] == listMarkedPersons && !contains(dns::dontshowhislist, type) &&

@@ -84,8 +84,8 @@ void checkStores(bool ispast, Finding& finding) {
 /// The shape of the chronicle was checked as it was read: each record starts within the content, with its time.
 void checkChronicle(const myhislist& chronicle, Finding& finding) {
     for (int record = 0; record < chronicle.Count(); ++record) {
-        const int time = chronicle.content[chronicle.index[record] + RecordCell::time];
-        const int readable = chronicle.readable[record];
+        const int time = chronicle.gettime(record);
+        const int readable = chronicle.readableOf(record);
         if (inRange(time, 0, largestNumber) && inRange(readable, Readable::known, Readable::informantOnly)) continue;
         finding.require(inRange(time, 0, largestNumber), "recordtime", record, time);
         finding.require(false, "readable", record, readable);

@@ -69,7 +69,7 @@ void followForeknowledge() {
     const myhislist& past = dns::allhistory_past;
     Ints ahead;
     for (const auto& [key, plan] : dns::prehis) {
-        if (key <= 0 || key >= past.Count() || past.readable[key] != Readable::known || isFollowed(key)) continue;
+        if (key <= 0 || key >= past.Count() || past.readableOf(key) != Readable::known || isFollowed(key)) continue;
         if (mayFollow((*plan)[PendingCell::due], (*plan)[PendingCell::type])) ahead.push_back(key);
     }
     if (!ahead.empty()) toggleFollow(pick(ahead));

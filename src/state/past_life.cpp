@@ -1,5 +1,7 @@
 #include "state/past_life.h"
 
+#include "chronicle/precedents.h"
+#include "state/history_list.h"
 #include "state/persons.h"
 
 namespace dns {
@@ -13,6 +15,8 @@ void settlePastLife() {
         p.reloyalty = IntMap();
         p.relove = IntMap();
     }
+    chronicle::takeInActs(/*ispast=*/true);
+    allhistory_past.seal();
 }
 
 std::vector<std::pair<int, int>> pastLoyaltyToward(int id) {

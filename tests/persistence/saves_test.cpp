@@ -61,7 +61,7 @@ struct SaveScreens : Screens {
 
 /// All that a save should keep, in a form that can be compared; without the past life, if asked.
 std::string snapshot(bool withPast = true) {
-    std::string past = json::write(dns::allhistory_past.content) + dns::ints_past.valuetojson();
+    std::string past = json::write(dns::allhistory_past.allCells()) + dns::ints_past.valuetojson();
     for (const person& p : dns::persons_past) past += json::write(p.save());
     if (!withPast) past.clear();
     return keyOf("life ", dns::lifenum(), " slot ", dns::time(), " ", sim::worldDigest(),

@@ -1,5 +1,6 @@
 #include "base/json.h"
 #include "state/cipher.h"
+#include "state/history_list.h"
 #include "state/purse.h"
 #include "state/reset.h"
 #include "state/texts.h"
@@ -77,6 +78,52 @@ TEST_F(Records, TheChronicleReturnsAnyRecordWholeAndChecksItsStarts) {
     EXPECT_THROW(cellOf(read.st(0), RecordCell::firstArgument, PastTheEnd::fails), Failure);
     for (const Ints& starts : {Ints{0}, Ints{0, 40}, Ints{4, 0}, Ints{-4, 4}, Ints{0, 2}}) {
         EXPECT_THROW(read.assign(written.content, starts, written.readable), Failure);
+    }
+}
+
+TEST_F(Records, ASealedChronicleReadsAsThePlainOneWhereverItIsRead) {
+    myhislist plain;
+    const int records = PackedRecords::recordsPerBlock * (PackedRecords::blocksAtHand + 4) + 7;
+    for (int number = 0; number < records; ++number) {
+        Ints record{number / 5, number % 7, number - 1, 100 + number % 13};
+        for (int cell = 0; cell < number % 23; ++cell) record.push_back((number / 3 + cell) % 50);
+        plain.Add(record, number % 3);
+    }
+    myhislist sealed = plain;
+    sealed.seal();
+    ASSERT_TRUE(sealed.sealed());
+    EXPECT_EQ(sealed.Count(), records);
+    EXPECT_LT(sealed.bytes(), plain.bytes() / 2) << "nothing unpacked yet";
+    EXPECT_EQ(sealed.allCells(), Ints(IntSpan(plain.content)));
+    EXPECT_EQ(sealed.allStarts(), Ints(IntSpan(plain.index)));
+    EXPECT_EQ(sealed.allReadable(), Ints(IntSpan(plain.readable)));
+    // In order, then leaping back and forth over more blocks than are kept at hand.
+    for (const auto& [step, reads] : {std::pair(1, records), {4'099, 500}, {30'011, 500}}) {
+        for (int i = 0, number = 0; i < reads; ++i, number = (number + step) % records) {
+            ASSERT_EQ(sealed[number], plain[number]) << number;
+            ASSERT_EQ(sealed.gettime(number), plain.gettime(number));
+            ASSERT_EQ(sealed.readableOf(number), plain.readableOf(number));
+        }
+    }
+    EXPECT_TRUE(sealed.st(records).empty() && sealed.st(-1).empty());
+    EXPECT_EQ(sealed.gettime(records), 0);
+    EXPECT_THROW(sealed.Add(Ints{1, 0, -1, 9}, Readable::known), Failure);
+    EXPECT_THROW(sealed.readableOf(records), Failure);
+    // Replaced as a whole, it is plain again.
+    sealed.assign(plain.content, plain.index, plain.readable);
+    EXPECT_FALSE(sealed.sealed());
+    EXPECT_EQ(sealed[records - 1], plain[records - 1]);
+
+    // What the packed form cannot hold leaves the list plain: a slot past its range, a block too long for its offsets.
+    myhislist late;
+    late.Add(Ints{70'000, 0, -1, 9}, Readable::known);
+    myhislist longRecords;
+    for (int number = 0; number < PackedRecords::recordsPerBlock; ++number) longRecords.Add(Ints(40, 1), 0);
+    for (myhislist* list : {&late, &longRecords}) {
+        const Ints cells = list->allCells();
+        list->seal();
+        EXPECT_FALSE(list->sealed());
+        EXPECT_EQ(list->allCells(), cells);
     }
 }
 

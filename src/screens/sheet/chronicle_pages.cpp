@@ -72,7 +72,7 @@ std::vector<PageRow> pageRowsOf(int id, bool ispast, Month page, bool hideEveryd
     bool quiet = true;
     for (const int number : p->history) {
         swallow("chronicle page", [&] {
-            const int slot = chronicle.gettime(number), readable = chronicle.readable[number];
+            const int slot = chronicle.gettime(number), readable = chronicle.readableOf(number);
             if (!inRange(slot, start, end)) return;
             quiet = false;
             const IntSpan record = chronicle.st(number);
