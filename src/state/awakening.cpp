@@ -6,6 +6,7 @@
 #include "families/missing.h"
 #include "families/swapped_children.h"
 #include "offices/holders.h"
+#include "state/past_life.h"
 #include "state/recorder.h"
 
 namespace {
@@ -25,9 +26,9 @@ void takeOverSkillsAndFeelings(person& p, const person& past) {
     p.hobby1 = past.hobby1;
     p.setHobby1l(past.hobby1l());
     for (const int other : p.loyalty.keys()) setloyalty0(p, other, 0);
-    for (const auto& [other, value] : past.loyalty) setloyalty0(p, other, value);
+    dns::forEachPastFeeling(past, dns::PastFeeling::loyalty, [&p](int other, int value) { setloyalty0(p, other, value); });
     for (const int other : p.love.keys()) setlove(p, other, 0);
-    for (const auto& [other, value] : past.love) setlove(p, other, value);
+    dns::forEachPastFeeling(past, dns::PastFeeling::love, [&p](int other, int value) { setlove(p, other, value); });
 }
 
 void rememberThePlayer(person& p, const person& past) {

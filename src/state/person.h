@@ -57,6 +57,8 @@ private:
     bool value_;
 };
 
+struct PastFeelings;
+
 class alignas(64) person {
     // What the passes over everyone read on every tick (the index of the living, the office holders, influence, the
     // daily marks, whose day it is and who is with child) comes first, in two lines of the processor's cache.
@@ -147,6 +149,9 @@ public:
     /// Loyalty toward others. A look-up reads the start of the table, which is kept within one cache line.
     alignas(64) IntMap loyalty;
     IntMap relove; ///< The others' love toward this person, mirrored.
+    /// In the past life, the person's feelings in the form they are read in (`dns::settlePastLife`); `loyalty` and
+    /// `love` then hold only those toward the player. Null in this life.
+    std::shared_ptr<const PastFeelings> pastFeelings;
 
     int age() const { return age_; }
     /// Redraws the top bar for the player.

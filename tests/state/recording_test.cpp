@@ -3,6 +3,7 @@
 #include "flow/life.h"
 #include "offices/holders.h"
 #include "state/matching.h"
+#include "state/past_life.h"
 #include "state/plans.h"
 #include "state/reset.h"
 #include "state/texts.h"
@@ -153,6 +154,36 @@ TEST_F(Recording, AnAwakeningBringsBackThePastSelfIfThereWasOne) {
 
     newcomer.addtag(Tag::awakened);
     EXPECT_TRUE(newcomer.has(Tag::awakened));
+}
+
+TEST_F(Recording, ASettledPastLifeBringsBackTheSameFeelingsInTheSameOrder) {
+    person &p = add({.age = 30}), &a = add(), &b = add({.age = 30, .sex = Sex::female}), &c = add(), &odd = add();
+    person& past = dns::persons_past.create(p.id);
+    past.loyalty = {{a.id, 10}, {b.id, -20}, {Cast::player, 40}};
+    past.loyalty.remove(a.id);
+    past.loyalty.set(c.id, 30);
+    past.love = {{b.id, 75}, {Cast::player, 20}};
+    // A feeling that no word holds keeps its person's tables whole.
+    dns::persons_past.create(odd.id).loyalty = {{a.id, 1 << 20}};
+    dns::settlePastLife();
+
+    using Feelings = std::vector<std::pair<int, int>>;
+    const auto walked = [](const person& someone, dns::PastFeeling which) {
+        Feelings feelings;
+        dns::forEachPastFeeling(someone, which, [&](int other, int amount) { feelings.emplace_back(other, amount); });
+        return feelings;
+    };
+    EXPECT_EQ(walked(past, dns::PastFeeling::loyalty), (Feelings{{c.id, 30}, {b.id, -20}, {Cast::player, 40}}));
+    EXPECT_EQ(walked(past, dns::PastFeeling::love), (Feelings{{b.id, 75}, {Cast::player, 20}}));
+    EXPECT_THAT(past.loyalty.keys(), ElementsAre(Cast::player));
+    EXPECT_EQ(past.getlove(Cast::player), 20);
+    EXPECT_TRUE(past.reloyalty.empty() && past.relove.empty());
+    EXPECT_EQ(walked(dns::persons_past[odd.id], dns::PastFeeling::loyalty), (Feelings{{a.id, 1 << 20}}));
+    EXPECT_EQ(dns::pastLoyaltyToward(c.id), (Feelings{{p.id, 30}}));
+
+    p.addtag(Tag::awakened);
+    EXPECT_THAT(p.loyalty.keys(), ElementsAre(c.id, b.id, Cast::player));
+    EXPECT_EQ(p.getlove(b.id), 75);
 }
 
 TEST_F(Recording, AFullListOfStarsRefusesWithATip) {
