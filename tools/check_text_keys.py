@@ -14,7 +14,7 @@ LABEL_KEY = re.compile(r'\{"[^"]*",\s*"([^"]+)"\}')
 
 
 def main(sources, texts):
-    keys = sorted(line.split("|")[0].strip() for file in texts.rglob("*.txt")
+    keys = sorted(line.split("|")[0].split("[")[0].strip() for file in texts.rglob("*.txt")
                   for line in file.read_text(encoding="utf-8").splitlines() if "|" in line and line[0] != "#")
 
     def first_from(key):

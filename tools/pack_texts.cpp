@@ -2,7 +2,8 @@
 //
 //     pack-texts OUTPUT_FOLDER SOURCE...
 //
-// A source line is `key | Chinese | English`. In a text `\n` is a line break, `\s` a blank that survives the
+// A source line is `key | Chinese | English`, where the key may carry marks in brackets (`key [grown(p5)]`, see
+// chronicle/marks.h); an unknown mark fails the build. In a text `\n` is a line break, `\s` a blank that survives the
 // trimming, and `\|` and `\\` stand for themselves.
 #include <iostream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "base/json.h"
 #include "base/ordered.h"
 #include "base/resources.h"
+#include "chronicle/marks.h"
 
 namespace {
 
@@ -49,23 +51,35 @@ std::vector<std::string> fieldsOf(std::string_view line) {
 }
 
 /// Adds one source file and answers how many of its lines are at fault.
-int addSource(const std::string& path, Dictionary& chinese, Dictionary& english) {
+int addSource(const std::string& path, Dictionary& chinese, Dictionary& english, Dictionary& marks,
+              Dictionary& sources) {
     std::istringstream source(readFile(path));
     int faults = 0, number = 0;
     for (std::string line; std::getline(source, line);) {
         ++number;
         if (trimmed(line).empty() || trimmed(line).front() == '#') continue;
         const auto fields = fieldsOf(line);
-        const char* fault = fields.size() != 3            ? "needs exactly one text for each language"
-                            : chinese.contains(fields[0]) ? "is doubled"
-                                                          : nullptr;
-        if (fault) {
-            std::cerr << path << ':' << number << ": error: key \"" << fields[0] << "\" " << fault << '\n';
+        chronicle::MarkedKey key;
+        try {
+            key = chronicle::parseMarkedKey(fields[0]);
+        } catch (const chronicle::MarkError& error) {
+            std::cerr << path << ':' << number << ": error: " << error.what() << '\n';
             ++faults;
             continue;
         }
-        chinese.add(fields[0], fields[1]);
-        english.add(fields[0], fields[2]);
+        const char* fault = fields.size() != 3          ? "needs exactly one text for each language"
+                            : chinese.contains(key.key) ? "is doubled"
+                                                        : nullptr;
+        if (fault) {
+            std::cerr << path << ':' << number << ": error: key \"" << key.key << "\" " << fault << '\n';
+            ++faults;
+            continue;
+        }
+        chinese.add(key.key, fields[1]);
+        english.add(key.key, fields[2]);
+        marks.add(key.key, chronicle::marksText(key.marks));
+        const std::size_t data = path.rfind("data/texts/");
+        sources.add(key.key, (data == std::string::npos ? path : path.substr(data)) + ":" + std::to_string(number));
     }
     return faults;
 }
@@ -74,9 +88,9 @@ int addSource(const std::string& path, Dictionary& chinese, Dictionary& english)
 
 int main(int argc, char** argv) try {
     if (argc < 3) fail("usage: pack-texts OUTPUT_FOLDER SOURCE...");
-    Dictionary chinese, english;
+    Dictionary chinese, english, marks, sources;
     int faults = 0;
-    for (int i = 2; i < argc; ++i) faults += addSource(argv[i], chinese, english);
+    for (int i = 2; i < argc; ++i) faults += addSource(argv[i], chinese, english, marks, sources);
     if (faults > 0) return 1;
 
     // The chooser is shown before a language is known, so its list stands apart from the dictionaries.
@@ -86,6 +100,9 @@ int main(int argc, char** argv) try {
     writeFile(folder + "/lan", json::write(languages));
     writeFile(folder + "/preperson/afs", packText(json::write(chinese)));
     writeFile(folder + "/preperson/afz", packText(json::write(english)));
+    writeFile(folder + "/preperson/marks", json::write(marks));
+    // Where each key is written, for the reader that names a text to mend.
+    writeFile(folder + "/preperson/sources", json::write(sources));
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

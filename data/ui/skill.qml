@@ -16,9 +16,12 @@ Overlay {
 
             Icon { anchors.centerIn: parent; width: 56; height: 56; sprite: "ui/help" }
         }
+        // What the columns show: the level reached, and how far it is to the next.
+        Label { objectName: "levels"; x: 76; y: 140; width: 290; height: 48; size: Theme.small; color: Theme.inkSoft; fit: true }
+        Label { objectName: "progress"; x: 376; y: 140; width: 340; height: 48; size: Theme.small; color: Theme.inkSoft; centred: true; fit: true }
         Column {
             id: rows
-            x: 56; y: 152
+            x: 56; y: 196
 
             Repeater {
                 model: 14

@@ -68,10 +68,16 @@ Overlay {
 
         Column {
             y: 516
-            spacing: 16
+            spacing: 8
 
             Line {
                 objectName: "bgname"
+                NameField { objectName: "text0" }
+                NameField { objectName: "text1" }
+            }
+            // The same names as the other language spells them, worked out as they are typed, and open to be typed.
+            Line {
+                objectName: "bgname1"
                 NameField { objectName: "text0" }
                 NameField { objectName: "text1" }
             }
@@ -133,7 +139,7 @@ Overlay {
                 Feature { objectName: "face3"; x: 512; y: 224 }
             }
         }
-        Button { objectName: "enterbt"; x: 280; y: 1730; width: 520; height: 120; size: Theme.large; primary: true }
+        Button { objectName: "enterbt"; x: 280; y: 1770; width: 520; height: 120; size: Theme.large; primary: true }
 
         // It leaves the portraits in plain view, and a tap beside it closes it.
         Overlay {

@@ -78,22 +78,22 @@ Counted readRows() {
             const proofreading::RowFindings found = proofreading::proofreadRows(chronicle::shownTypes());
             std::cout << "language " << language << ": " << found.kinds << " kinds, " << found.rows << " rows, "
                       << found.records << " made-up records read, " << found.counts.size() << " classes of a row\n";
-            std::string text;
-            for (const auto& [key, count] : found.counts)
-                text += keyOf(count, "\t", key, "\t", found.lines.at(key), "\n");
-            return text;
+            return proofreading::writtenFindings(found);
         });
     }
     Counted counted{{std::string(proofreading::rowsRun), {{}}}, {}, true};
-    for (const std::string& text : inProcesses(jobs)) {
-        for (std::string_view rest = text; !rest.empty();) {
-            const std::string_view line = rest.substr(0, rest.find('\n'));
-            rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-            const std::size_t tab = line.find('\t'), second = line.find('\t', tab + 1);
-            const std::string key(line.substr(tab + 1, second - tab - 1));
-            counted.baseline.lives[0][key] = {parseInt(line.substr(0, tab)), 0};
-            counted.lines[key] = line.substr(second + 1);
-        }
+    proofreading::RowFindings found;
+    for (const std::string& text : inProcesses(jobs)) proofreading::readFindings(text, found);
+    for (const std::string& where : found.uncomposed)
+        std::cout << "a row that cannot be put into words: " << where << '\n';
+    for (const std::string& where : found.unbounded)
+        std::cout << "a row whose made-up records were not found within " << chronicle::searchBound
+                  << " steps: " << where << '\n';
+    for (const std::string& line : found.unread) std::cout << "a finding that could not be read: " << line << '\n';
+    counted.sound = found.uncomposed.empty() && found.unbounded.empty() && found.unread.empty();
+    for (const auto& [key, count] : found.counts) {
+        counted.baseline.lives[0][key] = {count, 0};
+        counted.lines[key] = found.lines.at(key);
     }
     return counted;
 }
@@ -136,21 +136,27 @@ bool rewrite(const std::vector<std::string>& paths, const std::vector<std::strin
         const proofreading::Baseline& baseline = before.emplace_back(proofreading::parseBaseline(readFile(path)));
         jobs.emplace_back([baseline, &play] {
             const Counted counted = countsOf(baseline, play);
-            if (!counted.sound) fail("the run of " + baseline.run + " broke an invariant");
+            if (!counted.sound) fail("the run of " + baseline.run + " broke an invariant or left a row unwritten");
             return proofreading::baselineText(counted.baseline);
         });
     }
     const std::vector<std::string> texts = inProcesses(jobs);
+    std::vector<proofreading::Acceptance> acceptances;
+    for (const std::string& argument : accept) acceptances.push_back(proofreading::acceptanceOf(argument));
+    std::vector<proofreading::Rewrite> files;
+    for (std::size_t file = 0; file < paths.size(); ++file)
+        files.push_back(proofreading::rewrite(before[file], proofreading::parseBaseline(texts[file]), acceptances));
+    for (const std::string& held : proofreading::holdToTheirNumbers(files, acceptances))
+        std::cout << "not accepted: " << held << '\n';
     bool written = true;
     for (std::size_t file = 0; file < paths.size(); ++file) {
-        const proofreading::Rewrite changes =
-            proofreading::rewrite(before[file], proofreading::parseBaseline(texts[file]), accept);
+        const proofreading::Rewrite& changes = files[file];
         std::cout << paths[file] << ":\n";
         for (const std::string& rise : changes.rises) std::cout << "  rose, refused: " << rise << '\n';
         for (const std::string& rise : changes.accepted) std::cout << "  rose, accepted: " << rise << '\n';
         for (const std::string& fall : changes.falls) std::cout << "  fell: " << fall << '\n';
         if (changes.refused()) {
-            std::cout << "  not written: name each class that may rise with --accept CLASS\n";
+            std::cout << "  not written: name each rise with --accept KEY, or its class with --accept CLASS=RISES\n";
             written = false;
             continue;
         }
@@ -164,7 +170,7 @@ bool printRows() {
     const Counted counted = readRows();
     for (const auto& [key, count] : counted.baseline.lives[0])
         std::cout << count.lines << " | " << key << "\n    " << counted.lines.at(key) << '\n';
-    return true;
+    return counted.sound;
 }
 
 } // namespace baselines

@@ -21,7 +21,7 @@ constexpr const char* usage =
     R"(usage: annals-sim [--seed N] [--lives N] [--years N] [--player idle|random] [--lang 0|1]
                   [--report FILE] [--records FILE] [--tick-times FILE] [--proofread]
        annals-sim --proofread-against FILE
-       annals-sim --proofread-baseline FILE... [--accept CLASS]...
+       annals-sim --proofread-baseline FILE... [--accept KEY|CLASS=RISES]...
        annals-sim --proofread-rows [FILE]
        annals-sim --sample TYPES [--lang 0|1]
        annals-sim --missing-texts [TYPES]
@@ -29,8 +29,9 @@ TYPES is a list such as 12,100-120. Language 0 is Chinese, 1 is English. --proof
 and prints what a careful reader stops at; the ticks of such a run are not timed. A baseline FILE names a run and
 what the proofreader counted in it: --proofread-against plays that run and fails where a count rose,
 --proofread-baseline plays the runs of the files side by side and writes their counts anew, refusing a file where a
-count rose unless --accept names the class. --proofread-rows reads every made-up record of every row in both languages
-and prints what it finds; with FILE (the rows' baseline) it fails where a row shows a class that FILE lacks.
+count rose unless --accept names the rise: its whole key, or its class with the number of rises over all the files
+(CLASS=RISES). --proofread-rows reads every made-up record of every row in both languages and prints what it finds;
+with FILE (the rows' baseline) it fails where a row shows a class that FILE lacks, or where a row cannot be composed.
 --tick-times writes a line for each tick: life, slot, milliseconds, records made, persons.
 )";
 
@@ -63,7 +64,7 @@ public:
                 throw UsageError{"unknown argument " + option};
             std::vector<std::string>& values = values_[option];
             const auto isValue = [&](std::size_t at) { return at < words.size() && !words[at].starts_with("--"); };
-            // Only the baseline takes several files; each --accept names one class.
+            // Only the baseline takes several files; each --accept names one rise or one class.
             const std::size_t had = values.size();
             while (isValue(i + 1) && (values.size() == had || option == "--proofread-baseline"))
                 values.push_back(words[++i]);

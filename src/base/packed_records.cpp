@@ -50,8 +50,8 @@ std::unique_ptr<PackedRecords> PackedRecords::pack(IntSpan cells, IntSpan index)
     const std::unique_ptr<char[]> buffer(new char[rooms.back()]);
     const std::vector<std::size_t> sizes = inParallel(blocks, [&](int block) {
         const auto room = static_cast<std::size_t>(block);
-        const IntSpan part = cells.subspan(static_cast<std::size_t>(startOf(block * recordsPerBlock)),
-                                           packed->blockCells_[room]);
+        const IntSpan part =
+            cells.subspan(static_cast<std::size_t>(startOf(block * recordsPerBlock)), packed->blockCells_[room]);
         return checked(ZSTD_compress(buffer.get() + rooms[room], rooms[room + 1] - rooms[room], part.data(),
                                      part.size_bytes(), packingLevel));
     });
@@ -75,9 +75,9 @@ void PackedRecords::unpack(int number, std::vector<int>& cells) const {
     }
     const auto block = static_cast<std::size_t>(number);
     cells.resize(blockCells_[block]);
-    const std::size_t made =
-        checked(ZSTD_decompressDCtx(static_cast<ZSTD_DCtx*>(context_), cells.data(), cells.size() * sizeof(int),
-                                    packed_.data() + blockStarts_[block], blockStarts_[block + 1] - blockStarts_[block]));
+    const std::size_t made = checked(
+        ZSTD_decompressDCtx(static_cast<ZSTD_DCtx*>(context_), cells.data(), cells.size() * sizeof(int),
+                            packed_.data() + blockStarts_[block], blockStarts_[block + 1] - blockStarts_[block]));
     if (made != cells.size() * sizeof(int)) fail("the packed records are damaged in block", number);
     ++unpackings_;
 }
@@ -104,9 +104,8 @@ IntSpan PackedRecords::record(int i) const {
     const int number = i / recordsPerBlock;
     const std::vector<int>& cells = block(number);
     const std::size_t start = offsets_[static_cast<std::size_t>(i)];
-    const std::size_t end = (i + 1) % recordsPerBlock != 0 && i + 1 < count()
-                                ? offsets_[static_cast<std::size_t>(i) + 1]
-                                : cells.size();
+    const std::size_t end =
+        (i + 1) % recordsPerBlock != 0 && i + 1 < count() ? offsets_[static_cast<std::size_t>(i) + 1] : cells.size();
     return IntSpan(cells).subspan(start, end - start);
 }
 

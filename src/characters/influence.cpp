@@ -189,8 +189,8 @@ double jobeffwitharmy(const person& p) {
 
 namespace {
 
-int setInfluence(person& p, double support) {
-    if (p.job() == Office::eunuch) return p.eff = 0;
+int influenceWith(const person& p, double support) {
+    if (p.job() == Office::eunuch) return 0;
     // Most have no support that weighs anything, and then their share of it need not be looked up: adding a zero
     // gives the same sum to the last bit.
     const double supportBrought = support == 0 ? 0 : shareOfSupport(p) * support;
@@ -199,14 +199,20 @@ int setInfluence(person& p, double support) {
     if (p.isPlayer() && dns::checklive1(Cast::commander) && who(Cast::commander).job() == Office::secondArmyCommander) {
         influence += 1000;
     }
-    return p.eff = static_cast<int>(influence);
+    return static_cast<int>(influence);
+}
+
+int setInfluence(person& p, double support) { return p.eff = influenceWith(p, support); }
+
+double supportNow(const person& p) {
+    return supportOf(p, [](int id) { return weightOf(dns::persons.find(id)); });
 }
 
 } // namespace
 
-int reseteff(person& p) {
-    return setInfluence(p, supportOf(p, [](int id) { return weightOf(dns::persons.find(id)); }));
-}
+int reseteff(person& p) { return setInfluence(p, supportNow(p)); }
+
+int influenceNow(const person& p) { return influenceWith(p, supportNow(p)); }
 
 namespace {
 

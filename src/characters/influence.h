@@ -12,6 +12,8 @@ void resetjobeff(person& p);
 double jobeffwitharmy(const person& p);
 /// Recomputes and returns the influence `eff`, from the office values as last computed.
 int reseteff(person& p);
+/// What `reseteff` would answer, without keeping it: the figure a screen shows, which looking at it does not change.
+int influenceNow(const person& p);
 
 // The reckoning of everyone's influence on every tick keeps, for each patron, the sum of its support, and redoes it
 // only when the feelings toward the patron or the weight of a supporter on its list have changed.

@@ -1,6 +1,7 @@
 #include "characters/names.h"
 
 #include "base/random.h"
+#include "offices/holders.h"
 #include "state/name_join.h"
 #include "state/persons.h"
 #include "state/tables.h"
@@ -26,6 +27,10 @@ std::string rename(int id, bool ispast) {
     person* p = personsOf(ispast).find(id);
     return p ? typography::joinName(renamel(id, ispast), givenName(*p, ispast)) : std::string();
 }
+
+bool isReigning(int id) { return id != -1 && id == kingid() && checklive(id); }
+
+std::string addressedName(int id) { return isReigning(id) ? af["majesty"] : rename(id); }
 
 std::string renamel(int id, bool ispast) {
     person* p = personsOf(ispast).find(id);

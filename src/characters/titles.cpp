@@ -4,6 +4,7 @@
 #include "offices/office_table.h"
 #include "offices/titles.h"
 #include "state/persons.h"
+#include "state/texts.h"
 #include "state/vocabulary.h"
 
 namespace {
@@ -63,6 +64,18 @@ int getmjob(person& p, bool ispast) {
 }
 
 std::string rejobints(person& p, bool ispast) { return dns::rejobints(rejobint(p, ispast)); }
+
+std::string lateTitle(person& p, bool ispast) {
+    if (p.live) return {};
+    const person* princess = dns::personsOf(ispast).find(Cast::player);
+    if (princess && p.id == princess->fa) return dns::af["infolateruler"];
+    switch (rejobint(p, ispast)) {
+    case Office::ruler: return dns::af["infolateruler"];
+    case Office::empressDowager: return dns::af["infolatedowager"];
+    case Office::empress: return dns::af["infolateempress"];
+    default: return {};
+    }
+}
 
 bool lendsTitle(const person& lender, const person& bearer, int relation) {
     switch (relation) {

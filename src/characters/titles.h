@@ -12,6 +12,11 @@ int rejobint(person& p, bool ispast = false);
 int getmjob(person& p, bool ispast = false);
 /// The text of the character's title code.
 std::string rejobints(person& p, bool ispast = false);
+/// What a sheet and a card call one of the dead whose title only the living bear: the late Emperor, the late Empress
+/// Dowager, the late Empress. The princess's father held the throne before the boy who holds it now; the world keeps
+/// him, as it keeps his forebears, as a man of the imperial house, and he is the late Emperor too. Empty for anyone
+/// else, who keeps the title as it stands.
+std::string lateTitle(person& p, bool ispast = false);
 /// Whether `lender` is the relative whose title `bearer` bears as relation `relation` (see `dns::borrowedRelation`).
 bool lendsTitle(const person& lender, const person& bearer, int relation);
 /// Whether one relative can lend both titles: a wife and a son of one minister, his father and his daughter.

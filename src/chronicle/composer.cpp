@@ -6,8 +6,10 @@
 
 #include "characters/kin.h"
 #include "characters/names.h"
+#include "characters/standing.h"
 #include "characters/titles.h"
 #include "chronicle/history.h"
+#include "chronicle/row_keys.h"
 #include "events/adults_only.h"
 #include "flow/tick.h"
 #include "offices/armies.h"
@@ -49,11 +51,64 @@ bool isOfficeKey(const Term& piece) {
     return stem.starts_with("job") && !stem.starts_with("jobt");
 }
 
+/// Whether a term, or one inside it, asks how the record's act came before.
+bool readsPrecedent(const Term& term) {
+    if (term.op == Op::nth || term.op == Op::since || term.op == Op::lately || term.op == Op::turn) return true;
+    return std::ranges::any_of(term.args, readsPrecedent);
+}
+
 } // namespace
+
+struct Composer::Telling {
+    std::vector<std::pair<int, int>> titled; ///< The row's titles with their bearers, as (code, id)
+    std::vector<int> named; ///< Whom the row's name pieces name
+    /// Whom the row names after a word of kinship of its own ("husband"), and whether that word is a spouse's
+    std::vector<std::pair<int, bool>> kinNamed;
+    /// Relatives who go without their borrowed titles, since their lenders are named after them by the relation
+    std::set<int> untitled;
+    /// Relatives whose lenders the line has named after them by the relation, as a kin word tied to them
+    std::set<int> toldLater;
+    std::vector<std::string> keys; ///< The keys of the texts read
+    std::set<std::size_t> hosts; ///< The segments that name a party's host inside the party's phrase
+    /// The words of kinship written before a name, with whom they name
+    std::vector<std::pair<int, std::string>> kinWritten;
+};
+
+namespace {
+/// Whether the rows of a type ask how its act came before, so that a composer of its records works it out once.
+bool rowsReadPrecedent(int type) {
+    static const std::vector<int> reading = [] {
+        std::vector<int> types;
+        for (const Row& row : allRows()) {
+            const auto reads = [](const std::vector<Term>& terms) {
+                return std::ranges::any_of(terms, readsPrecedent);
+            };
+            bool any = std::ranges::any_of(row.segments, reads);
+            for (const auto& tests : row.alternatives) {
+                for (const Test& test : tests) any = any || readsPrecedent(test.left) || reads(test.right);
+            }
+            if (any && (types.empty() || types.back() != row.type)) types.push_back(row.type);
+        }
+        return types;
+    }();
+    return std::ranges::binary_search(reading, type);
+}
+} // namespace
+
+const AgeNames& namedAges() {
+    static const AgeNames ages = agesIn(compositionSource, "data/chronicle");
+    return ages;
+}
+
+int namedAge(std::string_view name) {
+    const auto age = namedAges().find(name);
+    if (age == namedAges().end()) fail("data/chronicle names no age " + std::string(name));
+    return age->second;
+}
 
 const std::vector<Row>& allRows() {
     static const std::vector<Row> rows = [] {
-        std::vector<Row> parsed = parseRows(compositionSource, "data/chronicle");
+        std::vector<Row> parsed = parseRows(compositionSource, "data/chronicle", &namedAges());
         std::ranges::stable_sort(parsed, {}, &Row::type);
         return parsed;
     }();
@@ -64,24 +119,24 @@ std::span<const Row> rowsOf(int type) { return std::ranges::equal_range(allRows(
 
 Composer::Composer(std::span<const int> record, bool ispast, int number)
     : own_(ispast ? std::vector<int>(record.begin(), record.end()) : std::vector<int>()),
-      record_(ispast ? std::span<const int>(own_) : record),
+      given_(ispast ? std::span<const int>() : record),
       past_(ispast),
-      number_(number),
-      whole_(record_) {
-    record_ = record_.first(std::min<std::size_t>(record_.size(), lastPosition + 1));
+      number_(number) {
+    if (record.size() > RecordCell::type && rowsReadPrecedent(withoutParty(record[RecordCell::type])))
+        precedent_ = precedentOf(whole(), past_, number_);
 }
 
-int Composer::at(int position) const { return position < std::ssize(record_) ? record_[position] : 0; }
+int Composer::at(int position) const {
+    const std::span<const int> cells = readCells();
+    return position < std::ssize(cells) ? cells[position] : 0;
+}
 
 int Composer::partOfDay() const {
     const int slot = at(RecordCell::time);
     return slot >= 1 ? dns::gettimenum(slot) : anyPartOfDay;
 }
 
-const Precedent& Composer::precedent() const {
-    if (!precedent_) precedent_ = precedentOf(whole_, past_, number_);
-    return *precedent_;
-}
+Precedent Composer::precedent() const { return precedent_ ? *precedent_ : precedentOf(whole(), past_, number_); }
 
 int Composer::number(const Term& term) const {
     switch (term.op) {
@@ -94,6 +149,10 @@ int Composer::number(const Term& term) const {
     case Op::army1id: return dns::army1id();
     case Op::sex: return dns::sex(number(term.args[0]), past_);
     case Op::age: return ageThen(number(term.args[0]));
+    case Op::standing: {
+        const int cell = term.args.size() > 1 ? number(term.args[1]) : -1;
+        return static_cast<int>(standingThen(number(term.args[0]), cell >= 0 ? at(cell) : 0));
+    }
     case Op::kin: {
         const person* player = past_ ? nullptr : dns::persons.find(Cast::player);
         const person* p = dns::persons.find(number(term.args[0]));
@@ -115,18 +174,20 @@ int Composer::number(const Term& term) const {
         if (tellings < 1) fail("a turn among tellings needs at least one, not", tellings);
         // The act's own number picks where its first telling starts, so that two persons doing the same thing on
         // the same day are not told alike either.
-        return static_cast<int>((precedent().seed + static_cast<unsigned>(precedent().ordinal) - 1) %
-                                static_cast<unsigned>(tellings));
+        const Precedent before = precedent();
+        return static_cast<int>(
+            (before.seed + static_cast<unsigned>(before.ordinal) - 1 + static_cast<unsigned>(offset_)) %
+            static_cast<unsigned>(tellings));
     }
     case Op::inSlot: {
         const int tellings = number(term.args[0]);
         if (tellings < 1) fail("a place among tellings needs at least one, not", tellings);
-        return (assumed_ ? precedent_->placeInSlot : placeInSlotOf(whole_, past_, number_)) % tellings;
+        return ((assumed_ ? precedent_->placeInSlot : placeInSlotOf(whole(), past_, number_)) + offset_) % tellings;
     }
-    case Op::mirror: return assumed_ ? precedent_->mirrors : mirrorsOneBefore(whole_, past_, number_);
+    case Op::mirror: return assumed_ ? precedent_->mirrors : mirrorsOneBefore(whole(), past_, number_);
     case Op::answers:
         return assumed_ ? precedent_->mirrors
-                        : answersOneBefore(whole_, past_, number_, number(term.args[0]), number(term.args[1]));
+                        : answersOneBefore(whole(), past_, number_, number(term.args[0]), number(term.args[1]));
     default: fail("a composition has no number in term", static_cast<int>(term.op));
     }
 }
@@ -139,17 +200,17 @@ std::string Composer::keyName(const Term& key) const {
     return name;
 }
 
-std::string Composer::lookUp(const Term& key) const {
+std::string Composer::lookUp(const Term& key, Telling& telling) const {
     const std::string name = keyName(key);
-    keys_.push_back(name);
+    telling.keys.push_back(name);
     return standIn && !dns::af.contains(name) ? standIn(name) : dns::af[name];
 }
 
-std::string Composer::text(const Term& term) const {
+std::string Composer::text(const Term& term, Telling& telling) const {
     const auto arg = [&](int index) { return number(term.args[index]); };
     switch (term.op) {
     case Op::literal: return typography::literal(term.text);
-    case Op::key: return lookUp(term);
+    case Op::key: return lookUp(term, telling);
     case Op::date: return dns::gettimes(arg(0), /*withtime=*/true, /*withblank=*/true, /*isnum=*/false);
     case Op::gettimes: return dns::gettimes(arg(0), arg(1) != 0, arg(2) != 0, arg(3) != 0);
     case Op::title: return titleOf(term.args[0]);
@@ -197,14 +258,14 @@ Petition Composer::petition(int kind, const Term& call, int first) const {
 }
 
 void Composer::addNames(Sentence& sentence, int first) const {
-    for (int position = first; position < std::ssize(record_); ++position) {
+    for (int position = first; position < std::ssize(readCells()); ++position) {
         if (position > first) sentence.text(typography::literal("，"));
         sentence.name(at(position));
     }
 }
 
 void Composer::addTitledNames(Sentence& sentence, int first) const {
-    for (int position = first; position + 1 < std::ssize(record_); position += 2) {
+    for (int position = first; position + 1 < std::ssize(readCells()); position += 2) {
         if (!typography::spaced()) sentence.text(" ");
         sentence.titled(at(position), at(position + 1));
     }
@@ -215,6 +276,15 @@ int Composer::ageThen(int id) const {
     const person* p = dns::personsOf(past_).find(id);
     const int slotsSince = std::max(0, (past_ ? root::endOfLife : dns::time()) - at(RecordCell::time));
     return p ? p->age() - (slotsSince + slotsPerYear - 1) / slotsPerYear : unknownAge;
+}
+
+Standing Composer::standingThen(int id, int title) const {
+    // The title the record gives them says where they stood that day; a later promotion does not raise an old line.
+    if (!past_ && id >= 1 && id == dns::kingid() && at(RecordCell::time) >= 1) return Standing::sovereign;
+    if (title != 0) return standingOfTitle(title);
+    if (id == Cast::player) return Standing::imperial;
+    person* p = dns::personsOf(past_).find(id);
+    return p ? standingOf(*p) : Standing::common;
 }
 
 bool Composer::mayHaveBeenChild(int id) const { return ageThen(id) < person::adultAge; }
@@ -233,11 +303,12 @@ bool hasNamed(const Sentence& sentence, int id) {
 }
 } // namespace
 
-void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) const {
+void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider, Telling& telling) const {
     // "Li Wei, at the banquet that Li Wei gave" says the host twice, and so does "at wife Qiao Bizhen's welcome
     // banquet … waited on wife Qiao Bizhen": once is enough.
     const int dayPart = partOfDay();
-    if (presider.id >= 0 && (hasNamed(sentence, presider.id) || std::ranges::find(named_, presider.id) != named_.end()))
+    if (presider.id >= 0 &&
+        (hasNamed(sentence, presider.id) || std::ranges::find(telling.named, presider.id) != telling.named.end()))
         return namelessOccasion(sentence, kind, dayPart);
     if (isRomantic(at(RecordCell::type)) && mayHaveBeenChild(presider.id))
         return namelessOccasion(sentence, kind, dayPart);
@@ -245,31 +316,31 @@ void Composer::addOccasion(Sentence& sentence, int kind, TitledPerson presider) 
     reapply2s(sentence, kind, presider, dayPart);
     sentence.aside(first);
     for (std::size_t at = first; at < sentence.segments().size(); ++at) {
-        if (sentence.segments()[at].person == presider.id) hostSegments_.insert(at);
+        if (sentence.segments()[at].person == presider.id) telling.hosts.insert(at);
     }
 }
 
-std::string Composer::titleOf(const Sentence& sentence, int code, int bearer) const {
+std::string Composer::titleOf(const Sentence& sentence, int code, int bearer, Telling& telling) const {
     // The world before the game is told with the titles of its first day; a widow's title cannot have been hers when
     // she bore her children or married, so there she goes without one.
     if (at(RecordCell::time) < 1 && isWidowsTitle(code)) return {};
-    if (auto kin = kinWord(sentence, code, bearer)) {
-        kinWritten_.emplace_back(bearer, *kin);
+    if (auto kin = kinWord(sentence, code, bearer, telling)) {
+        telling.kinWritten.emplace_back(bearer, *kin);
         return *std::move(kin);
     }
     // The one she borrows her title from comes later in the line by what he is to her ("Mu Lanyi rode out with father
     // Mu Chengxuan"), so the title would make a stranger of her own relative.
-    if (untitled_.contains(bearer)) {
+    if (telling.untitled.contains(bearer)) {
         if (const person* bearing = dns::personsOf(past_).find(bearer); bearing && relationOf(code, *bearing) >= 0)
             return {};
     }
     // Her husband's title says whose consort he is; in a line that names her too, before him or after, that is plain,
     // and a chronicle calls him the consort alone ("驸马林廷卿与皇甫明昭", never "长公主驸马林廷卿与皇甫明昭").
     if (code == Office::royalConsort &&
-        (hasNamed(sentence, Cast::player) || std::ranges::find(named_, Cast::player) != named_.end()))
+        (hasNamed(sentence, Cast::player) || std::ranges::find(telling.named, Cast::player) != telling.named.end()))
         return dns::af["shorttitle5007"];
     if (dns::borrowedRelation(code) >= 0)
-        return sharesATitleWithAStranger(sentence, code, bearer) ? std::string() : dns::titleInLine(code);
+        return sharesATitleWithAStranger(sentence, code, bearer, telling) ? std::string() : dns::titleInLine(code);
     return titleFor(code, dns::personsOf(past_).find(bearer), ageThen(bearer));
 }
 
@@ -282,7 +353,72 @@ std::string wordsOfCode(int code) try {
 }
 } // namespace
 
-bool Composer::sharesATitleWithAStranger(const Sentence& sentence, int code, int bearer) const {
+TitleWords Composer::titleWordsOf(const Sentence& sentence, int code, int bearer, Telling& telling) const {
+    const std::size_t kinBefore = telling.kinWritten.size();
+    std::string words = titleOf(sentence, code, bearer, telling);
+    const bool kin = telling.kinWritten.size() > kinBefore;
+    Apposition how = appositionOf(sentence, code, bearer, words, kin, telling);
+    return {std::move(words), std::move(how)};
+}
+
+int Composer::kinOwner(const Sentence& sentence, const Telling& telling) const {
+    const Segments& line = sentence.segments();
+    // "Li Wei and wife Kong Ruorui": the word after "and" is the one just named's, written or about to be.
+    if (!line.empty() && line.back().isName()) return *line.back().person;
+    if (line.size() >= 2 && line[line.size() - 2].isName()) {
+        std::string_view words = line.back().text;
+        while (words.ends_with(' ')) words.remove_suffix(1);
+        while (words.starts_with(' ')) words.remove_prefix(1);
+        if (words == dns::af["he"]) return *line[line.size() - 2].person;
+    }
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at].person && *line[at].person >= 1 && !sentence.inAside(at)) return *line[at].person;
+    }
+    // Nobody named yet: the subject is the one the row names next after the relative ("Since his father, Jin
+    // Shaoze, had been exposed, Wan Shenran …").
+    return telling.named.size() >= 2 ? telling.named[1] : -1;
+}
+
+Apposition Composer::appositionOf(const Sentence& sentence, int code, int bearer, const std::string& words, bool kin,
+                                  const Telling& telling) const {
+    if (words.empty()) return {};
+    const PersonTable& life = dns::personsOf(past_);
+    const person* bearing = life.find(bearer);
+    if (!bearing) return {};
+    const int held = code > 0 ? code : titleCodeOf(bearer);
+    if (!typography::spaced()) {
+        // Her children call the Empress Dowager 母后, not 母亲 and her name.
+        const bool dowager =
+            held > 0 ? dns::officeOfTitle(held) == Office::empressDowager : bearing->job() == Office::empressDowager;
+        if (kin && words == textOf("srela", Relation::mother) && dowager) {
+            if (const std::string& shown = dns::af["shownmother5001"]; !shown.empty())
+                return {Apposition::Kind::shown, shown};
+        }
+        return {};
+    }
+    if (kin) {
+        const int owner = kinOwner(sentence, telling);
+        const person* owning = owner != bearer ? life.find(owner) : nullptr;
+        return {Apposition::Kind::kin, owning ? textOf("kinof", owning->sex()) : std::string()};
+    }
+    // A relation borrowed from an office follows the name with the office after it; a trade's, as it is.
+    if (const int relation = dns::borrowedRelation(code); relation >= 0 && words == dns::titleInLine(code)) {
+        const int lent = dns::lentTitle(code);
+        if (dns::af.contains(keyOf("jobtrade", lent))) return {Apposition::Kind::after, words};
+        const std::string lender = wordsOfCode(lent);
+        if (lender.empty()) return {};
+        return {Apposition::Kind::after, typography::join(textOf("fjobsof", relation), lender)};
+    }
+    if (isTradesChild(code, ageThen(bearer)) && words.find(dns::af["de"]) != std::string::npos)
+        return {Apposition::Kind::after, words};
+    // A title of a place is long before a name: "Huangfu Baozhu, Commandery Princess of Qingguang".
+    const std::string of = ' ' + dns::af["typography.titleof"] + ' ';
+    if (dns::officeOfTitle(code) > 0 && code >= Office::princess * 10000 && words.find(of) != std::string::npos)
+        return {Apposition::Kind::after, words};
+    return {};
+}
+
+bool Composer::sharesATitleWithAStranger(const Sentence& sentence, int code, int bearer, const Telling& telling) const {
     const PersonTable& life = dns::personsOf(past_);
     const person* bearing = life.find(bearer);
     if (!bearing) return false;
@@ -290,7 +426,7 @@ bool Composer::sharesATitleWithAStranger(const Sentence& sentence, int code, int
     const std::string lent = wordsOfCode(dns::lentTitle(code));
     // Someone else who bears the very title, and is not the relative it comes from: "Investigating Censor Ning Binghan
     // and the Investigating Censor's wife Feng Nianjun" makes her his wife.
-    for (const auto& [title, id] : titled_) {
+    for (const auto& [title, id] : telling.titled) {
         const person* holder = id != bearer ? life.find(id) : nullptr;
         if (holder && !lent.empty() && wordsOfCode(title) == lent && !lendsTitle(*holder, *bearing, relation))
             return true;
@@ -332,7 +468,40 @@ int Composer::kinThen(const person& p, int code, const person& relative, int rel
     return spouse && !wedThen(p, code, relative, relativeCode) ? -1 : kin;
 }
 
-std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code, int bearer) const {
+namespace {
+/// The segment that names the one the line is about: the first that names anyone outside an aside.
+std::size_t firstNamed(const Sentence& sentence) {
+    const Segments& line = sentence.segments();
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at].person && *line[at].person >= 1 && !sentence.inAside(at)) return at;
+    }
+    return line.size();
+}
+
+/// Whether the line has named anyone in an aside, such as a party's host.
+bool hasAside(const Sentence& sentence) {
+    for (std::size_t at = 0; at < sentence.segments().size(); ++at) {
+        if (sentence.inAside(at)) return true;
+    }
+    return false;
+}
+} // namespace
+
+bool Composer::bearsAnothersTitleOrATrade(int code, const person& bearer, const Telling& telling) const {
+    if (code <= 0) return false;
+    // Where the line names the one she has the title from, the title says so already.
+    const PersonTable& life = dns::personsOf(past_);
+    const int relation = relationOf(code, bearer);
+    const bool lenderNamed = relation >= 0 && std::ranges::any_of(telling.named, [&](int id) {
+                                 const person* lender = id != bearer.id ? life.find(id) : nullptr;
+                                 return lender && lendsTitle(*lender, bearer, relation);
+                             });
+    if (lenderNamed) return false;
+    // A merchant's standing passes to his family; a servant serves in his own right.
+    return dns::borrowedRelation(code) >= 0 || isTradesChild(code, ageThen(bearer.id)) || code == Office::merchant;
+}
+
+std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code, int bearer, Telling& telling) const {
     const PersonTable& life = dns::personsOf(past_);
     const person* bearing = life.find(bearer);
     if (!bearing) return std::nullopt;
@@ -351,7 +520,8 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
         const auto spouse = [](int digit) { return digit == 0 || digit == 5; };
         if (relation >= 0 && lendsTitle(*named, *bearing, relation) &&
             (!spouse(relation) || wedThen(*bearing, code, *named, namedCode))) {
-            if (auto word = tiedTo(sentence, at, bearer, relationWord(sentence, at, relation), /*relation=*/-1))
+            if (auto word =
+                    tiedTo(sentence, at, bearer, relationWord(sentence, at, relation), /*relation=*/-1, telling))
                 return word;
             continue;
         }
@@ -360,14 +530,14 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
         if (borrowed >= 0 && lendsTitle(*bearing, *named, borrowed) &&
             (!spouse(borrowed) || wedThen(*named, namedCode, *bearing, code))) {
             const std::string word = relationWord(sentence, at, lenderRelation(borrowed, *bearing));
-            if (auto tied = tiedTo(sentence, at, bearer, word, /*relation=*/-1)) {
+            if (auto tied = tiedTo(sentence, at, bearer, word, /*relation=*/-1, telling)) {
                 // "Yan Bige and Xu Youqing, at husband Ji Changxin's banquet" needs her title to say whose husband.
                 const auto between = std::ranges::subrange(
                     sentence.segments().begin() + static_cast<std::ptrdiff_t>(at) + 1, sentence.segments().end());
                 const bool alone = std::ranges::none_of(between, [&](const Segment& segment) {
                     return segment.person && *segment.person >= 1 && *segment.person != named->id;
                 });
-                if (alone) toldLater_.insert(named->id);
+                if (alone) telling.toldLater.insert(named->id);
                 return tied;
             }
             continue;
@@ -376,15 +546,20 @@ std::optional<std::string> Composer::kinWord(const Sentence& sentence, int code,
         // on brother Yuan Ziqian", not on a second stranger's son of the same minister.
         if (relation >= 0 && borrowed >= 0 && (namedCode == code || dns::borrowFromOneTitle(code, namedCode))) {
             if (const int kin = kinThen(*named, namedCode, *bearing, code); kin >= 0) {
-                if (auto word = tiedTo(sentence, at, bearer, textOf("srela", kin), kin)) return word;
+                if (auto word = tiedTo(sentence, at, bearer, textOf("srela", kin), kin, telling)) return word;
                 continue;
             }
         }
         // The player and her parents, children, siblings and spouse meet as kin ("called on mother Yuan Lingyi",
-        // "summoned daughter Huangfu Mingzhao"); the ruler keeps his title even to his family.
-        if ((named != player && bearing != player) || bearer == dns::kingid()) continue;
+        // "summoned daughter Huangfu Mingzhao"); the ruler keeps his title even to his family. So does anyone's own
+        // family beside the one the line is about, where the title would only say whose relative or what trade it is:
+        // one's mother is no "Governor's daughter" to her son, nor a sister "the merchant" to her brother. At a party
+        // whose host is kin to the relative too, the title says which family is meant.
+        const bool family =
+            at == firstNamed(sentence) && !hasAside(sentence) && bearsAnothersTitleOrATrade(code, *bearing, telling);
+        if ((named != player && bearing != player && !family) || bearer == dns::kingid()) continue;
         if (const int kin = kinThen(*named, namedCode, *bearing, code); kin >= 0) {
-            if (auto word = tiedTo(sentence, at, bearer, textOf("srela", kin), kin)) return word;
+            if (auto word = tiedTo(sentence, at, bearer, textOf("srela", kin), kin, telling)) return word;
         }
     }
     return std::nullopt;
@@ -397,7 +572,7 @@ KinTie kinTie(std::span<const std::size_t> named, std::size_t owner, bool rightA
 }
 
 std::optional<std::string> Composer::tiedTo(const Sentence& sentence, std::size_t owner, int bearer, std::string word,
-                                            int relation) const {
+                                            int relation, const Telling& telling) const {
     // A reader ties a bare kin word to the subject of the line, or, right after "and", to the one just named:
     // "vouched to daughter Ren Jinling for mother Huo Miaoqing" makes Huo Miaoqing the subject's mother.
     const Segments& line = sentence.segments();
@@ -428,7 +603,7 @@ std::optional<std::string> Composer::tiedTo(const Sentence& sentence, std::size_
         return p && p->sex() == owning->sex();
     };
     const bool alone = std::ranges::none_of(named, [&](std::size_t at) { return sameSex(*line[at].person); }) &&
-                       std::ranges::none_of(named_, sameSex);
+                       std::ranges::none_of(telling.named, sameSex);
     if (!alone) return std::nullopt;
     return typography::join(textOf("kinof", owning->sex()), word);
 }
@@ -458,6 +633,22 @@ void Composer::addName(Sentence& sentence, int id) const {
     // Before the game he may not have reigned yet, and was perhaps not yet born.
     const bool reigns = !past_ && id >= 1 && id == dns::kingid() && at(RecordCell::time) >= 1;
     person* ruler = reigns ? dns::persons.find(id) : nullptr;
+    // Chinese running text calls the reigning Emperor 皇上, in place of 皇帝 and his personal name; a line that styles
+    // him by another title keeps it. Before the game, a line that calls him 皇帝 says that he reigned then.
+    // A title piece of 皇帝 just before the name says he reigned on the record's date, whoever he is.
+    const bool styledRuler = ruler || titleCodeOf(id) == Office::ruler;
+    if (!typography::spaced() && id >= 1) {
+        const std::string& shown = dns::af["shown5003"];
+        const std::string title = dns::rejobints(Office::ruler);
+        const Segments& line = sentence.segments();
+        const bool saysTitle = !line.empty() && !line.back().isName() && line.back().text.ends_with(title);
+        const bool called = saysTitle ? styledRuler || sentence.followsTitle() || (!past_ && id == dns::kingid())
+                                      : styledRuler && !sentence.followsTitle();
+        if (!shown.empty() && called) {
+            sentence.shownName(id, shown, title);
+            return;
+        }
+    }
     if (ruler && !sentence.followsTitle() && !hasNamed(sentence, id)) {
         // "皇帝皇甫珩准了", never "皇甫珩准了"; and not twice where the words before have said "the emperor".
         const std::string title = rejobints(*ruler);
@@ -472,29 +663,29 @@ void Composer::addName(Sentence& sentence, int id) const {
     sentence.name(id);
 }
 
-std::string Composer::officeKeyTitle(const Term& piece, int bearer) const {
+std::string Composer::officeKeyTitle(const Term& piece, int bearer, Telling& telling) const {
     // A calling named through its key reads as it does anywhere before a name ("the musician Ren Cairong"), and a
     // trade's child wears it as a child.
     const std::string name = keyName(piece);
     const std::string_view code = std::string_view(name).substr(std::string_view("job").size());
     const bool numeric = !code.empty() && code.find_first_not_of("-0123456789") == std::string_view::npos;
-    if (!numeric || !dns::af.contains(keyOf("jobcalling", code))) return text(piece);
+    if (!numeric || !dns::af.contains(keyOf("jobcalling", code))) return text(piece, telling);
     return titleFor(std::stoi(std::string(code)), dns::personsOf(past_).find(bearer), ageThen(bearer));
 }
 
 int Composer::titleCodeOf(int id) const {
-    for (int position = RecordCell::firstArgument; position + 1 < std::ssize(record_); ++position) {
+    for (int position = RecordCell::firstArgument; position + 1 < std::ssize(readCells()); ++position) {
         if (at(position + 1) == id) return at(position);
     }
     return 0;
 }
 
-void Composer::addDate(Sentence& sentence, const Term& piece) const {
+void Composer::addDate(Sentence& sentence, const Term& piece, Telling& telling) const {
     const bool beforeTheGame = (piece.op == Op::date ? at(RecordCell::time) : number(piece.args[0])) < 1;
     if (beforeTheGame && sentence.segments().empty()) {
         sentence.opening(dns::af["beforethegame"]);
     } else {
-        sentence.date(text(piece));
+        sentence.date(text(piece, telling));
     }
 }
 
@@ -512,46 +703,106 @@ bool isKinPiece(const Term& piece) {
 }
 } // namespace
 
-void Composer::add(Sentence& sentence, const Term& piece, const Term* next) const {
+namespace {
+/// Whether a piece is a word of the schoolroom before a name: a fellow pupil, a master, a pupil.
+bool isSchoolroomPiece(const Term& piece, const Composer& composer) {
+    if (piece.op != Op::key || piece.args.size() != 2 || piece.args[0].op != Op::literal ||
+        piece.args[0].text != "srela")
+        return false;
+    constexpr int schoolroom[] = {3, 4, 5, 10, 11, 16};
+    return std::ranges::find(schoolroom, composer.number(piece.args[1])) != std::end(schoolroom);
+}
+
+/// Whether the line's last piece is person `id`, called by words that stand for the name.
+bool shownJustNow(const Sentence& sentence, int id) {
+    const Segments& line = sentence.segments();
+    return !line.empty() && line.back().person == id && !line.back().text.empty();
+}
+} // namespace
+
+void Composer::add(Sentence& sentence, const Term& piece, const Term* next, Telling& telling) const {
     const auto arg = [&](int index) { return number(piece.args[index]); };
     // The petition phrases take the life flag as their argument 0 and do not read it.
     switch (piece.op) {
-    case Op::name: addName(sentence, arg(0)); break;
+    case Op::name:
+        // The name is written already where words stand for it and the title before it (皇上, 母后).
+        if (!shownJustNow(sentence, arg(0))) addName(sentence, arg(0));
+        break;
     case Op::names: addNames(sentence, arg(0)); break;
     case Op::titledNames: addTitledNames(sentence, arg(0)); break;
     case Op::reapply0s: reapply0s(sentence, petition(PetitionKind::official, piece, 1)); break;
     case Op::reapplys2: reapplys2(sentence, petition(arg(1), piece, 2)); break;
-    case Op::reapply2s: addOccasion(sentence, arg(1), {arg(2), arg(3)}); break;
+    case Op::reapply2s: addOccasion(sentence, arg(1), {arg(2), arg(3)}, telling); break;
     case Op::reapply2_1s: reapply2_1s(sentence, arg(1), arg(2), arg(3)); break;
     case Op::date:
-    case Op::gettimes: addDate(sentence, piece); break;
+    case Op::gettimes: addDate(sentence, piece, telling); break;
     case Op::title: {
         const int id = next && next->op == Op::name ? number(next->args[0]) : 0;
         if (id == 0) {
-            sentence.title(text(piece));
+            sentence.title(text(piece, telling));
         } else {
-            sentence.title(lenderComesAsKin(sentence, arg(0), id) ? std::string() : titleOf(sentence, arg(0), id));
+            const int code = arg(0);
+            if (lenderComesAsKin(sentence, code, id, telling)) {
+                sentence.title(std::string(), code);
+                break;
+            }
+            TitleWords words = titleWordsOf(sentence, code, id, telling);
+            if (words.apposition.kind == Apposition::Kind::shown) {
+                sentence.title(words.words, code).shownName(id, words.apposition.words, words.words);
+            } else {
+                sentence.title(words.words, code, std::move(words.apposition));
+            }
         }
         break;
     }
     case Op::rejobints:
-    case Op::repjob: sentence.title(text(piece)); break;
+    case Op::repjob: sentence.title(text(piece, telling)); break;
     default:
         if (isOfficeKey(piece)) {
             const int id = next && next->op == Op::name ? number(next->args[0]) : 0;
-            const auto kin = id != 0 ? kinWord(sentence, 0, id) : std::nullopt;
-            if (kin) kinWritten_.emplace_back(id, *kin);
-            sentence.title(kin ? *kin : id != 0 ? officeKeyTitle(piece, id) : text(piece));
+            const auto kin = id != 0 ? kinWord(sentence, 0, id, telling) : std::nullopt;
+            if (kin) telling.kinWritten.emplace_back(id, *kin);
+            // The office's code, where the key names one ("job5000"), is the title the name is styled by.
+            const std::string name = keyName(piece);
+            const std::string_view code = std::string_view(name).substr(std::string_view("job").size());
+            const bool numeric = !code.empty() && code.find_first_not_of("-0123456789") == std::string_view::npos;
+            const int styledBy = numeric && id != 0 ? std::stoi(std::string(code)) : 0;
+            if (kin) {
+                sentence.title(*kin, styledBy, appositionOf(sentence, 0, id, *kin, /*kin=*/true, telling));
+            } else {
+                sentence.title(id != 0 ? officeKeyTitle(piece, id, telling) : text(piece, telling), styledBy);
+            }
+        } else if (next && next->op == Op::name && isKinPiece(piece)) {
+            const int id = number(next->args[0]);
+            const person* named = dns::personsOf(past_).find(id);
+            // Her schoolfellows do not style the Princess Royal, or the Emperor, as their junior: each keeps a title.
+            if (named && isSchoolroomPiece(piece, *this) && (id == Cast::player || id == dns::kingid())) {
+                sentence.title(rejobints(*const_cast<person*>(named)));
+                return;
+            }
+            const std::string words = text(piece, telling);
+            telling.kinWritten.emplace_back(id, words);
+            Apposition how = appositionOf(sentence, 0, id, words, /*kin=*/true, telling);
+            if (how.kind == Apposition::Kind::shown) {
+                sentence.kin(words, {}).shownName(id, how.words, words);
+            } else {
+                sentence.kin(words, std::move(how));
+            }
         } else {
-            const std::string words = text(piece);
-            if (next && next->op == Op::name && isKinPiece(piece))
-                kinWritten_.emplace_back(number(next->args[0]), words);
+            const std::string words = text(piece, telling);
+            // A fragment may end in the word for her mother itself ("新年伊始，母亲"), which gives way as the kin word does.
+            const std::string& mother = textOf("srela", Relation::mother);
+            const int id = next && next->op == Op::name && !typography::spaced() ? number(next->args[0]) : 0;
+            const Apposition how = id >= 1 && !mother.empty() && words.ends_with(mother)
+                                       ? appositionOf(sentence, 0, id, mother, /*kin=*/true, telling)
+                                       : Apposition{};
             sentence.text(words);
+            if (how.kind == Apposition::Kind::shown) sentence.shownName(id, how.words, mother);
         }
     }
 }
 
-bool Composer::lenderComesAsKin(const Sentence& sentence, int code, int bearer) const {
+bool Composer::lenderComesAsKin(const Sentence& sentence, int code, int bearer, const Telling& telling) const {
     // Only the one who opens the line is whom a bare kin word later in it is read for.
     const auto namesSomeone = [](const Segment& segment) { return segment.person && *segment.person >= 1; };
     if (std::ranges::any_of(sentence.segments(), namesSomeone)) return false;
@@ -560,58 +811,86 @@ bool Composer::lenderComesAsKin(const Sentence& sentence, int code, int bearer) 
     const int relation = bearing ? relationOf(code, *bearing) : -1;
     if (relation < 0) return false;
     // Anyone named between the two could as well be the one the kin word is read for.
+    const std::vector<int>& named = telling.named;
     const auto namedBetween = [&](int id) {
-        const auto from = std::ranges::find(named_, bearer), to = std::ranges::find(named_, id);
+        const auto from = std::ranges::find(named, bearer), to = std::ranges::find(named, id);
         return from >= to || std::any_of(from, to, [&](int other) { return other != bearer && other >= 1; });
     };
-    return std::ranges::any_of(kinNamed_, [&](const std::pair<int, bool>& kin) {
+    return std::ranges::any_of(telling.kinNamed, [&](const std::pair<int, bool>& kin) {
         const auto [id, wed] = kin;
         const person* lender = id != bearer && !namedBetween(id) ? life.find(id) : nullptr;
         if (!lender || !lendsTitle(*lender, *bearing, relation)) return false;
         // The row gives the lender no title of his own, only the kin word; "husband" says they were wed then.
-        const auto titled = std::ranges::find(titled_, id, &std::pair<int, int>::second);
-        const int lenderCode = titled != titled_.end() ? titled->first : 0;
+        const auto titled = std::ranges::find(telling.titled, id, &std::pair<int, int>::second);
+        const int lenderCode = titled != telling.titled.end() ? titled->first : 0;
         return (relation != 0 && relation != 5) || wed || wedThen(*bearing, code, *lender, lenderCode);
     });
 }
 
-Segments Composer::compose(const Row& row) const {
+std::vector<std::string> Composer::keysNamed(const Row& row) const {
+    std::vector<std::string> keys;
+    for (const std::vector<Term>& pieces : row.segments) {
+        for (const Term& piece : pieces) {
+            if (piece.op == Op::key) keys.push_back(keyName(piece));
+        }
+    }
+    return keys;
+}
+
+int Composer::titleBefore(const Row& row, int cell) const {
+    const Term* before = nullptr;
+    for (const std::vector<Term>& pieces : row.segments) {
+        for (const Term& piece : pieces) {
+            const bool names = piece.op == Op::name && piece.args[0].op == Op::position && piece.args[0].number == cell;
+            if (names && before && before->op == Op::title) return number(before->args[0]);
+            before = &piece;
+        }
+    }
+    return 0;
+}
+
+bool Composer::fitsMarks(const Row& row, const std::vector<std::string>& keys) const {
+    const auto person = [&](int role) -> std::optional<RolePerson> {
+        const int id = role == playerRole ? Cast::player : at(role);
+        if (id < 1 || !dns::personsOf(past_).contains(id)) return std::nullopt;
+        const int title = role == playerRole ? 0 : titleBefore(row, role);
+        return RolePerson{ageThen(id), dns::sex(id, past_), standingThen(id, title)};
+    };
+    return std::ranges::all_of(keys, [&](const std::string& key) {
+        return std::ranges::all_of(marksOf(key), [&](const Mark& mark) { return fits(mark, person); });
+    });
+}
+
+Composition Composer::compose(const Row& row) const {
     // Who the line will name by what title, so that a title can be chosen in view of someone named after it.
-    titled_.clear();
-    named_.clear();
-    kinNamed_.clear();
+    Telling plan;
     const Term* title = nullptr;
     const Term* kinBefore = nullptr;
     for (const std::vector<Term>& pieces : row.segments) {
         for (const Term& piece : pieces) {
-            if (piece.op == Op::name) named_.push_back(number(piece.args[0]));
-            if (piece.op == Op::name && title) titled_.emplace_back(number(title->args[0]), number(piece.args[0]));
+            if (piece.op == Op::name) plan.named.push_back(number(piece.args[0]));
+            if (piece.op == Op::name && title) plan.titled.emplace_back(number(title->args[0]), number(piece.args[0]));
             if (piece.op == Op::name && kinBefore)
-                kinNamed_.emplace_back(number(piece.args[0]), isSpousePiece(*kinBefore));
-            if (piece.op == Op::reapply2s) titled_.emplace_back(number(piece.args[2]), number(piece.args[3]));
+                plan.kinNamed.emplace_back(number(piece.args[0]), isSpousePiece(*kinBefore));
+            if (piece.op == Op::reapply2s) plan.titled.emplace_back(number(piece.args[2]), number(piece.args[3]));
             title = piece.op == Op::title ? &piece : nullptr;
             kinBefore = isKinPiece(piece) ? &piece : nullptr;
         }
     }
-    untitled_.clear();
-    Segments line = composeOnce(row);
+    Telling first = plan;
+    Composition line = composeOnce(row, first);
     // A relative whose lender the line names later by the relation goes without the borrowed title; leaving it off
-    // changes no one's kin word, which the check below makes sure of.
-    if (toldLater_.empty()) return line;
-    untitled_ = toldLater_;
-    Segments untitled = composeOnce(row);
-    if (std::ranges::includes(toldLater_, untitled_)) return untitled;
-    untitled_.clear();
-    return composeOnce(row);
+    // changes no one's kin word, which the check below makes sure of. Otherwise the first telling stands.
+    if (first.toldLater.empty()) return line;
+    Telling second = plan;
+    second.untitled = first.toldLater;
+    Composition untitled = composeOnce(row, second);
+    return std::ranges::includes(second.toldLater, second.untitled) ? untitled : line;
 }
 
-Segments Composer::composeOnce(const Row& row) const {
-    toldLater_.clear();
-    keys_.clear();
-    hostSegments_.clear();
-    kinWritten_.clear();
+Composition Composer::composeOnce(const Row& row, Telling& telling) const {
     Sentence sentence;
-    sentence.titles = [&](int code, int id) { return titleOf(sentence, code, id); };
+    sentence.titles = [&](int code, int id) { return titleWordsOf(sentence, code, id, telling); };
     sentence.names = [this](int id) { return dns::rename(id, past_); };
     for (std::size_t segment = 0; segment < row.segments.size(); ++segment) {
         const std::vector<Term>& pieces = row.segments[segment];
@@ -621,11 +900,27 @@ Segments Composer::composeOnce(const Row& row) const {
             const Term* next = !lastOfSegment ? &pieces[piece + 1]
                                : !lastOfRow   ? &row.segments[segment + 1].front()
                                               : nullptr;
-            add(sentence, pieces[piece], next);
+            add(sentence, pieces[piece], next, telling);
         }
         sentence.cut();
     }
-    return withPlayersOpening(sentence);
+    // What was decided for each name: the title that styled it, the host, the kin word written just before it.
+    Composition told{sentence.told(), &row, telling.keys, {}};
+    told.notes.resize(told.segments.size());
+    for (std::size_t at = 0; at < told.segments.size(); ++at) {
+        if (!told.segments[at].isName()) continue;
+        told.notes[at].title = sentence.titleCodeAt(at);
+        told.notes[at].host = telling.hosts.contains(at);
+        if (at == 0 || told.segments[at - 1].isName()) continue;
+        std::string_view before = told.segments[at - 1].text;
+        // English sets a kin word apart from the name: "her mother, Yuan Lingyi".
+        while (before.ends_with(' ') || before.ends_with(',')) before.remove_suffix(1);
+        for (const auto& [id, word] : telling.kinWritten) {
+            if (id == *told.segments[at].person && !word.empty() && before.ends_with(word))
+                told.notes[at].kinWord = word;
+        }
+    }
+    return withPlayersOpening(sentence, std::move(told));
 }
 
 namespace {
@@ -644,17 +939,17 @@ constexpr Style styles[] = {Style::title, Style::titleAndName, Style::shortTitle
                             Style::name,  Style::title,        Style::shortTitle};
 } // namespace
 
-Segments Composer::withPlayersOpening(const Sentence& sentence) const {
+Composition Composer::withPlayersOpening(const Sentence& sentence, Composition told) const {
     const Segments& line = sentence.segments();
     const std::size_t dateEnds = sentence.dateEnds();
-    if (dateEnds == 0 || line.size() < 3 || line[1].person != Cast::player || line[2].isName()) return line;
+    if (dateEnds == 0 || line.size() < 3 || line[1].person != Cast::player || line[2].isName()) return told;
     // Only the style that is hers alone can stand without the name: "the Princess Royal" is one person.
     const std::string& title = dns::af["job5000"];
     std::string_view opening = std::string_view(line[0].text).substr(dateEnds);
     while (opening.ends_with(' ')) opening.remove_suffix(1);
-    if (title.empty() || opening != title) return line;
-    const auto before = beforeOnPageOf(whole_, past_, number_, Cast::player);
-    if (!before) return line;
+    if (title.empty() || opening != title) return told;
+    const auto before = beforeOnPageOf(whole(), past_, number_, Cast::player);
+    if (!before) return told;
     // Her place among the lines of the day that open with her.
     int place = 0;
     const myhislist& chronicle = past_ ? dns::allhistory_past : dns::allhistory;
@@ -667,17 +962,11 @@ Segments Composer::withPlayersOpening(const Sentence& sentence) const {
     }
     const int day = (at(RecordCell::time) - 1) / slotsPerDay;
     Style style = styles[(place + day) % std::size(styles)];
-    if (style == Style::titleAndName) return line;
-    Segments opened(line.begin(), line.end());
-    // The segments after the two that the title alone takes the place of move up by two.
-    const auto movedUp = [this] {
-        std::set<std::size_t> hosts;
-        for (const std::size_t at : hostSegments_) hosts.insert(at - 2);
-        hostSegments_ = std::move(hosts);
-    };
+    if (style == Style::titleAndName) return told;
+    Segments& opened = told.segments;
     std::string& head = opened[0].text;
     head.resize(dateEnds);
-    if (style == Style::name) return opened;
+    if (style == Style::name) return told;
     // The short title is hers only where the line names no other princess.
     const std::string& shortTitle = dns::af["shorttitle5000"];
     const auto names = [&](const std::string& word) {
@@ -687,44 +976,27 @@ Segments Composer::withPlayersOpening(const Sentence& sentence) const {
     };
     if (style == Style::shortTitle && (shortTitle.empty() || names(shortTitle))) style = Style::title;
     // The title alone, closed up with the words after the name: "The Princess Royal went to see mother Yuan Lingyi".
+    // The segments after the two that it takes the place of move up by two, and their notes with them.
     const std::string& words = style == Style::shortTitle ? shortTitle : title;
     head += typography::capitalised(typography::join(dns::af["articlethe"], words)) + opened[2].text;
     opened.erase(opened.begin() + 1, opened.begin() + 3);
-    movedUp();
-    return opened;
+    told.notes.erase(told.notes.begin() + 1, told.notes.begin() + 3);
+    return told;
 }
 
 } // namespace chronicle
 
 namespace chronicle {
 
-Composition Composer::tell(const Row& row) const {
-    Composition told{compose(row), &row, keys_, {}};
-    told.notes.resize(told.segments.size());
-    for (std::size_t at = 0; at < told.segments.size(); ++at) {
-        if (!told.segments[at].isName()) continue;
-        told.notes[at].title = titleCodeOf(*told.segments[at].person);
-        told.notes[at].host = hostSegments_.contains(at);
-        if (at == 0 || told.segments[at - 1].isName()) continue;
-        std::string_view before = told.segments[at - 1].text;
-        while (before.ends_with(' ')) before.remove_suffix(1);
-        for (const auto& [id, word] : kinWritten_) {
-            if (id == *told.segments[at].person && !word.empty() && before.ends_with(word))
-                told.notes[at].kinWord = word;
-        }
-    }
-    return told;
-}
-
 Composition composedLine(std::span<const int> record, bool ispast, int number) {
     if (record.size() < 4) return {};
     const int type = withoutParty(record[3]);
-    const Composer composer(record, ispast, number);
     Composition told;
+    const Composer composer(record, ispast, number);
     swallow("text of event", type, [&] {
         const auto rows = rowsOf(type);
         const auto row = std::ranges::find_if(rows, [&](const Row& each) { return composer.applies(each); });
-        if (row != rows.end()) told = composer.tell(*row);
+        if (row != rows.end()) told = composer.compose(*row);
     });
     return told;
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <utility>
+
+#include "state/vocabulary/standing.h"
 
 namespace chronicle {
 namespace {
@@ -23,6 +26,7 @@ constexpr Service services[] = {
     {"army1id", Op::army1id, Kind::number, ""},
     {"sex", Op::sex, Kind::number, "n"},
     {"age", Op::age, Kind::number, "n"},
+    {"standing", Op::standing, Kind::number, "n"},
     {"kin", Op::kin, Kind::number, "n"},
     {"getprov", Op::getprov, Kind::number, "n"},
     {"onename", Op::onename, Kind::number, "nn"},
@@ -64,7 +68,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 /// Reads one line, from left to right.
 class RowReader {
 public:
-    RowReader(std::string_view line, std::string place) : rest_(line), place_(std::move(place)) {}
+    RowReader(std::string_view line, std::string place, const AgeNames& ages)
+        : rest_(line), place_(std::move(place)), ages_(ages) {}
 
     Row row() {
         Row row;
@@ -81,7 +86,32 @@ public:
             } while (accept(" · "));
         }
         if (!rest_.empty()) fail("expected the end of the row");
+        for (std::vector<Test>& tests : row.alternatives) {
+            for (Test& test : tests) {
+                giveTitleCells(test.left, row.segments);
+                for (Term& right : test.right) giveTitleCells(right, row.segments);
+            }
+        }
         return row;
+    }
+
+    /// Gives each `standing(pN)` the cell of the title that the row writes before the name at `pN` (`J4 · N5`), so that
+    /// a person stands where the record's title puts them that day; -1 where the row writes none.
+    static void giveTitleCells(Term& term, const std::vector<std::vector<Term>>& segments) {
+        for (Term& arg : term.args) giveTitleCells(arg, segments);
+        if (term.op != Op::standing || term.args.size() != 1) return;
+        int cell = -1;
+        const Term* before = nullptr;
+        for (const std::vector<Term>& pieces : segments) {
+            for (const Term& piece : pieces) {
+                const bool names = piece.op == Op::name && piece.args[0].op == Op::position &&
+                                   term.args[0].op == Op::position && piece.args[0].number == term.args[0].number;
+                if (names && before && before->op == Op::title && before->args[0].op == Op::position)
+                    cell = before->args[0].number;
+                before = &piece;
+            }
+        }
+        term.args.push_back(constant(cell));
     }
 
 private:
@@ -149,7 +179,25 @@ private:
             return term;
         }
         if (!rest_.empty() && (isDigit(rest_[0]) || rest_[0] == '-')) return constant(integer());
+        if (auto named = namedNumber()) return *named;
         return call(Kind::number);
+    }
+
+    /// A named age or band of standing, which stands for its number: `youth`, `serving`.
+    std::optional<Term> namedNumber() {
+        const std::string_view name = rest_.substr(0, identifierLength());
+        if (name.empty() || rest_.substr(name.size()).starts_with("(")) return std::nullopt;
+        const auto age = ages_.find(name);
+        const auto band = std::ranges::find(standingNames, name, &StandingName::name);
+        if (age == ages_.end() && band == std::end(standingNames)) return std::nullopt;
+        rest_.remove_prefix(name.size());
+        return constant(age != ages_.end() ? age->second : static_cast<int>(band->standing));
+    }
+
+    std::size_t identifierLength() const {
+        const auto end =
+            std::find_if_not(rest_.begin(), rest_.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+        return static_cast<std::size_t>(end - rest_.begin());
     }
 
     Term character() {
@@ -248,21 +296,42 @@ private:
         if (truth == Comparison::equal) fail("expected 'past' or 'P has'");
 
         Term left = number();
-        if (accept(" in {")) return tests.push_back({left, Comparison::equal, numberSet()});
-        if (accept(" not in {")) return tests.push_back({left, Comparison::unequal, numberSet()});
+        if (accept(" in ")) return tests.push_back({left, Comparison::equal, numberSet()});
+        if (accept(" not in ")) return tests.push_back({left, Comparison::unequal, numberSet()});
         const Comparison how = comparison();
         const Term right = number();
         tests.push_back({left, how, {right}});
-        if (how == Comparison::atMost && accept("<=")) tests.push_back({right, how, {number()}});
+        // A range: `small<=age(p5)<child`, `4<=p8<=5`.
+        if (how != Comparison::atMost && how != Comparison::less) return;
+        if (accept("<=")) return tests.push_back({right, Comparison::atMost, {number()}});
+        if (accept("<")) tests.push_back({right, Comparison::less, {number()}});
     }
 
+    /// A set in braces, whose members are numbers or named sets (`{servants,5003}`), or a named set alone.
     std::vector<Term> numberSet() {
         std::vector<Term> members;
+        if (!accept("{")) {
+            addNamedSet(members);
+            return members;
+        }
         do {
-            members.push_back(number());
+            if (!addNamedSet(members, /*optional=*/true)) members.push_back(number());
         } while (accept(","));
         expect("}");
         return members;
+    }
+
+    /// Adds the codes of the named set of titles that follows; fails where none does, unless `optional`.
+    bool addNamedSet(std::vector<Term>& members, bool optional = false) {
+        const std::string_view name = rest_.substr(0, identifierLength());
+        const auto set = std::ranges::find(titleSets, name, &TitleSet::name);
+        if (set == std::end(titleSets) || name.empty()) {
+            if (optional) return false;
+            fail("expected a set");
+        }
+        rest_.remove_prefix(name.size());
+        for (const int code : set->codes) members.push_back(constant(code));
+        return true;
     }
 
     Comparison comparison() {
@@ -277,20 +346,53 @@ private:
 
     std::string_view rest_;
     std::string place_;
+    const AgeNames& ages_;
     int type_ = 0;
 };
 
-} // namespace
-
-std::vector<Row> parseRows(std::string_view text, std::string_view source) {
-    std::vector<Row> rows;
+/// Calls `each(line, place)` for every line of a text that is neither blank nor a comment.
+template <class Each>
+void forEachLine(std::string_view text, std::string_view source, Each each) {
     for (int lineNumber = 1; !text.empty(); ++lineNumber) {
         std::string_view line = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.empty() || line.starts_with('#')) continue;
-        rows.push_back(RowReader(line, std::string(source) + ":" + std::to_string(lineNumber)).row());
+        each(line, std::string(source) + ":" + std::to_string(lineNumber));
     }
+}
+
+/// A line that names an age rather than telling a type: "age youth = 12".
+constexpr std::string_view ageLine = "age ";
+
+} // namespace
+
+AgeNames agesIn(std::string_view text, std::string_view source) {
+    AgeNames ages;
+    forEachLine(text, source, [&](std::string_view line, const std::string& place) {
+        if (!line.starts_with(ageLine)) return;
+        line.remove_prefix(ageLine.size());
+        const std::size_t equals = line.find(" = ");
+        const std::string_view name = line.substr(0, equals);
+        const bool wellNamed =
+            !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return std::islower(c) != 0; });
+        int years = -1;
+        const std::string_view value = equals == line.npos ? std::string_view() : line.substr(equals + 3);
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), years);
+        if (!wellNamed || error != std::errc() || end != value.data() + value.size() || years < 0)
+            throw NotationError(place + ": expected 'age NAME = YEARS' with a name in small letters");
+        if (!ages.emplace(name, years).second)
+            throw NotationError(place + ": the age '" + std::string(name) + "' is named twice");
+    });
+    return ages;
+}
+
+std::vector<Row> parseRows(std::string_view text, std::string_view source, const AgeNames* ages) {
+    const AgeNames own = ages ? AgeNames() : agesIn(text, source);
+    std::vector<Row> rows;
+    forEachLine(text, source, [&](std::string_view line, const std::string& place) {
+        if (!line.starts_with(ageLine)) rows.push_back(RowReader(line, place, ages ? *ages : own).row());
+    });
     return rows;
 }
 

@@ -3,6 +3,7 @@
 // rows before the game is compiled.
 #pragma once
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ enum class Op {
     sex, ///< A person's sex code
     kin, ///< 1 when a person is the player's parent, child, sibling or spouse in this life, else 0
     age, ///< How old a person was, at most, on the record's date; `unknownAge` when the life does not have them
+    /// A person's `Standing` as a number: by the title that the row writes before their name, whose cell the reader
+    /// adds as a second argument (-1 for none), or else by the title they bear
+    standing,
     getprov, ///< A person's home province
     onename, ///< 1 when two persons bear one family name
     month, ///< The month of a slot, 1 to 12
@@ -110,7 +114,15 @@ struct NotationError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The rows of a composition file. `source` names it in errors.
-std::vector<Row> parseRows(std::string_view text, std::string_view source);
+/// The named ages of the compositions, by name: the ages at which a telling changes ("age youth = 12"), written once
+/// in data/chronicle/ages.txt and read by rows as `age(p5)<youth`.
+using AgeNames = std::map<std::string, int, std::less<>>;
+
+/// The ages that a composition text names. `source` names it in errors.
+AgeNames agesIn(std::string_view text, std::string_view source);
+
+/// The rows of a composition file. `source` names it in errors. A row may use the ages of `ages`, or, without it, the
+/// ages that the text names itself.
+std::vector<Row> parseRows(std::string_view text, std::string_view source, const AgeNames* ages = nullptr);
 
 } // namespace chronicle

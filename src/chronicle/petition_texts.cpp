@@ -48,8 +48,11 @@ Sentence& article(Sentence& sentence, std::string_view key) {
 /// "at the Governor's son Guo Xiujun's wine party" stacks two.
 bool holdsPossessive(const Sentence& sentence, TitledPerson person) {
     if (!typography::spaced() || person.id < 1) return false;
-    const std::string words = sentence.titles ? sentence.titles(person.title, person.id)
-                                              : titleFor(person.title, dns::persons.find(person.id), unknownAge);
+    const TitleWords titled = sentence.titles ? sentence.titles(person.title, person.id) : TitleWords{};
+    // A title that English sets after the name cannot stand between the name and the party's "'s" either.
+    if (titled.apposition.kind == Apposition::Kind::after) return true;
+    const std::string words =
+        sentence.titles ? titled.words : titleFor(person.title, dns::persons.find(person.id), unknownAge);
     // A plural takes the bare apostrophe: "the Director of Accounts' wife".
     const std::string& possessive = textOf("de");
     return !possessive.empty() && (words.find(possessive) != std::string::npos ||
@@ -128,7 +131,12 @@ const std::string& occasionName(int kind, int dayPart, bool hosted) {
     // A hunt is over by dark: what happens in the evening happens round the bonfire after it, told with the host or
     // without. Nobody sits down to drink in the morning: a drinking party given then is a tea party.
     if (kind == PartyKind::hunt && dayPart == DayPart::evening) return textOf("apply2", kind, hosted ? "0_1" : "0_2");
-    if (kind == PartyKind::revel && dayPart == DayPart::morning) return textOf("apply2", kind, "0_1");
+    // A feast is not sat down to before noon either: what a record of the morning finds is the reception, the rites
+    // or the gathering that comes before the table is laid.
+    if (dayPart == DayPart::morning &&
+        isOneOf(kind, {PartyKind::revel, PartyKind::welcome, PartyKind::wedding, PartyKind::jubilee, PartyKind::victory,
+                       PartyKind::firstBirthday, PartyKind::privateFeast}))
+        return textOf("apply2", kind, "0_1");
     return partyName(kind);
 }
 

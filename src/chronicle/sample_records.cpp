@@ -7,9 +7,11 @@
 #include <ranges>
 #include <set>
 
+#include "base/failure.h"
 #include "chronicle/composer.h"
 #include "offices/holders.h"
 #include "state/calendar.h"
+#include "state/history_list.h"
 #include "state/persons.h"
 #include "state/reset.h"
 #include "state/texts.h"
@@ -177,6 +179,48 @@ std::string spell(const Term& family) {
     return spelling;
 }
 
+/// Adds to `reads` the positions of the values whose values the term reads: the record's cells and, below 0, how
+/// the act came before and the player's age. False where it reads what no position holds.
+bool readsOf(const Term& term, std::set<int>& reads) {
+    switch (term.op) {
+    case Op::constant:
+    case Op::past:
+    case Op::player:
+    case Op::ruler:
+    case Op::army1id: return true;
+    case Op::position: reads.insert(term.number); break;
+    // How old someone was on the record's date; the player as old as the record takes her.
+    case Op::age: reads.insert({RecordCell::time, playersAgeAt}); break;
+    case Op::standing:
+        // The sovereign stands as such from the record's date on; a title is read from the cell that the term names.
+        reads.insert(RecordCell::time);
+        if (term.args.size() > 1 && term.args[1].op != Op::constant) return false;
+        if (term.args.size() > 1 && term.args[1].number >= 0) reads.insert(term.args[1].number);
+        break;
+    case Op::nth:
+    case Op::since:
+    case Op::lately:
+    case Op::turn:
+    case Op::inSlot:
+    case Op::mirror:
+    case Op::answers: reads.insert({ordinalAt, daysSinceAt, seedAt, placeAt, mirrorAt}); break;
+    case Op::sex:
+    case Op::kin:
+    case Op::getprov:
+    case Op::onename:
+    case Op::month:
+    case Op::exists:
+    case Op::job:
+    case Op::hjob0:
+    case Op::hjob1:
+    case Op::rejobint:
+    case Op::character:
+    case Op::pastCharacter: break;
+    default: return false;
+    }
+    return std::ranges::all_of(term.args, [&](const Term& arg) { return readsOf(arg, reads); });
+}
+
 class Sampler {
 public:
     explicit Sampler(const Row& row) : row_(row), usual_(lastPosition + 1) {
@@ -191,8 +235,10 @@ public:
     }
 
     RowSamples samples() {
+        studyTheSearch();
         for (const Values& seed : seeds_) addCompletion(seed);
         if (samples_.records.empty()) addCompletion({});
+        samples_.steps = steps_;
         return samples_;
     }
 
@@ -255,27 +301,38 @@ private:
             std::vector<Values>& options = choices_.emplace_back();
             const auto offer = [&](int value) { options.push_back({{position, value}}); };
             offer(usual_[position]);
+            // Each member of a set is a reading of its own: a row told for the servants is read for every servant's
+            // title, not only for the first that fits.
+            const bool set = test.comparison == Comparison::equal && test.right.size() > 1;
             for (const Term& other : test.right) {
                 // Two positions said to be equal are most often one person: try the other one's first.
                 if (!ofPerson && other.op == Op::position && other.number != position) {
                     for (const int sex : {Sex::male, Sex::female}) offer(personAt(other.number, sex));
                 }
                 const int value = Composer(usual_, /*ispast=*/false).number(other);
-                // An age compared with a number is met by a person of that age below, not by the number taken for one.
-                if (side->op != Op::age) {
+                // A test of a person's sex, age, kin or presence is met by a person of the cast, never by the number
+                // it compares with taken for someone's id: that would be a line that names no one.
+                if (!ofPerson) {
                     for (const int near : {value, value + 1, value - 1}) offer(near);
                 }
-                if (test.comparison == Comparison::equal && keyPositions_.contains(position) && !ofPerson) {
+                if (test.comparison == Comparison::equal && !ofPerson &&
+                    (keyPositions_.contains(position) || (set && other.op == Op::constant))) {
                     seeds_.insert(Values{{position, value}});
+                    if (!keyPositions_.contains(position)) setPositions_.insert(position);
                 }
             }
             for (const int sex : {Sex::male, Sex::female}) offer(personAt(position, sex));
             if (side->op == Op::age) {
-                for (const int sex : {Sex::male, Sex::female}) offer(childAt(position, sex));
-                for (const int sex : {Sex::male, Sex::female}) offer(smallChildAt(position, sex));
-                for (const int sex : {Sex::male, Sex::female}) offer(youngChildAt(position, sex));
-                for (const int sex : {Sex::male, Sex::female}) offer(youthAt(position, sex));
-                for (const int sex : {Sex::male, Sex::female}) offer(elderAt(position, sex));
+                // Every age the cast has is offered, and each is a reading of its own where the row admits it: a row
+                // for "age(p5)>=8" is read for a boy of eight, a youth, a grown man and an old one.
+                for (const auto band : {childAt, smallChildAt, youngChildAt, youthAt, elderAt}) {
+                    for (const int sex : {Sex::male, Sex::female}) offer(band(position, sex));
+                }
+                for (const auto band : {personAt, childAt, smallChildAt, youngChildAt, youthAt, elderAt}) {
+                    for (const int sex : {Sex::male, Sex::female})
+                        seeds_.insert(Values{{position, band(position, sex)}});
+                }
+                agePositions_.insert(position);
             }
             if (side->op == Op::kin) offer(Cast::dowager);
         }
@@ -311,7 +368,10 @@ private:
         for (const Term& other : test.right) {
             const int value = Composer(usual_, /*ispast=*/false).number(other);
             for (const int near : {value, value + 1, value - 1}) {
-                if (near > 0) options.push_back({{playersAgeAt, near}});
+                if (near <= 0) continue;
+                options.push_back({{playersAgeAt, near}});
+                // She is shown on both sides of each age that the row tells apart, wherever the row admits her.
+                if (near != value + 1) seeds_.insert(Values{{playersAgeAt, near}});
             }
         }
     }
@@ -347,11 +407,87 @@ private:
         return composer.applies(row_);
     }
 
+    /// Notes, for the search, which values each choice from each on can still give each position, and what each test
+    /// of the row reads.
+    void studyTheSearch() {
+        offered_.assign(choices_.size() + 1, {});
+        for (std::size_t next = choices_.size(); next-- > 0;) {
+            offered_[next] = offered_[next + 1];
+            for (const Values& option : choices_[next]) {
+                for (const auto& [position, value] : option) offered_[next][position].insert(value);
+            }
+        }
+        for (const auto& tests : row_.alternatives) {
+            std::vector<ReadingTest>& read = tests_.emplace_back();
+            for (const Test& test : tests) {
+                ReadingTest& each = read.emplace_back(ReadingTest{&test, {}, true});
+                each.known = readsOf(test.left, each.reads) && std::ranges::all_of(test.right, [&](const Term& side) {
+                                 return readsOf(side, each.reads);
+                             });
+            }
+        }
+    }
+
+    /// Whether the test holds for the record of `values`; a test that cannot be worked out is taken to hold, since the
+    /// search must not end a branch on a guess.
+    bool holdsFor(const Values& values, const Test& test) const {
+        const std::vector<int> record = recordWith(values);
+        Composer composer(record, samples_.ispast);
+        composer.assume(precedentIn(values));
+        composer.assumePlayersAge(playersAgeIn(values));
+        try {
+            return composer.holds(test);
+        } catch (const Failure&) {
+            return true;
+        }
+    }
+
+    /// Whether some way of extending `values` by the choices from `next` on may give a record that the row applies to.
+    /// An alternative of the row is out of reach when one of its tests fails on positions that no later choice can
+    /// change (those set already, and those that no later choice sets), or when its tests that read only one position
+    /// still open fail together for every value that a later choice offers it and for the one it keeps if none is
+    /// chosen. When every alternative is out of reach, no record below this step applies, so the first record found
+    /// is the same as without this test, only found sooner.
+    bool mayApply(const Values& values, std::size_t next) const {
+        const std::map<int, std::set<int>>& offered = offered_[next];
+        const auto open = [&](int position) { return !values.contains(position) && offered.contains(position); };
+        for (const std::vector<ReadingTest>& tests : tests_) {
+            bool reachable = true;
+            std::map<int, std::vector<const Test*>> onOneOpen;
+            for (const ReadingTest& each : tests) {
+                if (!each.known) continue;
+                const auto opens = std::ranges::count_if(each.reads, open);
+                if (opens == 0 && !holdsFor(values, *each.test)) {
+                    reachable = false;
+                    break;
+                }
+                if (opens == 1) onOneOpen[*std::ranges::find_if(each.reads, open)].push_back(each.test);
+            }
+            for (auto group = onOneOpen.begin(); reachable && group != onOneOpen.end(); ++group) {
+                const auto& [position, together] = *group;
+                const auto meet = [&](const Values& tried) {
+                    return std::ranges::all_of(together, [&](const Test* test) { return holdsFor(tried, *test); });
+                };
+                reachable = meet(values) || std::ranges::any_of(offered.at(position), [&](int value) {
+                                Values tried = values;
+                                tried[position] = value;
+                                return meet(tried);
+                            });
+            }
+            if (reachable) return true;
+        }
+        return false;
+    }
+
     /// Extends `values` by one option of each choice from `next` on, until the row applies. A choice may be passed over.
+    /// A branch ends as soon as the row can no longer apply to any record it leads to, and the whole search once it has
+    /// taken `searchBound` steps.
     std::optional<Values> complete(const Values& values, std::size_t next) const {
+        ++steps_;
         if (next == choices_.size()) {
             return applies(values) ? std::optional(values) : std::nullopt;
         }
+        if (steps_ > searchBound || !mayApply(values, next)) return std::nullopt;
         for (const Values& option : choices_[next]) {
             Values both = values;
             both.insert(option.begin(), option.end());
@@ -370,6 +506,11 @@ private:
                             playersAgeIn(*values)};
         for (const int position : keyPositions_) {
             if (position >= 0) sample.label += keyOf("p", position, "=", sample.cells[position], " ");
+        }
+        for (const int position : setPositions_) sample.label += keyOf("p", position, "=", sample.cells[position], " ");
+        for (const int position : agePositions_) {
+            if (const person* p = dns::persons.find(sample.cells[position]))
+                sample.label += keyOf("age(p", position, ")=", p->age(), " ");
         }
         if (sample.precedent.ordinal > 1) sample.label += keyOf("nth=", sample.precedent.ordinal, " ");
         if (sample.precedent.daysSince != neverBefore) sample.label += keyOf("since=", sample.precedent.daysSince, " ");
@@ -404,8 +545,20 @@ private:
     std::vector<int> usual_; ///< The record before any variant is chosen
     std::vector<const Term*> families_; ///< The event keys that are composed at run time
     std::set<int> keyPositions_; ///< The positions that go into the composed keys
+    std::set<int> setPositions_; ///< The other positions that a set tests, each member of which is shown
+    std::set<int> agePositions_; ///< The positions of the persons whose age a test reads, shown at every age
     std::set<Values> seeds_; ///< Each is to be shown in some sample
     std::vector<std::vector<Values>> choices_; ///< The ways to fill the positions that a seed leaves open
+    /// By choice, the values that it and the choices after it offer each position; the last is after every choice
+    std::vector<std::map<int, std::set<int>>> offered_;
+    /// A test of the row, with the positions of the values that it reads
+    struct ReadingTest {
+        const Test* test;
+        std::set<int> reads;
+        bool known; ///< Whether `reads` holds all that the test reads
+    };
+    std::vector<std::vector<ReadingTest>> tests_; ///< By alternative of the row
+    mutable long steps_ = 0; ///< The steps of the search so far
     RowSamples samples_;
 };
 

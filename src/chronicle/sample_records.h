@@ -19,11 +19,17 @@ struct SampleRecord {
     int playersAge = 0; ///< How old the player is taken to be, where a row asks; 0 for her age in the cast
 };
 
+/// How many steps the search for one row's made-up records may take. Each step extends the values of a record by one
+/// choice; a search that ends a branch as soon as the row can no longer apply takes under 90,000 for the largest row.
+/// A row that would take more is searched no further and is told by name, so that a gate over every row always ends.
+constexpr long searchBound = 250'000;
+
 /// What a row can be shown with.
 struct RowSamples {
     std::vector<SampleRecord> records;
     bool ispast = false; ///< The row is for records of the past life
     std::vector<std::string> emptyFamilies; ///< Keys composed at run time for which there is no text at all
+    long steps = 0; ///< The steps that the search for the records took; over `searchBound`, it was cut short
 };
 
 /// Replaces both lives by the persons that the made-up records name.

@@ -13,7 +13,17 @@
 #include "state/stores.h"
 
 namespace chronicle {
+extern const char compositionSource[];
+extern const char compositionFiles[];
+
 namespace {
+
+/// A text without the blanks around it.
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
 
 /// Panel entries and the stand-in lines of a chronicle page start here.
 constexpr int firstPanelType = 9000;
@@ -30,7 +40,7 @@ Composition segmentsOf(const Row& row, const SampleRecord& sample, bool ispast, 
         return "‹" + key + "›";
     };
     try {
-        return composer.tell(row);
+        return composer.compose(row);
     } catch (const Failure& error) {
         const std::string told = *missing.insert(std::string("(") + error.what() + ")").first;
         if (failure) *failure = told;
@@ -44,8 +54,7 @@ std::string lineOf(const Row& row, const SampleRecord& sample, bool ispast, std:
     const Segments segments = segmentsOf(row, sample, ispast, missing, &failure).segments;
     if (segments.empty()) return failure;
     std::string line;
-    for (const Segment& segment : segments)
-        line += segment.isName() ? dns::rename(*segment.person, ispast) : segment.text;
+    for (const Segment& segment : segments) line += segment.isName() ? dns::shownName(segment, ispast) : segment.text;
     return line;
 }
 
@@ -61,6 +70,37 @@ void forEachRow(const std::vector<int>& types, Visit visit) {
 }
 
 } // namespace
+
+std::string whereWritten(const Row& row) {
+    int place = 1, alike = 0;
+    for (const Row& other : rowsOf(row.type)) {
+        if (other.when != row.when) continue;
+        ++alike;
+        if (&other == &row) place = alike;
+    }
+    int number = 0, seen = 0;
+    std::string_view rest = compositionSource;
+    while (!rest.empty()) {
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+        ++number;
+        const std::size_t bar = line.find(" | ");
+        if (line.empty() || line.starts_with('#') || bar == std::string_view::npos) continue;
+        const std::string_view rowPart = line.substr(bar + 3);
+        const std::string_view when = trimmed(rowPart.substr(0, rowPart.find(" | ")));
+        if (trimmed(line.substr(0, bar)) == std::to_string(row.type) && when == row.when && ++seen == place) break;
+    }
+    // The files follow one another in the source, each with the number of lines it takes there.
+    for (std::string_view files = compositionFiles; !files.empty();) {
+        const std::string_view file = files.substr(0, files.find('\n'));
+        files.remove_prefix(std::min(files.size(), file.size() + 1));
+        const std::size_t blank = file.rfind(' ');
+        const int lines = parseInt(file.substr(blank + 1));
+        if (number <= lines) return keyOf(file.substr(0, blank), ":", number);
+        number -= lines;
+    }
+    return "data/chronicle";
+}
 
 std::string headingOf(const Row& row) {
     std::string heading = std::to_string(row.type) + (row.when == "always" ? "" : " [" + row.when + "]");
@@ -131,9 +171,12 @@ int printMissingTexts(std::ostream& out, const std::vector<int>& types) {
                 std::erase_if(missing, [&](const std::string& key) { return key.starts_with(stem); });
         }
         missing.insert(samples.emptyFamilies.begin(), samples.emptyFamilies.end());
+        if (samples.steps > searchBound)
+            missing.insert(
+                keyOf("(", whereWritten(row), ": the search for its records passed ", searchBound, " steps)"));
         if (missing.empty()) return;
         ++rows;
-        out << headingOf(row) << ':';
+        out << headingOf(row) << " (" << whereWritten(row) << "):";
         for (const std::string& key : missing) out << ' ' << key;
         out << '\n';
     });

@@ -22,6 +22,10 @@ std::vector<int> parseTypeList(std::string_view list);
 /// The types whose text can be shown: those that concern somebody, and the entries of the panels.
 std::vector<int> shownTypes();
 
+/// Where a row is written, "data/chronicle/events.txt:12", as the data's files hold it; a row that is not the data's
+/// own (one a writer is trying out) is placed at the first of the data's rows that read alike.
+std::string whereWritten(const Row& row);
+
 /// The row as the samples head it: its type, and its condition where it has one. Rows of one type with one condition
 /// are told apart by their place among them ("#2").
 std::string headingOf(const Row& row);
@@ -37,8 +41,8 @@ void forEachSample(
 /// its key in ‹ ›.
 void printSamples(std::ostream& out, const std::vector<int>& types);
 
-/// Prints, row by row, the keys that the dictionary lacks and the families of keys of which it has no member. Answers
-/// the number of such rows.
+/// Prints, row by row with where each is written, the keys that the dictionary lacks and the families of keys of which
+/// it has no member. Answers the number of such rows.
 int printMissingTexts(std::ostream& out, const std::vector<int>& types);
 
 } // namespace chronicle

@@ -1,6 +1,7 @@
 #include "chronicle/sentence.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/ints.h"
 #include "offices/titles.h"
@@ -106,8 +107,11 @@ Sentence& Sentence::text(std::string_view words) {
     if (!open_) segments_.emplace_back("");
     open_ = true;
     afterName_ = false;
+    pending_.reset();
     titled_ = false;
     if (words.empty()) return *this;
+    // Words between a title and the name take the title from it.
+    pendingTitle_ = 0;
 
     std::string& segment = segments_.back().text;
     std::string reordered;
@@ -153,19 +157,58 @@ Sentence& Sentence::opening(std::string_view words) {
     return *this;
 }
 
-Sentence& Sentence::title(std::string_view words) {
+Sentence& Sentence::title(std::string_view words, int code, Apposition how) {
     joinToPreviousName();
     const std::string article = dns::af["articlethe"] + ' ';
     if (!segments_.empty() && !segments_.back().isName() && words.starts_with(article) &&
-        endsInOpenNounPhrase(segments_.back().text))
+        endsInOpenNounPhrase(segments_.back().text)) {
         words.remove_prefix(article.size());
+    }
+    const std::size_t from = open_ && !segments_.empty() ? segments_.back().text.size() : 0;
     text(words);
     titled_ = !words.empty();
+    if (titled_) markTitle(from, std::move(how));
+    // The code stays with the name even where its words were left off, a relative's kin word going before the
+    // name instead: it is still the title by which the row styled the person.
+    pendingTitle_ = code;
+    return *this;
+}
+
+Sentence& Sentence::kin(std::string_view words, Apposition how) {
+    const std::size_t from = open_ && !segments_.empty() ? segments_.back().text.size() : 0;
+    text(words);
+    if (!words.empty()) markTitle(from, std::move(how));
+    return *this;
+}
+
+void Sentence::markTitle(std::size_t from, Apposition how) {
+    if (how.kind == Apposition::Kind::bare) return;
+    pending_ = Apposed{segments_.size() - 1, from, 0, std::move(how)};
+}
+
+Sentence& Sentence::shownName(int id, std::string_view shown, std::string_view title) {
+    // The title written just before goes with the name that the words replace.
+    if (!segments_.empty() && !segments_.back().isName() && !title.empty()) {
+        std::string& segment = segments_.back().text;
+        std::size_t end = segment.size();
+        while (end > 0 && segment[end - 1] == ' ') --end;
+        if (std::string_view(segment).substr(0, end).ends_with(title)) {
+            segment.erase(end - title.size());
+            last_ = segment.empty() ? std::string() : segment.substr(segment.size() - 1);
+        }
+    }
+    name(id);
+    segments_.back().text = std::string(shown);
     return *this;
 }
 
 Sentence& Sentence::name(int id) {
     const bool shows = id >= 1;
+    if (pending_ && shows && pending_->segment + 1 == segments_.size() && !segments_.back().isName()) {
+        pending_->name = segments_.size();
+        apposed_.push_back(*std::move(pending_));
+    }
+    pending_.reset();
     if (shows) {
         joinToPreviousName();
         lastName_ = names ? names(id) : std::string();
@@ -178,14 +221,26 @@ Sentence& Sentence::name(int id) {
         capitalDue_ = false;
         afterName_ = true;
     }
+    if (pendingTitle_ != 0) titleCodes_.emplace_back(segments_.size(), pendingTitle_);
+    pendingTitle_ = 0;
     segments_.push_back(Segment::name(id));
     return cut();
 }
 
+int Sentence::titleCodeAt(std::size_t index) const {
+    const auto found = std::ranges::find(titleCodes_, index, &std::pair<std::size_t, int>::first);
+    return found != titleCodes_.end() ? found->second : 0;
+}
+
 Sentence& Sentence::titled(int titleCode, int id) {
-    if (titles) return title(titles(titleCode, id)).name(id);
+    if (titles) {
+        TitleWords words = titles(titleCode, id);
+        if (words.apposition.kind == Apposition::Kind::shown)
+            return title(words.words, titleCode).shownName(id, words.apposition.words, words.words);
+        return title(words.words, titleCode, std::move(words.apposition)).name(id);
+    }
     const person* p = dns::persons.find(id);
-    return title(titleFor(titleCode, p, p ? p->age() : childhoodEnds)).name(id);
+    return title(titleFor(titleCode, p, p ? p->age() : childhoodEnds), titleCode).name(id);
 }
 
 Sentence& Sentence::cut() {
@@ -202,6 +257,116 @@ Sentence& Sentence::aside(std::size_t first) {
 bool Sentence::inAside(std::size_t index) const {
     return std::ranges::any_of(asides_,
                                [index](const auto& span) { return index >= span.first && index < span.second; });
+}
+
+namespace {
+
+/// Whether `text` opens with a mark that closes or parts a clause, after which no comma is wanted.
+bool opensWithAMark(std::string_view text) {
+    return !text.empty() && std::string_view(",;:.!?)").find(text.front()) != std::string_view::npos;
+}
+
+/// Whether `text` ends in an article or a word that qualifies the kin word after it ("the ailing mother", "a late
+/// husband", "little brother"): the noun is opened already, and no word of whose can go before it.
+bool endsInAQualifier(std::string_view text) {
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    const std::string_view last = text.substr(text.rfind(' ') == text.npos ? 0 : text.rfind(' ') + 1);
+    if (last == dns::af["articlethe"] || last == dns::af["articlea"]) return true;
+    constexpr std::string_view qualifiers[] = {"ailing", "renowned", "little", "late",         "new",
+                                               "foster", "supposed", "newly",  "acknowledged", "no"};
+    return std::ranges::find(qualifiers, last) != std::end(qualifiers);
+}
+
+/// Whether the words before a kin word already say whose relative it is: "Li Wei's", "her", "their".
+bool saysWhose(std::string_view before) {
+    while (before.ends_with(' ')) before.remove_suffix(1);
+    if (before.ends_with("'s") || before.ends_with("s'")) return true;
+    for (const std::string_view word : {"his", "her", "their", "its", "own"}) {
+        if (before == word || (before.ends_with(word) && before[before.size() - word.size() - 1] == ' ')) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::set<std::size_t> Sentence::namesInALongList() const {
+    // Two names are listed where only a comma parts them, and maybe the title of the second.
+    const auto joins = [this](std::size_t at) {
+        if (at == 0 || at + 1 >= segments_.size() || segments_[at].isName() || !segments_[at - 1].isName() ||
+            !segments_[at + 1].isName())
+            return false;
+        const std::string& text = segments_[at].text;
+        const std::size_t comma = text.find_first_not_of(' ');
+        if (comma == std::string::npos || text[comma] != ',') return false;
+        if (text.find_first_not_of(' ', comma + 1) == std::string::npos) return true;
+        return std::ranges::any_of(
+            apposed_, [&](const Apposed& apposed) { return apposed.segment == at && apposed.from == comma + 1; });
+    };
+    std::set<std::size_t> listed;
+    for (std::size_t first = 0; first < segments_.size(); ++first) {
+        if (!segments_[first].isName() || (first > 0 && joins(first - 1))) continue;
+        std::size_t last = first;
+        while (joins(last + 1)) last += 2;
+        // Three or more: "Gu Yaolu, the Vice-Minister's daughter Huang Lanhuan, the Adviser's daughter Zheng Shuyi".
+        if (last >= first + 4) {
+            for (std::size_t at = first; at <= last; at += 2) listed.insert(at);
+        }
+    }
+    return listed;
+}
+
+Segments Sentence::told() const {
+    if (apposed_.empty() || !typography::spaced()) return segments_;
+    Segments line = segments_;
+    const std::string& possessive = dns::af["de"];
+    const std::set<std::size_t> listed = namesInALongList();
+    // From the last to the first, so that words set after one name do not move the places noted for those before it.
+    for (auto each = apposed_.rbegin(); each != apposed_.rend(); ++each) {
+        const Apposed& apposed = *each;
+        std::string& before = line[apposed.segment].text;
+        if (apposed.from > before.size()) continue;
+        Segment* after = apposed.name + 1 < line.size() ? &line[apposed.name + 1] : nullptr;
+        if (after && after->isName()) continue;
+        const std::string_view next = after ? std::string_view(after->text) : std::string_view();
+        // Before "'s" the name stays run into its words: "at her husband Ji Changxin's banquet".
+        const bool owned = !possessive.empty() && (next.starts_with(possessive) || next.starts_with('\''));
+        const bool runsOn = !next.empty() && !opensWithAMark(next);
+        // In a list of names parted by commas, more commas would run one person into the next.
+        if (listed.contains(apposed.name)) continue;
+        std::string words = before.substr(apposed.from);
+        const std::size_t lead = words.find_first_not_of(' ');
+        if (lead == std::string::npos) continue;
+        const std::string blank = words.substr(0, lead);
+        words = words.substr(lead);
+        while (words.ends_with(' ')) words.pop_back();
+        if (apposed.how.kind == Apposition::Kind::kin) {
+            // A kin word that opens the line says nobody's: the reader takes it as the page's own.
+            const std::string_view said = std::string_view(before).substr(0, apposed.from);
+            const bool opens = said.size() <= dateEnds_ && apposed.segment == 0;
+            const bool whose = saysWhose(said) || saysWhose(words.substr(0, words.find(' ')));
+            if (opens && !whose) continue;
+            // "the ailing mother", "a late husband": the words before have opened the noun, which takes no "her".
+            const bool opened = endsInAQualifier(said);
+            // Without a word of whose, the commas would leave the kin word nobody's: "Since father, Jin Shaoze, …".
+            if (!whose && !opened && apposed.how.words.empty()) continue;
+            std::string kin = whose || opened ? words : apposed.how.words + ' ' + words;
+            if (!owned) kin += ',';
+            before = before.substr(0, apposed.from) + blank + kin + ' ';
+            if (!owned && runsOn) after->text.insert(0, ",");
+            continue;
+        }
+        if (apposed.how.kind != Apposition::Kind::after || owned || apposed.how.words.empty()) continue;
+        before.erase(apposed.from);
+        before += blank;
+        if (!before.empty() && typography::needsBlank(before, "A")) before += ' ';
+        const std::string set = ", " + apposed.how.words + (runsOn ? "," : "");
+        if (after) {
+            after->text.insert(0, set);
+        } else {
+            line.emplace_back(set);
+        }
+    }
+    return line;
 }
 
 void Sentence::joinToPreviousName() {

@@ -5,6 +5,7 @@
 #include "characters/creation.h"
 #include "characters/names.h"
 #include "flow/ending.h"
+#include "flow/name_spellings.h"
 #include "flow/preset_names.h"
 #include "flow/prompts.h"
 #include "flow/tick.h"
@@ -105,8 +106,27 @@ void beginNextLife() {
     beginLife();
 }
 
+std::string otherSpelling(std::string_view typed, bool family) {
+    const NameKind kind = family ? NameKind::family : thePlayer().sex() == Sex::male ? NameKind::man : NameKind::woman;
+    return spellingIn(dns::sf["lan"] == "1" ? 0 : 1, typed, kind);
+}
+
+/// The other spelling of a name for the player under `key`: as it stands where the name is the one stored there, a
+/// preset or listed name or one that keeps its spelling, else worked out from the name.
+std::string spellingFor(const std::string& key, const std::string& name, bool family) {
+    const int other = dns::sf["lan"] == "1" ? 0 : 1;
+    return dns::helps[key] == name ? spellingAsItStands(other, key) : otherSpelling(name, family);
+}
+
 ChosenNames currentNames() {
-    return {dns::renamel(Cast::player), dns::renamef(Cast::player), dns::helps["dname"], dns::helps["dyear0"]};
+    const std::string family = dns::renamel(Cast::player), given = dns::renamef(Cast::player);
+    const person& player = thePlayer();
+    // A name of the lists that is not yet hers under her own keys is spelt as the lists spell it.
+    const std::string otherFamily =
+        player.namels ? spellingFor("hnamel0", family, /*family=*/true) : otherSpelling(family, /*family=*/true);
+    const std::string otherGiven = player.namefs ? spellingFor(keyOf("hnamef", playersGivenName), given, false)
+                                                 : otherSpelling(given, /*family=*/false);
+    return {family, given, dns::helps["dname"], dns::helps["dyear0"], otherFamily, otherGiven};
 }
 
 std::string_view confirmCharacter(const ChosenNames& names) {
@@ -115,10 +135,28 @@ std::string_view confirmCharacter(const ChosenNames& names) {
         if (typography::isMixedAndTooLong(name)) return "namemixed";
         if (typography::isTooLong(name)) return "namelong";
     }
+    // An other spelling that she typed is held to the other language's lengths; one worked out for her that would not
+    // fit is not kept, and the name stands there as she typed it.
+    const int other = dns::sf["lan"] == "1" ? 0 : 1;
+    std::string_view refusal;
+    const auto spelt = [other, &refusal](const std::string& key, const std::string& typed, const std::string& name,
+                                         bool isFamily) {
+        const std::string given = typography::trimmedName(typed), shown = typography::trimmedName(name);
+        if (!given.empty() && given != shown && refusal.empty()) refusal = typography::nameRefusalIn(other, given);
+        if (!given.empty()) return given;
+        const std::string worked = spellingFor(key, shown, isFamily);
+        return typography::nameRefusalIn(other, worked).empty() ? worked : shown;
+    };
+    const std::string givenKey = keyOf("hnamef", playersGivenName);
+    const std::string otherFamily = spelt("hnamel0", names.otherFamily, names.family, /*isFamily=*/true),
+                      otherGiven = spelt(givenKey, names.otherGiven, names.given, /*isFamily=*/false);
+    if (!refusal.empty()) return refusal;
     if (!storeName("hnamel0", names.family) || !storeName(keyOf("hnamef", playersGivenName), names.given))
         return "noname1";
     keepListedName("hnamel0");
     keepListedName(keyOf("hnamef", playersGivenName));
+    keepSpelling("hnamel0", otherFamily);
+    keepSpelling(keyOf("hnamef", playersGivenName), otherGiven);
     person& player = thePlayer();
     player.namefs = true;
     player.namef = playersGivenName;

@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
-/// The four texts of the creation form.
+/// The texts of the creation form: the four names, and the family and given names as the language not shown spells
+/// them, which are worked out from the others where they are left empty.
 struct ChosenNames {
     std::string family, given, realm, era;
+    std::string otherFamily = {}, otherGiven = {};
 };
 
 namespace root {
@@ -24,8 +26,11 @@ void beginLife();
 void beginNextLife();
 /// The texts that the form starts with.
 ChosenNames currentNames();
+/// How the language not shown spells a family or given name (`family`) typed for the player: as she typed it there,
+/// else as the name lists spell it, as its pinyin, or as it stands.
+std::string otherSpelling(std::string_view typed, bool family);
 /// Takes the form's texts without the blanks around them, and carries the past life's bonds over. Answers the key of a
-/// tip when a text is empty or blank, longer than the language's length or mixes characters and letters past it, and
+/// tip when a text is empty or blank, longer than its language's length or mixes characters and letters past it, and
 /// the empty text when the life is ready.
 std::string_view confirmCharacter(const ChosenNames& names);
 /// After the first save or a load: the life is running, and notices queued while it was set up are dropped.

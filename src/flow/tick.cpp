@@ -65,6 +65,9 @@ void liveThroughSlot() {
     phase::characterUpdates();
     screens().refreshactbt();
     dns::fileQueuedPetitions();
+    // The figure at the top follows what the slot did to her supporters, so that time stopped now shows the
+    // influence it stopped at, and a redraw while it stands still shows the same.
+    screens().refresheff();
     if (dns::eday == 1 && dns::etime == DayPart::morning) screens().startMonthlySave();
 }
 

@@ -41,12 +41,10 @@ struct Standing {
                codes[2] == other.codes[2] && codes[3] == other.codes[3];
     }
 };
-/// Rebuilds every holder set from a census, the player's standing first and then those of the living in order,
-/// unless the sets stand as they were last built from the same census.
+/// Builds every holder set from a census, the player's standing first and then those of the living in the order of
+/// the table of persons, as entering each person's codes in turn would, unless the sets stand as they were last built
+/// from the same census. Only the sets that somebody enters or leaves, or that were edited since, are built anew.
 void holdFrom(std::span<const Standing> census);
-/// The same when the sets stand as they were last built, and only the standings of persons who hold one of `codes`, or
-/// held it in that census, differ: only those sets, and the consorts' titles, are built anew.
-void holdAnew(std::span<const Standing> census, IntSpan codes);
 /// Changes whenever a holder set is built or edited.
 std::uint64_t holdersRevision();
 

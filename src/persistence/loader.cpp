@@ -63,16 +63,20 @@ IntSet readReservedIds(SaveFolder set) {
 /// it loaded, since the repair leaves nothing for the next load to find: a game that ends before tells it again.
 std::string untoldPath() { return keyOf(root::dataFolder, "/", untoldLoadFile); }
 
-bool hasNews(const LoadReport& report) { return report.olderLoaded || report.pastCopyDamaged; }
+bool hasNews(const LoadReport& report) {
+    return report.olderLoaded || report.pastCopyDamaged || report.loadedUnchecked;
+}
 
 void keepUntold(const LoadReport& report) {
-    files().write(untoldPath(), keyOf(int{report.olderLoaded}, " ", int{report.newestInterrupted}, " ",
-                                      int{report.pastCopyDamaged}, " ", report.setAside));
+    files().write(untoldPath(),
+                  keyOf(int{report.olderLoaded}, " ", int{report.newestInterrupted}, " ", int{report.pastCopyDamaged},
+                        " ", report.setAside, " ", int{report.loadedUnchecked}));
     files().flush();
 }
 
 /// The news that an earlier load kept; a note that a crash cut short still tells that an older save was loaded. What
-/// is not the start of a note as `keepUntold` writes it, four numbers, is none of the game's and tells nothing.
+/// is not the start of a note as `keepUntold` writes it, five numbers, is none of the game's and tells nothing. A note
+/// of four numbers is whole as the game wrote it before it told of logs taken unchecked.
 std::optional<LoadReport> untoldNews() {
     if (!files().exists(untoldPath())) return std::nullopt;
     constexpr std::size_t longest = 64;
@@ -86,11 +90,12 @@ std::optional<LoadReport> untoldNews() {
         at = end - note.data();
         if (at < note.size() && note[at++] != ' ') return std::nullopt;
     }
-    if (note.size() > longest || numbers.size() > 4) return std::nullopt;
+    if (note.size() > longest || numbers.size() > 5) return std::nullopt;
     if (numbers.size() < 4) return LoadReport{.olderLoaded = true};
     return LoadReport{.olderLoaded = numbers[0] != 0,
                       .newestInterrupted = numbers[1] != 0,
                       .pastCopyDamaged = numbers[2] != 0,
+                      .loadedUnchecked = numbers.size() == 5 && numbers[4] != 0,
                       .setAside = numbers[3]};
 }
 
@@ -99,6 +104,7 @@ void addUntold(LoadReport& report, const LoadReport& untold) {
     if (!report.olderLoaded) report.newestInterrupted = untold.newestInterrupted;
     report.olderLoaded = report.olderLoaded || untold.olderLoaded;
     report.pastCopyDamaged = report.pastCopyDamaged || untold.pastCopyDamaged;
+    report.loadedUnchecked = report.loadedUnchecked || untold.loadedUnchecked;
     if (report.setAside == 0) report.setAside = untold.setAside;
 }
 
@@ -202,10 +208,12 @@ private:
             [[maybe_unused]] const ReadBuffers released = std::move(buffers_);
             show("校验存档", 0.95F);
             co_await nextFrame();
+            // Before it is accepted, which keeps what the load tells.
+            report_.loadedUnchecked = unchecked;
             step("verify_", [this, bb] { accept(bb); });
             loaded_ = true;
-            report_.loadedUnchecked = unchecked;
         } catch (const StepFailure& error) {
+            report_.loadedUnchecked = false;
             // A save cut short harmed no other set only while no set tried so far failed for damage.
             const bool cutShort = std::string_view(error.what()) == "unfinished";
             if (!report_.olderLoaded) report_.newestInterrupted = cutShort;
@@ -288,12 +296,24 @@ private:
         }
         // A past life that no copy holds is lost on its own: this life does not depend on it.
         if (pastLife_ == 0) lostPastLife_ = wanted;
-        // The copies after the one read are not tried, but one that is lost or was cut short is mended too.
+        // The copies after the one read are not tried, but each is held to it, so that damage to them does not build
+        // up unseen until the one read fails too: one that differs, is lost or was cut short is mended, once what
+        // differs is kept aside.
         for (const std::string_view suffix : Suffix::inOrder) {
             if (pastLife_ == 0 || std::ranges::count(unsoundPastCopies_, suffix) > 0 || suffix == pastCopy_) continue;
-            const SaveFolder copy = {wanted, suffix};
-            if (step("exists_", [&] { return filesOfPastCopy(suffix, wanted).empty() || copy.isMarked(); }))
-                unsoundPastCopies_.push_back(suffix);
+            std::optional<UnlikeCopy> unlike;
+            try {
+                unlike = unlikePastCopy(wanted, pastCopy_, suffix);
+            } catch (const std::exception& error) {
+                // What cannot be compared is mended like what differs.
+                logLine(keyOf("comparing a copy of the past life: ", error.what()));
+                unlike.emplace();
+            }
+            if (!unlike) continue;
+            unsoundPastCopies_.push_back(suffix);
+            if (unlike->cutShort) continue;
+            report_.pastCopyDamaged = true;
+            damaged_.insert(damaged_.end(), unlike->differing.begin(), unlike->differing.end());
         }
         show("读取今生", 0.55F);
         co_await nextFrame();
@@ -325,6 +345,7 @@ private:
     }
 
     void accept(int bb) {
+        requireRoomForNewPersons();
         if (!dns::flags["newsave4"]) swallow("converting an old save", dns::getmoneys);
         if (restoresPastSkills) swallow("restoring past skills", dns::checkoldskill);
         dns::refreshDate();
@@ -349,6 +370,12 @@ private:
         // copies it: a planted hole would take the disk's room in its copies.
         swallow("listing damaged saves", [this, bb] {
             for (std::string& name : oversizedFiles(Suffix::inOrder[bb], dns::lifenum())) damaged_.push_back(name);
+            // So too in the copy of the past life that was read, which mends the others: the reading passes over the
+            // files that no rule of a past life needs.
+            if (pastLife_ == 0) return;
+            for (std::string& name : oversizedFiles(pastCopy_, pastLife_)) {
+                if (name.starts_with(keyOf(pastLife_, "/"))) damaged_.push_back(name);
+            }
         });
         // Before anything is copied over them.
         if (!damaged_.empty()) swallow("keeping damaged saves", [this] { report_.setAside = abandon(damaged_); });
@@ -368,6 +395,18 @@ private:
                     [this] { mendPastLife(pastLife_, pastCopy_, unsoundPastCopies_); });
         }
         noteGrowingFiles(dns::lifenum(), sums_);
+    }
+
+    /// The reserved ids that no person of either life holds are kept for persons that records name and a rule may yet
+    /// make; a list that takes more than a quarter of all ids leaves too little room for the births of a large court
+    /// and is damage, which no game makes. Refused, it is forgotten with the set, so that the next set does not take
+    /// it on where it has none of its own.
+    static void requireRoomForNewPersons() {
+        int unheld = 0;
+        for (const int id : dns::usedid) unheld += dns::persons.contains(id) || dns::persons_past.contains(id) ? 0 : 1;
+        if (unheld <= PersonTable::idLimit / 4) return;
+        dns::usedid.clear();
+        throw StepFailure(keyOf("usedid", "leaves no room for new persons: ", unheld));
     }
 
     /// Later attempts may have replaced the usable set's settings and past life.

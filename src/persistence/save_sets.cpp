@@ -341,14 +341,31 @@ static bool standsThere(const std::string& path) {
     return std::ranges::count(files().list(path.substr(0, slash)), path.substr(slash + 1)) > 0;
 }
 
+/// The numbered folders of "abandoned", oldest first.
+static Ints abandonedFolders(const std::string& heap) {
+    Ints numbers;
+    for (const std::string& name : files().list(heap)) {
+        const bool isNumber = name.size() < 10 && name[0] != '0' && name.find_first_not_of("0123456789") == name.npos;
+        if (isNumber) numbers.push_back(parseInt(name));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 int abandon(const std::vector<std::string>& names) {
-    const std::string heap = root::dataFolder + "/abandoned/";
-    int number = 1;
-    while (files().exists(keyOf(heap, number))) ++number;
+    const std::string heap = root::dataFolder + "/abandoned";
+    const Ints earlier = abandonedFolders(heap);
+    // After the newest, so that the numbers tell the order though older folders have gone.
+    int number = earlier.empty() ? 1 : earlier.back() + 1;
+    while (files().exists(keyOf(heap, "/", number))) ++number;
     for (const std::string& name : names) {
         const std::string from = keyOf(root::dataFolder, "/", name);
-        if (standsThere(from)) files().rename(from, keyOf(heap, number, "/", name));
+        if (standsThere(from)) files().rename(from, keyOf(heap, "/", number, "/", name));
     }
+    files().flush();
+    // Damage found at every load would otherwise fill the disk: the newest few folders are what the player may want.
+    const Ints now = abandonedFolders(heap);
+    for (std::size_t old = 0; old + abandonedKept < now.size(); ++old) files().remove(keyOf(heap, "/", now[old]));
     files().flush();
     return number;
 }
@@ -357,6 +374,25 @@ int abandonSaves(std::optional<int> life) {
     std::vector<std::string> names = everySave();
     if (life) std::erase_if(names, [&](const std::string& name) { return name != keyOf(*life); });
     return abandon(names);
+}
+
+std::optional<UnlikeCopy> unlikePastCopy(int life, std::string_view sound, std::string_view suffix) {
+    if (suffix == sound || namedLife(suffix) != life + 1) return std::nullopt;
+    const SaveFolder from = {life, sound}, to = {life, suffix};
+    // A mending cut short: what it left holds no damage worth keeping.
+    if (to.isMarked()) return UnlikeCopy{.cutShort = true};
+    const std::vector<std::string> names = namesIn(from);
+    UnlikeCopy unlike;
+    const bool lacksOne = std::ranges::any_of(names, [&](const std::string& name) { return !to.has(name); });
+    for (const std::string& name : namesIn(to)) {
+        // The lengths first, which take no reading.
+        const bool same = std::ranges::count(names, name) > 0 &&
+                          files().size(from.path(name)) == files().size(to.path(name)) &&
+                          FileSum::ofFile(from.path(name)) == FileSum::ofFile(to.path(name));
+        if (!same) unlike.differing.push_back(keyOf(life, "/", name, suffix));
+    }
+    if (!lacksOne && unlike.differing.empty()) return std::nullopt;
+    return unlike;
 }
 
 void mendPastLife(int life, std::string_view sound, const std::vector<std::string_view>& unsound) {
@@ -369,7 +405,11 @@ void mendPastLife(int life, std::string_view sound, const std::vector<std::strin
         to.write(marker, "");
         files().flush();
         removeFiles(to);
-        for (const std::string& name : namesIn(from)) files().copy(from.path(name), to.path(name));
+        for (const std::string& name : namesIn(from)) {
+            // As for any set: a planted hole would take the disk's room in its copy.
+            if (files().size(from.path(name)) > from.largest(name)) continue;
+            files().copy(from.path(name), to.path(name));
+        }
         files().flush();
         files().remove(to.path(marker));
         files().flush();

@@ -114,8 +114,10 @@ bool hasSaves();
 std::vector<std::string> filesOfSet(std::string_view suffix, int life);
 /// The paths, within the data folder, of the files of a set that are larger than any file of their kind.
 std::vector<std::string> oversizedFiles(std::string_view suffix, int life);
-/// Moves files or folders of the data folder into a new folder of "abandoned", which keeps what could not be read.
-/// Gives that folder's number.
+/// How many folders "abandoned" keeps: the newest, each of one load's damaged saves.
+inline constexpr std::size_t abandonedKept = 5;
+/// Moves files or folders of the data folder into a new folder of "abandoned", which keeps what could not be read,
+/// numbered after the newest there, and deletes all but the newest `abandonedKept` folders. Gives the new one's number.
 int abandon(const std::vector<std::string>& names);
 /// Moves one life's folder, or with no number every save, into a new folder of "abandoned"; gives its number.
 int abandonSaves(std::optional<int> life);
@@ -124,6 +126,15 @@ int abandonSaves(std::optional<int> life);
 /// a copy that failed or was lost would otherwise stay so until the last one fails too. A set of that life itself
 /// keeps its folder, which is its own life, not its past one.
 void mendPastLife(int life, std::string_view sound, const std::vector<std::string_view>& unsound);
+/// How a copy of a past life is unlike the one that was read.
+struct UnlikeCopy {
+    bool cutShort = false; ///< A mending of it was left unfinished.
+    std::vector<std::string> differing; ///< The paths, within the data folder, of its files that hold other bytes.
+};
+/// Whether the copy of a past life in the set `suffix` is unlike the one in the set `sound`, which has been read: a
+/// file lost, added or holding other bytes, or the copy left unfinished. None where it is alike, or is no copy of the
+/// past life, since the set's own life is another.
+std::optional<UnlikeCopy> unlikePastCopy(int life, std::string_view sound, std::string_view suffix);
 /// Deletes the folders of lives that no set needs any more: every set keeps its life and the one before, since that
 /// is its past life. A set of a life before the past one goes with its folder.
 void deleteOldLives();

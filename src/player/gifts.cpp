@@ -31,7 +31,7 @@ double weightFor(const person& receiver) {
 bool deliver(person& receiver, Reception reception, bool birthday) {
     const auto answer = [&](int event, std::string_view before, std::string_view after) {
         screens().showtip(
-            typography::join(before.empty() ? "" : textOf(before), dns::rename(receiver.id), textOf(after)));
+            typography::join(before.empty() ? "" : textOf(before), dns::addressedName(receiver.id), textOf(after)));
         record(event, titled(Cast::player), titled(receiver));
         return event != Event::giftSentBack;
     };

@@ -15,7 +15,7 @@ void root::sendletter(int reader, int subject, LetterKind kind) {
     const int opinion = p.getloyalty(subject);
     if (regardOf(p) < 70 || regardOf(p) < opinion) return screens().showtip(textOf("sendletter0"));
 
-    const std::string readerName = dns::rename(reader), subjectName = dns::rename(subject);
+    const std::string readerName = dns::addressedName(reader), subjectName = dns::addressedName(subject);
     const auto answer = [&](int event, const std::string& tip) {
         screens().showtip(tip);
         record(event, titled(Cast::player), titled(p), titled(subject));

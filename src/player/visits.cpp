@@ -240,7 +240,9 @@ void root::showinfoact1(int id) {
     dns::ints.set("actcha", id);
     host.addflag(Flag::visitBooked);
     screens().refreshactbt();
-    screens().showtip(typography::join(textOf("act2t0"), dns::rename(id), textOf("act2t1")));
+    // The Emperor is not called on with a card: word goes into the palace that she will wait on His Majesty.
+    screens().showtip(typography::join(textOf(dns::isReigning(id) ? "act2t0_r" : "act2t0"), dns::addressedName(id),
+                                       textOf("act2t1")));
 }
 
 void root::act1(int id) {
@@ -265,7 +267,7 @@ std::string visitOutcomeTip(IntSpan list) {
     record.insert(record.end(), list.begin() + typeCell, list.end());
     std::string line;
     for (const Segment& segment : history::re(record))
-        line += segment.isName() ? dns::rename(*segment.person) : segment.text;
+        line += segment.isName() ? dns::shownName(segment) : segment.text;
     const std::string date = dns::gettimes(at(list, slotCell), true, true, false);
     return line.starts_with(date) ? line.substr(date.size()) : line;
 }

@@ -140,7 +140,18 @@ bool counts(std::string_view key, std::string_view name) {
     return bar != std::string_view::npos && key.substr(bar + 3) == name;
 }
 
-Rewrite rewrite(const Baseline& before, const Baseline& now, std::span<const std::string> accept) {
+Acceptance acceptanceOf(std::string_view argument) {
+    const std::size_t equals = argument.rfind('=');
+    if (equals == std::string_view::npos) return {std::string(argument), -1};
+    const std::string_view number = argument.substr(equals + 1);
+    // A whole key of a row holds "p6=3" and the like before its class; only a number at the very end counts rises.
+    if (!number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
+        return {std::string(argument.substr(0, equals)), parseInt(number)};
+    if (number.empty()) fail(keyOf("--accept ", argument, " names no number of rises"));
+    return {std::string(argument), -1};
+}
+
+Rewrite rewrite(const Baseline& before, const Baseline& now, std::span<const Acceptance> accept) {
     Rewrite result;
     const Bar none;
     for (std::size_t life = 0; life < now.lives.size(); ++life) {
@@ -148,12 +159,40 @@ Rewrite rewrite(const Baseline& before, const Baseline& now, std::span<const std
         const std::string which = now.lives.size() > 1 ? keyOf("life ", static_cast<int>(life) + 1, ": ") : "";
         for (const std::string& rise : rises(was, now.lives[life])) {
             const std::string_view key = keyOfChange(rise);
-            const bool named = std::ranges::any_of(accept, [&](const std::string& name) { return counts(key, name); });
-            (named ? result.accepted : result.rises).push_back(which + rise);
+            const auto named = std::ranges::find_if(accept, [&](const Acceptance& each) {
+                return each.rises < 0 ? key == each.name : counts(key, each.name);
+            });
+            if (named == accept.end()) {
+                result.rises.push_back(which + rise);
+                continue;
+            }
+            result.accepted.push_back(which + rise);
+            result.acceptedBy.push_back(static_cast<int>(named - accept.begin()));
         }
         for (const std::string& fall : falls(was, now.lives[life])) result.falls.push_back(which + fall);
     }
     return result;
+}
+
+std::vector<std::string> holdToTheirNumbers(std::span<Rewrite> files, std::span<const Acceptance> accept) {
+    std::vector<int> named(accept.size());
+    for (const Rewrite& file : files) {
+        for (const int by : file.acceptedBy) ++named[static_cast<std::size_t>(by)];
+    }
+    std::vector<std::string> held;
+    for (std::size_t at = 0; at < accept.size(); ++at) {
+        if (accept[at].rises < 0 || named[at] == accept[at].rises) continue;
+        held.push_back(keyOf(accept[at].name, " was to rise in ", accept[at].rises, " places and rose in ", named[at]));
+        for (Rewrite& file : files) {
+            for (std::size_t rise = file.accepted.size(); rise-- > 0;) {
+                if (file.acceptedBy[rise] != static_cast<int>(at)) continue;
+                file.rises.push_back(file.accepted[rise]);
+                file.accepted.erase(file.accepted.begin() + static_cast<std::ptrdiff_t>(rise));
+                file.acceptedBy.erase(file.acceptedBy.begin() + static_cast<std::ptrdiff_t>(rise));
+            }
+        }
+    }
+    return held;
 }
 
 } // namespace proofreading

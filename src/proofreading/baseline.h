@@ -14,7 +14,9 @@
 //     1 | 1 | 99 [p6=3] | p6=3 | a marked word said twice in one line
 //
 // Measures are left out, since nothing is wrong when they rise. The simulator writes a file anew
-// (`annals-sim --proofread-baseline FILE…`) and refuses where a count rose, unless `--accept CLASS` names the class.
+// (`annals-sim --proofread-baseline FILE…`) and refuses where a count rose, unless `--accept` names the rise: its
+// whole key, or `CLASS=N`, the class wherever it is counted with the number of rises the writer expects of it, so that
+// a class named for one rise does not let every other rise of its kind through unseen.
 #pragma once
 
 #include <map>
@@ -62,20 +64,34 @@ std::vector<std::string> rises(const Bar& baseline, const Bar& now);
 /// The classes whose count fell, in the same form.
 std::vector<std::string> falls(const Bar& baseline, const Bar& now);
 
-/// Whether the key counts the class `name` as one names it on the command line: the whole key, or the class alone,
-/// without where it was counted ("a lesson" for "feed: a lesson", or the last part of a row's key).
+/// Whether the key counts the class `name`: the whole key, or the class alone, without where it was counted ("a lesson"
+/// for "feed: a lesson", or the last part of a row's key).
 bool counts(std::string_view key, std::string_view name);
+
+/// What one `--accept` names: a whole key, which lets that count rise, or, written "CLASS=N", a class wherever it is
+/// counted (see `counts`) together with the number of rises that it is to let through over all the files written.
+struct Acceptance {
+    std::string name;
+    int rises = -1; ///< How many rises the class must show; -1 for a whole key
+};
+/// Reads an argument of `--accept`; fails on "CLASS=" without a number.
+Acceptance acceptanceOf(std::string_view argument);
 
 /// A baseline written anew over the one before it.
 struct Rewrite {
     std::vector<std::string> rises; ///< Rises that no `--accept` named: the file is not written
     std::vector<std::string> accepted; ///< Rises that were named, and go into the file
+    std::vector<int> acceptedBy; ///< For each accepted rise, the place of the acceptance that named it
     std::vector<std::string> falls;
     bool refused() const { return !rises.empty(); }
 };
 
 /// Compares the counts of a run played anew with its baseline, life by life ("life 2: …" where there are several);
-/// a rise stands only where `accept` names its class.
-Rewrite rewrite(const Baseline& before, const Baseline& now, std::span<const std::string> accept);
+/// a rise stands only where `accept` names it.
+Rewrite rewrite(const Baseline& before, const Baseline& now, std::span<const Acceptance> accept);
+
+/// Holds each "CLASS=N" of `accept` to its number over all the files: where the class rose in another number of
+/// places, none of its rises is accepted. Answers a line for each class so held back.
+std::vector<std::string> holdToTheirNumbers(std::span<Rewrite> files, std::span<const Acceptance> accept);
 
 } // namespace proofreading

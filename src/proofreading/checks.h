@@ -23,6 +23,16 @@ bool oneBorrowedTitleOnTwoStrangers(const Line& line);
 bool doublesATitleWord(const Line& line);
 bool dropsATitleWord(const Line& line);
 bool titlesAChildAsGrownUp(const Line& line);
+bool styledByAnothersTitle(const Line& line);
+bool aTellingItsPersonsDoNotFit(const Line& line);
+
+// Names as a court writes them (names.cpp).
+bool aKinWordRunIntoAName(const Line& line);
+bool aBorrowedTitleRunIntoAName(const Line& line);
+bool aTitleOfAPlaceRunIntoAName(const Line& line);
+bool aSchoolroomWordForTheThrone(const Line& line);
+bool theEmperorByTitleAndName(const Line& line);
+bool theDowagerAsMotherAndName(const Line& line);
 
 // Kin words and spouses (kin.cpp).
 bool aKinWordTiedToTheWrongPerson(const Line& line);
@@ -119,6 +129,7 @@ std::unique_ptr<Watch> wrongPhrases();
 // Sentences that come back (repetition.cpp).
 std::unique_ptr<Watch> sentencesOnPages();
 std::unique_ptr<Watch> sentencesWithoutAgain();
+std::unique_ptr<Watch> framesWithinTenDays();
 std::unique_ptr<Watch> sentencesOfAYearsFeed();
 std::unique_ptr<Watch> rolesSwapped();
 std::unique_ptr<Watch> pastimesRedressed();

@@ -43,25 +43,67 @@ bool beforeAnyName(const Line& line, Test test) {
     return false;
 }
 
+/// Whether a Chinese line says a character twice in a row that it does not mean to: where two of the texts it read
+/// meet, or inside one text where Chinese does not double the character (越谈越投投机). A line whose texts are not
+/// known is read by the doublings alone.
+bool aCharacterTwiceInARow(const Line& line) {
+    static const auto& meant = phrases("chinese", "doublings on purpose");
+    static const auto& idioms = phrases("chinese", "doublings of an idiom");
+    // Each idiom gives way to a mark, so that the words on either side of it do not meet.
+    std::string words = line.shape();
+    for (const std::string& idiom : idioms) {
+        std::string marked;
+        std::size_t from = 0;
+        for (std::size_t at = words.find(idiom); at != std::string::npos; at = words.find(idiom, from)) {
+            marked.append(words, from, at - from).push_back('|');
+            from = at + idiom.size();
+        }
+        words = marked.append(words, from);
+    }
+    // The words that the composer wrote before each name, a kin word (姐姐) or a title (楚宗之之妻), are pieces of
+    // their own, whose doublings are the language's or a name's.
+    std::vector<std::string> ownWords;
+    for (std::size_t at = 0; at < line.segments.size(); ++at) {
+        if (!line.segments[at].isName()) continue;
+        if (const std::string_view kin = line.kinWordBefore(at); !kin.empty()) ownWords.emplace_back(kin);
+        if (const person* p = dns::persons.find(*line.segments[at].person))
+            ownWords.push_back(titleWords(line.titleCodeOf(p->id), *p));
+    }
+    const auto insideOne = [](std::string_view pair, const std::vector<std::string>& pieces) {
+        return std::ranges::any_of(pieces, [&](const std::string& piece) { return holds(piece, pair); });
+    };
+    const auto insideOneText = [&](std::string_view pair) {
+        const std::vector<std::string>& keys = line.keysRead();
+        return keys.empty() || std::ranges::any_of(keys, [&](const std::string& key) {
+                   const std::string* text = dns::af.find(key);
+                   return text && holds(*text, pair);
+               });
+    };
+    // The ideographs take three bytes in UTF-8; a pair is two alike, one after the other.
+    constexpr std::size_t width = 3;
+    for (std::size_t at = 0; at + 2 * width <= words.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(words[at]);
+        if (lead < 0xE4 || lead > 0xE9 || words.compare(at, width, words, at + width, width) != 0) continue;
+        const std::string_view pair = std::string_view(words).substr(at, 2 * width);
+        if (insideOne(pair, ownWords)) continue;
+        if (!insideOneText(pair) || std::ranges::find(meant, pair) == meant.end()) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 /// Words that a reader notices: adverbs of manner and feeling and stock phrases. One is colour; the same one twice in
 /// a line, brought by two fragments that do not know of each other, reads as a slip of the brush.
 /// A word said twice in a row, where two fragments meet or a title runs on from a verb: "the the", 在在, 写信给给事中.
 /// Names are left out, and so are the doublings a language makes on purpose: English "had had", Chinese 谢谢 and
-/// 渐渐, which only the words that never double in Chinese (the list) leave aside.
+/// 渐渐. Chinese doubles a character on purpose only inside one text; where two texts meet, any character said twice is
+/// the two running into each other, whatever it is.
 bool aWordTwiceInARow(const Line& line) {
-    const std::string& shape = line.shape();
-    if (!line.english) {
-        static const auto& never = phrases("chinese", "words never said twice");
-        static const auto& idioms = phrases("chinese", "doublings of an idiom");
-        std::string words = shape;
-        for (const std::string& idiom : idioms) eraseAll(words, idiom);
-        return std::ranges::any_of(never, [&](const std::string& word) { return holds(words, word + word); });
-    }
+    if (!line.english) return aCharacterTwiceInARow(line);
     static const auto& meant = phrases("english", "words said twice on purpose");
     static const std::regex twice(R"(\b([A-Za-z']+) \1\b)", std::regex::icase);
-    const std::string text = lowered(shape);
+    const std::string text = lowered(line.shape());
     for (auto at = std::sregex_iterator(text.begin(), text.end(), twice); at != std::sregex_iterator(); ++at) {
         if (std::ranges::find(meant, at->str()) == meant.end()) return true;
     }

@@ -45,7 +45,7 @@ std::string openingOf(const std::string& frame) {
 std::string firstWordsOf(const Line& line) {
     std::string opening;
     for (const Segment& segment : line.segments) {
-        if (segment.isName()) return lowered(withoutDate(line.slot, opening + dns::rename(*segment.person)));
+        if (segment.isName()) return lowered(withoutDate(line.slot, opening + dns::shownName(segment)));
         opening += segment.text;
     }
     opening = lowered(line.afterDate);
@@ -79,6 +79,10 @@ public:
         ++sentencesOfDay_[{day, frame}];
         ++openingsOfDay_[{day, openingOf(frame)}];
         ++typesOfDay_[{day, line.type}];
+        // A ceremony's crowd of like lines is told by its first and notable ones: past twenty lines of one kind in
+        // one part of a day, the feed reads as a ledger.
+        if (++typesOfSlot_[{line.slot, line.type}] > mostOfOneKindInSlot)
+            tally.countIn("feed", "more than twenty lines of one kind in one part of a day", line.type);
         const auto firstName = std::ranges::find_if(line.segments, [](const Segment& s) { return s.isName(); });
         if (firstName == line.segments.end()) return;
         const std::string told = std::to_string(*firstName->person) + shape;
@@ -106,6 +110,8 @@ private:
     std::map<std::pair<int, std::string>, int> sentencesOfDay_;
     std::map<std::pair<int, std::string>, int> openingsOfDay_; ///< By day and the words after the first name
     std::map<std::pair<int, int>, int> typesOfDay_; ///< By day and type
+    std::map<std::pair<int, int>, int> typesOfSlot_; ///< By slot and type
+    static constexpr int mostOfOneKindInSlot = 20;
     std::map<std::string, int> lastTold_; ///< The slot in which the same sentence was last fed about the same person
 };
 

@@ -96,6 +96,13 @@ const std::vector<KinWord>& kinWords() {
     return words();
 }
 
+/// The words before a name without the comma that sets an English kin word apart from it: "her mother, Yuan Lingyi".
+std::string_view withoutApposition(std::string_view before, bool english) {
+    before = trimmed(before);
+    if (english && before.ends_with(',')) before = trimmed(before.substr(0, before.size() - 1));
+    return before;
+}
+
 /// Whether the words before a kin word already say whose relative it is: "Li Wei's daughter", "her daughter", 的女儿.
 bool ownerSaid(std::string_view before, bool english) {
     before = trimmed(before);
@@ -109,7 +116,7 @@ bool ownerSaid(std::string_view before, bool english) {
 
 /// The kin word that the words before a name end in, if any, with the words before it in `rest`.
 const KinWord* kinWordBefore(std::string_view before, bool english, std::string_view& rest) {
-    before = trimmed(before);
+    before = withoutApposition(before, english);
     for (const KinWord& word : kinWords()) {
         if (word.text.empty() || !before.ends_with(word.text)) continue;
         rest = before.substr(0, before.size() - word.text.size());
@@ -129,6 +136,7 @@ bool agrees(int owner, int bearer, Kin kin) {
 /// Whether the words before a name are a spouse's word standing for a title ("and wife", "其夫"), not the title itself,
 /// which may end in the same word ("the Minister's wife").
 bool isSpouseWord(IntSpan record, std::string_view words, int bearer) {
+    words = withoutApposition(words, typography::spaced());
     // The bearer may stand in the record more than once, and only one of the numbers before them is their title.
     for (std::size_t position = RecordCell::firstArgument; position + 1 < record.size(); ++position) {
         if (record[position + 1] == bearer && endsWith(words, titleText(record[position]))) return false;

@@ -77,6 +77,13 @@ bool Line::readKey(std::string_view key) const {
     return told_ && std::ranges::find(told_->keys, key) != told_->keys.end();
 }
 
+const chronicle::Row* Line::row() const { return told_ ? told_->row : nullptr; }
+
+const std::vector<std::string>& Line::keysRead() const {
+    static const std::vector<std::string> none;
+    return told_ ? told_->keys : none;
+}
+
 const std::string& Line::shape() const {
     if (!shape_) shape_ = shapeOf(slot, segments);
     return *shape_;

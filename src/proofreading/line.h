@@ -18,7 +18,8 @@ class person;
 
 namespace chronicle {
 struct Composition;
-}
+struct Row;
+} // namespace chronicle
 
 namespace proofreading {
 
@@ -71,6 +72,10 @@ struct Line {
     std::string_view kinWordBefore(std::size_t at) const;
     /// Whether the composer read the text of `key`.
     bool readKey(std::string_view key) const;
+    /// The row that told the line, or null where the composer handed nothing over.
+    const chronicle::Row* row() const;
+    /// The keys of the texts that the composer read, in order; none where it handed nothing over.
+    const std::vector<std::string>& keysRead() const;
     /// The sentence with its names and digits left out (see `shapeOf`).
     const std::string& shape() const;
     /// The sentence as one skims it, without its names, the titles before them and its numbers (see `frameOf`).

@@ -9,6 +9,7 @@
 
 #include "characters/kin.h"
 #include "characters/names.h"
+#include "chronicle/composer.h"
 #include "events/adults_only.h"
 #include "proofreading/checks.h"
 #include "proofreading/phrases.h"
@@ -99,7 +100,7 @@ const struct {
     {Event::speaksIllOfFoe, 7, 11, {{{"eventt8153_", RecordCell::time, 5}, {"eventt8154_", RecordCell::time, 5}}}},
     {Event::lessonFromElder, 5, 15, {{{"eventt491_12"}}}},
     {Event::callsOnSickFriend, 5, 11, {{{"eventt6670"}}}},
-    {Event::elderGuidesYounger, 4, 12, {{{"eventt6691"}}}},
+    {Event::elderGuidesYounger, 4, chronicle::namedAge("youth") - 1, {{{"eventt6691"}}}},
     {Event::visitsSickbed, 5, 11, {{{"eventt1210"}}}},
     {Event::birthdayPresent, 5, 11, {{{"eventt31490"}, {"eventt31491_", 8}}}},
     {Event::partyHeld, 6, 11, {{{"eventt1307"}, {"eventt1308"}}}},
@@ -177,7 +178,7 @@ const struct {
     int otherChild = 0;
 } grownUpsDeeds[] = {
     // An elder brother or sister takes a younger one for a walk with much good advice.
-    {Event::elderGuidesYounger, 4, 0, 9, 0, {anyValue, anyValue}, {"eventt6691"}},
+    {Event::elderGuidesYounger, 4, 0, chronicle::namedAge("youth") - 1, 0, {anyValue, anyValue}, {"eventt6691"}},
     // Makes a sachet, cakes, a knot with her own hands; and sews robes and shoes, which needs more years still.
     {Event::elderMakesKeepsake, 4, 0, 6, 0, {anyValue, anyValue}, {"eventt6700"}},
     {Event::elderMakesKeepsake, 4, 7, 9, 7, {3, 4}, {"eventt6700"}},

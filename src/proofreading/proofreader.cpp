@@ -15,6 +15,8 @@ constexpr Check table[] = {
     {"season contradicted by the words", contradictsTheSeason},
     // Titles.
     {"child under 16 with a grown-up's title", titlesAChildAsGrownUp},
+    {"a name styled by the title the record gives another", styledByAnothersTitle},
+    {"a telling whose marks do not fit the persons of its record", aTellingItsPersonsDoNotFit},
     {"a borrowed title beside its owner", styledByATitleBorrowedFromOneNamed},
     {"a house title beside the head it is named after", styledByAHouseTitleOfOneNamed},
     {"two relatives styled by one borrowed title", twoRelativesStyledByOneBorrowedTitle},
@@ -28,6 +30,13 @@ constexpr Check table[] = {
     {"one borrowed title on two who are not kin", oneBorrowedTitleOnTwoStrangers},
     {"a composed title of one word twice", doublesATitleWord},
     {"a composed title that drops one of its two words", dropsATitleWord},
+    // Names as a court writes them.
+    {"a kin word run into the name after it, nobody's said", aKinWordRunIntoAName},
+    {"a relation borrowed from a title run into the name after it", aBorrowedTitleRunIntoAName},
+    {"a title of a place run into the name after it", aTitleOfAPlaceRunIntoAName},
+    {"the Princess Royal or the Emperor as someone's fellow pupil", aSchoolroomWordForTheThrone},
+    {"皇帝 and his name for the reigning Emperor", theEmperorByTitleAndName},
+    {"母亲 and her name for the Empress Dowager", theDowagerAsMotherAndName},
     // Kin words and spouses.
     {"a kin word that belongs to someone other than the one a reader ties it to", aKinWordTiedToTheWrongPerson},
     {"其 for a relative after two persons are named", pointsBackAmbiguously},
@@ -143,8 +152,8 @@ void Tally::atLeast(const std::string& key, int value) {
 Proofreader::Proofreader() {
     for (auto* const make :
          {wrongPhrases, marriagesReadAtTheEnd, wholeDaysBeforeAfternoons, sentencesOnPages, sentencesWithoutAgain,
-          sentencesOfAYearsFeed, rolesSwapped, pastimesRedressed, scenesToldAgainstEachOther, namelessLines, stockTails,
-          feedSentences, commonestOfPages, feedOpenings, lessons, epilogue})
+          framesWithinTenDays, sentencesOfAYearsFeed, rolesSwapped, pastimesRedressed, scenesToldAgainstEachOther,
+          namelessLines, stockTails, feedSentences, commonestOfPages, feedOpenings, lessons, epilogue})
         watches_.push_back(make());
 }
 

@@ -157,6 +157,35 @@ private:
     Recent all_, feed_;
 };
 
+/// The same frame within ten days, on a page that lists the line or in the feed: the line with its names, the titles
+/// before them and its numbers masked, "again" or not. "A shared a pavilion by the lake, and so came to know B" and,
+/// four days on, "C shared a pavilion by the lake, and so came to know D" read as one form filled in twice, however
+/// the persons differ.
+class FramesWithinTenDays : public Watch {
+public:
+    void read(const Line& line, Tally& tally) override {
+        if (line.slot < 1) return;
+        const std::string frame = withoutAgain(line.frame());
+        const auto lately = [&](int page) {
+            const int days = lastSeen_.daysSince(hashOf(frame, page), line.day());
+            return days >= 0 && days <= 10;
+        };
+        bool again = false;
+        for (const int page : line.audience) {
+            if (!lately(page)) continue;
+            again = true;
+            tally.countIn("pages", name, line.type);
+        }
+        const bool fedAgain = line.fed && lately(feedPage);
+        if (again || fedAgain) tally.countIn("all", name, line.type);
+        if (fedAgain) tally.countIn("feed", name, line.type);
+    }
+
+private:
+    static constexpr std::string_view name = "the same frame within ten days, names, titles and numbers masked";
+    LastSeen lastSeen_;
+};
+
 /// One telling that fills a year of the feed: a sentence met more than a dozen times in a year, whoever it names, and
 /// one kind of event of the same persons met so often however it is told (the same two trading verses a dozen times
 /// a year in ever new words). The lessons are measured apart.
@@ -180,17 +209,35 @@ private:
     std::map<std::tuple<int, int, std::vector<int>>, int> met_;
 };
 
+/// A watch that holds each line of a slot against those before it in the slot, among all lines and in the feed apart,
+/// and forgets them when the next slot begins.
+template <class Seen>
+class SlotWatch : public Watch {
+protected:
+    /// Forgets the slot before where `line` opens another.
+    void enterSlotOf(const Line& line) {
+        if (line.slot == slot_) return;
+        slot_ = line.slot;
+        all_.clear();
+        feed_.clear();
+    }
+
+    Seen all_, feed_;
+
+private:
+    int slot_ = -1;
+};
+
+/// The persons of a slot's lines by type and sentence, in each order in which a line named them.
+using Orders = std::map<std::tuple<int, std::string, std::vector<int>>, std::vector<std::vector<int>>>;
+
 /// Two records of one act in one slot told in one sentence whose persons are the same with the roles swapped: "A
 /// strolled … never far from the side of B" and then "B strolled … never far from the side of A" are one scene told
 /// twice. The second told as the one scene it is ("the two strolled together") is not counted.
-class RolesSwapped : public Watch {
+class RolesSwapped : public SlotWatch<Orders> {
 public:
     void read(const Line& line, Tally& tally) override {
-        if (line.slot != slot_) {
-            slot_ = line.slot;
-            all_.clear();
-            feed_.clear();
-        }
+        enterSlotOf(line);
         std::vector<int> named = line.named();
         if (named.size() < 2) return;
         const std::string sentence = withoutAgain(line.shape());
@@ -199,8 +246,6 @@ public:
     }
 
 private:
-    using Orders = std::map<std::tuple<int, std::string, std::vector<int>>, std::vector<std::vector<int>>>;
-
     /// Notes the persons in their order, and answers whether a line of the same type and sentence named them in another
     /// order.
     static bool swapped(Orders& seen, int type, const std::string& sentence, const std::vector<int>& named) {
@@ -214,8 +259,6 @@ private:
     }
 
     static constexpr std::string_view name = "one act told twice in one slot with the roles swapped";
-    int slot_ = -1;
-    Orders all_, feed_;
 };
 
 /// The pastimes, lessons and duties that a person's days are full of, with the cells that say what was done: the
@@ -266,14 +309,12 @@ private:
 /// quarrelled with B until it came to blows" and "B tried to pick a quarrel with A, but A did not so much as look up".
 /// A later line that has its other ignore it denies what the first told, and so does one after a line where the
 /// other ignored, unless it answers that (at last, in the end).
-class ScenesToldAgainstEachOther : public Watch {
+/// Its scenes are noted by the one who acts and the one it ends on (the one set upon, who ignores or answers), with
+/// whether someone in it ignores another.
+class ScenesToldAgainstEachOther : public SlotWatch<std::map<std::tuple<int, int, int>, bool>> {
 public:
     void read(const Line& line, Tally& tally) override {
-        if (line.slot != slot_) {
-            slot_ = line.slot;
-            all_.clear();
-            feed_.clear();
-        }
+        enterSlotOf(line);
         // The host of the party where the scene falls is no part of it.
         std::vector<int> named;
         for (std::size_t at = 0; at < line.segments.size(); ++at) {
@@ -292,8 +333,7 @@ public:
 
 private:
     /// Whether a line the other way round stood before this one, that this one denies or that denies it; then notes
-    /// this one, by the one who acts and the one it ends on (the one set upon, who ignores or answers), and whether
-    /// someone in it ignores another. Those named between, such as the one a feast is for, are no part of the scene.
+    /// this one. Those named between, such as the one a feast is for, are no part of the scene.
     using Scenes = std::map<std::tuple<int, int, int>, bool>;
     static bool against(Scenes& seen, int type, const std::vector<int>& named, bool ignores, bool answers) {
         const int subject = named.front(), other = named.back();
@@ -303,8 +343,6 @@ private:
         return denied;
     }
 
-    int slot_ = -1;
-    Scenes all_, feed_;
     static constexpr std::string_view name = "one scene of two in one slot told against the other's line";
 };
 
@@ -361,20 +399,8 @@ private:
         for (const std::string& tail : tails) {
             if (text.ends_with(tail)) ++population.tails[{tail, line.type}];
         }
-        // The words after the last comma or semicolon, where no name stands and one clause came before.
-        const std::string& shape = line.shape();
-        std::size_t comma = std::string::npos, width = 0;
-        constexpr std::array<std::string_view, 2> english{",", ";"}, chinese{"，", "；"};
-        for (const std::string_view mark : line.english ? english : chinese) {
-            const std::size_t at = shape.rfind(mark);
-            if (at != std::string::npos && (comma == std::string::npos || at > comma)) {
-                comma = at;
-                width = mark.size();
-            }
-        }
-        if (comma == std::string::npos) return;
-        const std::string clause(trimmed(std::string_view(shape).substr(comma + width)));
-        if (!clause.empty() && clause.find('@') == std::string::npos) ++population.clauses[{clause, line.type}];
+        const std::string clause = closingClause(line.shape(), line.english);
+        if (!clause.empty()) ++population.clauses[{clause, line.type}];
     }
 
     static void finish(Tally& tally, std::string_view where, const Population& population) {
@@ -410,6 +436,7 @@ private:
 
 std::unique_ptr<Watch> sentencesOnPages() { return std::make_unique<SentencesOnPages>(); }
 std::unique_ptr<Watch> sentencesWithoutAgain() { return std::make_unique<SentencesWithoutAgain>(); }
+std::unique_ptr<Watch> framesWithinTenDays() { return std::make_unique<FramesWithinTenDays>(); }
 std::unique_ptr<Watch> sentencesOfAYearsFeed() { return std::make_unique<SentencesOfAYearsFeed>(); }
 std::unique_ptr<Watch> rolesSwapped() { return std::make_unique<RolesSwapped>(); }
 std::unique_ptr<Watch> pastimesRedressed() { return std::make_unique<PastimesRedressed>(); }

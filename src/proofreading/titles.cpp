@@ -2,6 +2,8 @@
 // the same line is named by the relation ("Minister Li Wei and wife Kong Ruorui"), never as a stranger ("the Minister's
 // wife Kong Ruorui"); the player's close kin are met as kin; the reigning ruler is never named bare; a composed title
 // shows both its words, and each once.
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "offices/holders.h"
 #include "offices/titles.h"
 #include "proofreading/checks.h"
+#include "proofreading/names.h"
 #include "proofreading/phrases.h"
 #include "proofreading/words.h"
 #include "state/events/turning_points.h"
@@ -60,6 +63,9 @@ bool tiesKinWordTo(const Line& line, std::size_t owner, std::size_t at) {
     }
     if (named.empty()) return false;
     std::string_view words = segments[at - 1].text;
+    // "Jin Ningrong, wife of the Grand Steward, and Gu Shouzhuo": the title set after the owner's name comes first.
+    if (at >= 2 && segments[at - 2].isName())
+        words.remove_prefix(appositionAfter(line.record, *segments[at - 2].person, words));
     while (words.starts_with(' ')) words.remove_prefix(1);
     const std::string& conjunction = dns::af["he"];
     const bool rightAfterOwner =
@@ -109,6 +115,19 @@ bool lenderNamedLaterAsKin(const Line& line, std::size_t at, const person& beare
     return false;
 }
 
+/// Whether the name of segment `at` is styled by the title `words`: just before it, or after it where English sets a
+/// relation or a long title ("Kong Ruorui, wife of the Minister of War").
+bool styledAt(const Line& line, std::size_t at, int code, const std::string& words) {
+    const Segments& segments = line.segments;
+    if (!segments[at - 1].isName() && endsWith(segments[at - 1].text, words)) return true;
+    if (!line.english || words.empty() || at + 1 >= segments.size() || segments[at + 1].isName()) return false;
+    const std::string_view after = segments[at + 1].text;
+    const int relation = dns::borrowedRelation(code);
+    const std::string of =
+        relation >= 0 ? typography::join(textOf("fjobsof", relation), titleText(dns::lentTitle(code))) : words;
+    return after.starts_with(", " + words) || after.starts_with(", " + of);
+}
+
 /// A relative styled by a title borrowed from someone whom the line names too: "Minister Li Wei and the Minister's
 /// wife Kong Ruorui" and "the Minister's wife Kong Ruorui and Minister Li Wei" both read as two strangers, and so does
 /// "the Minister's wife Kong Ruorui and husband Li Wei", where the kin word has told the relation already.
@@ -118,7 +137,7 @@ bool stylesKinAsStranger(const Line& line, int (*relationOf)(int code, const per
         if (!segments[at].person || segments[at - 1].isName()) continue;
         const person* bearer = dns::persons.find(*segments[at].person);
         const int code = line.titleCodeOf(*segments[at].person);
-        if (!bearer || code <= 0 || !endsWith(segments[at - 1].text, titleWords(code, *bearer))) continue;
+        if (!bearer || code <= 0 || !styledAt(line, at, code, titleWords(code, *bearer))) continue;
         if (relationOf(code, *bearer) >= 0 && lenderNamedLaterAsKin(line, at, *bearer, relationOf)) return true;
         // A host named only inside the party's phrase cannot be the one a kin word is taken for.
         for (std::size_t before = 0; before < at; ++before) {
@@ -138,7 +157,7 @@ const person* styledByBorrowedTitle(const Line& line, std::size_t at, int& code)
     if (at == 0 || !segments[at].isName() || segments[at - 1].isName()) return nullptr;
     code = line.titleCodeOf(*segments[at].person);
     const std::string words = dns::borrowedRelation(code) >= 0 ? titleText(code) : std::string();
-    if (words.empty() || !trimmedEnd(segments[at - 1].text).ends_with(words)) return nullptr;
+    if (words.empty() || !styledAt(line, at, code, words)) return nullptr;
     return dns::persons.find(*segments[at].person);
 }
 
@@ -203,8 +222,7 @@ bool twoRelativesStyledByOneBorrowedTitle(const Line& line) {
         if (!segments[at].person || segments[at - 1].isName()) continue;
         const person* bearer = dns::persons.find(*segments[at].person);
         const int code = line.titleCodeOf(*segments[at].person);
-        if (!bearer || code <= 0 || !borrows(code, *bearer) || !endsWith(segments[at - 1].text, titleText(code)))
-            continue;
+        if (!bearer || code <= 0 || !borrows(code, *bearer) || !styledAt(line, at, code, titleText(code))) continue;
         // A relative named only inside the party's phrase lends no kin word, so the title rightly stands there.
         for (std::size_t before = 0; before < at; ++before) {
             const person* named = segments[before].person ? dns::persons.find(*segments[before].person) : nullptr;
@@ -325,6 +343,8 @@ bool namesTheRulerBare(const Line& line) {
     const std::string title = titleText(dns::jobtoi(*const_cast<person*>(ruler)));
     for (std::size_t at = 0; at < line.segments.size(); ++at) {
         if (line.segments[at].person != ruler->id) continue;
+        // Words that stand for his title and name (皇上) do not name him bare.
+        if (!line.segments[at].text.empty()) return false;
         return at == 0 || line.segments[at - 1].isName() ||
                !endsWith(lowered(line.segments[at - 1].text), lowered(title));
     }
@@ -385,6 +405,45 @@ bool titlesAChildAsGrownUp(const Line& line) {
         }
     }
     return false;
+}
+
+/// A name styled by a title that the record gives someone else: the composer wrote, before the name, the title of
+/// another cell than the one before the person in the record ("the Minister of Rites' daughter Wan Shenran" for the
+/// Minister of War). The note of each name is the title that the composer wrote; the record says whose title it is.
+bool styledByAnothersTitle(const Line& line) {
+    const IntSpan record = line.record;
+    for (std::size_t at = 0; at < line.segments.size(); ++at) {
+        if (!line.segments[at].isName()) continue;
+        const int id = *line.segments[at].person, written = line.titleCodeOf(id);
+        if (written <= 0) continue;
+        // The titles the record gives the person, before each cell that holds them; none where it names them bare.
+        bool given = false, theirs = false;
+        for (std::size_t cell = RecordCell::firstArgument + 1; cell < record.size(); ++cell) {
+            if (record[cell] != id || record[cell - 1] <= 0) continue;
+            given = true;
+            theirs = theirs || record[cell - 1] == written;
+        }
+        bool anothers = false;
+        for (std::size_t cell = RecordCell::firstArgument; cell + 1 < record.size(); ++cell) {
+            const int next = record[cell + 1];
+            anothers = anothers || (record[cell] == written && next != id && dns::persons.contains(next));
+        }
+        if (given && !theirs && anothers) return true;
+    }
+    return false;
+}
+
+/// A telling whose texts say whom they fit, told of persons they do not fit: a grown-up's words for a child, a call at
+/// the door of a palace physician. The marks name the roles of the texts' own type; a row that borrows another type's
+/// text has other persons in those cells, and is not held to its marks.
+bool aTellingItsPersonsDoNotFit(const Line& line) {
+    const chronicle::Row* row = line.row();
+    if (!row) return false;
+    const std::string own = "eventt" + std::to_string(row->type);
+    std::vector<std::string> keys;
+    std::ranges::copy_if(line.keysRead(), std::back_inserter(keys),
+                         [&](const std::string& key) { return key.starts_with(own); });
+    return !keys.empty() && !chronicle::Composer(line.record, /*ispast=*/false).fitsMarks(*row, keys);
 }
 
 } // namespace proofreading

@@ -1,12 +1,14 @@
 #include "proofreading/words.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "base/failure.h"
 #include "characters/names.h"
 #include "chronicle/sentence.h"
 #include "offices/titles.h"
+#include "proofreading/names.h"
 #include "proofreading/phrases.h"
 #include "state/calendar.h"
 #include "state/history_list.h"
@@ -59,7 +61,7 @@ void eraseAll(std::string& text, std::string_view words) {
 std::string plainText(const Segments& segments) {
     std::string line;
     for (const Segment& segment : segments)
-        typography::append(line, segment.isName() ? dns::rename(*segment.person) : segment.text);
+        typography::append(line, segment.isName() ? dns::shownName(segment) : segment.text);
     return line;
 }
 
@@ -118,6 +120,21 @@ std::string titleBefore(IntSpan record, const std::string& words, int id) {
 
 } // namespace
 
+std::string closingClause(std::string_view shape, bool english) {
+    std::size_t comma = std::string::npos, width = 0;
+    constexpr std::array<std::string_view, 2> spaced{",", ";"}, chinese{"，", "；"};
+    for (const std::string_view mark : english ? spaced : chinese) {
+        const std::size_t at = shape.rfind(mark);
+        if (at != std::string::npos && (comma == std::string::npos || at > comma)) {
+            comma = at;
+            width = mark.size();
+        }
+    }
+    if (comma == std::string::npos) return {};
+    const std::string_view clause = trimmed(shape.substr(comma + width));
+    return clause.find('@') == std::string_view::npos ? std::string(clause) : std::string();
+}
+
 std::string frameOf(IntSpan record, const Segments& segments) {
     std::string frame;
     for (std::size_t i = 0; i < segments.size(); ++i) {
@@ -125,7 +142,10 @@ std::string frameOf(IntSpan record, const Segments& segments) {
             frame += '@';
             continue;
         }
-        std::string words = lowered(std::string(trimmedEnd(segments[i].text)));
+        std::string_view text = segments[i].text;
+        if (i > 0 && segments[i - 1].isName())
+            text.remove_prefix(appositionAfter(record, *segments[i - 1].person, text));
+        std::string words = lowered(std::string(trimmedEnd(text)));
         if (i + 1 < segments.size() && segments[i + 1].isName())
             words.resize(words.size() - titleBefore(record, words, *segments[i + 1].person).size());
         frame += words;

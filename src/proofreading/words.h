@@ -73,6 +73,9 @@ std::string shapeOf(int slot, const Segments& segments);
 /// them and its numbers left out, so that a hundred guests who each "entered a gift in the book" read as one sentence
 /// however their offices and amounts differ.
 std::string frameOf(IntSpan record, const Segments& segments);
+/// How a sentence closes, from its shape (see `shapeOf`): the words after its last comma or semicolon, where one
+/// clause came before and no name stands; empty where there is no such clause.
+std::string closingClause(std::string_view shape, bool english);
 /// The text without the words that only say a thing happens again ("again", "once more", 又), which do not make the
 /// same sentence another.
 std::string withoutAgain(std::string text);

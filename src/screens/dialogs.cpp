@@ -134,7 +134,9 @@ Node showaskwithrect(const Segments& text, const std::string& yestext, Action ye
     showtextwithbt(dialog["Image/content"], text, /*ispast=*/false, /*clear=*/true);
     onPress(dialog["Image/yesbt"], yestext, answer(std::move(yesfunc)));
     onPress(dialog["Image/nobt"], notext, answer(std::move(nofunc)));
-    // Either answer turns the story, so neither is given by a key.
+    // Either answer turns the story, so neither is given by a key, nor marked as the one to take: a proposal
+    // accepted binds her life, and a lacquered Accept would urge it.
+    for (const char* button : {"Image/yesbt", "Image/nobt"}) dialog[button].set("primary", false);
     onEscape(dialog);
     onEnter(dialog);
     return dialog;

@@ -23,8 +23,10 @@ void showconfig();
 void choosePerson(int addressee, std::function<void(int id)> chosen);
 /// The character whose sheet is open, or -1.
 inline int infoid = -1;
-/// Opens a character's sheet.
+/// Opens a character's sheet. Over another one it is a step that Back retraces; with `forward` false it is drawn as
+/// a step back, or again.
 void showinfo(int id, bool ispast);
+void showinfo(int id, bool ispast, bool forward);
 /// Brings the action buttons of the open sheet up to date, if one is open.
 void refreshactbt();
 /// Tells how a visit went, from its effect list, if a sheet is open.

@@ -26,7 +26,8 @@ void takeOverSkillsAndFeelings(person& p, const person& past) {
     p.hobby1 = past.hobby1;
     p.setHobby1l(past.hobby1l());
     for (const int other : p.loyalty.keys()) setloyalty0(p, other, 0);
-    dns::forEachPastFeeling(past, dns::PastFeeling::loyalty, [&p](int other, int value) { setloyalty0(p, other, value); });
+    dns::forEachPastFeeling(past, dns::PastFeeling::loyalty,
+                            [&p](int other, int value) { setloyalty0(p, other, value); });
     for (const int other : p.love.keys()) setlove(p, other, 0);
     dns::forEachPastFeeling(past, dns::PastFeeling::love, [&p](int other, int value) { setlove(p, other, value); });
 }

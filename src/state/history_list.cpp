@@ -57,8 +57,7 @@ Ints myhislist::allReadable() const {
 
 std::size_t myhislist::bytes() const {
     if (!sealed_) return (content.size() + index.size() + readable.size()) * sizeof(int);
-    return sealed_->records->bytes() + sealed_->times.capacity() * sizeof(std::uint16_t) +
-           sealed_->readable.capacity();
+    return sealed_->records->bytes() + sealed_->times.capacity() * sizeof(std::uint16_t) + sealed_->readable.capacity();
 }
 
 void myhislist::requireFit(IntSpan newContent, IntSpan newIndex, IntSpan newReadable) {

@@ -24,9 +24,7 @@ struct PastFeelings {
         return static_cast<std::uint32_t>(id) << amountBits | static_cast<std::uint32_t>(amount + amountBias);
     }
     static int idOf(std::uint32_t word) { return static_cast<int>(word >> amountBits); }
-    static int amountOf(std::uint32_t word) {
-        return static_cast<int>(word & ((1U << amountBits) - 1)) - amountBias;
-    }
+    static int amountOf(std::uint32_t word) { return static_cast<int>(word & ((1U << amountBits) - 1)) - amountBias; }
 };
 
 namespace dns {

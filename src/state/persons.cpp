@@ -166,7 +166,6 @@ struct Kept {
     /// Those of `living` who may rank among the mightiest, in its order.
     Ints officers;
     std::vector<Standing> census; ///< What the holder sets are built from.
-    Ints restood; ///< The codes of those whose standing has changed since the census was last taken.
     std::uint64_t holders = 0; ///< Their revision after the last rebuild.
     std::uint64_t places = 0; ///< The revision of `posperson` after the last rebuild.
     int king = -1; ///< Who was left out of the capital's list.
@@ -221,14 +220,6 @@ struct Retaken {
                  before.seen.live != taken.seen.live || before.seen.record == 0;
     what.places = what.lists || (taken.indexed && before.seen.pos != taken.seen.pos);
     what.standing = what.lists || ((taken.indexed || id == Cast::player) && !taken.seen.sameStanding(before.seen));
-    if (what.standing) {
-        const auto restood = [id](const Taken& one) {
-            if (one.indexed || id == Cast::player)
-                kept.restood.insert(kept.restood.end(), {one.seen.job, one.seen.pjob, one.seen.mjob, one.seen.hjob});
-        };
-        restood(before);
-        restood(taken);
-    }
     return what;
 }
 
@@ -314,14 +305,9 @@ void takeStock(bool afresh) {
     if (places || king != kept.king || posperson.revision() != kept.places) listByPlace(king);
     if (standing) takeCensus();
     if (standing || holdersRevision() != kept.holders) {
-        // Unless someone else has built or edited the holder sets since, only those that a change touches are redone.
-        if (!afresh && holdersRevision() == kept.holders) {
-            holdAnew(kept.census, kept.restood);
-        } else {
-            holdFrom(kept.census);
-        }
+        // Only the sets that a change touches, or that someone else has edited since, are redone.
+        holdFrom(kept.census);
         kept.holders = holdersRevision();
-        kept.restood.clear();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "events/adults_only.h"
 #include "events/reacthistory.h"
 #include "state/calendar.h"
+#include "state/feed_fold.h"
 #include "state/history_list.h"
 #include "state/plans.h"
 #include "state/screens.h"
@@ -124,7 +125,7 @@ int addhistory(IntSpan list, int eventnum) {
     record[RecordCell::place] = placeOf(record, actors);
     allhistory.content[allhistory.index[number] + RecordCell::place] = record[RecordCell::place];
     markBusy(actors, type);
-    if (forFeed && readable == Readable::known) screens().addpasthis(record);
+    if (forFeed && readable == Readable::known && feedFold().takes(record)) screens().addpasthis(record);
 
     // Taken before the effects: even one who dies of the event has met the player.
     const Participants companions = companionsOfPlayer(actors);

@@ -132,23 +132,34 @@ constexpr char32_t firstIdeographicBlock = 0x2E80;
 
 bool isLetter(char32_t c) { return c < firstIdeographicBlock; }
 
-} // namespace
+// As long as an English name; the Chinese screens have the room, since they show English names as well.
+constexpr int lettersInAName = 12;
 
-int nameLength(std::string_view typed) {
-    // As long as an English name; the Chinese screens have the room, since they show English names as well.
-    constexpr int lettersInAName = 12;
-    const int length = parseInt(dns::af["typography.namelength"]);
+int nameLengthOf(std::string_view typed, int length) {
     const bool inLetters = std::ranges::all_of(utf::decode(typed), isLetter);
     return inLetters ? std::max(length, lettersInAName) : length;
 }
 
-bool isMixedAndTooLong(std::string_view typed) {
+bool isMixedAndLongerThan(std::string_view typed, int length) {
     const std::u32string characters = utf::decode(typed);
     const bool mixed = std::ranges::any_of(characters, isLetter) && !std::ranges::all_of(characters, isLetter);
-    return mixed && std::ssize(characters) > nameLength(typed);
+    return mixed && std::ssize(characters) > length;
 }
 
+} // namespace
+
+int nameLength(std::string_view typed) { return nameLengthOf(typed, parseInt(dns::af["typography.namelength"])); }
+
+bool isMixedAndTooLong(std::string_view typed) { return isMixedAndLongerThan(typed, nameLength(typed)); }
+
 bool isTooLong(std::string_view typed) { return std::ssize(utf::decode(typed)) > nameLength(typed); }
+
+std::string_view nameRefusalIn(int language, std::string_view name) {
+    // What the dictionaries give a name: two characters in Chinese, twelve of anything in English.
+    const int length = nameLengthOf(name, language == 0 ? 2 : lettersInAName);
+    if (isMixedAndLongerThan(name, length)) return "namemixed";
+    return std::ssize(utf::decode(name)) > length ? "namelong" : "";
+}
 
 std::string trimmedName(std::string_view typed) {
     const auto isBlank = [](char32_t c) {

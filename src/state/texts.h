@@ -83,6 +83,9 @@ bool isMixedAndTooLong(std::string_view typed);
 /// Whether a typed name is longer than a name may be. It is refused, never cut: cut, "林小雨" would become another
 /// name, "林小", behind the player's back.
 bool isTooLong(std::string_view typed);
+/// The key of the tip that refuses a name in language 0 or 1, whichever is shown, by that language's lengths, or ""
+/// where it may stand.
+std::string_view nameRefusalIn(int language, std::string_view name);
 /// A typed name without the blanks around it, in any script: the ideographic space that an input method types among
 /// them. A name of blanks alone is empty.
 std::string trimmedName(std::string_view typed);

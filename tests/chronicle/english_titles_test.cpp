@@ -78,7 +78,7 @@ TEST_F(EnglishTitles, AHostWhoseTitleHoldsAPossessiveIsNamedAfterTheParty) {
         int language, hostTitle, host;
         std::string expected;
     } cases[] = {
-        {1, ministersWife, wife.id, keyOf("the flower-viewing party of the Minister of War's wife #", wife.id)},
+        {1, ministersWife, wife.id, keyOf("the flower-viewing party of #", wife.id, ", wife of the Minister of War")},
         {1, Office::warMinister, minister.id, keyOf("Minister of War #", minister.id, "'s flower-viewing party")},
         {0, ministersWife, wife.id, keyOf("兵部尚书之妻|#", wife.id, "|所设的赏花宴")},
     };
@@ -91,13 +91,19 @@ TEST_F(EnglishTitles, AHostWhoseTitleHoldsAPossessiveIsNamedAfterTheParty) {
 }
 
 TEST_F(EnglishTitles, AWeddingFeastIsNamedByItsHostAsTheOneWhoGaveIt) {
-    // "at Minister Li Wei's wedding feast" reads as his own wedding; he gave it, for a child.
+    // "at Minister Li Wei's wedding feast" reads as his own wedding; he gave it, for a child. In the morning, before
+    // the table is laid, the guests are at the rites.
     person& guest = add();
     person& minister = add({.job = Office::warMinister});
     useLanguage(1);
-    const Ints record{slot, 0, -1, 166, 0, guest.id, PartyKind::wedding, Office::warMinister, minister.id, 0, guest.id};
-    const std::string line = spelt(history::re(record), "");
-    EXPECT_NE(line.find(keyOf("the wedding feast given by Minister of War #", minister.id)), std::string::npos) << line;
+    const int morning = slot - slot % slotsPerDay + DayPart::morning, afternoon = morning + 1;
+    for (const auto& [at, name] :
+         {std::pair{afternoon, "the wedding feast"}, std::pair{morning, "the wedding rites"}}) {
+        const Ints record{at,          0, -1,      166, 0, guest.id, PartyKind::wedding, Office::warMinister,
+                          minister.id, 0, guest.id};
+        const std::string line = spelt(history::re(record), "");
+        EXPECT_NE(line.find(keyOf(name, " given by Minister of War #", minister.id)), std::string::npos) << line;
+    }
 }
 
 class WhoIsWho : public WorldFixture {
@@ -130,11 +136,11 @@ TEST_F(WhoIsWho, ABorrowedTitleGoesWhereItWouldMakeAStrangerKin) {
          keyOf("D Minister of War #", otherMinister.id, " met #", wife.id),
          keyOf("D 兵部尚书|#", otherMinister.id, "|met|#", wife.id)},
         {{ministersWife, wife.id, minister, this->minister.id},
-         keyOf("D #", wife.id, " met husband #", this->minister.id),
+         keyOf("D #", wife.id, " met her husband, #", this->minister.id),
          keyOf("D |#", wife.id, "|met其夫|#", this->minister.id)},
         {{ministersMother, grandmother.id, ministersDaughter, daughter.id},
-         keyOf("D The Minister of War's mother #", grandmother.id, " met the Minister of War's daughter #",
-               daughter.id),
+         keyOf("D #", grandmother.id, ", mother of the Minister of War, met #", daughter.id,
+               ", daughter of the Minister of War"),
          keyOf("D 兵部尚书之母|#", grandmother.id, "|met兵部尚书之女|#", daughter.id)},
     };
     for (const auto& each : cases) {
@@ -181,16 +187,16 @@ TEST_F(WhoIsWho, ATitleGoesWhereTheRowNamesItsLenderLaterByTheRelation) {
         int bearer, lender, opens;
         std::string english, chinese;
     } cases[] = {
-        {wife.id, minister.id, 0, keyOf("D #", wife.id, " met husband #", minister.id, "!"),
+        {wife.id, minister.id, 0, keyOf("D #", wife.id, " met her husband, #", minister.id, "!"),
          keyOf("D |#", wife.id, "|met丈夫|#", minister.id, "|!")},
         {stranger.id, minister.id, 0,
-         keyOf("D The Minister of War's wife #", stranger.id, " met husband #", minister.id, "!"),
+         keyOf("D #", stranger.id, ", wife of the Minister of War, met her husband, #", minister.id, "!"),
          keyOf("D 兵部尚书之妻|#", stranger.id, "|met丈夫|#", minister.id, "|!")},
         {wife.id, minister.id, 1,
-         keyOf("D #", daughter.id, " met the Minister of War's wife #", wife.id, "! husband #", minister.id),
+         keyOf("D #", daughter.id, " met #", wife.id, ", wife of the Minister of War! her husband, #", minister.id),
          keyOf("D |#", daughter.id, "|met|兵部尚书之妻|#", wife.id, "|!丈夫|#", minister.id)},
         {wife.id, minister.id, 2,
-         keyOf("D The Minister of War's wife #", wife.id, " met #", daughter.id, "! husband #", minister.id),
+         keyOf("D #", wife.id, ", wife of the Minister of War, met #", daughter.id, "! her husband, #", minister.id),
          keyOf("D 兵部尚书之妻|#", wife.id, "|met|#", daughter.id, "|!丈夫|#", minister.id)},
     };
     for (const auto& each : cases) {
@@ -202,7 +208,7 @@ TEST_F(WhoIsWho, ATitleGoesWhereTheRowNamesItsLenderLaterByTheRelation) {
             const chronicle::Composer composer(record, false);
             const auto row = std::ranges::find_if(rows, [&](const chronicle::Row& r) { return composer.applies(r); });
             ASSERT_NE(row, rows.end());
-            EXPECT_EQ(spelt(composer.compose(*row), language == 1 ? "" : "|"),
+            EXPECT_EQ(spelt(composer.compose(*row).segments, language == 1 ? "" : "|"),
                       language == 1 ? each.english : each.chinese);
         }
     }

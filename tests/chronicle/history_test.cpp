@@ -7,6 +7,7 @@
 
 #include "characters/names.h"
 #include "characters/titles.h"
+#include "chronicle/composer.h"
 #include "chronicle/sentence.h"
 #include "offices/holders.h"
 #include "offices/titles.h"
@@ -69,7 +70,7 @@ TEST_F(EchoedText, EveryKindOfPiece) {
         {13, {91, man, 0, 0, 2, -1}, "D <job91>|#2000|<eventt130_2_-1>"},
         {13, {91, man, 0, 0, 5}, "D <job91>|#2000|<eventt130_5>"},
         {17, {91, man}, "D <job91>|#2000|<eventt170><job5000>|#1|<eventt171>"},
-        {80, {}, "D <job5003>|#1461|<eventt800>"},
+        {80, {}, "D |<shown5003>#1461|<eventt800>"},
         {81, {91, man, woman, 3}, "D <job91>|#2000|<eventt810><srela12>|#2001|<eventt811>|#2001|<eventt812_3>"},
         {167,
          {91, man, 24, woman, 2},
@@ -93,12 +94,13 @@ TEST_F(EchoedText, PetitionsAndParties) {
     expectText(593, {Offence::murder, 91, man, 24, woman, 37, 1018},
                "D |<job91>|#2000|<applyt01><job24>|#2001|<apply0160><job37>|#1018|<eventt5930>");
     expectText(414, {PetitionKind::official, Offence::bribery, 91, man, 24, woman, 0, 0, LawCourt::ministry},
-               "D |<job91>|#2000|<applyt0><job24>|#2001|<apply020>|<eventt4150><jobt7><eventt4140>");
-    expectText(
-        414, {PetitionKind::harem, HaremOffence::poisoning, 91, man, 24, woman, 37, 1018, LawCourt::highCourt},
-        "D |<job91>|#2000|<applyt1><job24>|#2001|<apply100><job37>|#1018|<apply101>|<eventt4150><jobt12><eventt4140>");
+               "D |<job91>|#2000|<applyt0><job24>|#2001|<apply020>|<eventt4141_1><jobt7><eventt4142_1>");
+    expectText(414, {PetitionKind::harem, HaremOffence::poisoning, 91, man, 24, woman, 37, 1018, LawCourt::highCourt},
+               "D "
+               "|<job91>|#2000|<applyt1><job24>|#2001|<apply100><job37>|#1018|<apply101>|<eventt4141_0><jobt12><"
+               "eventt4142_0>");
     expectText(414, {PetitionKind::request, 5, 91, man, 0, woman, 0, 250, LawCourt::ministry},
-               "D |<job91>|#2000|<apply351>250<apply352>|#2001|<eventt4150><jobt7><eventt4140>");
+               "D |<job91>|#2000|<apply351>250<apply352>|#2001|<eventt4141_1><jobt7><eventt4142_1>");
     expectText(414, {PetitionKind::request, 10, 91, man, 0, woman, 0, 250, LawCourt::ministry}, "");
     expectText(9994, {PartyKind::yearEnd}, "D <eventt99940>|<apply220>");
     expectText(9994, {PartyKind::funeral, 91, man}, "D <eventt99940>|<job91>|#2000|<de><apply2110>");
@@ -154,8 +156,9 @@ TEST_F(EchoedText, APartyReadsAsWhatItIsAtItsHour) {
 }
 
 TEST_F(EchoedText, AChargeNeverHasANamelessAccuserOrVictim) {
-    expectText(414, {PetitionKind::harem, HaremOffence::slander, 0, 0, 24, woman, 0, 0, LawCourt::ministry},
-               "D |<applynoaccuser>|<applyt1><job24>|#2001|<apply130><applysomeone>|<eventt4150><jobt7><eventt4140>");
+    expectText(
+        414, {PetitionKind::harem, HaremOffence::slander, 0, 0, 24, woman, 0, 0, LawCourt::ministry},
+        "D |<applynoaccuser>|<applyt1><job24>|#2001|<apply130><applysomeone>|<eventt4141_2><jobt7><eventt4142_2>");
 }
 
 TEST_F(EchoedText, EachPersonGetsTheirOwnTitleAndWord) {
@@ -306,8 +309,8 @@ TEST_F(ChronicleText, AChildOfATradeIsStyledAsItsChild) {
         int merchantAge, servantAge;
         std::string sentence;
     } cases[] = {
-        {5, 8, "D The merchant's daughter #2002 met the servant's son #2003, and bowed"},
-        {15, 12, "D The merchant's daughter #2002 met the page #2003, and bowed"},
+        {5, 8, "D #2002, the merchant's daughter, met #2003, the servant's son, and bowed"},
+        {15, 12, "D #2002, the merchant's daughter, met the page #2003, and bowed"},
         {16, 30, "D The merchant #2002 met the servant #2003, and bowed"},
     };
     useLanguage(1);
@@ -352,31 +355,33 @@ TEST_F(ChronicleText, ARelativeWhoBearsATitleOfSomeoneNamedIsNamedByTheRelation)
         std::string english, chinese;
     } cases[] = {
         {{minister, man, ministersWife, woman},
-         "D Minister of War #2000 met wife #2001, and bowed",
+         "D Minister of War #2000 met his wife, #2001, and bowed",
          "D 兵部尚书|#2000|met其妻|#2001|, and bowed"},
         {{ministersWife, woman, minister, man},
-         "D #2001 met husband #2000, and bowed",
+         "D #2001 met her husband, #2000, and bowed",
          "D |#2001|met其夫|#2000|, and bowed"},
         {{ministersWife, woman, 0, stranger.id},
-         "D The Minister of War's wife #2001 met #2002, and bowed",
+         "D #2001, wife of the Minister of War, met #2002, and bowed",
          "D 兵部尚书之妻|#2001|met|#2002|, and bowed"},
         {{merchant, father.id, merchant, son.id},
-         keyOf("D The merchant #", father.id, " met son #", son.id, ", and bowed"),
+         keyOf("D The merchant #", father.id, " met his son, #", son.id, ", and bowed"),
          keyOf("D 商贾|#", father.id, "|met其子|#", son.id, "|, and bowed")},
         {{merchant, son.id, merchant, father.id},
-         keyOf("D #", son.id, " met father #", father.id, ", and bowed"),
+         keyOf("D #", son.id, " met his father, #", father.id, ", and bowed"),
          keyOf("D |#", son.id, "|met其父|#", father.id, "|, and bowed")},
         {{serving, servant.id, serving, page.id},
          keyOf("D The servant #", servant.id, " met the page #", page.id, ", and bowed"),
          keyOf("D 侍从|#", servant.id, "|met小厮|#", page.id, "|, and bowed")},
         {{ministersDaughter, daughter.id, ministersSon, boy.id},
-         keyOf("D The Minister of War's daughter #", daughter.id, " met younger brother #", boy.id, ", and bowed"),
+         keyOf("D #", daughter.id, ", daughter of the Minister of War, met her younger brother, #", boy.id,
+               ", and bowed"),
          keyOf("D 兵部尚书之女|#", daughter.id, "|met弟弟|#", boy.id, "|, and bowed")},
         {{ministersFather, grandfather.id, ministersMother, grandmother.id},
-         keyOf("D The Minister of War's father #", grandfather.id, " met wife #", grandmother.id, ", and bowed"),
+         keyOf("D #", grandfather.id, ", father of the Minister of War, met his wife, #", grandmother.id,
+               ", and bowed"),
          keyOf("D 兵部尚书之父|#", grandfather.id, "|met妻子|#", grandmother.id, "|, and bowed")},
         {{ministersDaughter, daughter.id, ministersSon, otherBoy.id},
-         keyOf("D The Minister of War's daughter #", daughter.id, " met #", otherBoy.id, ", and bowed"),
+         keyOf("D #", daughter.id, ", daughter of the Minister of War, met #", otherBoy.id, ", and bowed"),
          keyOf("D 兵部尚书之女|#", daughter.id, "|met|#", otherBoy.id, "|, and bowed")},
     };
     for (const auto& each : cases) {
@@ -408,17 +413,17 @@ TEST_F(ChronicleText, AKinWordIsTiedToTheRelativeItBelongsTo) {
         std::string english, chinese;
     } cases[] = {
         {{0, lady.id, minister, man, ministersWife, woman},
-         keyOf("D #", lady.id, " vouched to Minister of War #2000 for his wife #2001"),
+         keyOf("D #", lady.id, " vouched to Minister of War #2000 for his wife, #2001"),
          keyOf("D |#", lady.id, "|向兵部尚书|#2000|担保", husband, "之妻|#2001|")},
         {{0, stranger.id, minister, man, ministersWife, woman},
-         keyOf("D #", stranger.id, " vouched to Minister of War #2000 for the Minister of War's wife #2001"),
+         keyOf("D #", stranger.id, " vouched to Minister of War #2000 for #2001, wife of the Minister of War"),
          keyOf("D |#", stranger.id, "|向兵部尚书|#2000|担保", husband, "之妻|#2001|")},
         {{0, stranger.id, ministersDaughter, daughter.id, ministersSon, son.id},
-         keyOf("D #", stranger.id, " vouched to the Minister of War's daughter #", daughter.id,
-               " for her younger brother #", son.id),
+         keyOf("D #", stranger.id, " vouched to #", daughter.id, ", daughter of the Minister of War,",
+               " for her younger brother, #", son.id),
          keyOf("D |#", stranger.id, "|向兵部尚书之女|#", daughter.id, "|担保", sister, "之弟|#", son.id, "|")},
         {{minister, man, 0, stranger.id, ministersDaughter, daughter.id},
-         keyOf("D Minister of War #2000 vouched to #", stranger.id, " for daughter #", daughter.id),
+         keyOf("D Minister of War #2000 vouched to #", stranger.id, " for his daughter, #", daughter.id),
          keyOf("D 兵部尚书|#2000|向|#", stranger.id, "|担保自己的女儿|#", daughter.id, "|")},
     };
     for (const auto& each : cases) {
@@ -452,15 +457,15 @@ TEST_F(ChronicleText, ASpousesWordHoldsOnlyForAMarriageOfTheRecordsDate) {
         {{minister, man, rectorsWife, woman},
          10,
          false,
-         "D Minister of War #2000 met the Minister of Rites' wife #2001, and bowed"},
+         "D Minister of War #2000 met #2001, wife of the Minister of Rites, and bowed"},
         {{rectorsWife, woman, minister, man},
          10,
          false,
-         "D The Minister of Rites' wife #2001 met Minister of War #2000, and bowed"},
+         "D #2001, wife of the Minister of Rites, met Minister of War #2000, and bowed"},
         // Her title then was his.
-        {{minister, man, ministersWife, woman}, 0, false, "D Minister of War #2000 met wife #2001, and bowed"},
+        {{minister, man, ministersWife, woman}, 0, false, "D Minister of War #2000 met his wife, #2001, and bowed"},
         // The player's husband, by the years they have been wed: before the wedding's year, in it, and after.
-        {{0, Cast::player, minister, man}, 3, false, keyOf("D #", Cast::player, " met husband #2000, and bowed")},
+        {{0, Cast::player, minister, man}, 3, false, keyOf("D #", Cast::player, " met her husband, #2000, and bowed")},
         {{0, Cast::player, minister, man},
          2,
          false,
@@ -552,9 +557,9 @@ TEST_F(ChronicleText, ThePlayersMotherIsMetAsHerMother) {
     dns::af.set("eventt110", "met");
     dns::af.set("eventt111", ", and bowed");
     EXPECT_EQ(spelt(history::re(recordOf(11, {0, Cast::player, Office::warMinister, mother.id})), ""),
-              keyOf("D #", Cast::player, " met mother #", mother.id, ", and bowed"));
+              keyOf("D #", Cast::player, " met her mother, #", mother.id, ", and bowed"));
     EXPECT_EQ(spelt(history::re(recordOf(11, {Office::warMinister, mother.id, 0, Cast::player})), ""),
-              keyOf("D Minister of War #", mother.id, " met daughter #", Cast::player, ", and bowed"))
+              keyOf("D Minister of War #", mother.id, " met her daughter, #", Cast::player, ", and bowed"))
         << "named first, she keeps her title, and the player is named as her daughter";
 }
 
@@ -617,15 +622,15 @@ TEST_F(ChronicleText, AKinWordIsNeverRelativeToAHostNamedOnlyAtTheParty) {
         int subject, host;
         std::string english, chinese;
     } cases[] = {
-        {guest.id, man, "met the Minister of War's wife #2001", "兵部尚书之妻|#2001"},
-        {man, guest.id, "met wife #2001", "自己的妻子|#2001"},
+        {guest.id, man, "met #2001, wife of the Minister of War", "兵部尚书之妻|#2001"},
+        {man, guest.id, "met his wife, #2001", "自己的妻子|#2001"},
     };
     for (const auto& each : cases) {
         const Ints record = recordOf(166, {each.subject == man ? minister : 0, each.subject, PartyKind::flowerViewing,
                                            each.host == man ? minister : 0, each.host, ministersWife, woman});
         for (const int language : {1, 0}) {
             useLanguage(language);
-            dns::af.set("eventt1660", "met");
+            for (int turn = 0; turn < 6; ++turn) dns::af.set("eventt1660_" + std::to_string(turn), "met");
             const std::string line = spelt(history::re(record), language == 1 ? "" : "|");
             EXPECT_NE(line.find(language == 1 ? each.english : each.chinese), std::string::npos) << line;
         }
@@ -682,11 +687,12 @@ TEST_F(ChronicleText, AGrownUpSpeaksToAChildAsToAChild) {
 TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
     // Up to the age in the table a child is told in a child's words: out to play rather than a walk full of good
     // advice, a keepsake brought or a robe helped with rather than sewn, a scolding in the grown-ups' manner, a
-    // tantrum rather than a slammed door, word sent rather than a letter; a host who plays, clings or hides rather
-    // than talks; a child met in the town out with the family; a watcher rather than a connoisseur; a devoted friend
-    // who shares her sweets; a playmate kept waiting, mud cakes and cooking at play; and a baby at the fair carried
-    // in arms; a friend's day kept without wine until sixteen, a small child remembering as a child does, and a baby
-    // too small to understand that anyone is gone.
+    // tantrum rather than a slammed door, a drawing sent rather than a letter about a grown-up of another house; a
+    // host who plays, clings or hides rather than talks, and a child under twelve brought over with the family
+    // rather than called on; a child met in the town out with the family; a watcher rather than a connoisseur; a
+    // devoted friend who shares her sweets; a playmate kept waiting, mud cakes and cooking at play; and a baby at the
+    // fair carried in arms; a friend's day kept without wine until sixteen, a small child remembering as a child
+    // does, and a baby too small to understand that anyone is gone.
     person& young = add({.id = 2003, .sex = Sex::female});
     const struct {
         int type;
@@ -694,16 +700,19 @@ TEST_F(ChronicleText, ASmallChildDoesNoGrownUpsDeed) {
         int lastChildAge;
         std::string grownUpsWords, childsWords;
     } cases[] = {
-        {Event::elderGuidesYounger, {young.id, 2, man}, 12, "eventt6691", "eventt6691_c"},
+        {Event::elderGuidesYounger, {young.id, 2, man}, chronicle::namedAge("youth") - 1, "eventt6691", "eventt6691_c"},
         {Event::elderMakesKeepsake, {young.id, 2, man, 4}, 9, "eventt6700", "eventt6700_s"},
         {Event::elderMakesKeepsake, {young.id, 2, man, 2}, 6, "eventt6700", "eventt6700_c"},
         {Event::elderScolds, {young.id, 2, man, 1}, 9, "eventt6710", "eventt6710_c"},
         {Event::defiesParent, {0, young.id, man}, 9, "eventt8091", "eventt8091_c"},
-        {Event::speaksUpForFriend, {0, young.id, 0, man, 0, woman, 1}, 7, "eventt8141_1_1", "eventt8141_1_1_c"},
-        {Event::speaksIllOfFoe, {0, young.id, 0, man, 0, woman, 1}, 7, "eventt8150_1_1", "eventt8150_1_1_c"},
-        {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 7, "eventt02_8", "eventt02_8_c0"},
-        {Event::visitRequestAnswered, {0, young.id, 9}, 7, "eventt02_9_", "eventt02_9_c0"},
-        {Event::visitRequestAnswered, {0, young.id, 11}, 7, "eventt02_11_", "eventt02_11_c0"},
+        {Event::speaksUpForFriend, {0, young.id, 0, man, 0, woman, 1}, 9, "eventt8141_1_1", "eventt8141_cl"},
+        {Event::speaksIllOfFoe, {0, young.id, 0, man, 0, woman, 1}, 9, "eventt8150_1_y", "eventt8151_cl"},
+        {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 7, "", "eventt02_8_c0"},
+        {Event::visitRequestAnswered, {0, young.id, 9}, 7, "", "eventt02_9_c0"},
+        {Event::visitRequestAnswered, {0, young.id, 11}, 7, "", "eventt02_11_c0"},
+        {Event::visitRequestAnswered, {0, young.id, 8, 0, Skill::chess}, 11, "eventt02_8", "eventt02_8_y0"},
+        {Event::visitRequestAnswered, {0, young.id, 9}, 11, "eventt02_9_", "eventt02_9_y0"},
+        {Event::visitRequestAnswered, {0, young.id, 11}, 11, "eventt02_11_", "eventt02_11_y0"},
         {Event::firstMeeting, {7, 0, young.id}, 7, "eventt2630_7", "eventt2630_7_c"},
         {Event::hobbyWinsStranger, {0, young.id, 2}, 7, "eventt32651_2", "eventt32651_c"},
         {Event::devotedFriendAttends, {0, young.id, 1}, 7, "eventt33331_1", "eventt33331_c"},
@@ -760,8 +769,8 @@ TEST_F(ChronicleText, ThePlayerGoesToSeeHerOwnKinAndIsNeverTheirCaller) {
     } cases[] = {
         {Event::visitRequestAnswered, {0, woman, 7}, "eventt01_7", woman},
         {Event::visitRequestAnswered, {0, woman, 9}, "eventt01_9", woman},
-        {Event::playerMeetsPair, {0, man, 0, woman, 3}, "eventt12_3"},
-        {Event::visitFindsBusy, {0, Cast::player, 0, man}, "eventt30550"},
+        {Event::playerMeetsPair, {0, woman, 0, man, 3}, "eventt12_3", woman},
+        {Event::visitFindsBusy, {0, Cast::player, 0, woman}, "eventt30550", woman},
         {Event::playerAttendsParty, {0, Cast::player, PartyKind::poetry, 0, man}, "eventt30640"},
         {Event::visitRequestAnswered, {0, woman, 0, 0, PartyKind::poetry}, "eventt01_0", woman},
         {Event::birthdayMoneyForPlayer, {0, man, 0, Cast::player, 400, 0}, "eventt30323_0"},
@@ -791,7 +800,12 @@ TEST_F(ChronicleText, ThePlayerSendsForServantsAndMeetsHerKinAsKin) {
         EXPECT_THAT(line(Office::palaceMaid, maid.id), testing::HasSubstr("sent for")) << visit;
         EXPECT_THAT(line(Office::warMinister, man), testing::Not(testing::HasSubstr("call"))) << visit;
         EXPECT_THAT(line(Office::warMinister, man), testing::Not(testing::HasSubstr("gate"))) << visit;
-        EXPECT_THAT(line(Office::warMinister, man), testing::ContainsRegex("sent for|received")) << visit;
+        EXPECT_THAT(line(Office::warMinister, man), testing::ContainsRegex("sent for|received|audience|attendance"))
+            << visit;
+        // After dark she does not summon a man: it waits for the morning.
+        if (visit == 7) {
+            EXPECT_THAT(line(Office::warMinister, man), testing::ContainsRegex("morning|next day"));
+        }
         EXPECT_THAT(line(0, woman), testing::Not(testing::ContainsRegex("sent for|received"))) << visit;
     }
     const struct {
@@ -819,6 +833,64 @@ TEST_F(ChronicleText, ThePlayerSendsForServantsAndMeetsHerKinAsKin) {
         EXPECT_TRUE(saysAny()) << each.type;
         who(Cast::player).mo = man;
         EXPECT_FALSE(saysAny()) << each.type;
+    }
+}
+
+TEST_F(ChronicleText, ThePlayerWaitsOnThoseAboveHerAndSendsForMenOfTheCourt) {
+    // The sovereign and her mother are never out to her nor turn her away as a caller; a man who is not her kin has
+    // her sent to ask him, a servant is sent for, and neither has her at the door. Each case is told in all its turns.
+    useLanguage(1);
+    person& ruler = add({.age = 30, .job = Office::ruler});
+    person& dowager = add({.age = 50, .sex = Sex::female, .job = Office::empressDowager});
+    person& maid = add({.age = 20, .sex = Sex::female, .job = Office::palaceMaid});
+    const struct {
+        int title, host;
+        std::string words;
+    } hosts[] = {
+        {Office::ruler, ruler.id, "wait on"},
+        {Office::empressDowager, dowager.id, "pay respects"},
+        {Office::warMinister, man, "sent to ask"},
+        {Office::palaceMaid, maid.id, "sent for"},
+    };
+    for (const int type : {Event::visitTurnedAway, Event::visitFindsBusy}) {
+        for (const auto& each : hosts) {
+            for (int day = 0; day < 3; ++day) {
+                Ints record = recordOf(type, {Office::royalPrincess, Cast::player, each.title, each.host});
+                record[RecordCell::time] += 3 * day;
+                const std::string line = spelt(history::re(record), " ");
+                EXPECT_THAT(line, testing::HasSubstr(each.words)) << line;
+                EXPECT_THAT(line, testing::Not(testing::ContainsRegex("call on|porter|gate|nobody|no callers")))
+                    << line;
+            }
+        }
+    }
+}
+
+TEST_F(ChronicleText, ASmallChildCarriesNoTalesAboutGrownUps) {
+    // A child of nine or under shows whom it likes or fears among the grown-ups of another house by what it does; it
+    // does not praise or run one down to another. A grown-up's word to the sovereign is said in audience or in a
+    // memorial, not on a walk or over supper.
+    useLanguage(1);
+    person& young = add({.id = 2003, .age = 6, .sex = Sex::female});
+    person& ruler = add({.age = 30, .job = Office::ruler});
+    for (const int type : {Event::speaksUpForFriend, Event::speaksIllOfFoe}) {
+        for (const int age : {5, 9}) {
+            young.setAge(age);
+            for (int day = 0; day < 3; ++day) {
+                Ints record = recordOf(type, {0, young.id, Office::warMinister, man, 0, woman, 0});
+                record[RecordCell::time] += 3 * day;
+                const std::string line = spelt(history::re(record), " ");
+                EXPECT_THAT(line,
+                            testing::Not(testing::ContainsRegex("complain|tale|tell|told|wrote|word|praise|cross")))
+                    << line;
+            }
+        }
+        for (int day = 0; day < 3; ++day) {
+            Ints record = recordOf(type, {Office::warMinister, man, Office::ruler, ruler.id, 0, woman, 0});
+            record[RecordCell::time] += 3 * day;
+            const std::string line = spelt(history::re(record), " ");
+            EXPECT_THAT(line, testing::ContainsRegex("in audience|memorial|answering questions")) << line;
+        }
     }
 }
 

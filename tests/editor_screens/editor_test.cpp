@@ -219,6 +219,8 @@ TEST_P(Editor, ANewCharacterIsFoundInANewLife) {
     shot("partners");
     click("list/backbt");
     pickOffice(Office::doctor);
+    // The servants' button makes one at once, and says so: it is no picker to type an id into.
+    EXPECT_EQ(sheet("bt19").text(), say("addNew"));
     press("bt19");
     press("bt00");
     press("bt01");
@@ -388,6 +390,31 @@ TEST_P(Editor, ASetSpellingStaysAndALongNameShowsFromItsFirstLetter) {
     EXPECT_EQ(addp::familyNameIn(shown(), 1 - GetParam()), families[1 - GetParam()]);
     for (const char* row : {"text1", "text2"}) EXPECT_EQ(sheet(row)["InputField/input"].number("cursorPosition"), 0);
     shot("spellings");
+}
+
+// Retyped in the other script alone, a spelling that differed from the shown one is asked about as well: 守岳 stays
+// while the English becomes "Shouyang". No keeps the name; both typed anew are one name again, and not asked about.
+TEST_P(Editor, ASpellingRetypedOnlyInTheOtherScriptIsAskedAbout) {
+    goTo(Cast::commander);
+    const std::array<std::string, 2> families{"林", "Lin"}, givens{"守岳", "Shouyue"};
+    typeName(families, givens);
+    click("savebt");
+    EXPECT_EQ(message(), "");
+    const std::string retyped = GetParam() ? "守阳" : "Shouyang";
+    type("text24", retyped);
+    EXPECT_THAT(nameChangeNotes(shown(), typedForm()),
+                testing::ElementsAre(say("otherGivenStays", retyped, givens[GetParam()])));
+    click("savebt");
+    EXPECT_THAT(robot::texts(at("question")), HasSubstr(say("otherGivenStays", retyped, givens[GetParam()])));
+    shot("retyped-other-script");
+    EXPECT_EQ(answer(/*yes=*/false), say("nameChanges"));
+    EXPECT_EQ(addp::givenNameIn(shown(), 1 - GetParam()), givens[1 - GetParam()]) << "No keeps the name as it was";
+    type("text2", GetParam() ? "Shouyang" : "守阳");
+    type("text24", retyped);
+    EXPECT_THAT(nameChangeNotes(shown(), typedForm()), IsEmpty());
+    click("savebt");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(addp::givenNameIn(shown(), 1 - GetParam()), retyped);
 }
 
 // The player's family name is one entry that her house shares: the editor says whom a new one renames, and that the

@@ -4,9 +4,11 @@
 #include <set>
 #include <sstream>
 
+#include "base/utf.h"
 #include "characters/names.h"
 #include "flow/ending.h"
 #include "flow/life.h"
+#include "flow/name_spellings.h"
 #include "flow/preset_names.h"
 #include "flow/tick.h"
 #include "sim/random_player.h"
@@ -96,6 +98,70 @@ TEST(Lives, ATypedNameFromTheNameListsIsSpelledAsEachLanguageSpellsIt) {
     showIn(1);
     ASSERT_EQ(root::confirmCharacter({"Brontë", "Zhixin", "Liang", "Taihe"}), "");
     EXPECT_EQ(showIn(0), "Brontë|芷心|Brontë");
+}
+
+// Every name of the lists is spelt in pinyin as the lists spell it, where ICU's readings alone miss 25 of the 1030:
+// 长 and 珩 read zhang and hang in given names, and a syllable opening with a vowel without its apostrophe.
+TEST(Lives, ThePinyinOfANameIsSpeltAsTheNameListsSpellTheirs) {
+    sim::startGame(1, 0);
+    const std::pair<const char*, NameKind> lists[] = {
+        {"allnamel", NameKind::family}, {"allnamef", NameKind::man}, {"allnamef1", NameKind::woman}};
+    int names = 0;
+    for (const auto& [list, kind] : lists) {
+        const std::vector<std::string>&chinese = root::nameListIn(0, list), &english = root::nameListIn(1, list);
+        ASSERT_EQ(chinese.size(), english.size());
+        for (std::size_t entry = 0; entry < chinese.size(); ++entry, ++names)
+            EXPECT_EQ(root::pinyinOf(chinese[entry], kind), english[entry]) << list << ' ' << chinese[entry];
+    }
+    EXPECT_GT(names, 1000);
+    // Names of nobody in the lists, the readings as the lists' names read them, else as ICU does.
+    const std::tuple<const char*, NameKind, const char*> typed[] = {
+        {"婉清", NameKind::woman, "Wanqing"}, {"长珩", NameKind::man, "Changheng"}, {"慕娥", NameKind::woman, "Mu'e"},
+        {"单", NameKind::family, "Shan"},     {"女", NameKind::woman, "Nü"},        {"龘", NameKind::man, "Da"},
+        {"Wanqing", NameKind::woman, ""},     {"林a", NameKind::family, ""}};
+    for (const auto& [name, kind, pinyin] : typed) EXPECT_EQ(root::pinyinOf(name, kind), pinyin) << name;
+}
+
+// A name of her own making is spelt in the other script too: typed in Chinese, English reads its pinyin; typed in
+// pinyin, Chinese reads the characters that the lists most often spell so, and a name in letters that is no pinyin
+// they know stays in letters. A spelling she types in the other field is kept as she typed it, into the next life.
+TEST(Lives, ANameOfHerOwnIsSpeltInTheOtherScript) {
+    const auto showIn = [](int language) {
+        dns::sf.set("lan", std::to_string(language));
+        dns::setlan();
+        root::translatePresetNames();
+        return dns::renamel(Cast::player) + "|" + dns::renamef(Cast::player) + "|" + dns::renamel(Cast::ruler);
+    };
+    sim::startGame(1, 0);
+    const std::string presetGiven = (showIn(1), dns::renamef(Cast::player));
+    showIn(0);
+    EXPECT_EQ(root::currentNames().otherGiven, presetGiven) << "the preset name's other spelling is the world's";
+    ASSERT_EQ(root::confirmCharacter({"慕容", "婉清", "梁", "泰和"}), "");
+    EXPECT_EQ(showIn(1), "Murong|Wanqing|Murong");
+    EXPECT_EQ(showIn(0), "慕容|婉清|慕容");
+    sim::startNextLife();
+    EXPECT_EQ(showIn(1), "Murong|Wanqing|Murong") << "the next life inherits both spellings";
+    EXPECT_EQ(root::currentNames().otherGiven, "婉清");
+
+    sim::startGame(1, 0);
+    ASSERT_EQ(root::confirmCharacter({"皇甫", "婉清", "梁", "泰和", "", "Wan-Ching"}), "");
+    EXPECT_EQ(showIn(1), "Huangfu|Wan-Ching|Huangfu") << "a spelling typed is kept as typed";
+    sim::startGame(1, 0);
+    EXPECT_EQ(root::confirmCharacter({"皇甫", "婉清", "梁", "泰和", "", "Wanqingxiaoyue"}), "namelong")
+        << "the other spelling is held to its language's length";
+
+    sim::startGame(1, 1);
+    ASSERT_EQ(root::confirmCharacter({"Lin", "Wanning", "Liang", "Taihe"}), "");
+    EXPECT_EQ(showIn(0), "林|婉宁|林") << "names of the lists are the lists' entries";
+    sim::startGame(1, 1);
+    ASSERT_EQ(root::confirmCharacter({"Huangfu", "Wanqing", "Liang", "Taihe"}), "");
+    const std::string chinese = showIn(0);
+    EXPECT_EQ(utf::length(dns::renamef(Cast::player)), 2) << chinese;
+    EXPECT_EQ(root::spellingIn(1, dns::renamef(Cast::player), NameKind::woman), "Wanqing") << chinese;
+    EXPECT_EQ(showIn(1), "Huangfu|Wanqing|Huangfu");
+    sim::startGame(1, 1);
+    ASSERT_EQ(root::confirmCharacter({"Whitfield", "Alexandrina", "Liang", "Taihe"}), "");
+    EXPECT_EQ(showIn(0), "Whitfield|Alexandrina|Whitfield");
 }
 
 // In Chinese a name is two characters, or up to twelve letters; in English twelve of anything. A longer one is refused

@@ -142,6 +142,68 @@ TEST_F(Offices, TheRebuildSeesEveryChangeSinceTheLastOne) {
     EXPECT_FALSE(dns::jobcontain(Office::nobleConsort));
 }
 
+TEST_F(Offices, HolderSetsBuiltFromTheChangesAreThoseBuiltAfresh) {
+    const int player = Cast::player, ruler = Cast::ruler, a = add().id, b = add().id, c = add().id, d = add().id;
+    person& wife = add({.sex = Sex::female});
+    const int w = wife.id, consort = Office::nobleConsort;
+    const auto head = [&](int job) { return dns::Standing{player, -1, {job, job, job, job}}; };
+    const auto of = [](int id, std::array<int, 4> codes, int partner = -1) {
+        return dns::Standing{id, partner, codes};
+    };
+    const struct {
+        std::vector<dns::Standing> census;
+        int wifesPartner;
+        std::function<void()> editAfter;
+    } steps[] = {
+        {{head(20), of(player, {20, 0, 0, 0}), of(ruler, {Office::ruler, 0, 0, 0}), of(a, {21, 0, 0, 0}),
+          of(b, {20, 21, 0, 0}), of(w, {0, consort, 0, 0}, ruler)},
+         ruler,
+         {}},
+        // One dies in the middle and one is born at the end.
+        {{head(20), of(player, {20, 0, 0, 0}), of(ruler, {Office::ruler, 0, 0, 0}), of(b, {20, 21, 0, 0}),
+          of(w, {0, consort, 0, 0}, ruler), of(d, {21, 20, 0, 0})},
+         ruler,
+         {}},
+        // One comes back in the middle; the player's office goes ahead of everyone in another set.
+        {{head(21), of(player, {20, 0, 0, 0}), of(ruler, {Office::ruler, 0, 0, 0}), of(c, {20, 0, 21, 0}),
+          of(b, {20, 21, 0, 0}), of(w, {0, consort, 0, 0}, ruler), of(d, {21, 20, 0, 0})},
+         ruler,
+         [&] { dns::addHolder(consort, d); }},
+        // The consort is parted from the ruler, and the edits are undone by the next build.
+        {{head(21), of(player, {21, 0, 0, 0}), of(ruler, {Office::ruler, 0, 0, 0}), of(c, {0, 0, 21, 0}),
+          of(b, {20, 21, 0, 0}), of(w, {0, consort, 0, 0}), of(d, {21, 20, 0, 0})},
+         -1,
+         [&] { dns::removeHolder(20, b), dns::addHolder(20, a), dns::addHolder(consort, w); }},
+        {{head(21), of(player, {21, 0, 0, 0}), of(ruler, {Office::ruler, 0, 0, 0}), of(c, {0, 0, 21, 0}),
+          of(b, {20, 21, 0, 0}), of(w, {0, consort, 0, 0}, ruler), of(d, {21, 20, 0, 0})},
+         ruler,
+         {}},
+        // Another order is built afresh.
+        {{head(0), of(ruler, {Office::ruler, 0, 0, 0}), of(d, {21, 20, 0, 0}), of(b, {20, 21, 0, 0}),
+          of(w, {0, consort, 0, 0}, ruler), of(player, {21, 20, 0, 0})},
+         ruler,
+         [&] { dns::removeHolder(consort, w); }},
+    };
+    const auto play = [&](bool afresh) {
+        std::vector<std::vector<Ints>> seen;
+        dns::clearHolders();
+        for (const auto& step : steps) {
+            wife.setPar(step.wifesPartner);
+            if (afresh) dns::clearHolders();
+            dns::holdFrom(step.census);
+            // What an edit does after the build shows the freed slots too.
+            if (step.editAfter) step.editAfter();
+            seen.emplace_back();
+            for (const int code : {0, 20, 21, consort, Office::ruler}) seen.back().push_back(dns::holdersOf(code));
+        }
+        return seen;
+    };
+    const auto built = play(/*afresh=*/false);
+    EXPECT_EQ(built, play(/*afresh=*/true));
+    EXPECT_THAT(built[2][2], ElementsAre(player, c, b, d));
+    EXPECT_THAT(built[2][3], ElementsAre(w, d));
+}
+
 TEST_F(Offices, ADemotionFollowsTheLadderOfItsDepartment) {
     const struct {
         int from, to;

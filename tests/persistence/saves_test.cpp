@@ -485,6 +485,34 @@ TEST_F(SavesOnDisk, AFileLargerThanItsKindIsKeptAsideAndNeverCopied) {
     EXPECT_EQ(restart(), later);
 }
 
+// A file of the past life's copy that the load reads planted as a hole larger than its kind, in a file that a past
+// life's reading passes over, while another copy fails: the copies mended from it take no copy of the hole, which is
+// kept aside, and the past life stays.
+TEST_F(SavesOnDisk, APastLifesFileLargerThanItsKindIsNotCopiedByTheMend) {
+    passOn();
+    for (int month = 0; month < 3; ++month) {
+        liveAMonth();
+        save();
+    }
+    const std::string newest = snapshot();
+    const SaveFolder current = {1, Suffix::current}, backup = {1, Suffix::preSave};
+    std::filesystem::resize_file(backup.path("fpasthistory"), 1ULL << 30);
+    writeFile(current.path("helps_value"), "junk");
+    EXPECT_EQ(restart(), newest);
+    EXPECT_TRUE(screens.report.pastCopyDamaged);
+    for (const std::string& path : saveFiles()) {
+        if (path.find("/abandoned/") == path.npos) {
+            EXPECT_LT(std::filesystem::file_size(path), 1U << 20) << path;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(
+        keyOf(root::dataFolder, "/abandoned/", screens.report.setAside, "/1/fpasthistory_backup.sa")));
+    liveAMonth();
+    const std::string later = save();
+    EXPECT_EQ(restart(), later);
+    EXPECT_FALSE(dns::persons_past.empty());
+}
+
 // A hard link in the place of a growing file of the current set or the backup, to a file outside: the game never
 // links those files itself, so it copies one afresh before it appends to it, and nothing outside changes.
 TEST_F(SavesOnDisk, AHardLinkInAGrowingFilesPlaceIsNotAppendedTo) {
@@ -1153,6 +1181,21 @@ TEST_F(Saves, ALifesFirstSaveWithItsSumsDamagedLoadsAndTells) {
         EXPECT_FALSE(screens.report.olderLoaded);
         EXPECT_EQ(restart(), first);
         EXPECT_FALSE(screens.report.loadedUnchecked);
+        // Told again at each start until the player has read it or a save has been made on it.
+        disk.content = whole;
+        damage(disk.content, SaveFolder{2, Suffix::current}.path(growingSumsFile), way);
+        screens.readsNews = false;
+        for (int load = 0; load < 2; ++load) {
+            EXPECT_EQ(restart(), first);
+            EXPECT_TRUE(screens.report.loadedUnchecked) << "load " << load;
+        }
+        screens.readsNews = true;
+        liveAMonth();
+        const std::string later = save();
+        EXPECT_EQ(restart(), later);
+        EXPECT_FALSE(screens.report.loadedUnchecked);
+        disk.content = whole;
+        ASSERT_EQ(restart(), first);
     }
     // Where another set holds the life, it vouches, and nothing is taken unchecked.
     disk.content = whole;
@@ -1257,10 +1300,37 @@ TEST_F(Saves, IdsAreGivenAndReadBelowOneLimit) {
     const int given = dns::getapersonid(/*save=*/true);
     EXPECT_LT(given, first);
     newcomer({.id = given});
+    // So many reserved ids are damage, which the next test shows.
+    dns::usedid.clear();
+    dns::usedid.add(given);
     newcomer({.id = PersonTable::idLimit - 1});
     const std::string saved = save();
     EXPECT_EQ(restart(), saved);
     EXPECT_EQ(screens.report.set, 0);
+}
+
+// A list of reserved ids planted to take every id leaves no room for a birth: the set is passed over and told, the
+// list set aside, and new persons are given ids again. One as the game makes it, of ids that persons hold or that
+// records name for persons to come, loads as it stands.
+TEST_F(Saves, AReservedListThatLeavesNoRoomIsDamage) {
+    const std::string older = saveThreeMonths().older;
+    const auto whole = disk.content;
+    std::string every = "[";
+    for (int id = 1; id < PersonTable::idLimit; ++id) every += keyOf(id == 1 ? "" : ",", id);
+    disk.content["data/usedid.sa"] = every + "]";
+    EXPECT_EQ(restart(), older);
+    EXPECT_TRUE(screens.report.olderLoaded);
+    EXPECT_EQ(disk.content[keyOf("data/abandoned/", screens.report.setAside, "/usedid.sa")], every + "]");
+    EXPECT_LT(dns::getapersonid(), 100);
+    EXPECT_LT(dns::usedid.size(), 10);
+
+    disk.content = whole;
+    restart();
+    for (int id = 5000; id < 5000 + PersonTable::idLimit / 4; ++id) dns::usedid.add(id);
+    const std::string reserving = save();
+    EXPECT_EQ(restart(), reserving);
+    EXPECT_EQ(screens.report.set, 0);
+    EXPECT_EQ(dns::usedid.size(), PersonTable::idLimit / 4);
 }
 
 // The game ends, whenever, between a load that went back a month and the player's reading of it, or during the
@@ -1307,8 +1377,9 @@ TEST_F(Saves, AFallbackIsToldAgainUntilThePlayerHasReadIt) {
 TEST_F(Saves, OnlyANoteAsTheGameWritesItTellsOfAnOlderSave) {
     const auto [older, newest, whole] = saveThreeMonths();
     const std::pair<std::string, bool> notes[] = {
-        {"junk", false}, {"1 0 0 1x", false}, {"1 0 0 0 0", false}, {std::string(200, '1'), false},
-        {"", true},      {"1 0", true},       {"0 0 1 0", false},   {"1 0 0 0", true},
+        {"junk", false},     {"1 0 0 1x", false},  {"1 0 0 0 0 0", false}, {std::string(200, '1'), false},
+        {"", true},          {"1 0", true},        {"0 0 1 0", false},     {"1 0 0 0", true},
+        {"1 0 0 0 0", true}, {"0 0 0 0 1", false},
     };
     for (const auto& [note, tells] : notes) {
         SCOPED_TRACE(note);
@@ -1316,6 +1387,7 @@ TEST_F(Saves, OnlyANoteAsTheGameWritesItTellsOfAnOlderSave) {
         disk.content[keyOf("data/", untoldLoadFile)] = note;
         EXPECT_EQ(restart(), newest);
         EXPECT_EQ(screens.report.olderLoaded, tells);
+        EXPECT_EQ(screens.report.loadedUnchecked, note == "0 0 0 0 1");
     }
 }
 
@@ -1366,6 +1438,30 @@ TEST_F(Saves, ALostLifeKeepsThePastOneAndIsMovedAside) {
     beginLife(2);
     const std::string again = save();
     EXPECT_EQ(restart(), again);
+}
+
+// Damage found at load after load: "abandoned" keeps the newest few folders, numbered on, the newest holding what the
+// last load could not read, and the older ones go.
+TEST_F(Saves, AbandonedKeepsOnlyTheNewestFolders) {
+    const std::string older = saveThreeMonths().older;
+    const auto whole = disk.content;
+    const auto folders = [this] {
+        std::vector<std::string> found = disk.list("data/abandoned");
+        return found;
+    };
+    for (int load = 1; load <= 12; ++load) {
+        SCOPED_TRACE(keyOf("damaged load ", load));
+        for (const auto& [path, bytes] : whole) {
+            if (!path.starts_with("data/abandoned/")) disk.content[path] = bytes;
+        }
+        disk.content["data/1/ints_key.sa"] = keyOf("junk ", load);
+        ASSERT_EQ(restart(), older);
+        EXPECT_EQ(screens.report.setAside, load);
+        EXPECT_EQ(disk.content[keyOf("data/abandoned/", load, "/1/ints_key.sa")], keyOf("junk ", load));
+        EXPECT_EQ(folders().size(), std::min<std::size_t>(load, abandonedKept));
+    }
+    EXPECT_FALSE(disk.exists("data/abandoned/7"));
+    EXPECT_TRUE(disk.exists("data/abandoned/8"));
 }
 
 TEST_F(Saves, ALostPastLifeKeepsThisOneAndIsToldOnce) {
@@ -1430,7 +1526,7 @@ TEST_F(Saves, ASoundCopyOfThePastLifeMendsTheOnesThatFailed) {
         const std::string saved = save();
         disk.content[SaveFolder{1, suffix}.path(suffix == Suffix::current ? "helps_value" : "ints_value")] = "junk";
         EXPECT_EQ(restart(), saved);
-        EXPECT_EQ(screens.report.pastCopyDamaged, suffix == Suffix::current) << "the mended copy is read first";
+        EXPECT_TRUE(screens.report.pastCopyDamaged) << "read, or held to the one read";
         EXPECT_FALSE(screens.report.pastLifeLost);
         for (const std::string_view copy : Suffix::inOrder)
             EXPECT_TRUE(disk.exists(SaveFolder{1, copy}.path("ints_value"))) << "the copy of " << copy;
@@ -1457,6 +1553,60 @@ TEST_F(Saves, ASoundCopyOfThePastLifeMendsTheOnesThatFailed) {
         if (!disk.repair()) break;
         disk.content[SaveFolder{1, Suffix::preSave}.path("ints_value")] = "junk";
         EXPECT_EQ(restart(), saved);
+        EXPECT_FALSE(screens.report.pastLifeLost);
+    }
+}
+
+// Damage at rest to the copies of the past life that a load does not read: a bit changed in one, a load, a month's
+// play and a save, then one in another, the same, and then the copy that is read damaged. Each load holds every copy
+// to the one read, tells of one that differs, keeps its files aside and mends it, so the past life is never lost
+// while one copy of each file is sound; so too with a crash at any change of the mending.
+TEST_F(Saves, EveryCopyOfThePastLifeIsHeldToTheOneRead) {
+    passOn();
+    for (int month = 0; month < 3; ++month) {
+        liveAMonth();
+        save();
+    }
+    const auto copiesAlike = [this] {
+        for (const auto& [path, bytes] : disk.content) {
+            if (!path.starts_with("data/1/") || suffixOf(path) != Suffix::current) continue;
+            const std::string stem = path.substr(0, path.size() - Suffix::current.size());
+            for (const std::string_view suffix : {Suffix::preSave, Suffix::lastGood}) {
+                if (disk.content[keyOf(stem, suffix)] != bytes) return keyOf(stem, suffix);
+            }
+        }
+        return std::string();
+    };
+    ASSERT_EQ(copiesAlike(), "");
+    for (const std::string changed : {"data/1/persons_value_backup.sa", "data/1/persons_log_backup1.sa"}) {
+        SCOPED_TRACE(changed);
+        flipABit(disk.content[changed]);
+        const std::string flipped = disk.content[changed];
+        const std::string saved = snapshot();
+        EXPECT_EQ(restart(), saved);
+        EXPECT_TRUE(screens.report.pastCopyDamaged);
+        EXPECT_EQ(disk.content[keyOf("data/abandoned/", screens.report.setAside, changed.substr(4))], flipped);
+        EXPECT_EQ(copiesAlike(), "");
+        liveAMonth();
+        save();
+    }
+    const std::string newest = snapshot();
+    flipABit(disk.content["data/1/persons_value_backup1.sa"]);
+    const auto damaged = disk.content;
+    disk.content["data/1/helps_value.sa"] = "junk";
+    EXPECT_EQ(restart(), newest);
+    EXPECT_FALSE(dns::persons_past.empty());
+    // A crash at any change of the load that mends: the next load mends what is left, and the past life stays.
+    for (int n = 0;; ++n) {
+        SCOPED_TRACE(keyOf("a crash at change ", n));
+        disk.content = damaged;
+        disk.failAt(n, Fault::crash);
+        restart();
+        if (!disk.repair()) break;
+        EXPECT_EQ(restart(), newest);
+        EXPECT_EQ(copiesAlike(), "");
+        disk.content["data/1/helps_value.sa"] = "junk";
+        EXPECT_EQ(restart(), newest);
         EXPECT_FALSE(screens.report.pastLifeLost);
     }
 }

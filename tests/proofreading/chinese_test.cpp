@@ -68,8 +68,8 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
         {{"", name(man), "同去赴宴，恰逢旧友，一直玩到散场"}, "a show's ending on an outing that had none", 0},
         {{"", name(man), "秉烛夜谈，直说到夜深方歇，尽兴方休"}, "a marked word said twice in one line"},
         {{"", name(man), "秉烛夜谈，直说到夜深方歇"}, "a marked word said twice in one line", 0},
-        // A word that Chinese never doubles, said twice where two fragments meet; a doubling made on purpose, an idiom
-        // and a name that ends where the next word begins are left aside.
+        // A character that Chinese does not double, said twice; a doubling made on purpose, an idiom and a name that
+        // ends where the next word begins are left aside.
         {{"", name(man), "写信给给事中", name(other)}, "a word said twice in a row"},
         {{"", name(man), "在在书房中读书"}, "a word said twice in a row"},
         {{"", name(man), "连声谢谢，渐渐走远"}, "a word said twice in a row", 0},
@@ -79,6 +79,39 @@ TEST_F(ChinesePhrasing, PhrasesAndSlipsAreCountedByTheirClass) {
          "a parting in an outing that may be of a married couple"},
     };
     expectCounts(cases, {40, 0, -1, 99, 0, man});
+}
+
+/// Chinese doubles a character on purpose only inside one text: where two texts meet, any character said twice is a
+/// slip, and inside one a character that Chinese does not double is one too.
+TEST_F(ChinesePhrasing, ACharacterSaidTwiceWhereTwoTextsMeetOrThatIsNeverDoubledIsASlip) {
+    useLanguage(0);
+    const int man = add().id, other = add().id;
+    for (const auto& [key, text] : {std::pair{"t_give", "写信给"},
+                                    {"t_title", "给事中"},
+                                    {"t_quiet", "悄悄离去"},
+                                    {"t_half", "悄"},
+                                    {"t_rest", "悄离去"},
+                                    {"t_talk", "越谈越投投机"}})
+        dns::af.set(key, text);
+    const struct {
+        std::string words;
+        std::vector<std::string> keys;
+        int count;
+    } cases[] = {
+        {"写信给给事中", {"t_give", "t_title"}, 1},
+        {"悄悄离去", {"t_half", "t_rest"}, 1},
+        {"越谈越投投机", {"t_talk"}, 1},
+        {"悄悄离去", {"t_quiet"}, 0},
+    };
+    for (const auto& each : cases) {
+        const Reading line{{40, 0, -1, 99, 0, man},
+                           {"", Segment::name(man), each.words, Segment::name(other)},
+                           false,
+                           {},
+                           {},
+                           each.keys};
+        EXPECT_EQ(counted({line}, "all: a word said twice in a row"), each.count) << each.words;
+    }
 }
 
 /// A private betrothal names someone married: a fault; between two who are free, none.

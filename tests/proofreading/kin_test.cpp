@@ -101,6 +101,10 @@ TEST_F(KinWords, AHusbandsOrWifesBirthdayAtHomeNamesThemByTheKinWord) {
     const Case cases[] = {
         {{"", name(speaker.id), " rose early on the birthday of ", name(spouse.id)}, fault, 1, atHome},
         {{"", name(speaker.id), " rose early on the birthday of wife ", name(spouse.id)}, fault, 0, atHome},
+        {{"", name(speaker.id), " rose early on the birthday of his wife, ", name(spouse.id), ", to serve noodles"},
+         fault,
+         0,
+         atHome},
         {{"", name(speaker.id), " came in person on the birthday of ", name(stranger.id)}, fault, 0, inPerson},
     };
     expectCounts(cases);

@@ -2,6 +2,7 @@
 #include "base/failure.h"
 #include "proofreading/baseline.h"
 #include "proofreading/phrases.h"
+#include "proofreading/rows.h"
 #include "state/calendar.h"
 #include "support/world_fixture.h"
 
@@ -102,17 +103,56 @@ TEST(Baseline, ARewriteRefusesEachRiseThatNoAcceptNames) {
     EXPECT_EQ(refused.rises, (std::vector<std::string>{"life 1: all: a: 1 -> 2 (+1)", "life 1: feed: b: 1 -> 2 (+1)",
                                                        "life 2: all: c: 0 -> 1 (+1)"}));
     EXPECT_EQ(refused.falls, (std::vector<std::string>{"life 2: all: a: 1 -> 0 (-1)"}));
-    // A class is named whole or without where it was counted; the name "a" accepts "all: a" in both lives.
-    const std::vector<std::string> accept{"a", "feed: b", "all: c"};
-    const proofreading::Rewrite accepted = proofreading::rewrite(before, now, accept);
-    EXPECT_FALSE(accepted.refused());
-    EXPECT_EQ(accepted.accepted.size(), 3U);
-    const std::vector<std::string> some{"feed: b", "c"};
-    EXPECT_EQ(proofreading::rewrite(before, now, some).rises,
-              (std::vector<std::string>{"life 1: all: a: 1 -> 2 (+1)"}));
+    // A rise is named by its whole key, or by its class with the number of its rises over all the files: "a=2" takes
+    // "all: a" in life 1 and "life 2: all: c" takes nothing, since "c" stands alone for no key.
+    const auto accepting = [](std::initializer_list<std::string_view> names) {
+        std::vector<proofreading::Acceptance> accept;
+        for (const std::string_view name : names) accept.push_back(proofreading::acceptanceOf(name));
+        return accept;
+    };
+    const auto accept = accepting({"a=1", "feed: b", "all: c"});
+    std::vector<proofreading::Rewrite> accepted{proofreading::rewrite(before, now, accept)};
+    EXPECT_TRUE(proofreading::holdToTheirNumbers(accepted, accept).empty());
+    EXPECT_FALSE(accepted[0].refused());
+    EXPECT_EQ(accepted[0].accepted.size(), 3U);
+    EXPECT_EQ(proofreading::rewrite(before, now, accepting({"feed: b", "c", "a"})).rises,
+              (std::vector<std::string>{"life 1: all: a: 1 -> 2 (+1)", "life 2: all: c: 0 -> 1 (+1)"}));
+    // A class that rose in more places than it was named for lets none of them through, in any file.
+    const auto tooFew = accepting({"a=1"});
+    std::vector<proofreading::Rewrite> files{proofreading::rewrite(before, now, tooFew),
+                                             proofreading::rewrite(before, now, tooFew)};
+    EXPECT_EQ(proofreading::holdToTheirNumbers(files, tooFew),
+              (std::vector<std::string>{"a was to rise in 1 places and rose in 2"}));
+    EXPECT_TRUE(files[0].accepted.empty() && files[1].accepted.empty());
+    EXPECT_EQ(files[1].rises.size(), 3U);
+    // A row's whole key holds "p6=3" and is no count; "a class=" counts nothing and is refused.
+    EXPECT_EQ(proofreading::acceptanceOf("1 | 99 [p6=3] | p6=3 | a marked word").rises, -1);
+    EXPECT_EQ(proofreading::acceptanceOf("a marked word=6").name, "a marked word");
+    EXPECT_THROW(proofreading::acceptanceOf("a marked word="), Failure);
     // A row's class is the last part of its key.
     EXPECT_TRUE(proofreading::counts("1 | 99 [p6=3] | p6=3 | a marked word", "a marked word"));
     EXPECT_FALSE(proofreading::counts("1 | 99 [p6=3] | p6=3 | a marked word", "marked word"));
+}
+
+/// The rows' gate reads each language in a process of its own and hands its findings over as text: a finding whose
+/// line runs over two lines (a telling, then where its texts are written) arrives whole, and a line that cannot be read
+/// is told as such without losing the findings around it.
+TEST(RowFindings, EachFindingArrivesWholeAndAnUnreadableOneHidesNoOther) {
+    proofreading::RowFindings sent;
+    sent.counts["0 | 814 [p6=5003] | p6=5003 | a telling whose marks do not fit"] = 2;
+    sent.lines["0 | 814 [p6=5003] | p6=5003 | a telling whose marks do not fit"] =
+        "the line\n    data/chronicle/events.txt:2455 reads eventt8140_ (data/texts/daily/friendship.txt:325)";
+    sent.counts["1 | 52 | turn=0 | a word said twice"] = 1;
+    sent.lines["1 | 52 | turn=0 | a word said twice"] = "another line";
+    sent.uncomposed.push_back("1 | 7 | p6=2");
+    sent.unbounded.push_back("data/chronicle/events.txt:2502 (905): 250001 steps");
+    proofreading::RowFindings read;
+    proofreading::readFindings(proofreading::writtenFindings(sent) + "not a finding\n", read);
+    EXPECT_EQ(read.counts, sent.counts);
+    EXPECT_EQ(read.lines, sent.lines);
+    EXPECT_EQ(read.uncomposed, sent.uncomposed);
+    EXPECT_EQ(read.unbounded, sent.unbounded);
+    EXPECT_EQ(read.unread, std::vector<std::string>{"not a finding"});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Children where only a grown-up belongs, and the young princess.
 #include <tuple>
 
+#include "chronicle/composer.h"
 #include "proofreading/made_up_lines.h"
 #include "state/events/action_notices.h"
 #include "state/events/household.h"
@@ -175,7 +176,8 @@ TEST_F(Minors, ARomanticSceneBesideSomeoneUnderEighteenIsCounted) {
 TEST_F(Minors, AGrownUpsDeedIsCountedUpToItsLastAgeAndNoFurther) {
     useLanguage(1);
     const int younger = add({.age = 4}).id;
-    for (const auto& [age, count] : {std::pair{9, 1}, std::pair{10, 0}, std::pair{6, 1}}) {
+    const int lastChildAge = chronicle::namedAge("youth") - 1;
+    for (const auto& [age, count] : {std::pair{lastChildAge, 1}, std::pair{lastChildAge + 1, 0}, std::pair{6, 1}}) {
         const int elder = add({.age = age, .sex = Sex::female}).id;
         const Reading walk{{40, 0, -1, Event::elderGuidesYounger, elder, 0, younger},
                            {"", Segment::name(elder), " " + dns::af["eventt6691"] + " ", Segment::name(younger)}};

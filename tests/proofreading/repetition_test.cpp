@@ -64,6 +64,38 @@ TEST_F(Repetition, AgainBeforeTheSameSentenceDoesNotMakeItAnother) {
     EXPECT_EQ(counted({line(0, man, "在湖边作画", false, {man}), line(4, man, "又在湖边作画", false, {man})}, key), 1);
 }
 
+TEST_F(Repetition, TheSameFrameWithOtherNamesAndNumbersWithinTenDaysIsCountedOnAPageAndInTheFeed) {
+    const std::string frame = "the same frame within ten days, names, titles and numbers masked";
+    const struct {
+        std::vector<Reading> lines;
+        int pages, feed;
+    } cases[] = {
+        // Another person and another amount on the same page, and again in the feed four days on.
+        {{line(0, man, "gave 30 taels to the temple", true, {man}),
+          line(4, woman, "gave 50 taels to the temple", true, {man})},
+         1,
+         1},
+        // "Again" does not make the form another; the tenth day is within the days, the eleventh is not.
+        {{line(0, man, "shared a pavilion by the lake", false, {man}),
+          line(10, woman, "again shared a pavilion by the lake", false, {man}),
+          line(21, man, "shared a pavilion by the lake", false, {man})},
+         1,
+         0},
+        // Other pages, other words: no frame comes back.
+        {{line(0, man, "shared a pavilion by the lake", true, {man}),
+          line(2, woman, "shared a pavilion by the lake", false, {woman}),
+          line(3, woman, "walked by the lake", true, {man})},
+         0,
+         0},
+    };
+    for (const auto& each : cases) {
+        const proofreading::Counts counts = proofread(each.lines);
+        const auto count = [&](const std::string& key) { return counts.contains(key) ? counts.at(key) : 0; };
+        EXPECT_EQ(count("pages: " + frame), each.pages) << each.lines.back().segments.back().text;
+        EXPECT_EQ(count("feed: " + frame), each.feed) << each.lines.back().segments.back().text;
+    }
+}
+
 TEST_F(Repetition, TheSamePastimeToldAnewWithinTenDaysIsCountedUnlessItGoesOnFromTheLastTime) {
     const std::string key = "all: the same pastime of the same persons within ten days, told anew";
     const Reading first = line(0, man, "spent some idle hours at the zither", false, {man});

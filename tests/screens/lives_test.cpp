@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include "base/resources.h"
+#include "base/utf.h"
 #include "characters/face_parts.h"
 #include "characters/names.h"
 #include "flow/ending.h"
+#include "flow/life.h"
+#include "flow/preset_names.h"
 #include "flow/tick.h"
 #include "persistence/file_system.h"
 #include "persistence/folder_lock.h"
@@ -16,6 +19,7 @@
 #include "platform/system.h"
 #include "screens/life/start_up.h"
 #include "screens/shell/clock.h"
+#include "screens/shell/main_screen.h"
 #include "state/calendar.h"
 #include "state/cipher.h"
 #include "state/persons.h"
@@ -245,6 +249,44 @@ TEST_P(Lives, TheFormWrapsItsChoicesAndRefusesAnEmptyName) {
     robot::click(form["enterbt"]);
     EXPECT_EQ(this1()["tip/Image/Text"].text(), dns::af["nonamer"]);
     EXPECT_TRUE(form);
+}
+
+// Under the names the form spells them as the other language will read them, as they are typed: a Chinese name in
+// pinyin, a name in pinyin in the characters the name lists spell so. The player may type there herself; what she
+// types stays while she changes the name above it, and it is the spelling the other language reads.
+TEST_P(Lives, TheFormSpellsTheNameInTheOtherScriptAndTakesOneTypedThere) {
+    const bool english = GetParam() == 1;
+    playToForm();
+    const Node form = this1()["startgame/content"];
+    const Node family = form["bgname/text0/InputField"], given = form["bgname/text1/InputField"];
+    const Node otherFamily = form["bgname1/text0/InputField"], otherGiven = form["bgname1/text1/InputField"];
+    EXPECT_EQ(otherGiven.text(), root::currentNames().otherGiven);
+    EXPECT_NE(otherGiven.text(), given.text()) << "the preset name has a spelling in each script";
+    robot::type(family, english ? "Murong" : "慕容");
+    robot::type(given, english ? "Wanqing" : "婉清");
+    EXPECT_EQ(otherFamily.text(), english ? "慕容" : "Murong");
+    if (english) {
+        EXPECT_EQ(utf::length(otherGiven.text()), 2) << otherGiven.text();
+    } else {
+        EXPECT_EQ(otherGiven.text(), "Wanqing");
+    }
+    shot("other-script");
+    const std::string hers = english ? "婉卿" : "Wan-Ching";
+    robot::type(otherGiven, hers);
+    robot::type(given, english ? "Wanqing" : "婉清");
+    EXPECT_EQ(otherGiven.text(), hers) << "what she typed there stays";
+    robot::type(otherFamily, "");
+    EXPECT_EQ(otherFamily.text(), english ? "慕容" : "Murong") << "emptied and left, it follows the name again";
+    playFromForm();
+    EXPECT_EQ(root::spellingAsItStands(english ? 0 : 1, "hnamef2"), hers);
+    EXPECT_EQ(root::spellingAsItStands(english ? 0 : 1, "hnamel0"), english ? "慕容" : "Murong");
+    // The other language reads her in its own script.
+    robot::click(screen()["top/timebt"]);
+    dns::sf.set("lan", english ? "0" : "1");
+    refreshlan();
+    EXPECT_EQ(screen()["top/face/Text"].text(), english ? "慕容" + hers : "Murong " + hers);
+    robot::wait(1);
+    shot("other-script-switched");
 }
 
 // A name too long stays whole in its field, where the player is told how long it may be, and Confirm refuses it as

@@ -141,6 +141,39 @@ TEST_P(Panels, OneCategoryIsOpenAtATimeAndTheDeadCanBeHidden) {
     EXPECT_EQ(infoid, thePlayer().mo);
 }
 
+// The dead bear no title that only the living hold, on their cards as on their sheets: her father, whom the world
+// keeps as a man of the imperial house, and the Emperor are the late Emperor, her mother the late Empress Dowager.
+TEST_P(Panels, TheDeadBearNoTitleOfTheLivingOnCardOrSheet) {
+    const int father = thePlayer().fa, mother = thePlayer().mo;
+    ASSERT_EQ(who(mother).job(), Office::empressDowager);
+    for (const int id : {mother, Cast::ruler}) {
+        who(id).live = false;
+        who(id).mark(Flag::metPlayer);
+    }
+    const std::pair<int, const char*> late[] = {
+        {father, "infolateruler"}, {mother, "infolatedowager"}, {Cast::ruler, "infolateruler"}};
+    for (const auto& [id, key] : late) {
+        const Node content = open("people");
+        int cards = 0;
+        for (int row = 0; row < Category::count; ++row) {
+            robot::click(content[keyOf("bt", row)]);
+            const Node card = content.find(keyOf("bg", row, "/face", id));
+            if (!card) continue;
+            ++cards;
+            EXPECT_EQ(card["text1"].text(), dns::af[key]) << "card of " << id << " in row " << row;
+        }
+        EXPECT_GT(cards, 0) << id << " has a card in no row";
+        showinfo(id, /*ispast=*/false);
+        EXPECT_EQ(this1()["info/text2/Text"].text(), dns::af[key]) << "sheet of " << id;
+        this1()["info"].destroy();
+    }
+    const Node content = open("people");
+    robot::click(content["bt4"]);
+    robot::wait(1);
+    shot("people-late");
+    for (const int id : {mother, Cast::ruler}) who(id).live = true;
+}
+
 TEST_P(Panels, ALongCategoryFillsInAndShowsHeartsOnlyBetweenAdults) {
     for (person& p : dns::persons) p.mark(Flag::metPlayer);
     const auto hearts = [] {

@@ -163,9 +163,20 @@ TEST_P(Sheets, NamesLeadFromThePlayerThroughHerFamilyAndBack) {
     EXPECT_THAT(offered("actbt"), IsEmpty());
     shot("sheet-dead");
 
+    // Back goes the way the names led, sheet by sheet: the father's was opened from her own, hers from her mother's,
+    // and her mother's from her own at the top, where the way began.
+    for (const int id : {Cast::player, thePlayer().mo, Cast::player}) {
+        robot::click(this1()["info/backbt"]);
+        ASSERT_TRUE(this1().find("info"));
+        EXPECT_EQ(infoid, id);
+        EXPECT_EQ(this1()["info/line/title"].text(), dns::rename(id));
+    }
     robot::click(this1()["info/backbt"]);
     EXPECT_FALSE(this1().find("info"));
     EXPECT_EQ(infoid, -1);
+    robot::click(screen()["top/face"]);
+    robot::click(this1()["info/backbt"]);
+    EXPECT_FALSE(this1().find("info")) << "a sheet opened anew leads back to nothing before it";
 }
 
 TEST_P(Sheets, OpeningRepairsTheRecordAndFollowsAChangedIdentity) {
@@ -394,6 +405,37 @@ TEST_P(Sheets, AGiftIsConfirmedFirstAndAPromisedOneIsKeptForItsParty) {
     EXPECT_GT(p.getloyalty(Cast::player), 0);
 }
 
+// The Emperor on the throne is 皇上, His Majesty, in her dialogs and their answers, never his name: a gift is
+// presented to him, and a visit is word sent into the palace that she will wait on him.
+TEST_P(Sheets, TheEmperorIsHisMajestyInTheGiftAndVisitDialogs) {
+    ASSERT_EQ(dns::kingid(), Cast::ruler);
+    const std::string name = dns::rename(Cast::ruler), majesty = dns::af["majesty"];
+    dns::ints.set(keyOf("item", 0), 1);
+    open(Cast::ruler);
+    robot::click(part("actbt2"));
+    const std::string title = this1()["chooselist1/title"].text();
+    EXPECT_EQ(title, typography::join(dns::af["sheet_gift_for_r"], majesty));
+    robot::click(this1()["chooselist1/bg/content/item0"]);
+    const std::string question = this1()["yesorno/Image/Text"].text();
+    EXPECT_THAT(question, HasSubstr(majesty));
+    shot("gift-emperor");
+    robot::click(this1()["yesorno/Image/yesbt"]);
+    const std::string answer = takeTip();
+    robot::click(part("actbt1"));
+    await("tip");
+    shot("visit-emperor");
+    const std::string visit = takeTip();
+    EXPECT_THAT(visit, HasSubstr(dns::af["act2t0_r"]));
+    for (const std::string& text : {title, question, answer, visit}) {
+        EXPECT_THAT(text, HasSubstr(majesty));
+        EXPECT_THAT(text, testing::Not(HasSubstr(name)));
+    }
+    // Anyone else keeps a name, the Emperor's own after his reign.
+    who(Cast::ruler).live = false;
+    EXPECT_EQ(dns::addressedName(Cast::ruler), name);
+    who(Cast::ruler).live = true;
+}
+
 TEST_P(Sheets, SkillsFarAboveThePlayersAreNotTold) {
     person& p = stranger();
     for (int skill = 0; skill < person::skillCount; ++skill) {
@@ -407,6 +449,9 @@ TEST_P(Sheets, SkillsFarAboveThePlayersAreNotTold) {
     shot("skills");
     const Node mastered = this1()[keyOf("skill/bg/text", Skill::strategy)],
                untold = this1()[keyOf("skill/bg/text", Skill::cooking)];
+    // The columns say what they show: the level, and how far it is to the next.
+    EXPECT_EQ(this1()["skill/bg/levels"].text(), dns::af["skilllevels"]);
+    EXPECT_EQ(this1()["skill/bg/progress"].text(), dns::af["skillprogress"]);
     EXPECT_THAT(mastered.text(), testing::EndsWith(" 10"));
     EXPECT_EQ(mastered["img1"].number("fill"), 1);
     EXPECT_FALSE(mastered["img2"].shown()) << "the first hobby is not known";

@@ -4,14 +4,17 @@
 #include <ranges>
 #include <set>
 
+#include "characters/influence.h"
 #include "characters/names.h"
 #include "flow/prompts.h"
 #include "flow/tick.h"
 #include "pending/notices.h"
 #include "screens/dialogs.h"
 #include "screens/life/black_screen.h"
+#include "screens/panels.h"
 #include "screens/shell/clock.h"
 #include "screens/shell/feed.h"
+#include "screens/shell/main_screen.h"
 #include "screens/shell/top_bar.h"
 #include "screens/text/live_labels.h"
 #include "screens/text/rows.h"
@@ -92,7 +95,7 @@ TEST_P(Shell, EscapeAnswersWhatIsOpenAndAsksToQuitOnlyOverTheGame) {
 
 // Enter takes the marked answer of a question and the one button of a message or a tip. Where yes throws something
 // away, as leaving the game loses what was played since the save, or starting over the saves, no is the marked
-// answer, in lacquer, and Enter takes it; on a turn of the story Enter does nothing.
+// answer, in lacquer, and Enter takes it; on a turn of the story neither is marked and Enter does nothing.
 TEST_P(Shell, EnterTakesTheMarkedAnswerAndNoWhereYesThrowsSomethingAway) {
     int yes = 0, acknowledged = 0;
     showask("?", [&] { ++yes; });
@@ -125,6 +128,9 @@ TEST_P(Shell, EnterTakesTheMarkedAnswerAndNoWhereYesThrowsSomethingAway) {
 
     dns::ints.set("suitor", Cast::commander);
     showyn(Prompt::armyTally, {Segment::name(Cast::commander), dns::af["eventp90"]});
+    for (const char* answer : {"yesbt", "nobt"})
+        EXPECT_FALSE(this1()["yesornowithrect/Image"][answer].flag("red"))
+            << answer << " is marked on a turn of the story";
     robot::enter();
     EXPECT_TRUE(this1().find("yesornowithrect"));
     robot::click(this1()["yesornowithrect/Image/nobt"]);
@@ -206,6 +212,58 @@ TEST_P(Shell, TimeWaitsForTheFeedWhichKeepsItsNewestFiftyRowsOnTop) {
     EXPECT_EQ(content.children().back()["text1"].text(), "10");
     robot::wait(1.02);
     EXPECT_EQ(dns::time(), 2) << "the missed turn is not made up";
+}
+
+// The influence at the top is the world's as the last slot left it, so that with time stopped a redraw shows the same
+// figure; a language switch redraws everything and changes no figure of the world, the kept influence among them.
+TEST_P(Shell, TheInfluenceShownIsWhereTheSlotLeftItAndALanguageSwitchChangesNoFigure) {
+    const auto shown = [] {
+        const std::string text = screen()["top/life/Text"].text();
+        return std::stoi(text.substr(text.rfind(' ') + 1));
+    };
+    int moved = 0;
+    for (int slot = 0; slot < 120; ++slot) {
+        const int before = influenceNow(thePlayer());
+        addtime();
+        answerPrompt(false);
+        ASSERT_EQ(shown(), influenceNow(thePlayer())) << "after slot " << slot;
+        moved += influenceNow(thePlayer()) != before;
+    }
+    EXPECT_GT(moved, 0) << "her influence moved in none of the slots, so none showed whether the figure follows it";
+    setOnpause(true);
+    const auto dowagersInfluence = [] {
+        showinfo(Cast::dowager, /*ispast=*/false);
+        return this1()["info/bg/content/text8/text0"].text();
+    };
+    const std::string dowagers = dowagersInfluence();
+    // A kept figure that no reckoning would give: a redraw that worked it out again and kept it would overwrite it.
+    thePlayer().eff = -7;
+    who(Cast::dowager).eff = -7;
+    const int before = shown();
+    dns::sf.set("lan", std::to_string(1 - GetParam()));
+    refreshlan();
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(dowagersInfluence(), dowagers);
+    EXPECT_EQ(std::pair(thePlayer().eff, who(Cast::dowager).eff), std::pair(-7, -7));
+}
+
+// A tip of a turn of her life comes on its day at the fastest pace, with a sheet open: her sixteenth birthday is told
+// that morning, over the sheet, and is there to be tapped away.
+TEST_P(Shell, ATipComesOnItsDayAtTheFastestPace) {
+    dns::sf.set("speed", "0");
+    refreshspeed();
+    person& player = thePlayer();
+    player.setAge(15);
+    player.birthm = dns::emon;
+    player.birthd = dns::eday + 3;
+    showinfo(Cast::player, /*ispast=*/false);
+    setOnpause(false);
+    ASSERT_TRUE(robot::waitUntil([] { return thePlayer().age() == 16; }));
+    EXPECT_EQ(std::pair(dns::emon, dns::eday), std::pair(player.birthm, player.birthd));
+    EXPECT_EQ(this1()["tip/Image/Text"].text(), dns::af["age16tip"]);
+    robot::click(this1()["info/bg/content/text10/namebt"]);
+    EXPECT_FALSE(this1().find("tip")) << "the tip was on top, where the click landed";
+    EXPECT_EQ(infoid, Cast::player);
 }
 
 TEST_P(Shell, MoneyIsShownInLargerUnitsAndExplained) {

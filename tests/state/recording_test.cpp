@@ -2,6 +2,8 @@
 #include "families/heads.h"
 #include "flow/life.h"
 #include "offices/holders.h"
+#include "state/calendar.h"
+#include "state/feed_fold.h"
 #include "state/matching.h"
 #include "state/past_life.h"
 #include "state/plans.h"
@@ -229,4 +231,32 @@ TEST_F(Recording, ANewLifeKeepsTheClanHeadsOfTheLast) {
 
     dns::forgetClanHeads(); // as a load does
     EXPECT_EQ(dns::wangboss(), 3002);
+}
+
+// A ceremony's hundred gifts stay on the givers' pages, while the feed tells the first, the family's and the largest
+// few; and no kind of event, however crowded the moment, gives the feed more than twenty lines of one slot.
+TEST_F(Recording, ACrowdedMomentReachesTheFeedAsItsFirstAndNotableLines) {
+    const auto gift = [](person& giver, int amount, int manner) {
+        return record(Event::birthdayMoneyForPlayer, titled(giver), titled(Cast::player), amount, manner);
+    };
+    std::vector<person*> guests;
+    for (int i = 0; i < 30; ++i) guests.push_back(&add());
+    for (int i = 0; i < 30; ++i) gift(*guests[i], i % 6 == 5 ? 400 : 100, i == 20 ? 2 : 0);
+    ASSERT_EQ(shown.feed.size(), 5U); // the first, three of the five largest, and the family's
+    EXPECT_EQ(shown.feed[0][RecordCell::firstArgument + 1], guests[0]->id);
+    EXPECT_EQ(shown.feed[1][RecordCell::firstArgument + 1], guests[5]->id);
+    EXPECT_EQ(shown.feed[4][RecordCell::firstArgument + 1], guests[20]->id);
+    for (const person* guest : guests) EXPECT_EQ(guest->history.size(), 1U);
+
+    shown.feed.clear();
+    person& followed = add();
+    followed.setOnstar(Star::followed);
+    dns::sf.set("ftext", "1");
+    for (int i = 0; i < 25; ++i) dns::addhistory(illness(followed));
+    EXPECT_EQ(shown.feed.size(), static_cast<std::size_t>(dns::FeedFold::mostOfOneKind));
+    EXPECT_EQ(followed.history.size(), 25U);
+    dns::setTime(dns::time() + 1);
+    gift(*guests[1], 100, 0);
+    dns::addhistory(illness(followed));
+    EXPECT_EQ(shown.feed.size(), dns::FeedFold::mostOfOneKind + 2U);
 }

@@ -1,11 +1,13 @@
 // The inner palace.
 #include <climits>
+#include <cstdint>
 
 #include "characters/love.h"
 #include "daily/checks/checks.h"
 #include "families/households.h"
 #include "offices/holders.h"
 #include "parties/conception.h"
+#include "state/reset.h"
 
 namespace daily {
 namespace {
@@ -16,11 +18,48 @@ int palaceMaidOf(const person& mistress, int minimumLoyalty = INT_MIN) {
     });
 }
 
-/// The only men whom the women of the palace see: its physicians, then its guards.
-Ints palaceMen() {
-    Ints men = dns::holdersOf(Office::palaceDoctor);
-    men.append(dns::jobp(Office::palaceGuard));
+/// The only men whom the women of the palace see: its physicians, then its guards, with each one's first place among
+/// them. Every maid and consort asks for them on her day, so they are kept while the holder sets stand as they were.
+struct PalaceMen {
+    std::uint64_t holders = 0;
+    bool made = false;
+    Ints ids;
+    IntMap place;
+};
+
+const PalaceMen& palaceMen() {
+    static dns::WorldCache<PalaceMen> kept;
+    PalaceMen& men = kept.value;
+    if (men.made && men.holders == dns::holdersRevision()) return men;
+    men.ids = dns::holdersOf(Office::palaceDoctor);
+    men.ids.append(dns::jobp(Office::palaceGuard));
+    men.place.clear();
+    for (int index = 0; index < std::ssize(men.ids); ++index) {
+        if (!men.place.contains(men.ids[index])) men.place.add(men.ids[index], index);
+    }
+    men.holders = dns::holdersRevision();
+    men.made = true;
     return men;
+}
+
+/// The palace man whom `woman` trusts most, as `mostTrusted` finds him. She knows far fewer men than a large court's
+/// palace holds, or far more than a small one's: the shorter of her feelings and the men is walked, to one answer,
+/// since the first in the men's order wins among equals and `test` draws nothing.
+template <class Test>
+int mostTrustedPalaceMan(const person& woman, Test test) {
+    const PalaceMen& men = palaceMen();
+    if (woman.isPlayer() || woman.loyalty.size() >= std::ssize(men.ids)) return mostTrusted(woman, men.ids, test);
+    int best = -1, bestLoyalty = 0, bestPlace = 0;
+    woman.loyalty.forEach([&](const std::pair<int, int>& feeling) {
+        const auto [id, loyalty] = feeling;
+        if (loyalty < bestLoyalty || loyalty <= 0 || id == woman.id) return;
+        const int* place = men.place.find(id);
+        if (!place || (loyalty == bestLoyalty && *place > bestPlace) || !test(id)) return;
+        best = id;
+        bestLoyalty = loyalty;
+        bestPlace = *place;
+    });
+    return best;
 }
 
 int anyPalaceMan() { return dns::randomjobp(chance(0.5F) ? Office::palaceDoctor : Office::palaceGuard); }
@@ -84,7 +123,7 @@ Outcome mayPlotAgainstRival(Day& day) {
 
 Outcome consortMeetsPalaceMan(Day& day) {
     person& self = day.self;
-    int id = mostTrusted(self, palaceMen(), atHand);
+    int id = mostTrustedPalaceMan(self, atHand);
     if (id == -1) id = anyPalaceMan();
     if (id == -1) return Outcome::done;
     person& man = who(id);
@@ -162,7 +201,7 @@ Outcome maidMeetsPalaceMan(Day& day) {
     person& self = day.self;
     if (oneOf(day.id, {Cast::firstMaid, Cast::secondMaid})) return Outcome::goOn;
     const int trusted =
-        mostTrusted(self, palaceMen(), [&](int man) { return atHand(man) && who(man).getloyalty(day.id) >= 0; });
+        mostTrustedPalaceMan(self, [&](int man) { return atHand(man) && who(man).getloyalty(day.id) >= 0; });
     const int id = trusted != -1 ? trusted : anyPalaceMan();
     // Each way this meeting can go is a flirtation or worse, so a servant meets a palace man only between adults.
     if (!isFree(id) || !bothAdults(self, id)) return Outcome::goOn;

@@ -140,8 +140,16 @@ std::vector<int> renamedWith(const person& p, const TypedName& typed, const Type
 }
 
 bool leavesOtherSpelling(const TypedName& typed, const TypedName& before) {
-    return typed.shown != before.shown && typed.other == before.other && !before.other.empty() &&
-           before.other != before.shown && typed.other != typed.shown;
+    // Either script may be the one typed anew: the shown one over a set other, or the other one alone, as in an editor
+    // shown in Chinese the English given name retyped (Shouyue to Shouyang) while 守岳 stays. An other spelling emptied
+    // follows the shown one, and is no spelling left behind.
+    const auto leaves = [](const std::string& keptBefore, const std::string& kept, const std::string& changedBefore,
+                           const std::string& changed) {
+        return changed != changedBefore && !changed.empty() && kept == keptBefore && !keptBefore.empty() &&
+               keptBefore != changedBefore && kept != changed;
+    };
+    return leaves(before.other, typed.other, before.shown, typed.shown) ||
+           leaves(before.shown, typed.shown, before.other, typed.other);
 }
 
 int shownLanguage() { return dns::sf["lan"] == "1" ? 1 : 0; }

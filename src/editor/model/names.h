@@ -33,8 +33,8 @@ void storeGivenName(person& p, const TypedName& typed, const TypedName& before);
 /// Who else a new family name renames: the player's family name is an entry that her house bears with her, and
 /// changes for all of them; anyone else's is the character's alone. Empty when the name is as it was.
 std::vector<int> renamedWith(const person& p, const TypedName& typed, const TypedName& before);
-/// Whether one spelling is typed anew while the other stays as it was and differed from it, so that the two may no
-/// longer be one name ("Lin" with 皇甫).
+/// Whether one spelling, of either script, is typed anew while the other stays as it was and differed from it, so that
+/// the two may no longer be one name ("Lin" with 皇甫, or "Shouyang" with 守岳).
 bool leavesOtherSpelling(const TypedName& typed, const TypedName& before);
 
 } // namespace addp

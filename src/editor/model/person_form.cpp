@@ -107,8 +107,14 @@ std::vector<std::string> nameChangeNotes(const person& p, const PersonForm& form
     const TypedName familyBefore{before.familyName, before.otherFamilyName},
         givenBefore{before.givenName, before.otherGivenName};
     std::vector<std::string> notes;
-    if (leavesOtherSpelling(family, familyBefore)) notes.push_back(say("otherFamilyStays", family.shown, family.other));
-    if (leavesOtherSpelling(given, givenBefore)) notes.push_back(say("otherGivenStays", given.shown, given.other));
+    // Each note names the spelling typed anew, then the one in the other script that stays.
+    const auto note = [&notes](std::string_view key, const TypedName& typed, const TypedName& before) {
+        if (!leavesOtherSpelling(typed, before)) return;
+        const bool shownTyped = typed.shown != before.shown;
+        notes.push_back(say(key, shownTyped ? typed.shown : typed.other, shownTyped ? typed.other : typed.shown));
+    };
+    note("otherFamilyStays", family, familyBefore);
+    note("otherGivenStays", given, givenBefore);
     const std::vector<int> others = renamedWith(p, family, familyBefore);
     if (!others.empty()) notes.push_back(say("familyShared", others.size()));
     for (const int id : others) notes.push_back(say("faultPerson", rename1(id), id));

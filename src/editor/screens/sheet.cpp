@@ -133,8 +133,8 @@ void bindKin() {
     onPress(sheet()["bt18/Button"], [] { showperson(shown().master); });
     onPress(sheet()["bt3"], "addSon", [] { addChild(Sex::male); });
     onPress(sheet()["bt4"], "addDaughter", [] { addChild(Sex::female); });
-    onPress(sheet()["bt6"], "add", [] { listNewcomer(apprenticeList, creatapp(shown().id)); });
-    onPress(sheet()["bt19"], "add", [] { listNewcomer(servantList, createmploy(shown().id)); });
+    onPress(sheet()["bt6"], "addNew", [] { listNewcomer(apprenticeList, creatapp(shown().id)); });
+    onPress(sheet()["bt19"], "addNew", [] { listNewcomer(servantList, createmploy(shown().id)); });
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "screens/life/creation_form.h"
 
+#include <array>
+#include <memory>
+
 #include "base/random.h"
 #include "base/utf.h"
 #include "characters/face_parts.h"
@@ -54,6 +57,7 @@ constexpr Feature features[] = {
 };
 
 constexpr std::string_view familyField = "bgname/text0/InputField", givenField = "bgname/text1/InputField",
+                           otherFamilyField = "bgname1/text0/InputField", otherGivenField = "bgname1/text1/InputField",
                            realmField = "bgname0/text0/InputField", eraField = "bgname0/text1/InputField";
 
 /// Draws both portraits again.
@@ -83,6 +87,33 @@ void showFullName(const Node& content) {
     content["bgfullname"].text(family.empty() && given.empty() ? "" : lead + typography::joinName(family, given));
 }
 
+/// Whether the player has typed the family and the given name's other spelling herself; else it is worked out from the
+/// name when she confirms, whatever the field last showed.
+std::array<std::shared_ptr<bool>, 2> typedSpellings;
+
+/// The field under a name that spells it in the other language follows the name as it is typed, until the player
+/// types there herself; emptied and left, it follows again.
+void followName(const Node& content, std::string_view shown, std::string_view other, bool family) {
+    const Node name = content[shown], spelling = content[other];
+    const auto own = std::make_shared<bool>(false);
+    typedSpellings[family ? 0 : 1] = own;
+    name.on("changed", [content, name, spelling, family, own] {
+        showFullName(content);
+        if (!*own) spelling.text(otherSpelling(typography::trimmedName(name.text()), family));
+    });
+    spelling.on("changed", [own] { *own = true; });
+    spelling.on("edited", [name, spelling, family, own, told = std::make_shared<std::string>()] {
+        trimField(spelling);
+        if (spelling.text().empty()) {
+            *own = false;
+            spelling.text(otherSpelling(typography::trimmedName(name.text()), family));
+        }
+        const std::string_view tip = typography::nameRefusalIn(dns::sf["lan"] == "1" ? 0 : 1, spelling.text());
+        if (!tip.empty() && *told != spelling.text()) showtip(dns::af[tip]);
+        *told = tip.empty() ? "" : spelling.text();
+    });
+}
+
 void fillNames(const Node& content) {
     const auto fill = [](const Node& field, const std::string& text) {
         // A field is left again when the tip is tapped away: the same name is told of once.
@@ -97,8 +128,10 @@ void fillNames(const Node& content) {
     const ChosenNames names = currentNames();
     fill(content[familyField], names.family);
     fill(content[givenField], names.given);
-    for (const std::string_view field : {familyField, givenField})
-        content[field].on("changed", [content] { showFullName(content); });
+    content[otherFamilyField].text(names.otherFamily);
+    content[otherGivenField].text(names.otherGiven);
+    followName(content, familyField, otherFamilyField, /*family=*/true);
+    followName(content, givenField, otherGivenField, /*family=*/false);
     showFullName(content);
     fill(content[realmField], names.realm);
     fill(content[eraField], names.era);
@@ -181,11 +214,16 @@ void fillFeature(const Node& content, const Feature& feature) {
 /// Takes the four names and begins the life, or tells which of them is missing, blank or too long, as it is when the
 /// player has not left its field.
 void disstartgame(const Node& form) {
-    for (const std::string_view field : {familyField, givenField, realmField, eraField})
+    for (const std::string_view field :
+         {familyField, givenField, realmField, eraField, otherFamilyField, otherGivenField})
         trimField(form["content"][field]);
     const auto typed = [&form](std::string_view field) { return form["content"][field].text(); };
+    const auto spelling = [&typed](std::string_view field, int name) {
+        return typedSpellings[name] && *typedSpellings[name] ? typed(field) : std::string();
+    };
     const std::string_view refusal =
-        confirmCharacter({typed(familyField), typed(givenField), typed(realmField), typed(eraField)});
+        confirmCharacter({typed(familyField), typed(givenField), typed(realmField), typed(eraField),
+                          spelling(otherFamilyField, 0), spelling(otherGivenField, 1)});
     if (!refusal.empty()) return showtip(dns::af[refusal]);
     form.destroy();
     startgame1();
@@ -196,6 +234,8 @@ void fillForm(const Node& form) {
     label(content, {{"bgtext/text0", "startgame_title"},
                     {"bgname/text0", "startnamel"},
                     {"bgname/text1", "startnamef"},
+                    {"bgname1/text0", "startnamel1"},
+                    {"bgname1/text1", "startnamef1"},
                     {"bgname0/text0", "dname0"},
                     {"bgname0/text1", "dname1"},
                     {"bgbirth/text0", "brith"},

@@ -45,7 +45,8 @@ void showchoosemapeopleface(int id, const Node& grid, const Choice& choose) {
     showTilePortrait(tile["Image"], id);
     if (!p.live) tile.set("dead", true)["Image"].tint(deadPortrait);
     tile["namebt/Text"].text(dns::rename(id));
-    tile["text1"].text(typography::capitalised(rejobints(p)));
+    const std::string late = lateTitle(p);
+    tile["text1"].text(late.empty() ? typography::capitalised(rejobints(p)) : late);
     onPress(tile["namebt"], [choose, id] { choose(id); });
 }
 

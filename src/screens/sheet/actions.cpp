@@ -26,9 +26,9 @@ bool canBeAwakened(const person& p) {
 
 void askToUseItem(int id, int item, std::string_view question) {
     itemnum = item;
-    showask(
-        typography::join(textOf(question, 0), dns::rename(id), textOf(question, 1), std::to_string(at(drugs, item))),
-        al1);
+    showask(typography::join(textOf(question, 0), dns::addressedName(id), textOf(question, 1),
+                             std::to_string(at(drugs, item))),
+            al1);
 }
 
 void dismiss(int id) {

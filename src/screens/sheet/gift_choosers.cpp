@@ -51,8 +51,11 @@ void listItems(const Chooser& chooser, const std::function<void(int item)>& choo
 } // namespace
 
 void showinfoact2(int id) {
-    const Chooser chooser = openChooser(join(dns::af["sheet_gift_for"], dns::rename(id)));
-    listItems(chooser, [chooser, id](int item) {
+    // The Emperor is given nothing: a gift is presented to His Majesty.
+    const bool toThrone = dns::isReigning(id);
+    const auto words = [toThrone](const std::string& key) { return dns::af[toThrone ? key + "_r" : key]; };
+    const Chooser chooser = openChooser(join(words("sheet_gift_for"), dns::addressedName(id)));
+    listItems(chooser, [chooser, id, words](int item) {
         const auto give = [chooser, id, item] {
             if (itemCount(item) < 1) return;
             chooser.close();
@@ -60,8 +63,8 @@ void showinfoact2(int id) {
             giveItem(id, item);
         };
         // A gift raises loyalty only below its height: one that would add nothing is said to before it is given.
-        const std::string question =
-            join(dns::af["askgift0"], textOf("item", item), dns::af["askgift1"], dns::rename(id), dns::af["askgift2"]);
+        const std::string question = join(words("askgift0"), textOf("item", item), words("askgift1"),
+                                          dns::addressedName(id), dns::af["askgift2"]);
         showask(regardOf(who(id)) >= 100 ? question + "\n" + dns::af["askgiftfull"] : question, give);
     });
     if (chooser.list().children().empty()) chooser.page["noitem"].text(dns::af["noitem"]);

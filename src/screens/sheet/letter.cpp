@@ -40,11 +40,11 @@ void showinfoact0(const Sheet& sheet) {
     const auto turnTo = [paper, draft](LetterKind kind) { return [=] { refreshletter(paper, draft->kind = kind); }; };
     const auto writeAbout = [paper, draft](int subject) {
         draft->subject = subject;
-        if (paper) paper["bg0/bt0"].text(dns::rename(subject));
+        if (paper) paper["bg0/bt0"].text(dns::addressedName(subject));
     };
     const int reader = sheet.id;
 
-    paper["title"].text(typography::join(dns::af["sheet_letter_to"], dns::rename(reader)));
+    paper["title"].text(typography::join(dns::af["sheet_letter_to"], dns::addressedName(reader)));
     label(paper, {{"bg0/Text", "letter0"}, {"bg1/Text", "letter1"}});
     refreshletter(paper, draft->kind);
     onPress(paper["bg0/bt0"], dns::af["selectbt"], [=] { choosePerson(reader, writeAbout); });

@@ -3,6 +3,7 @@
 #include "characters/influence.h"
 #include "characters/names.h"
 #include "characters/office_changes.h"
+#include "characters/titles.h"
 #include "screens/dialogs.h"
 #include "screens/panels.h"
 #include "screens/portraits.h"
@@ -38,10 +39,18 @@ void showHeading(const Sheet& sheet) {
     sheet.page.set("bygone", !status.empty());
 }
 
+/// The sheets that one opened from another lead back through, the last first: Back from a sheet opened on a name of
+/// another sheet goes to that one, not to where the first was opened from.
+std::vector<std::pair<int, bool>> sheetsBehind;
+
 void bindNavigation(const Sheet& sheet) {
     onBack(sheet.page, sheet.page["backbt"], dns::af["backbt"], [sheet] {
-        infoid = -1;
         sheet.page.destroy();
+        infoid = -1;
+        if (sheetsBehind.empty()) return;
+        const auto [id, ispast] = sheetsBehind.back();
+        sheetsBehind.pop_back();
+        showinfo(id, ispast, /*forward=*/false);
     });
     opensSheet(sheet.page["pastbt"], sheet.id, !sheet.ispast)
         .text(dns::af[sheet.ispast ? "pastbt1" : "pastbt0"])
@@ -61,16 +70,13 @@ void showParticulars(const Sheet& sheet) {
 
     label(sheet.content, {{"text7/Text", "infot7"}, {"text8/Text", "infot8"}});
     explains(sheet.content["text7"], "helppre")["text0"].text(to_string(static_cast<int>(p.pre())));
-    explains(sheet.content["text8"], "helpeff")["text0"].text(hasInfluence(sheet) ? to_string(reseteff(p)) : "---");
+    explains(sheet.content["text8"], "helpeff")["text0"].text(hasInfluence(sheet) ? to_string(influenceNow(p)) : "---");
     sheet.page["text3"].text(join(dns::af["infot3"], dns::reposs(p.prov)) + "  " +
                              join(dns::af["infot9"], dns::reposs(p.pos)));
 
     std::string offices = dns::af["job0"];
     swallow("sheet offices", [&] { offices = dns::reinfo2(p, sheet.ispast); });
-    // The princess's father held the throne before the boy who holds it now; the world keeps him, as it keeps his
-    // forebears, as a man of the imperial house, and his sheet would read as if he had never reigned.
-    const person* princess = dns::personsOf(sheet.ispast).find(Cast::player);
-    if (!p.live && princess && p.id == princess->fa) offices = dns::af["infolateruler"];
+    if (const std::string late = lateTitle(p, sheet.ispast); !late.empty()) offices = late;
     // Someone without any office reads "None" rather than an empty line.
     sheet.page["text2"].text(dns::af["infot2"])["Text"].text(offices.empty() ? dns::af["pblank1"] : offices);
 }
@@ -95,12 +101,23 @@ bool hasInfluence(const Sheet& sheet) {
     return false;
 }
 
-void showinfo(int id, bool ispast) {
+void showinfo(int id, bool ispast) { showinfo(id, ispast, /*forward=*/true); }
+
+void showinfo(int id, bool ispast, bool forward) {
     const PersonTable& persons = dns::personsOf(ispast);
     person* asked = persons.find(id);
     if (!asked) return;
     repairTitles(*asked, ispast);
-    infoid = persons.contains(asked->toid) ? asked->toid : id;
+    const int shown = persons.contains(asked->toid) ? asked->toid : id;
+    // A sheet opened over another, of someone else or of the other life, is one step further from where they began;
+    // one opened with none on screen begins anew, and one drawn again over its own is no step.
+    const Node open = this1().find("info");
+    if (forward && !open) {
+        sheetsBehind.clear();
+    } else if (forward && (infoid != shown || open.flag("past") != ispast) && infoid != -1) {
+        sheetsBehind.emplace_back(infoid, open.flag("past"));
+    }
+    infoid = shown;
 
     for (const char* name : {"infofami", "infolog"}) this1().find(name).destroy();
     const Node page = this1().replace("ui/info", "info").hide().set("past", ispast);

@@ -37,7 +37,10 @@ void showinfoskill(const Sheet& sheet) {
     panel.onClick(close);
     onEscape(panel, close);
     explains(panel["bg/helpbt"], "helpskill");
-    label(panel, {{"bg/title", "skillbt"}, {"bg/hint", "tiptapclose"}});
+    label(panel, {{"bg/title", "skillbt"},
+                  {"bg/levels", "skilllevels"},
+                  {"bg/progress", "skillprogress"},
+                  {"bg/hint", "tiptapclose"}});
     for (int skill = 0; skill < person::skillCount; ++skill)
         showSkill(panel[keyOf("bg/text", skill)], sheet.subject(), skill);
 }

@@ -69,7 +69,9 @@ void refreshface() {
     top()["face/Text"].text(dns::rename(Cast::player));
 }
 
-void refresheff() { top()["life/Text"].text(dns::af["infot8"] + " " + std::to_string(reseteff(thePlayer()))); }
+// The figure as the world holds it now, worked out without being kept: a redraw, after a language switch for one,
+// changes nothing of the world.
+void refresheff() { top()["life/Text"].text(dns::af["infot8"] + " " + std::to_string(influenceNow(thePlayer()))); }
 
 void refreshplay() { top()["timebt/Image"].sprite(onpause() ? "ui/playbt1" : "ui/playbt0"); }
 

@@ -13,12 +13,14 @@ namespace {
 
 constexpr int fontSize = 31; // Theme.chronicle
 
-void addName(const Node& container, TextFlow& flow, int id, bool ispast, double height, bool markFollows,
-             const NameAction& open) {
+/// A name piece: the name, or the words the line calls the person by (皇上), which open the person's sheet alike.
+void addName(const Node& container, TextFlow& flow, const Segment& segment, bool ispast, double height,
+             bool markFollows, const NameAction& open) {
+    const int id = *segment.person;
     const bool past = ispast || !dns::persons.contains(id);
     const person* named = dns::personsOf(past).find(id);
     if (!named) return;
-    const std::string name = dns::rename(id, past) + (named->onstar() != Star::none ? "★" : "");
+    const std::string name = dns::shownName(segment, past) + (named->onstar() != Star::none ? "★" : "");
     for (const TextFlow::Piece& piece : flow.addName(name, markFollows)) {
         const Node button = container.add("ui/namebt0").place(piece.x, piece.y).resize(piece.width, height);
         button["Text"].text(piece.text);
@@ -47,7 +49,7 @@ void flowSegments(const Node& container, const Segments& text, bool ispast, cons
         const bool markFollows =
             i + 1 < text.size() && !text[i + 1].isName() && TextFlow::beginsWithClosingMark(text[i + 1].text);
         if (text[i].isName()) {
-            addName(container, flow, *text[i].person, ispast, metrics.lineHeight, markFollows, open);
+            addName(container, flow, text[i], ispast, metrics.lineHeight, markFollows, open);
             continue;
         }
         for (const TextFlow::Piece& piece : flow.addText(withBlanks(text, i), markFollows))
