@@ -17,6 +17,8 @@
 #include "offices/titles.h"
 #include "state/calendar.h"
 #include "state/event_bands.h"
+#include "state/events/court_life.h"
+#include "state/events/court_notices.h"
 #include "state/history_list.h"
 #include "state/persons.h"
 #include "state/texts.h"
@@ -286,10 +288,23 @@ Standing Composer::standingThen(int id, int title) const {
 
 bool Composer::mayHaveBeenChild(int id) const { return ageThen(id) < person::adultAge; }
 
+namespace {
+/// The cell of the person who bears the title in cell `position` of a record of `type`. A title stands just before
+/// the person who bears it, except in the moves between offices, which keep the one who moves and the offices he
+/// leaves and takes: [the one who moves, the old office, the new] and [his office, he, the new office, the kind].
+int bearerCell(int type, int position) {
+    switch (baseType(type)) {
+    case Event::movesToOffice:
+    case Event::promotedInArmy: return RecordCell::firstArgument;
+    case Event::rulerAppoints: return position == RecordCell::firstArgument + 2 ? position - 1 : position + 1;
+    default: return position + 1;
+    }
+}
+} // namespace
+
 std::string Composer::titleOf(const Term& code) const {
-    // A title stands in the record just before the person who bears it.
     if (code.op != Op::position) return dns::rejobints(number(code));
-    const int id = at(code.number + 1);
+    const int id = at(bearerCell(at(RecordCell::type), code.number));
     return titleFor(number(code), dns::personsOf(past_).find(id), ageThen(id));
 }
 
@@ -408,10 +423,11 @@ Apposition Composer::appositionOf(const Sentence& sentence, int code, int bearer
     }
     if (isTradesChild(code, ageThen(bearer)) && words.find(dns::af["de"]) != std::string::npos)
         return {Apposition::Kind::after, words};
-    // A title of a place is long before a name: "Huangfu Baozhu, Commandery Princess of Qingguang".
+    // A title of a place is long before a name: "Huangfu Baozhu, Commandery Princess of Qingguang", and so is a post
+    // at its seat: "Xiao Yanqian, Prefect of Qingguang in Jiaozhou".
     const std::string of = ' ' + dns::af["typography.titleof"] + ' ';
-    if (dns::officeOfTitle(code) > 0 && code >= Office::princess * 10000 && words.find(of) != std::string::npos)
-        return {Apposition::Kind::after, words};
+    const bool ofAPlace = dns::officeOfTitle(code) > 0 && (code >= Office::princess * 10000 || dns::hasSeats(code));
+    if (ofAPlace && words.find(of) != std::string::npos) return {Apposition::Kind::after, words};
     return {};
 }
 

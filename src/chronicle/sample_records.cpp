@@ -59,6 +59,8 @@ int smallChildAt(int position, int sex) { return childAt(position, sex) + 2 * (l
 int youngChildAt(int position, int sex) { return smallChildAt(position, sex) + 2 * (lastPosition + 1); }
 int youthAt(int position, int sex) { return youngChildAt(position, sex) + 2 * (lastPosition + 1); }
 int elderAt(int position, int sex) { return youthAt(position, sex) + 2 * (lastPosition + 1); }
+/// A kinsman or kinswoman of the usual person at a position, of that person's family name.
+int kinAt(int position, int sex) { return elderAt(position, sex) + 2 * (lastPosition + 1); }
 /// Below this age a person bears a child's title, never an office.
 constexpr int grownUpAt = 16;
 constexpr int childsAge = 8, smallChildsAge = 2, youngChildsAge = 5, youthsAge = 14, eldersAge = 70;
@@ -294,6 +296,10 @@ private:
                 studyOffice(side->args[0].args[0].number);
                 continue;
             }
+            if (side->op == Op::onename && side->args[0].op == Op::position && side->args[1].op == Op::position) {
+                if (asksForOneName(test)) studyOneName(side->args[0].number, side->args[1].number);
+                continue;
+            }
             const bool ofPerson =
                 side->op == Op::sex || side->op == Op::exists || side->op == Op::age || side->op == Op::kin;
             if (!ofPerson && side->op != Op::position) continue;
@@ -337,6 +343,18 @@ private:
             if (side->op == Op::kin) offer(Cast::dowager);
         }
     }
+
+    /// Whether a test of one family name asks that the two bear it: the usual persons bear two.
+    static bool asksForOneName(const Test& test) {
+        if (test.right.size() != 1 || test.right[0].op != Op::constant) return false;
+        const int value = test.right[0].number;
+        return (test.comparison == Comparison::equal && value == 1) ||
+               (test.comparison == Comparison::unequal && value == 0);
+    }
+
+    /// Fills, for a test that the persons at `first` and `second` bear one family name, the second position with one
+    /// of the family name of the usual person at the first. One way alone, so that the readings do not multiply.
+    void studyOneName(int first, int second) { choices_.push_back({{{second, kinAt(first, usualSex(second))}}}); }
 
     /// Offers, for a test of the office of the person at `position`, the usual person and a servant: the attendant.
     void studyOffice(int position) {
@@ -599,6 +617,15 @@ void makeSampleCast() {
             addToBothLives(youngChildAt(position, sex), sex, Office::clansman, youngChildsAge);
             addToBothLives(youthAt(position, sex), sex, Office::clansman, youthsAge);
             addToBothLives(elderAt(position, sex), sex, Office::clansman, eldersAge);
+            addToBothLives(kinAt(position, sex), sex, Office::clansman);
+        }
+    }
+    for (int position = 0; position <= lastPosition; ++position) {
+        for (const int sex : {Sex::male, Sex::female}) {
+            for (const bool ispast : {false, true}) {
+                PersonTable& life = dns::personsOf(ispast);
+                life.at(kinAt(position, sex)).namel = life.at(personAt(position, usualSex(position))).namel;
+            }
         }
     }
 }

@@ -93,6 +93,8 @@ std::string titleFor(int titleCode, const person* p, int age) {
     // A calling is a common noun, not an office: English wants "the singer Yun Ying", where an office stands bare
     // ("Minister Li Wei").
     if (const std::string* calling = dns::af.find(keyOf("jobcalling", titleCode))) return *calling;
+    // A province has several prefects and magistrates at once; each is named by his seat, which his title words name.
+    if (p && dns::hasSeats(titleCode)) return dns::seatedPost(titleCode, p->hjob0, p->hjob1);
     return dns::rejobints(titleCode);
 }
 

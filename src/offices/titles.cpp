@@ -44,12 +44,18 @@ std::string postText(int job) {
     return typography::join(textOf(army ? "army" : "province", unit), textOf("job", job - 100 * unit));
 }
 
+/// The name of a place that a title or a seat is named after: its two words, or one where the two are the same.
+std::string placeName(int firstWord, int secondWord) {
+    std::string name = at(dns::aname0, firstWord);
+    // One word twice makes a nickname, not a title: "庆庆县君" is "庆县君".
+    if (!dns::oneTitleWord(firstWord, secondWord)) name += at(dns::aname1, secondWord);
+    return name;
+}
+
 /// A title with its name, which is one word made of one or two syllables. Chinese puts the name first ("定和侯"),
 /// English after the title ("Marquis of Dinghe").
 std::string namedText(int job, int firstWord, int secondWord, bool firstWordOnly) {
-    std::string name = at(dns::aname0, firstWord);
-    // One word twice makes a nickname, not a title: "庆庆县君" is "庆县君".
-    if (!firstWordOnly && !dns::oneTitleWord(firstWord, secondWord)) name += at(dns::aname1, secondWord);
+    const std::string name = firstWordOnly ? at(dns::aname0, firstWord) : placeName(firstWord, secondWord);
     const std::string of = dns::af.get("typography.titleof");
     return of.empty() ? typography::join(name, textOf("job", job))
                       : typography::join(typography::join(textOf("job", job), of), name);
@@ -84,6 +90,22 @@ std::string dns::reinfojobs(int job, int hjob0, int hjob1) {
         return namedText(job, hjob0, hjob1, /*firstWordOnly=*/oneOf(job, {Office::stateLady, Office::commanderyLady}));
     }
     return textOf("job", job);
+}
+
+bool dns::hasSeats(int job) {
+    return inRange(job, Office::firstGovernor, Office::lastProvincial) &&
+           inRange(Office::governor + job % 100, Office::prefect, Office::countyClerk);
+}
+
+std::string dns::seatedPost(int job, int firstWord, int secondWord) {
+    const int province = (job - Office::governor) / 100;
+    const std::string seat = placeName(firstWord, secondWord);
+    const std::string post = textOf("seatjob", Office::governor + job % 100);
+    const std::string of = af.get("typography.titleof");
+    // Chinese names the province, the seat and the post in that order; English the post of the seat, in the province.
+    if (of.empty()) return textOf("province", province) + seat + post;
+    return typography::join(typography::join(typography::join(post, of), seat),
+                            typography::join(af.get("typography.seatin"), textOf("province", province)));
 }
 
 std::string dns::titleInLine(int job) {

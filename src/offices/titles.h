@@ -22,6 +22,14 @@ std::string rejobs(int job);
 /// The words for an office code, with the two title words given.
 std::string reinfojobs(int job, int hjob0, int hjob1);
 
+/// Whether `job` is a post of a province that has many seats in it, a prefecture's or a county's: a province holds
+/// several prefects and magistrates at once, who are told apart by their seats.
+bool hasSeats(int job);
+
+/// The words for such a post at the seat named by the two title words: "交州庆光郡太守", "Prefect of Qingguang in
+/// Jiaozhou".
+std::string seatedPost(int job, int firstWord, int secondWord);
+
 /// The words for any title code. `sex` has no effect.
 std::string rejobints(int job, int sex = 3);
 

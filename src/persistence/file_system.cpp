@@ -115,18 +115,17 @@ struct Place {
 /// The folders in which a folder was made on the way to a place, so that the disk can be told to keep them.
 using MadeIn = std::vector<fs::path>;
 
-/// Where a path leads. A path of the data folder is followed from the data folder down; any other, as a test's
-/// files are, from the folder that holds its last part. None when a folder on the way is missing or is no folder.
-/// `made`, if given, asks for the folders on the way to be made: what stands in a folder's place is no folder of the
-/// game, and gives way to one.
-std::optional<Place> placeOf(const fs::path& path, MadeIn* made = nullptr) {
-    const std::string& data = root::dataFolder;
+/// Where a path leads. A path of the data folder (`top`) is followed from the data folder down; any other, as a
+/// test's files are, from the folder that holds its last part. None when a folder on the way is missing or is no
+/// folder. `made`, if given, asks for the folders on the way to be made: what stands in a folder's place is no folder
+/// of the game, and gives way to one.
+std::optional<Place> placeOf(const fs::path& path, MadeIn* made, const std::string& top) {
     const std::string text = path.string();
     fs::path start;
     std::string rest;
-    if (!data.empty() && (text == data || text.starts_with(data + "/"))) {
-        start = data;
-        rest = text.substr(data.size());
+    if (!top.empty() && (text == top || text.starts_with(top + "/"))) {
+        start = top;
+        rest = text.substr(top.size());
     } else {
         start = path.parent_path().empty() ? fs::path(".") : path.parent_path();
         rest = path.filename().string();
@@ -169,8 +168,8 @@ std::optional<Place> placeOf(const fs::path& path, MadeIn* made = nullptr) {
 }
 
 /// The place of a file that is about to be read: failing as a lost file would when there is none.
-Place reachable(const fs::path& path) {
-    std::optional<Place> place = placeOf(path);
+Place reachable(const fs::path& path, const std::string& top) {
+    std::optional<Place> place = placeOf(path, nullptr, top);
     if (!place) check(std::make_error_code(std::errc::no_such_file_or_directory), path);
     return std::move(*place);
 }
@@ -248,37 +247,40 @@ private:
 
 class Disk : public FileSystem {
 public:
+    /// The disk below the data folder, or below `top` where it is given.
+    explicit Disk(std::optional<std::string> top = std::nullopt) : top_(std::move(top)) {}
+
     /// A pipe, a device or a link in a file's place is no file of ours: it reads as a lost one; so does a file behind
     /// a link in a folder's place.
     bool exists(const std::string& path) override {
-        const std::optional<Place> place = placeOf(path);
+        const std::optional<Place> place = placeOf(path, nullptr, top());
         if (!place) return false;
         const auto facts = place->facts();
         return facts && (S_ISREG(facts->st_mode) || S_ISDIR(facts->st_mode));
     }
     std::string read(const std::string& path) override {
-        const OpenFile file(reachable(path), O_RDONLY);
+        const OpenFile file(reachable(path, top()), O_RDONLY);
         std::string bytes(file.size(), '\0');
         file.readAt(bytes, 0);
         return bytes;
     }
     std::optional<std::string_view> readUpTo(const std::string& path, std::string& buffer, std::size_t most) override {
-        const OpenFile file(reachable(path), O_RDONLY);
+        const OpenFile file(reachable(path, top()), O_RDONLY);
         const std::size_t size = file.size();
         if (size > most) return std::nullopt;
         memory::enlargeOnLargePages(buffer, size);
         file.readAt({buffer.data(), size}, 0);
         return std::string_view(buffer.data(), size);
     }
-    std::size_t size(const std::string& path) override { return OpenFile(reachable(path), O_RDONLY).size(); }
+    std::size_t size(const std::string& path) override { return OpenFile(reachable(path, top()), O_RDONLY).size(); }
     std::string head(const std::string& path, std::size_t bytes) override {
-        const OpenFile file(reachable(path), O_RDONLY);
+        const OpenFile file(reachable(path, top()), O_RDONLY);
         std::string start(std::min(bytes, file.size()), '\0');
         file.readAt(start, 0);
         return start;
     }
     void scan(const std::string& path, const std::function<void(std::string_view)>& take) override {
-        const OpenFile file(reachable(path), O_RDONLY);
+        const OpenFile file(reachable(path, top()), O_RDONLY);
         std::string bytes(slice, '\0');
         for (std::size_t at = 0, total = file.size(); at < total; at += slice) {
             const std::size_t length = std::min(slice, total - at);
@@ -289,7 +291,7 @@ public:
 
     std::vector<std::string> list(const std::string& folder) override {
         std::vector<std::string> names;
-        const std::optional<Place> place = placeOf(folder);
+        const std::optional<Place> place = placeOf(folder, nullptr, top());
         if (!place) return names;
         Descriptor opened = Place::openFolder(place->folder.get(), place->name, place->path);
         if (!opened.isOpen()) return names;
@@ -309,7 +311,7 @@ public:
     void copy(const std::string& from, const std::string& to) override {
         const Place target = prepare(to);
         target.clear();
-        const std::optional<Place> source = placeOf(from);
+        const std::optional<Place> source = placeOf(from, nullptr, top());
         if (!source || !source->holdsFile()) return;
         const OpenFile in(*source, O_RDONLY);
         OpenFile out(target, O_WRONLY | O_CREAT | O_EXCL);
@@ -321,16 +323,16 @@ public:
     void link(const std::string& from, const std::string& to) override {
         const Place target = prepare(to);
         target.clear();
-        const std::optional<Place> source = placeOf(from);
+        const std::optional<Place> source = placeOf(from, nullptr, top());
         if (!source || !source->holdsFile()) return;
         if (::linkat(source->folder.get(), source->name.c_str(), target.folder.get(), target.name.c_str(), 0) != 0)
             copy(from, to);
     }
 
     bool extend(const std::string& from, const std::string& to) override {
-        const OpenFile source(reachable(from), O_RDONLY);
+        const OpenFile source(reachable(from, top()), O_RDONLY);
         // What someone put in the file's place, a link or a pipe, holds no beginning of ours: the file is written anew.
-        const std::optional<Place> existing = placeOf(to);
+        const std::optional<Place> existing = placeOf(to, nullptr, top());
         if (!existing || !existing->holdsFile() || existing->holdsSharedFile()) return false;
         OpenFile target(*existing, O_RDWR | O_APPEND);
         const std::size_t had = target.size(), total = source.size();
@@ -355,21 +357,21 @@ public:
 
     void rename(const std::string& from, const std::string& to) override {
         const Place target = prepare(to);
-        const Place source = reachable(from);
+        const Place source = reachable(from, top());
         unflushed_.insert(fs::path(from).parent_path());
         require(::renameat(source.folder.get(), source.name.c_str(), target.folder.get(), target.name.c_str()) == 0,
                 from);
     }
 
     void remove(const std::string& path) override {
-        const std::optional<Place> place = placeOf(path);
+        const std::optional<Place> place = placeOf(path, nullptr, top());
         if (place && place->clear()) unflushed_.insert(fs::path(path).parent_path());
     }
 
     void flush() override {
         for (const fs::path& path : unflushed_) {
             // Only files and folders hold what a save wrote; a pipe moved aside holds nothing of it.
-            const std::optional<Place> place = placeOf(path);
+            const std::optional<Place> place = placeOf(path, nullptr, top());
             if (!place) continue;
             const auto facts = place->facts();
             if (!facts || !(S_ISREG(facts->st_mode) || S_ISDIR(facts->st_mode))) continue;
@@ -385,7 +387,7 @@ private:
     /// Makes the folders of a file that is about to change, and gives its place.
     Place prepare(const fs::path& path) {
         MadeIn made;
-        std::optional<Place> place = placeOf(path, &made);
+        std::optional<Place> place = placeOf(path, &made, top());
         unflushed_.insert(made.begin(), made.end());
         unflushed_.insert({path, path.parent_path()});
         return std::move(*place);
@@ -418,6 +420,9 @@ private:
                 place.path);
     }
 
+    const std::string& top() const { return top_ ? *top_ : root::dataFolder; }
+
+    std::optional<std::string> top_;
     std::set<fs::path> unflushed_;
 };
 
@@ -431,3 +436,19 @@ FileSystem& files() {
 }
 
 void useFileSystem(FileSystem* replacement) { replaced = replacement; }
+
+std::unique_ptr<FileSystem> diskBelow(std::string folder) { return std::make_unique<Disk>(std::move(folder)); }
+
+std::optional<std::string> foreignPart(const std::string& folder, const std::string& path) {
+    if (!path.starts_with(folder + "/")) fail(path + ": not below its folder");
+    fs::path reached = folder;
+    for (const fs::path& part : fs::path(path.substr(folder.size() + 1))) {
+        if (part.empty() || part == "/") continue;
+        reached /= part;
+        const std::optional<Place> place = placeOf(reached, nullptr, folder);
+        const std::optional<struct stat> facts = place ? place->facts() : std::nullopt;
+        if (!facts) return std::nullopt;
+        if (!S_ISREG(facts->st_mode) && !S_ISDIR(facts->st_mode)) return reached.string();
+    }
+    return std::nullopt;
+}

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,3 +60,11 @@ public:
 FileSystem& files();
 /// Null restores the disk.
 void useFileSystem(FileSystem* replacement);
+
+/// The disk as the saves reach it below the data folder, but below `folder`: each folder under it is opened from the
+/// one above and never through a link, and only files are read and written. The editor keeps its world so.
+std::unique_ptr<FileSystem> diskBelow(std::string folder);
+/// The first part of `path` below `folder` that is neither a folder nor a file, but a link, a pipe or a device, as
+/// `folder/…/name`; none where every part is a folder or a file, or is missing. Such a part is what `diskBelow` passes
+/// over, so that what stands there can be named.
+std::optional<std::string> foreignPart(const std::string& folder, const std::string& path);

@@ -20,6 +20,7 @@ bool namesAHostTwice(const Line& line);
 bool namesTheRulerBare(const Line& line);
 bool aBorrowedTitleBesideAnotherHolder(const Line& line);
 bool oneBorrowedTitleOnTwoStrangers(const Line& line);
+bool aProvincialPostAlikeForTwoHolders(const Line& line);
 bool doublesATitleWord(const Line& line);
 bool dropsATitleWord(const Line& line);
 bool titlesAChildAsGrownUp(const Line& line);

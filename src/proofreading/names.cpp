@@ -63,10 +63,12 @@ bool anyTitledName(const Line& line, Found found) {
     return false;
 }
 
-/// Whether `code` is a title of a named house or rank ("Duke of Jianshan", "State Lady of Dan").
-bool isTitleOfAPlace(int code) {
-    return code >= Office::princess * 10000 && dns::officeOfTitle(code) > 0 &&
-           titleText(code).find(' ' + dns::af["typography.titleof"] + ' ') != std::string::npos;
+/// Whether `code` is a title of a named house or rank ("Duke of Jianshan", "State Lady of Dan"), or a post at its seat
+/// ("Prefect of Qingguang in Jiaozhou"), as `bearer` bears it.
+bool isTitleOfAPlace(int code, const person& bearer) {
+    const bool named = code >= Office::princess * 10000 || dns::hasSeats(code);
+    return named && dns::officeOfTitle(code) > 0 &&
+           titleWords(code, bearer).find(' ' + dns::af["typography.titleof"] + ' ') != std::string::npos;
 }
 
 } // namespace
@@ -114,7 +116,7 @@ bool aBorrowedTitleRunIntoAName(const Line& line) {
 bool aTitleOfAPlaceRunIntoAName(const Line& line) {
     if (!line.english) return false;
     return anyTitledName(line, [](std::size_t, int code, const person& bearer, std::string_view before) {
-        return isTitleOfAPlace(code) && endsWith(before, titleWords(code, bearer));
+        return isTitleOfAPlace(code, bearer) && endsWith(before, titleWords(code, bearer));
     });
 }
 

@@ -28,6 +28,7 @@ constexpr Check table[] = {
     {"the reigning ruler named bare", namesTheRulerBare},
     {"a borrowed title beside another holder of it", aBorrowedTitleBesideAnotherHolder},
     {"one borrowed title on two who are not kin", oneBorrowedTitleOnTwoStrangers},
+    {"a provincial post named alike for two who hold it", aProvincialPostAlikeForTwoHolders},
     {"a composed title of one word twice", doublesATitleWord},
     {"a composed title that drops one of its two words", dropsATitleWord},
     // Names as a court writes them.

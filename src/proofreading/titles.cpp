@@ -355,6 +355,26 @@ bool aBorrowedTitleBesideAnotherHolder(const Line& line) { return strangersOfOne
 
 bool oneBorrowedTitleOnTwoStrangers(const Line& line) { return strangersOfOneTitle(line).onTwo; }
 
+/// Whether the line names the holder of a post of a province by the words that another of its living holders bears
+/// too: "Jiaozhou Prefect Xiao Yanqian" while Yin Chengxuan is a prefect of Jiaozhou as well. A province holds several
+/// prefects and magistrates at once, and a reader cannot tell which one is meant, or takes two for one.
+bool aProvincialPostAlikeForTwoHolders(const Line& line) {
+    for (const Segment& segment : line.segments) {
+        const person* bearer = segment.isName() ? dns::persons.find(*segment.person) : nullptr;
+        if (!bearer) continue;
+        const int code = line.titleCodeOf(bearer->id);
+        if (!inRange(code, Office::firstGovernor, Office::lastProvincial)) continue;
+        // A governor just dead keeps his title in the line that tells his death, and his successor holds it already.
+        if (!bearer->live || !dns::jobp(code).contains(bearer->id)) continue;
+        const std::string words = titleWords(code, *bearer);
+        for (const int other : dns::jobp(code)) {
+            const person* holder = other != bearer->id ? dns::persons.find(other) : nullptr;
+            if (holder && holder->live && !holder->leave() && titleWords(code, *holder) == words) return true;
+        }
+    }
+    return false;
+}
+
 /// A composed title whose two words are one and the same ("庆庆县君", "Qingqing County Dame").
 bool doublesATitleWord(const Line& line) {
     const IntSpan record = line.record;

@@ -116,6 +116,37 @@ TEST_F(Names, ChineseCallsTheEmperorAndTheDowagerAsACourtDoesAndTheyStayClickabl
               keyOf("D #", Cast::player, " met Emperor #", ruler.id));
 }
 
+TEST_F(Names, TwoPrefectsOfOneProvinceAreNamedByTheirSeats) {
+    constexpr int jiaozhouPrefect = 1119;
+    person& first = add({.age = 50, .job = jiaozhouPrefect});
+    person& second = add({.age = 50, .job = jiaozhouPrefect});
+    first.hjob0 = 1;
+    second.hjob1 = 1;
+    const auto line = [&] {
+        return spelt(history::re(Ints{slot, 0, -1, 11, jiaozhouPrefect, first.id, jiaozhouPrefect, second.id}));
+    };
+    useLanguage(0);
+    dns::aname0 = {"永", "庆"};
+    dns::aname1 = {"安", "光"};
+    dns::af.set("eventt110", "见了");
+    dns::af.set("eventt111", "");
+    EXPECT_EQ(line(), keyOf("D 交州庆安郡太守#", first.id, "见了交州永光郡太守#", second.id));
+    // A move from one post to another keeps the one who moves first, and both posts are at his seat.
+    dns::af.set("eventt90", "由");
+    dns::af.set("eventt91", "改任");
+    constexpr int jiaozhouMagistrate = 1120;
+    EXPECT_EQ(spelt(history::re(Ints{slot, 0, -1, 9, first.id, jiaozhouMagistrate, jiaozhouPrefect})),
+              keyOf("D #", first.id, "由交州庆安县令改任交州庆安郡太守"));
+    useLanguage(1);
+    dns::aname0 = {"Yong", "Qing"};
+    dns::aname1 = {"an", "guang"};
+    dns::af.set("eventt110", "met");
+    dns::af.set("eventt111", "");
+    // The long title follows the name, as a title of a place does.
+    EXPECT_EQ(line(), keyOf("D #", first.id, ", Prefect of Qingan in Jiaozhou, met #", second.id,
+                            ", Prefect of Yongguang in Jiaozhou"));
+}
+
 TEST_F(Names, OnesOwnFamilyIsNamedByTheKinWordNotByATitleFromElsewhere) {
     // A son learning from his mother does not learn from "the Governor's daughter", nor a brother sit with "the
     // merchant".

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -423,6 +425,67 @@ TEST_F(PresetWorld, AHalfLoadedWorldIsNeverSavedBack) {
     fs::remove_all(scratch);
     addp::loadf(scratch);
     EXPECT_NO_THROW(addp::savef(scratch));
+}
+
+TEST_F(PresetWorld, AWorkingFileLargerThanItsKindIsRefusedAndNamed) {
+    // Each planted one byte past what a world's file of its kind can hold, and sparse, so it costs no disk.
+    const std::pair<const char*, std::uintmax_t> planted[] = {
+        {"fperson", 200'000'001}, {"fpersonf", 400'000'001}, {"alog_run", 16'000'001}, {"helps_value", 16'000'001}};
+    for (const auto& [name, size] : planted) {
+        const std::string world = scratch + "/" + name, path = world + "/presave/" + name + ".txt";
+        load();
+        addp::savef(world);
+        fs::resize_file(path, size);
+        dns::varinit();
+        const std::string told = addp::say("tooLarge", path, size / 1'000'000 + 1, size / 1'000'000);
+        EXPECT_THAT([&] { addp::loadf(world); }, testing::ThrowsMessage<addp::Refusal>(told)) << name;
+        EXPECT_THROW(addp::savef(world), Failure) << name << ": what was read is only a part of the world";
+    }
+    const std::string texts = scratch + "/fperson/presave/afs.txt";
+    writeFile(texts, "{}");
+    fs::resize_file(texts, 16'000'001);
+    EXPECT_THAT([&] { addp::loadWorkingTexts(scratch + "/fperson"); },
+                testing::ThrowsMessage<addp::Refusal>(addp::say("tooLarge", texts, 17, 16)));
+}
+
+TEST_F(PresetWorld, ALinkInTheWorldIsNamedAndNothingIsReadOrWrittenThroughIt) {
+    // A folder or a file of the world moved elsewhere, and a link to it left in its place. Where the editor would
+    // save through it, what it leads to is emptied first, so that anything written there shows.
+    const std::pair<const char*, bool> linked[] = {
+        {"resources", true}, {"resources/chstext", true},     {"presave/fperson.txt", true},
+        {"presave", false},  {"presave/fpersonf.txt", false}, {"presave/helps_key.txt", false}};
+    int number = 0;
+    for (const auto& [part, saving] : linked) {
+        const std::string world = keyOf(scratch, "/world", number), here = world + "/" + part;
+        const fs::path outside = fs::absolute(keyOf(scratch, "/outside", number++)), moved = outside / "moved";
+        load();
+        addp::savef(world);
+        fs::create_directories(outside);
+        const bool folder = fs::is_directory(here);
+        fs::rename(here, moved);
+        if (saving) {
+            fs::remove_all(moved);
+            folder ? void(fs::create_directory(moved)) : writeFile(moved, "");
+        }
+        fs::create_symlink(moved, here);
+        const auto kept = filesBelow(outside);
+        const auto refused = testing::ThrowsMessage<addp::Refusal>(addp::say("notOwnFile", here));
+        if (saving) {
+            EXPECT_THAT([&] { addp::savef(world); }, refused) << part;
+        } else {
+            dns::varinit();
+            EXPECT_THAT([&] { addp::loadf(world); }, refused) << part;
+        }
+        EXPECT_TRUE(filesBelow(outside) == kept) << part;
+    }
+
+    // A pipe, which would hold the editor for as long as nothing writes to it.
+    const std::string world = scratch + "/pipe", pipe = world + "/presave/cases.txt";
+    load();
+    addp::savef(world);
+    fs::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THAT([&] { addp::loadf(world); }, testing::ThrowsMessage<addp::Refusal>(addp::say("notOwnFile", pipe)));
 }
 
 } // namespace

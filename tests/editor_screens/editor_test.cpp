@@ -802,4 +802,28 @@ TEST_P(Editor, AFolderWithoutAWorldIsRefusedAndAnEmptyWorldCanBeFilled) {
     EXPECT_EQ(sheet("text1/InputField").text(), "Only");
 }
 
+TEST_P(Editor, APlantedWorldIsToldWhichFileItRefusesAndWhy) {
+    // A file of characters far larger than any world's, sparse: refused before a byte of it is read.
+    const std::string records = world + "/presave/fperson.txt";
+    fs::resize_file(records, std::uintmax_t{3} << 30);
+    robot::reopen(editorWindow());
+    start(world, GetParam());
+    EXPECT_EQ(at("report/Image/Text").text(), say("tooLarge", records, typography::grouped(3'222), 200));
+    shot("file-too-large");
+
+    // The resources a link to a folder elsewhere: the save writes nothing there, nor in the world.
+    fs::copy_file(ANNALS_WORLD_FOLDER "/presave/fperson.txt", records, fs::copy_options::overwrite_existing);
+    const fs::path elsewhere = fs::absolute(scratch + "/elsewhere");
+    fs::create_directory(elsewhere);
+    fs::create_directory_symlink(elsewhere, world + "/resources");
+    robot::reopen(editorWindow());
+    start(world, GetParam());
+    const auto before = digests(world + "/presave");
+    click("savebt");
+    shot("linked-resources");
+    EXPECT_EQ(message(), say("notOwnFile", world + "/resources"));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_TRUE(digests(world + "/presave") == before);
+}
+
 } // namespace

@@ -119,6 +119,27 @@ TEST_F(Offices, TitlesAreNamedAfterTheHouseAndReadThroughRelatives) {
     EXPECT_EQ(dns::rejobints(9999), "");
 }
 
+// A province has many prefectures and counties, and holds several prefects and magistrates at once: their posts are
+// named by the seat.
+TEST_F(Offices, APostThatAProvinceHoldsManyOfIsNamedByItsSeat) {
+    const std::pair<int, bool> posts[] = {{1119, true},  {319, true},  {1120, true}, {1122, true}, {1100, false},
+                                          {1118, false}, {219, false}, {323, false}, {2101, false}};
+    for (const auto& [code, seated] : posts) EXPECT_EQ(dns::hasSeats(code), seated) << code;
+    const auto seat = [](int code, int first, int second) { return dns::seatedPost(code, first, second); };
+    useLanguage(1);
+    dns::aname0 = {"Yong", "Qing"};
+    dns::aname1 = {"an", "guang"};
+    dns::af.set("anamesame", "1:1");
+    EXPECT_EQ(seat(1119, 1, 0), "Prefect of Qingan in Jiaozhou");
+    EXPECT_EQ(seat(320, 0, 1), "Magistrate of Yongguang in Qingzhou");
+    EXPECT_EQ(seat(1122, 1, 1), "County Clerk of Qing in Jiaozhou") << "a name of one word twice is said once";
+    useLanguage(0);
+    dns::aname0 = {"永", "庆"};
+    dns::aname1 = {"安", "光"};
+    EXPECT_EQ(seat(1119, 1, 1), "交州庆光郡太守");
+    EXPECT_EQ(seat(1121, 0, 0), "交州永安县丞");
+}
+
 TEST_F(Offices, TheRebuildSeesEveryChangeSinceTheLastOne) {
     person& first = add({.job = 20});
     person& second = add({.job = 20});

@@ -102,6 +102,14 @@ TEST_F(ServerClient, TheWaitIconIsHiddenTenSecondsAfterItsTimerStarts) {
     EXPECT_FALSE(waitIconShown);
 }
 
+TEST(StatusReplies, ACountThatNoAccountHoldsRefusesTheReply) {
+    for (const char* refused : {R"({"c0":-2147483648})", R"({"c0":3,"c1":1000})", R"({"c2":-1})"})
+        EXPECT_THROW(server::readStatus(refused), Failure) << refused;
+    EXPECT_EQ(server::readStatus(R"({"c0":2147483647,"c1":999,"c2":0})").get("c0"), 2'147'483'647);
+    EXPECT_TRUE(server::readStatus("{}").empty()) << "a count left out is the handler's to read";
+    EXPECT_EQ(server::readStatus(R"({"c0":1,"t":-5})").get("t"), -5) << "a check code is no count";
+}
+
 TEST(CheckCodes, AreTheDocumentedOnes) {
     constexpr auto installId = "00000000-0000-4000-8000-000000000000";
     EXPECT_EQ(server::replyCheckCode(installId), 6);

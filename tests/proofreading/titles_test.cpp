@@ -58,6 +58,29 @@ TEST_F(Titles, ATitleThatDoesNotFitWhoBearsItIsCounted) {
     expectCounts(cases);
 }
 
+// Two prefects of one province at once are told apart by their seats, which their title words name; only two whose
+// words are the same make one reader's prefect of two men.
+TEST_F(Titles, AProvincialPostNamedAlikeForTwoOfItsHoldersIsCounted) {
+    constexpr int jiaozhouPrefect = 1119, jiaozhouGovernor = 1100;
+    person& prefect = add({.age = 50, .job = jiaozhouPrefect});
+    person& second = add({.age = 50, .job = jiaozhouPrefect});
+    person& governor = add({.age = 50, .job = jiaozhouGovernor});
+    second.hjob0 = 1;
+    const auto name = Segment::name;
+    const Ints record = {40, 0, -1, 99, jiaozhouPrefect, prefect.id};
+    const std::string fault = "a provincial post named alike for two who hold it";
+    const Case apart[] = {
+        {{"", name(prefect.id), " rode out"}, fault, 0, record},
+        {{"", name(governor.id), " rode out"}, fault, 0, {40, 0, -1, 99, jiaozhouGovernor, governor.id}}};
+    expectCounts(apart);
+    second.hjob0 = prefect.hjob0;
+    const Case alike[] = {{{"", name(prefect.id), " rode out"}, fault, 1, record}};
+    expectCounts(alike);
+    second.live = false;
+    const Case alone[] = {{{"", name(prefect.id), " rode out"}, fault, 0, record}};
+    expectCounts(alone);
+}
+
 TEST_F(Titles, HerConsortStyledAsThePrincessRoyalsBesideHerIsCounted) {
     useLanguage(0);
     person& husband = add({.age = 30, .job = Office::royalConsort});

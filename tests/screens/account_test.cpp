@@ -162,6 +162,7 @@ TEST_P(Account, OnlyAStatusSignsInAndAnyOtherEndKeepsTheFormerAccount) {
         {{{"13"}}, dns::af["wrongpw6"]},
         {{{"22"}}, dns::af["badreply"]},
         {{{R"({"c0":"9"})"}}, dns::af["badreply"]},
+        {{{R"({"c0":-2147483648,"c1":1,"c2":2})"}}, dns::af["badreply"]},
         {{{""}}, dns::af["helpneterror"]},
         {{{"<html>"}}, dns::af["helpneterror"]},
         {{{"{}", 500}}, "HTTP 500"},
@@ -172,9 +173,9 @@ TEST_P(Account, OnlyAStatusSignsInAndAnyOtherEndKeepsTheFormerAccount) {
         EXPECT_EQ(_username + _pw + platform::preference("username"), std::string(validEmail) + digest + validEmail);
     }
     EXPECT_EQ(fish(), 3);
-    EXPECT_EQ(swallowedFailures().at("server reply"), 2);
+    EXPECT_EQ(swallowedFailures().at("server reply"), 3);
     clearSwallowedFailures();
-    ASSERT_TRUE(until([this] { return sentTo(Endpoint::errorReport).size() == 6; }));
+    ASSERT_TRUE(until([this] { return sentTo(Endpoint::errorReport).size() == 7; }));
     // A report tells what came back, never what it said.
     EXPECT_EQ(sentTo(Endpoint::errorReport)[0].field("data").value(), "post1_MDG.php_2_bytes");
     canvas2()["errtext"].text("");
@@ -262,6 +263,12 @@ TEST_P(Server, AnExchangePaysOnlyWithTheCheckCodeAndIsSaved) {
         EXPECT_EQ(fish(), 4);
         EXPECT_EQ(money(), before);
     }
+    exchange(keyOf(R"({"c1":-2147483648,"c0":)", code, "}"));
+    EXPECT_EQ(takeTip(), dns::af["badreply"]) << "koi that no account holds, with the right code";
+    EXPECT_EQ(fish(), 4);
+    EXPECT_EQ(money(), before);
+    EXPECT_EQ(swallowedFailures().at("server reply"), 1);
+    clearSwallowedFailures();
     exchange(keyOf(R"({"c1":3,"c0":)", code, "}"));
     restart();
     ASSERT_TRUE(robot::waitUntil([] { return screen()["top"].shown(); }));
@@ -299,6 +306,27 @@ TEST_P(Account, AnItemWorksOnWhomItWasMeantForAndOnlyIfTheServerAgrees) {
     EXPECT_TRUE(patient.has(Tag::awakened));
     EXPECT_EQ(infoid, bystander.id);
     EXPECT_THAT(drugs, ElementsAre(0, 2));
+}
+
+TEST_P(Server, ACountThatNoAccountHoldsIsARefusedReply) {
+    answers[Endpoint::status] = {R"({"c0":5,"c1":2,"c2":3})"};
+    requestStatus();
+    ASSERT_TRUE(until([] { return fish() == 5; }));
+    for (const char* reply : {R"({"c0":-2147483648})", R"({"c0":6,"c1":1000})", R"({"c0":6,"c2":-1})"}) {
+        answers[Endpoint::status] = {reply};
+        // The status after a load goes unseen, as any reply that cannot be read does; the shop waits for it, and says
+        // that nothing came of it.
+        const std::size_t reports = sentTo(Endpoint::errorReport).size();
+        requestStatus();
+        ASSERT_TRUE(until([&] { return sentTo(Endpoint::errorReport).size() > reports; })) << reply;
+        press(screen()["top/fish/Text/addbt"]);
+        EXPECT_EQ(takeTip(), dns::af["badreply"]) << reply;
+        EXPECT_FALSE(this1().find("shop")) << reply;
+    }
+    EXPECT_EQ(screen()["top/fish/Text"].text(), "5");
+    EXPECT_THAT(drugs, ElementsAre(2, 3));
+    EXPECT_EQ(swallowedFailures().at("server reply"), 6);
+    clearSwallowedFailures();
 }
 
 TEST_P(Server, SilenceAndRefusalEndInATipWithTimeStopped) {

@@ -7,6 +7,8 @@
 #include "base/log.h"
 #include "base/resources.h"
 #include "editor/model/validator.h"
+#include "editor/model/wording.h"
+#include "persistence/file_system.h"
 #include "state/history_list.h"
 #include "state/name_lists.h"
 #include "state/persons.h"
@@ -31,12 +33,40 @@ std::string workingFile(const std::string& worldFolder, const std::string& name)
     return worldFolder + "/presave/" + name + ".txt";
 }
 
+/// The most bytes that a working file of its kind can hold, with a wide margin: a file larger than that was written by
+/// neither the editor nor the world builder, and is not read. A world holds fewer characters than the id limit; the
+/// builder's most populous court, sixteen times the shipped one, has 29,729 of them, whose records average 820 bytes
+/// (24 MB, the largest 16 KB) and whose faces, 1,516 small numbers each, some 3,080 bytes (92 MB). Every other file
+/// holds a few kilobytes: the chronicle holds the prologue or the records of one slot, the stores a custom name or two
+/// for a character and a few settings, the texts less than all of the game's own.
+std::size_t largestWorkingFile(const std::string& name) {
+    constexpr std::size_t megabyte = 1'000'000;
+    if (name == "fperson") return std::size_t{PersonTable::idLimit} * 2'000;
+    if (name == "fpersonf") return std::size_t{PersonTable::idLimit} * 4'000;
+    return 16 * megabyte;
+}
+
+/// Megabytes for the designer, rounded up, so that a file a little too large never reads as no larger than its limit.
+std::string megabytes(std::size_t bytes) {
+    return typography::grouped(static_cast<long long>((bytes + 999'999) / 1'000'000));
+}
+
+/// Refuses a folder or a file of the world that is a link, a pipe or a device: what a link leads to lies outside the
+/// world, and the editor neither reads nor writes anything there.
+void refuseForeign(const std::string& worldFolder, const std::string& path) {
+    if (const std::optional<std::string> part = foreignPart(worldFolder, path)) refuse("notOwnFile", *part);
+}
+
 /// Reads the working files of one world, and knows which one it is at.
 class WorkingFileReader {
 public:
-    explicit WorkingFileReader(std::string folder) : folder_(std::move(folder)) {}
+    explicit WorkingFileReader(std::string folder) : folder_(std::move(folder)), disk_(diskBelow(folder_)) {}
 
-    bool has(const std::string& name) const { return fs::exists(workingFile(folder_, name)); }
+    bool has(const std::string& name) const {
+        const std::string path = workingFile(folder_, name);
+        refuseForeign(folder_, path);
+        return disk_->exists(path);
+    }
     const std::string& reading() const { return reading_; }
 
     void readAll() {
@@ -63,8 +93,16 @@ private:
     std::string text(const std::string& name) {
         constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
         reading_ = name + ".txt";
-        std::string bytes = readFile(workingFile(folder_, name));
-        return bytes.starts_with(byteOrderMark) ? bytes.substr(byteOrderMark.size()) : bytes;
+        const std::string path = workingFile(folder_, name);
+        refuseForeign(folder_, path);
+        // The size is looked at before anything is read, so a planted file, however large, takes no memory.
+        const std::size_t most = largestWorkingFile(name);
+        std::string bytes;
+        const std::optional<std::string_view> read = disk_->readUpTo(path, bytes, most);
+        if (!read) refuse("tooLarge", path, megabytes(disk_->size(path)), megabytes(most));
+        bytes.resize(read->size());
+        if (bytes.starts_with(byteOrderMark)) bytes.erase(0, byteOrderMark.size());
+        return bytes;
     }
     Ints list(const std::string& name) { return json::read<Ints>(text(name)); }
 
@@ -82,14 +120,19 @@ private:
     }
 
     std::string folder_, reading_;
+    std::unique_ptr<FileSystem> disk_;
 };
 
-/// Files that are replaced together: none is touched until all have been written under another name.
+/// Files of one world that are replaced together: none is touched until all have been written under another name.
 class FileSet {
 public:
+    explicit FileSet(std::string folder) : folder_(std::move(folder)) {}
+
     void add(std::string path, std::string bytes) { files_.emplace_back(std::move(path), std::move(bytes)); }
 
     void write() const {
+        // A file is written beside its place and then takes its name, so only the folders on the way could lead out.
+        for (const auto& file : files_) refuseForeign(folder_, file.first);
         try {
             for (const auto& [path, bytes] : files_) {
                 if (fs::is_directory(path)) fail("a folder is in the way of " + path);
@@ -110,6 +153,7 @@ public:
 private:
     static std::string draftOf(const std::string& path) { return path + ".draft"; }
 
+    std::string folder_;
     std::vector<std::pair<std::string, std::string>> files_;
 };
 
@@ -214,6 +258,9 @@ void loadf(const std::string& worldFolder) {
     if (!reader.has("fperson")) return;
     try {
         reader.readAll();
+    } catch (const Refusal&) {
+        halfLoadedFolder = worldFolder;
+        throw;
     } catch (const std::exception& error) {
         halfLoadedFolder = worldFolder;
         fail("cannot load the world from " + reader.reading() + ": " + error.what());
@@ -224,8 +271,11 @@ void loadf(const std::string& worldFolder) {
 
 void loadWorkingTexts(const std::string& worldFolder) {
     WorkingFileReader reader(worldFolder);
+    if (!reader.has("afs")) return;
     try {
-        if (reader.has("afs")) reader.readTexts();
+        reader.readTexts();
+    } catch (const Refusal&) {
+        throw;
     } catch (const std::exception& error) {
         fail("cannot load the texts from " + reader.reading() + ": " + error.what());
     }
@@ -258,7 +308,7 @@ std::vector<std::string> savef(const std::string& worldFolder) {
     if (worldFolder == halfLoadedFolder) fail("the world was only partly loaded, and must not be saved over its files");
     const WorldTexts world;
     const std::vector<std::string> faults = validateWorld();
-    FileSet files;
+    FileSet files(worldFolder);
     addWorkingFiles(files, worldFolder, world);
     // The working files keep any world, to be mended later; the game's resources only a sound one.
     if (faults.empty()) {

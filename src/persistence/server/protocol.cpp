@@ -22,6 +22,15 @@ int firstDigestByte(std::string_view purpose, std::string_view installId) {
 
 Numbers readNumbers(std::string_view reply) { return json::read<Numbers>(reply); }
 
+Numbers readCounts(std::string_view reply, std::span<const Count> counts) {
+    Numbers numbers = readNumbers(reply);
+    for (const auto& [name, most] : counts) {
+        const int count = numbers.get(name, 0);
+        if (count < 0 || count > most) fail("a count that no account holds: " + std::string(name));
+    }
+    return numbers;
+}
+
 std::string primaryAddress(const std::string& host) { return baseAddress(host, "https://", ":14433"); }
 
 // Every request carries the install id, which also keys the saves' cipher, so the fallback host is spoken to over

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,23 @@ constexpr int exchangedMoney = 10'000;
 using Numbers = OrderedMap<std::string, int>;
 /// Reads a JSON object of integers; fails on anything else.
 Numbers readNumbers(std::string_view reply);
+
+/// The most koi that an account holds: any count that the reply can carry, but none below 0.
+constexpr int mostKoi = std::numeric_limits<int>::max();
+/// The most of an item that an account holds: one use leaves at most 998.
+constexpr int mostItems = 999;
+/// A count of koi or of an item, by its name in a reply, and the most an account holds of it.
+struct Count {
+    std::string_view name;
+    int most;
+};
+/// The counts of a status: the koi, then the two items that the server keeps.
+constexpr std::array<Count, 3> statusCounts{{{"c0", mostKoi}, {"c1", mostItems}, {"c2", mostItems}}};
+/// The same as `readNumbers`, and fails as well on a count that no account holds: below 0, or above its most. Such a
+/// reply is refused whole, so that nothing of it is shown or taken.
+Numbers readCounts(std::string_view reply, std::span<const Count> counts);
+/// An account's status, as the status, a sign-in and a purchase answer it.
+inline Numbers readStatus(std::string_view reply) { return readCounts(reply, statusCounts); }
 
 /// The base address for the setting of the primary host. A whole address is taken as it is; no host gives none.
 std::string primaryAddress(const std::string& host);

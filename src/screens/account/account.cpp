@@ -89,7 +89,7 @@ void entersignin(const Node& dialog) {
     const auto answered = [dialog, account](const std::string& reply) {
         if (reply == server::plainAnswer) return showtip(dns::af["wrongpw6"]);
         // A reply that is not one fails here, and the client tells the player.
-        const server::Numbers status = server::readNumbers(reply);
+        const server::Numbers status = server::readStatus(reply);
         welcome(*account, dialog, "signin5");
         re110(status);
     };
@@ -167,7 +167,7 @@ void refreshAccount() {
 }
 
 void requestStatus() {
-    getpostnowait(Endpoint::status, [](const std::string& reply) { re110(server::readNumbers(reply)); });
+    getpostnowait(Endpoint::status, [](const std::string& reply) { re110(server::readStatus(reply)); });
 }
 
 void re110(const server::Numbers& status) {

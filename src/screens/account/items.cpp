@@ -17,7 +17,7 @@ namespace {
 
 using typography::join;
 
-constexpr int mostItemsLeft = 998;
+constexpr int mostItemsLeft = server::mostItems - 1;
 
 void refreshSheetOf(int id) {
     if (infoid == id) showinfo(id, /*ispast=*/false);
@@ -68,7 +68,7 @@ void al1() {
     if (item != Ware::incense && item != Ware::elixir) return;
     if (drugs[item] > 0) return use(item, id);
     getpost(Endpoint::status, [item, id](const std::string& reply) {
-        re110(server::readNumbers(reply));
+        re110(server::readStatus(reply));
         if (drugs[item] > 0) return use(item, id);
         showask(join(dns::af["ask50"], textOf("NHE", item), dns::af["ask51"]), al3);
     });

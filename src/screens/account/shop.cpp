@@ -24,7 +24,8 @@ bool carriesCheckCode(const server::Numbers& reply, std::string_view name) {
 
 /// Takes the answer to an exchange (`re10`).
 void exchanged(const std::string& text) {
-    const server::Numbers reply = server::readNumbers(text);
+    // "c1" is the koi left; "c0" the check code, no count.
+    const server::Numbers reply = server::readCounts(text, std::array{server::Count{"c1", server::mostKoi}});
     const bool complete = reply.contains("c0") && reply.contains("c1");
     if (complete) setFish(reply.at("c1"));
     if (!complete || !carriesCheckCode(reply, "c0")) return showtip(dns::af["helpuseitemverror"]);
@@ -34,7 +35,7 @@ void exchanged(const std::string& text) {
 
 /// Takes the answer to a purchase (`re60`).
 void bought(const std::string& text) {
-    const server::Numbers reply = server::readNumbers(text);
+    const server::Numbers reply = server::readStatus(text);
     re110(reply);
     if (reply.get("c") != Ware::giftPack || !carriesCheckCode(reply, "t")) return;
     for (int item = 0; item < itemKinds; ++item) dns::additem(item);
@@ -77,7 +78,7 @@ void al3() {
         return showerr0("no network");
     }
     getpost(Endpoint::status, [](const std::string& reply) {
-        re110(server::readNumbers(reply));
+        re110(server::readStatus(reply));
         showshop0();
     });
 }
