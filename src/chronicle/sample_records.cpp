@@ -544,16 +544,21 @@ private:
         }
     }
 
-    /// The record with each child that an office titles titled as a minister's son or daughter instead, as a child
-    /// would be in a life, where the row still applies so.
+    /// The record with each child that an office titles titled as a child is in a life, where the row still applies
+    /// so: as a minister's son or daughter, or, where the row asks for one who serves, as a servant's child of the
+    /// household (no child holds the physician's, the attendant's, the maid's or the eunuch's place).
     std::vector<int> childrensTitles(std::vector<int> record, const Values& values) const {
         for (const int position : titles_) {
             if (position + 1 >= std::ssize(record) || !inRange(record[position], 1, 9999)) continue;
             const person* child = dns::persons.find(record[position + 1]);
             if (!child || child->age() >= grownUpAt) continue;
-            std::vector<int> titled = record;
-            titled[position] = 10000 + 10 * Office::ritesMinister + child->sex();
-            if (applies(titled, values)) record = std::move(titled);
+            for (const int title : {10000 + 10 * Office::ritesMinister + child->sex(), Office::servant}) {
+                std::vector<int> titled = record;
+                titled[position] = title;
+                if (!applies(titled, values)) continue;
+                record = std::move(titled);
+                break;
+            }
         }
         return record;
     }

@@ -10,6 +10,7 @@
 #include "state/matching.h"
 #include "state/plans.h"
 #include "state/recorder.h"
+#include "state/reset.h"
 
 namespace {
 
@@ -81,13 +82,21 @@ void fetchAheadWithSchedule(std::span<person* const> snapshot, std::size_t index
 }
 
 /// The records as they are now: one that is replaced under its id during a pass is still walked as it was. One pass
-/// takes it at a time, so the list is kept from one to the next. Valid until the next call.
+/// takes it at a time, so the list is kept from one to the next, and only those added at the end since are looked up
+/// while no record has been replaced. Valid until the next call.
 std::span<person* const> everyone() {
-    static std::vector<person*> snapshot;
+    struct Snapshot {
+        std::vector<person*> records;
+        std::uint64_t of = 0; ///< The table's `records` when they were found.
+    };
+    static dns::WorldCache<Snapshot> kept;
+    Snapshot& snapshot = kept.value;
     const IntSpan ids = dns::persons.ids();
-    if (snapshot.size() < ids.size()) snapshot.resize(ids.size());
-    for (std::size_t index = 0; index < ids.size(); ++index) snapshot[index] = dns::persons.find(ids[index]);
-    return std::span(snapshot).first(ids.size());
+    std::size_t index = snapshot.of == dns::persons.records() ? std::min(snapshot.records.size(), ids.size()) : 0;
+    snapshot.records.resize(ids.size());
+    for (; index < ids.size(); ++index) snapshot.records[index] = dns::persons.find(ids[index]);
+    snapshot.of = dns::persons.records();
+    return snapshot.records;
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include "base/compression.h"
 #include "base/json.h"
+#include "flow/tick.h"
 #include "persistence/file_system.h"
+#include "state/calendar.h"
 #include "state/history_list.h"
 #include "state/persons.h"
 
@@ -16,6 +18,8 @@ constexpr const char* faceFiles[] = {"persons_face_new", "persons_index"};
 
 /// The name of the last line of the sums.
 constexpr std::string_view ownSumName = "sums";
+/// The name of the line that declares how many persons the set holds.
+constexpr std::string_view personsName = "persons";
 
 bool isChronicleFile(const std::string& base) { return std::ranges::count(chronicleFiles, base) > 0; }
 
@@ -90,8 +94,8 @@ GrowingSums sumsOf(const GrowingDigests& digests) {
 
 // One line to a file that is there: its name, its length and its digest in hexadecimal. A last line holds the digest
 // of those before it, so that damage to the sums themselves is told from damage to the files.
-std::string sumsText(const GrowingSums& sums) {
-    std::string text;
+std::string sumsText(const GrowingSums& sums, std::optional<int> persons) {
+    std::string text = persons ? keyOf(personsName, " ", *persons, "\n") : "";
     for (const auto& [base, sum] : sums) {
         if (!sum) continue;
         text += keyOf(base, " ", std::to_string(sum->length), " ", hexOf(sum->digest), "\n");
@@ -99,8 +103,16 @@ std::string sumsText(const GrowingSums& sums) {
     return text + keyOf(ownSumName, " ", hexOf(digestOf(text)), "\n");
 }
 
-GrowingSums readSums(std::string_view text) {
+namespace {
+
+struct ReadSums {
     GrowingSums sums;
+    std::optional<int> persons;
+};
+
+ReadSums parseSums(std::string_view text) {
+    ReadSums read;
+    GrowingSums& sums = read.sums;
     for (const char* base : growingFiles) sums[base] = std::nullopt;
     // Every writer of them leaves a line at least; sums written before they held their own digest end with the last
     // file's line.
@@ -118,19 +130,40 @@ GrowingSums readSums(std::string_view text) {
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end + 1);
         const std::size_t first = line.find(' '), second = line.rfind(' ');
-        if (first == line.npos || first == second) fail("the sums do not read");
+        if (first == line.npos) fail("the sums do not read");
+        if (line.substr(0, first) == personsName && first == second && !read.persons) {
+            const std::uint64_t persons = parseNumber(line.substr(first + 1), 10);
+            if (persons >= PersonTable::idLimit) fail("the sums do not read");
+            read.persons = static_cast<int>(persons);
+            continue;
+        }
+        if (first == second) fail("the sums do not read");
         const std::string base(line.substr(0, first));
         if (!sums.contains(base) || sums[base]) fail("the sums do not read");
         sums[base] = GrowingSum{parseNumber(line.substr(first + 1, second - first - 1), 10),
                                 parseNumber(line.substr(second + 1), 16)};
     }
-    return sums;
+    return read;
+}
+
+} // namespace
+
+GrowingSums readSums(std::string_view text) { return parseSums(text).sums; }
+
+std::optional<int> declaredPersons(std::string_view text) { return parseSums(text).persons; }
+
+std::size_t largestLog(int persons, int slot) {
+    constexpr std::size_t mebibyte = 1 << 20, perPersonAndMonth = 2048;
+    constexpr int slotsPerMonth = slotsPerYear / 12;
+    const std::size_t months = std::clamp(slot, 0, root::endOfLife) / slotsPerMonth + 1;
+    return 16 * mebibyte + perPersonAndMonth * static_cast<std::size_t>(std::max(persons, 0)) * months;
 }
 
 void noteGrowingFiles(int life, GrowingSums sums) { left = {life, std::move(sums)}; }
 
 GrowingFiles takeGrowingFiles(int life, bool restoring) {
     GrowingFiles taken;
+    taken.persons = dns::persons.size();
     const myhislist& chronicle = dns::allhistory;
     const int saved = chronicle.saveindex;
     if (left.life != life || saved == 0) return taken;
@@ -165,7 +198,7 @@ GrowingDigests checkGrowingFiles(const GrowingFiles& taken, int life, bool& mend
     if (!chronicleKept) rewriteChronicle(folder, taken, digests);
     if (!facesKept) rewriteFaces(folder, taken, digests);
     KnownFiles& known = knownFiles(Suffix::current);
-    known[{life, growingSumsFile}] = FileSum::of(writeSums(folder, digests));
+    known[{life, growingSumsFile}] = FileSum::of(writeSums(folder, digests, taken.persons));
     unmarkSet(folder);
     for (const auto& [base, digest] : digests) {
         if (digest) known[{life, base}] = {digest->length(), digest->value()};
@@ -174,8 +207,8 @@ GrowingDigests checkGrowingFiles(const GrowingFiles& taken, int life, bool& mend
     return digests;
 }
 
-std::string writeSums(SaveFolder folder, const GrowingDigests& digests) {
-    std::string text = sumsText(sumsOf(digests));
+std::string writeSums(SaveFolder folder, const GrowingDigests& digests, int persons) {
+    std::string text = sumsText(sumsOf(digests), persons);
     folder.write(growingSumsFile, text);
     return text;
 }

@@ -38,9 +38,16 @@ using GrowingSums = std::map<std::string, std::optional<GrowingSum>>;
 using GrowingDigests = std::map<std::string, std::optional<ContentDigest>>;
 
 GrowingSums sumsOf(const GrowingDigests& digests);
-/// The text of the sums file, and its inverse, which fails on anything else.
-std::string sumsText(const GrowingSums& sums);
+/// The text of the sums file, which also declares how many persons the set holds, and its inverse, which fails on
+/// anything else.
+std::string sumsText(const GrowingSums& sums, std::optional<int> persons = std::nullopt);
 GrowingSums readSums(std::string_view text);
+/// How many persons a sums text declares; none in sums written before they declared it. Fails as `readSums` does.
+std::optional<int> declaredPersons(std::string_view text);
+/// The most bytes that a log of the chronicle can hold in a life of `persons` persons at `slot`: 2 KiB for each
+/// person and each month begun, some fourteen times what the shipped court and one sixteen times as populous write,
+/// and 16 MiB besides.
+std::size_t largestLog(int persons, int slot);
 
 /// What a save takes so that its worker can write the growing files anew.
 struct GrowingFiles {
@@ -50,6 +57,7 @@ struct GrowingFiles {
     /// Whether the contents below are taken: when the files are not as left, or the current set is first to be
     /// restored from a backup, which can only be checked once it is.
     bool taken = false;
+    int persons = 0; ///< Of the life, as the save takes it: as many as the set holds once it is written, or more.
     Ints content, index, readable; ///< The records that the last save wrote.
     std::vector<Ints> faces; ///< Every person's face.
 };
@@ -69,5 +77,5 @@ GrowingFiles takeGrowingFiles(int life, bool restoring);
 /// was taken, each that differs; `mended` tells whether it did. Gives the digests of the files as they then are.
 /// Throws `GrowingFilesChanged` when one differs and nothing was taken.
 GrowingDigests checkGrowingFiles(const GrowingFiles& taken, int life, bool& mended);
-/// Writes the sums of the growing files into the set; gives the text written.
-std::string writeSums(SaveFolder folder, const GrowingDigests& digests);
+/// Writes the sums of the growing files into the set, with the persons that it holds; gives the text written.
+std::string writeSums(SaveFolder folder, const GrowingDigests& digests, int persons);

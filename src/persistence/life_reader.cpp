@@ -252,11 +252,6 @@ public:
             files.push_back({"persons_value", pick("persons_", "ppersons_"), pick("1persons", "p1persons")});
         for (int chunk = 0; has(personsChunk(chunk)); ++chunk)
             files.push_back({personsChunk(chunk), "ppersons_", "p1persons"});
-        // The chronicle, the largest file, is read from the disk while the persons and faces are unpacked.
-        if (has("persons_log")) {
-            chronicleAhead_ =
-                std::async(std::launch::async, [this] { return readGrowing("persons_log", buffers_.log); });
-        }
         std::vector<Persons> read = readPersons(files);
         // The reading of this life's logs has no use for them.
         if (!ispast_) {
@@ -274,6 +269,12 @@ public:
         for (auto& p : hasRemainder ? read[0] : none) {
             if (const int id = p->id; !persons_.contains(id)) persons_.set(id, std::move(p));
         }
+        boundLogsByLife();
+        // The chronicle, the largest file, is read from the disk while the faces are read.
+        if (has("persons_log")) {
+            chronicleAhead_ =
+                std::async(std::launch::async, [this] { return readGrowing("persons_log", buffers_.log); });
+        }
 
         co_await show("读取角色外观", "读取前世角色外观", 0.4F);
         // Outside the step: a failure of the game's own files says nothing against the save.
@@ -286,7 +287,9 @@ public:
         checkSums();
         verify();
         if (ispast_) dns::settlePastLife();
-        if (sumsDamaged_) step("changedlog_", [this] { folder_.write(growingSumsFile, sumsText(sums_)); });
+        if (sumsDamaged_) {
+            step("changedlog_", [this] { folder_.write(growingSumsFile, sumsText(sums_, persons_.size())); });
+        }
     }
 
     GrowingSums sums() const { return sums_; }
@@ -624,6 +627,18 @@ private:
         }
     }
 
+    /// However the sums vouch for a log, it holds no more than the life could have written: its persons, as read, and
+    /// the months gone. One longer is passed over unread.
+    void boundLogsByLife() {
+        const int slot = (ispast_ ? dns::ints_past : dns::ints)["time"];
+        for (const char* base : {"persons_log", "persons_log_index", "persons_log_readable"}) {
+            if (const std::size_t most = largestLog(persons_.size(), slot); most < most_[base]) {
+                most_[base] = most;
+                overKeys_[base] = "longlog_";
+            }
+        }
+    }
+
     /// The longest that another set's sums or its copy say that a growing file is.
     std::size_t longestVouchedFor(const char* base) const {
         std::size_t longest = 0;
@@ -655,7 +670,7 @@ private:
         const std::size_t kept = isConverted(base) ? std::numeric_limits<std::size_t>::max() : most_.at(base);
         const std::size_t most = std::min(kept, folder_.largest(base));
         const std::optional<std::string_view> bytes = ::files().readUpTo(folder_.path(base), buffer, most);
-        if (!bytes) throw StepFailure(keyOf(overKey_, base));
+        if (!bytes) throw StepFailure(keyOf(overKeys_.contains(base) ? overKeys_.at(base) : overKey_, base));
         return *bytes;
     }
 
@@ -901,6 +916,8 @@ private:
     bool takenUnchecked_ = false; ///< The logs and faces were taken with nothing to vouch for them.
     std::map<std::string, std::size_t, std::less<>> most_; ///< By growing file.
     const char* overKey_ = "changedlog_"; ///< What a growing file longer than it may be is told as.
+    /// The same, by file, for a log longer than its life could have written.
+    std::map<std::string, const char*, std::less<>> overKeys_;
 };
 
 } // namespace

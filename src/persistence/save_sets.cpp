@@ -6,6 +6,7 @@
 #include "base/content_digest.h"
 #include "base/log.h"
 #include "persistence/file_system.h"
+#include "persistence/growing_files.h"
 #include "persistence/saves.h"
 #include "state/cipher.h"
 #include "state/persons.h"
@@ -246,7 +247,7 @@ std::size_t SaveFolder::largest(std::string_view base) const {
         if (base == "save_count" || base == "install_id") return 256;
         return mebibyte;
     }
-    if (base == addedLifeNames[0]) return 4 * kibibyte;
+    if (base == growingSumsFile) return 4 * kibibyte;
     if (base == "persons_index") return mebibyte;
     // Each list of the chronicle takes no more than 2^30 cells, and a cell is written in at most eleven characters
     // and a comma: a sixteen-fold court writes more than a gigabyte in its first life. Where nothing vouches for a
@@ -255,7 +256,34 @@ std::size_t SaveFolder::largest(std::string_view base) const {
     if (base.starts_with("persons_value")) return 64 * mebibyte;
     int personFiles = 1;
     while (has(personsChunk(personFiles - 1))) ++personFiles;
+    // Files of persons planted empty must not raise the bound: a set says how many persons it holds. A set written
+    // before it said so is held to its files.
+    if (const std::optional<int> persons = personsHeld())
+        personFiles = std::min(personFiles, *persons / personsPerFile + 1);
     return mebibyte + std::size_t{personsPerFile} * personFiles * 16 * kibibyte;
+}
+
+std::optional<int> SaveFolder::personsHeld() const {
+    const auto declared = [](SaveFolder set) -> std::optional<int> {
+        try {
+            std::string text;
+            const std::optional<std::string_view> read =
+                files().readUpTo(set.path(growingSumsFile), text, set.largest(growingSumsFile));
+            return read ? declaredPersons(*read) : std::nullopt;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    if (const std::optional<int> own = declared(*this)) return own;
+    // Where its own sums are lost, the most that another set of the life declares, and a file's more, since this set
+    // may be the newer.
+    std::optional<int> most;
+    for (const std::string_view other : Suffix::inOrder) {
+        if (other == suffix) continue;
+        if (const std::optional<int> persons = declared({life, other}))
+            most = std::max(most.value_or(0), *persons + personsPerFile);
+    }
+    return most;
 }
 void SaveFolder::write(std::string_view base, std::string_view bytes) const { files().write(path(base), bytes); }
 void SaveFolder::append(std::string_view base, std::string_view bytes) const { files().append(path(base), bytes); }

@@ -30,8 +30,11 @@ struct SaveFolder {
     /// Fails, without reading it, on a file larger than `largest` allows.
     std::string read(std::string_view base) const;
     /// The most bytes that a file of the set may hold in a sound save, by its kind: a life's by what a life of as many
-    /// persons as its files of persons hold can need, and the growing ones by what the longest life can.
+    /// persons as the set holds can need, and the growing ones by what the longest life can.
     std::size_t largest(std::string_view base) const;
+    /// How many persons the set's sums declare that it holds, or where they cannot be read, at most what another set
+    /// of the life may; none where no set declares it, as in a save written before they did.
+    std::optional<int> personsHeld() const;
     void write(std::string_view base, std::string_view bytes) const;
     void append(std::string_view base, std::string_view bytes) const;
     /// The text of a file that is enciphered under the install id; empty when it does not decipher.

@@ -237,7 +237,9 @@ void write(const Taken& taken, Progress& progress) {
     step("0saveface", [&] { appendFaces(folder, taken, progress.digests); });
     step("save_log", [&] { appendChronicle(folder, taken, progress.digests); });
     step("saveend", [&] {
-        written[{folder.life, growingSumsFile}] = FileSum::of(writeSums(folder, progress.digests));
+        int persons = 0;
+        for (const std::vector<sp>& records : taken.persons) persons += std::ssize(records);
+        written[{folder.life, growingSumsFile}] = FileSum::of(writeSums(folder, progress.digests, persons));
         unmarkSet(folder);
         for (const auto& [base, digest] : progress.digests) {
             if (digest) written[{folder.life, base}] = {digest->length(), digest->value()};

@@ -54,6 +54,21 @@ std::string shownWithSources(const std::string& line, const chronicle::Row& row,
     return keyOf(line, "\n    ", chronicle::whereWritten(row), " reads ", texts);
 }
 
+/// How a line closes, for the closings that a row's tellings share: the words that set a name (an apposition after
+/// it, a title before it) are the person's, not the telling's, and the comma that groups a sum ("12,000 taels") parts
+/// no clause.
+std::string closingOf(const Line& line) {
+    Segments segments = line.segments;
+    for (Segment& segment : segments) {
+        std::string& text = segment.text;
+        for (std::size_t at = 1; at + 1 < text.size(); ++at) {
+            const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+            if (text[at] == ',' && digit(at - 1) && digit(at + 1)) text.erase(at--, 1);
+        }
+    }
+    return closingClause(frameOf(line.record, segments), line.english);
+}
+
 /// The tellings of one row: its made-up records, each by the texts of the event it read (not the words for a person,
 /// which differ from one person to the next), with how it closes and a line that shows it. Records that read the same
 /// texts are one telling, told of other persons.
@@ -220,7 +235,7 @@ RowFindings proofreadRows(std::span<const chronicle::Row* const> rows) {
             }
             phrases->read(line, tally);
             player.setAge(age);
-            tellings.add(told.keys, closingClause(line.shape(), line.english), line.text);
+            tellings.add(told.keys, closingOf(line), line.text);
             if (const std::string misfits = misfitTexts(*row, sample, samples.ispast, told.keys); !misfits.empty()) {
                 if (std::ranges::find(tally.ofLine, misfitPersons) == tally.ofLine.end())
                     tally.ofLine.emplace_back(misfitPersons);

@@ -155,7 +155,12 @@ Node showenter(const std::string& text, Action yesfunc) {
     return dialog;
 }
 
-void showtip(const std::string& tip) {
+namespace {
+
+/// Whether time ran before the open tip stopped it; a tip that replaces another or turns a page keeps it.
+bool timeRanBeforeTip = false;
+
+void showTipPage(const std::string& tip) {
     const Node box = this1().replace("ui/helps", "tip");
     const std::u32string text = utf::decode(tip);
     const double room = screen().height();
@@ -166,10 +171,21 @@ void showtip(const std::string& tip) {
     box["Image/hint"].text(dns::af[whole ? "tiptapclose" : "tiptapmore"]);
     const Action tap = withClickSound([box, rest = utf::encode(text.substr(shown))] {
         box.destroy();
-        if (!rest.empty()) showtip(rest);
+        if (!rest.empty()) return showTipPage(rest);
+        if (timeRanBeforeTip) setOnpause(false);
     });
     box.onClick(tap);
     onKeys(box, tap);
+}
+
+} // namespace
+
+// A tip holds time until it is read, as a question does: at the fastest pace a notice of the tick would otherwise
+// stand over a running clock, beside a date that is no longer its own, until the player looks up.
+void showtip(const std::string& tip) {
+    if (!this1().find("tip")) timeRanBeforeTip = !onpause();
+    setOnpause(true);
+    showTipPage(tip);
 }
 
 void showhelp() {

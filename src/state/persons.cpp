@@ -17,6 +17,7 @@ person& PersonTable::set(int id, std::unique_ptr<person> p) {
     if (id >= std::ssize(byId_)) byId_.resize(id + 1);
     if (byId_[id]) {
         replaced_.push_back(std::move(byId_[id]));
+        records_ = newLayout();
     } else {
         ids_.push_back(id);
     }
@@ -35,7 +36,7 @@ void PersonTable::remove(int id) {
     if (!ids_.remove(id)) return;
     replaced_.push_back(std::move(byId_[id]));
     takeFreedom(id);
-    layout_ = newLayout();
+    layout_ = records_ = newLayout();
 }
 
 PersonTable& PersonTable::operator=(PersonTable&& other) noexcept {
@@ -43,8 +44,8 @@ PersonTable& PersonTable::operator=(PersonTable&& other) noexcept {
     ids_ = std::exchange(other.ids_, {});
     replaced_ = std::exchange(other.replaced_, {});
     free_ = std::exchange(other.free_, {});
-    layout_ = newLayout();
-    other.layout_ = newLayout();
+    layout_ = records_ = newLayout();
+    other.layout_ = other.records_ = newLayout();
     return *this;
 }
 

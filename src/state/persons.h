@@ -45,6 +45,9 @@ public:
     /// worked out from the persons in their order then no longer lines up with them. A person added at the end, or
     /// replaced under its id, leaves it as it is.
     std::uint64_t layout() const { return layout_; }
+    /// Changes whenever a person is replaced under its id, and with the layout: until then the records found by the
+    /// ids of the table, as far as it went, are the same.
+    std::uint64_t records() const { return records_; }
 
     int size() const { return ids_.count(); }
     /// Above every id in the table.
@@ -76,6 +79,7 @@ private:
     std::vector<std::unique_ptr<person>> replaced_;
     std::vector<std::uint8_t> free_; ///< By id, for `isFreeToTalk`
     std::uint64_t layout_ = newLayout();
+    std::uint64_t records_ = layout_;
 
     void takeFreedom(int id);
 

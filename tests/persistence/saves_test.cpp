@@ -323,14 +323,14 @@ TEST_F(Saves, PlantedFramesCostALoadLittleMemory) {
     EXPECT_THAT(restart(), testing::AnyOf(older, newest));
 }
 
-// A load that fails at the persons while the chronicle is read ahead waits for that read before it frees what the read
+// A load that fails at the faces while the chronicle is read ahead waits for that read before it frees what the read
 // uses; the sanitizers tell where it does not.
 TEST_F(Saves, AFailedLoadWaitsForTheChronicleReadAhead) {
     const std::string older = saveThreeMonths().older;
-    // Something that cannot be read stands in the place of the first file of persons: the load fails there at once.
-    const std::string persons = SaveFolder{1, Suffix::current}.path("persons_value");
-    disk.content.erase(persons);
-    disk.content[persons + "/x"] = "";
+    // Something that cannot be read stands in the place of the faces: the load fails there at once.
+    const std::string faces = SaveFolder{1, Suffix::current}.path("persons_face_new");
+    disk.content.erase(faces);
+    disk.content[faces + "/x"] = "";
     const auto damaged = disk.content;
     for (int load = 0; load < 100; ++load) {
         disk.content = damaged;
@@ -450,18 +450,34 @@ TEST_F(SavesOnDisk, AFilePlantedLargerThanItsKindIsNotRead) {
     EXPECT_GE(planted, 30);
 }
 
-// A sixteen-fold court writes more than a gigabyte of chronicle in its first life: a log that long, which the set's sums
-// vouch for, is read, not refused for its length. Here a hole follows its lines, which the reading judges.
-TEST_F(SavesOnDisk, ALogLongerThanAGigabyteThatTheSumsVouchForIsRead) {
+// However the sums vouch for a log, it holds no more than its life could have written by its persons and months: a log
+// that long is read, not refused for its length, and one longer is refused unread, for no more memory than a sound load
+// takes. Here a hole follows its lines, which the reading judges. A sixteen-fold court writes more than a gigabyte of
+// chronicle in its first life, and may.
+TEST_F(SavesOnDisk, ALogIsReadNoFurtherThanItsLifeCouldHaveWritten) {
+    EXPECT_GT(largestLog(16 * 2'200, root::endOfLife), std::size_t{8} << 30);
     const auto [older, newest, whole] = saveThreeMonths();
+    keep();
+    const auto load = [this] { restart(); };
+    const double sound = peakMegabytesOf(load);
     const SaveFolder life = {1, Suffix::current};
-    std::filesystem::resize_file(life.path("persons_log"), (std::uintmax_t{1} << 30) + (64 << 20));
-    GrowingSums sums = readSums(readFile(life.path(growingSumsFile)));
-    sums["persons_log"] = FileSum::ofFile(life.path("persons_log"));
-    writeFile(life.path(growingSumsFile), sumsText(sums));
-    screens.reports.clear();
-    EXPECT_THAT(restart(), testing::AnyOf(older, newest));
-    EXPECT_THAT(screens.reports, testing::Each(testing::Not(testing::StartsWith("changedlog_"))));
+    const std::size_t most = largestLog(dns::persons.size(), dns::time());
+    for (const std::size_t length : {most - (1 << 20), most + (256 << 20)}) {
+        SCOPED_TRACE(keyOf("a log of ", length, " bytes where ", most, " may be"));
+        putBack();
+        std::filesystem::resize_file(life.path("persons_log"), length);
+        GrowingSums sums = readSums(readFile(life.path(growingSumsFile)));
+        sums["persons_log"] = FileSum::ofFile(life.path("persons_log"));
+        writeFile(life.path(growingSumsFile), sumsText(sums, dns::persons.size()));
+        screens.reports.clear();
+        EXPECT_THAT(restart(), testing::AnyOf(older, newest));
+        EXPECT_THAT(screens.reports, testing::Each(testing::Not(testing::StartsWith("changedlog_"))));
+        const bool refusedUnread = std::ranges::count(screens.reports, "longlog_persons_log") > 0;
+        EXPECT_EQ(refusedUnread, length > most);
+        if (length > most) {
+            EXPECT_LT(peakMegabytesOf(load), sound + 64);
+        }
+    }
 }
 
 // A global file planted as a hole larger than its kind, which a load passes over unread: it is kept aside, and no copy
@@ -483,6 +499,33 @@ TEST_F(SavesOnDisk, AFileLargerThanItsKindIsKeptAsideAndNeverCopied) {
     EXPECT_TRUE(std::filesystem::exists(keyOf(root::dataFolder, "/abandoned/1/save_count.sa")));
     const std::string later = snapshot();
     EXPECT_EQ(restart(), later);
+}
+
+// Files of persons planted empty under every further number, beside a store planted as a hole of a gigabyte: the set
+// says how many persons it holds, so the names raise no store's bound, and the store is refused unread, for no more
+// memory than a sound load takes; so too where the set's own sums are damaged, by what the other sets say. A set
+// whose sums say nothing of its persons, as written before they did, still loads.
+TEST_F(SavesOnDisk, PlantedNamesOfPersonsRaiseNoBound) {
+    const auto [older, newest, whole] = saveThreeMonths();
+    keep();
+    const auto load = [this] { restart(); };
+    const double sound = peakMegabytesOf(load);
+    const SaveFolder life = {1, Suffix::current};
+    for (const bool junkSums : {false, true}) {
+        SCOPED_TRACE(junkSums ? "its sums damaged" : "");
+        putBack();
+        for (int chunk = 0; chunk < 140; ++chunk) writeFile(life.path(personsChunk(chunk)), "");
+        std::filesystem::resize_file(life.path("ints_value"), 1ULL << 30);
+        if (junkSums) writeFile(life.path(growingSumsFile), "junk");
+        EXPECT_LT(peakMegabytesOf(load), sound + 64);
+        EXPECT_THAT(restart(), testing::AnyOf(older, newest));
+    }
+    putBack();
+    for (const std::string_view suffix : Suffix::inOrder) {
+        const SaveFolder set = {1, suffix};
+        writeFile(set.path(growingSumsFile), sumsText(readSums(readFile(set.path(growingSumsFile)))));
+    }
+    EXPECT_EQ(restart(), newest);
 }
 
 // A file of the past life's copy that the load reads planted as a hole larger than its kind, in a file that a past

@@ -400,6 +400,9 @@ TEST_P(Sheets, AGiftIsConfirmedFirstAndAPromisedOneIsKeptForItsParty) {
     setloyalty0(p, Cast::player, loyalty);
     robot::click(list["item0"]);
     robot::click(this1()["yesorno/Image/yesbt"]);
+    // Its answer is a tip, which holds time until it is read.
+    EXPECT_TRUE(onpause());
+    robot::click(this1()["tip"]);
     EXPECT_FALSE(list || onpause() || part("actbt2").flag("interactable"));
     EXPECT_EQ(itemCount(0), 0);
     EXPECT_GT(p.getloyalty(Cast::player), 0);

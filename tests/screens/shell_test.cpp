@@ -68,6 +68,9 @@ TEST_P(Shell, AQuestionRestoresThePauseButAPromptLetsTimeRun) {
     EXPECT_EQ(this1()["yesornowithrect/Image/content/text0"].text().starts_with(' '), GetParam() == 1);
     robot::click(this1()["yesornowithrect/Image/yesbt"]);
     EXPECT_EQ(dns::ints[Holding::secondArmyTally], 1);
+    // What the answer tells holds time until it is read; then time runs on.
+    ASSERT_TRUE(this1().find("tip"));
+    robot::click(this1()["tip"]);
     EXPECT_FALSE(onpause());
 }
 
@@ -261,9 +264,17 @@ TEST_P(Shell, ATipComesOnItsDayAtTheFastestPace) {
     ASSERT_TRUE(robot::waitUntil([] { return thePlayer().age() == 16; }));
     EXPECT_EQ(std::pair(dns::emon, dns::eday), std::pair(player.birthm, player.birthd));
     EXPECT_EQ(this1()["tip/Image/Text"].text(), dns::af["age16tip"]);
+    // The notice holds its day until it is read: time does not run on under it, and a tip over it keeps that.
+    const int day = dns::time();
+    robot::wait(3);
+    EXPECT_EQ(dns::time(), day) << "time ran on under the notice";
+    showtip("…");
     robot::click(this1()["info/bg/content/text10/namebt"]);
     EXPECT_FALSE(this1().find("tip")) << "the tip was on top, where the click landed";
     EXPECT_EQ(infoid, Cast::player);
+    EXPECT_FALSE(onpause()) << "time runs again once the notice is read";
+    robot::wait(1);
+    EXPECT_GT(dns::time(), day);
 }
 
 TEST_P(Shell, MoneyIsShownInLargerUnitsAndExplained) {

@@ -92,6 +92,20 @@ TEST_F(LivingIndexes, WhatIsKeptEqualsARebuildFromScratchAfterEveryKindOfChange)
     }
 }
 
+TEST_F(LivingIndexes, TheTableTellsWhenItsIdsNoLongerFindTheRecordsTheyFound) {
+    const std::uint64_t layout = dns::persons.layout(), records = dns::persons.records();
+    const int id = add().id;
+    EXPECT_EQ(dns::persons.layout(), layout);
+    EXPECT_EQ(dns::persons.records(), records);
+    dns::persons.create(id);
+    EXPECT_EQ(dns::persons.layout(), layout);
+    EXPECT_NE(dns::persons.records(), records);
+    const std::uint64_t replaced = dns::persons.records();
+    dns::persons.remove(id);
+    EXPECT_NE(dns::persons.layout(), layout);
+    EXPECT_NE(dns::persons.records(), replaced);
+}
+
 TEST_F(LivingIndexes, WhoIsFreeToTalkIsKeptAsThePersonsStandAfterEveryKindOfChange) {
     person& friendly = add({.age = 30});
     person& child = add({.age = 6});
